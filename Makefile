@@ -1,0 +1,36 @@
+# The two set-up commands: `make run` and `make test`. Both install what is missing first.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: all deps build run test bench db clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+$(BUILD)/build.ninja: | deps
+	cmake -S . -B $(BUILD) -G Ninja
+
+build: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+# The local database with the demo plant, as the demo user.
+db: deps
+	@scripts/pg-local start
+	@eval "$$(scripts/pg-local env)" && \
+	  PGUSER=$$PGLOCAL_SUPERUSER PGPASSWORD=$$PGLOCAL_SUPERUSER_PASSWORD PGDATABASE=postgres \
+	  ZORVE_DEMO_USER=$$PGLOCAL_DEMO_USER ZORVE_DEMO_PASSWORD=$$PGLOCAL_DEMO_PASSWORD \
+	  scripts/db-build
+
+run: build db
+	@eval "$$(scripts/pg-local env)" && $(BUILD)/bin/suite-host pcorder --company 1
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+bench: build db
+	@eval "$$(scripts/pg-local env)" && for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b; done
+
+clean:
+	rm -rf $(BUILD)

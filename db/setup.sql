@@ -1,0 +1,15 @@
+-- Extensions and schemas; every object after this is created by (and owned by) zorve.
+CREATE EXTENSION IF NOT EXISTS orafce;
+
+CREATE SCHEMA IF NOT EXISTS zorve AUTHORIZATION zorve;
+CREATE SCHEMA IF NOT EXISTS zorve_pec AUTHORIZATION zorve;
+CREATE SCHEMA IF NOT EXISTS zorve_fin AUTHORIZATION zorve;
+CREATE SCHEMA IF NOT EXISTS zorve_fis AUTHORIZATION zorve;
+CREATE SCHEMA IF NOT EXISTS zorve_ven AUTHORIZATION zorve;
+CREATE SCHEMA IF NOT EXISTS zorve_mat AUTHORIZATION zorve;
+CREATE SCHEMA IF NOT EXISTS zorve_ger AUTHORIZATION zorve;
+CREATE SCHEMA IF NOT EXISTS zorve_rh AUTHORIZATION zorve;
+CREATE SCHEMA IF NOT EXISTS zorve_pcp AUTHORIZATION zorve;
+
+SET ROLE zorve;
+SET search_path = "$user", public, oracle;

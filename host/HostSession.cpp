@@ -1,0 +1,42 @@
+#include "HostSession.h"
+
+#include "platform/db/Database.h"
+
+namespace {
+
+// Runs one statement on the host's session with text parameters.
+void exec(PGconn* conn, const char* sql, const std::vector<QByteArray>& values = {}) {
+    std::vector<const char*> data;
+    for (const QByteArray& v : values) data.push_back(v.constData());
+    db::checkResult(conn, PQexecParams(conn, sql, static_cast<int>(data.size()), nullptr, data.data(),
+                                       nullptr, nullptr, 0));
+}
+
+}  // namespace
+
+HostSession::HostSession(const Settings& settings) : settings_(settings) {
+    handle_.connection = db::Database::connect(settings.server, settings.user, settings.password);
+    server_ = settings.server.isEmpty()
+                  ? QByteArray(PQhost(handle_.connection)) + ':' + PQport(handle_.connection) + '/' + PQdb(handle_.connection)
+                  : settings.server.toUtf8();
+    user_ = QByteArray(PQuser(handle_.connection));
+    handle_.server = server_.constData();
+    handle_.user = user_.constData();
+    try {
+        exec(handle_.connection, "SELECT zorve.pkg_zorve_set_empresa($1)", {QByteArray::number(settings.company)});
+    } catch (...) {
+        PQfinish(handle_.connection);
+        throw;
+    }
+}
+
+HostSession::~HostSession() { PQfinish(handle_.connection); }
+
+void HostSession::writeHandOver() {
+    exec(handle_.connection, "DELETE FROM zorve.zorve_session");
+    exec(handle_.connection,
+         "INSERT INTO zorve.zorve_session (name, c_value, n_value) VALUES "
+         "('*BDE*SERVER NAME', $1, 1), ('*BDE*USER NAME', $2, 2), "
+         "('*BDE*LANGUAGE', $3, 3), ('*BDE*DEFAULT COMPANY', $4, 4)",
+         {server_, user_, QByteArray::number(settings_.language), QByteArray::number(settings_.company)});
+}

@@ -1,0 +1,144 @@
+#include "frame/ModuleFrame.h"
+
+#include "framework/C_DataModule_Library.h"
+#include "framework/C_Global.h"
+#include "platform/core/Abort.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Guard.h"
+#include "platform/widgets/Windows.h"
+
+#include <memory>
+
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+SuiteDbHandle* lastHandle = nullptr;
+
+// Until the session is handed over no handler of the module is installed; from DBSync
+// on, failures that reach the event loop are shown to the user.
+void showFailure(const std::exception_ptr& error) {
+    QString text;
+    try {
+        std::rethrow_exception(error);
+    } catch (const db::DatabaseError& e) {
+        text = e.message();
+        if (!e.detail().isEmpty()) text += u'\n' + e.detail();
+    } catch (const std::exception& e) {
+        text = QString::fromUtf8(e.what());
+    } catch (...) {
+        text = QStringLiteral("Erro desconhecido.");
+    }
+    Dialogs::error(text);
+}
+
+void report(SuiteDbHandle* handle, SuiteFailureKind kind, const QString& message) {
+    if (!handle) {
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        return;
+    }
+    handle->failureKind = kind;
+    const QByteArray text = message.toUtf8();
+    std::strncpy(handle->failureMessage, text.constData(), sizeof handle->failureMessage - 1);
+    handle->failureMessage[sizeof handle->failureMessage - 1] = '\0';
+}
+
+}  // namespace
+
+namespace frame {
+
+SuiteDbHandle* hostHandle() { return lastHandle; }
+
+void runExport(SuiteDbHandle* handle, const std::function<void()>& body) noexcept {
+    if (handle) {
+        handle->failureKind = SUITE_OK;
+        handle->failureMessage[0] = '\0';
+    }
+    try {
+        if (!DataModule_Library) throw std::runtime_error("O módulo não foi iniciado.");
+        body();
+    } catch (const Abort&) {
+    } catch (const db::DatabaseError& e) {
+        QString text = e.message();
+        if (!e.sqlState().isEmpty()) text += QStringLiteral(" [SQLSTATE %1]").arg(e.sqlState());
+        report(handle, SUITE_DATABASE_FAILURE, text);
+    } catch (const std::exception& e) {
+        report(handle, SUITE_FAILURE, QString::fromUtf8(e.what()));
+    } catch (...) {
+        report(handle, SUITE_FAILURE, QStringLiteral("Erro desconhecido."));
+    }
+}
+
+void IniciaBiblioteca() {
+    // The shared lookup dialogs and the error dialog are created here, before the data module.
+    DataModule_Library = new TDataModule_Library();
+}
+
+void DBSync(SuiteDbHandle* handle) {
+    lastHandle = handle;
+    // The error dialog takes this place once it exists.
+    setExceptionHandler(showFailure);
+
+    db::Database& database = DataModule_Library->Database1;
+    database.closeDatasets();
+    database.close();
+    database.attach(handle->connection);
+
+    const QString lines = ParametrosSessaoBde();
+
+    database.detach();
+    database.setParams(lines.isEmpty() ? QStringList() : lines.split(u'\n'));
+    database.attach(handle->connection);
+
+    bool ok = false;
+    const int language = database.paramValue(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
+    DataModule_Library->siLangDispatcher_Main.setActiveLanguage(ok ? language : 1);
+}
+
+QString ParametrosSessaoBde() {
+    db::Query q(Data_Base(), {QStringLiteral("select * from zorve.zorve_session where name like '*BDE*%' order by n_value")});
+    q.open();
+    QStringList lines;
+    for (; !q.eof(); q.next()) {
+        lines << q.fieldByName(QStringLiteral("name")).asString().remove(QStringLiteral("*BDE*")) + u'=' +
+                     q.fieldByName(QStringLiteral("c_value")).asString();
+    }
+    q.sql().setText(QStringLiteral("delete from zorve.zorve_session where name like '*BDE*%'"));
+    q.execSql();
+    return lines.join(u'\n');
+}
+
+void ExibeFormulario(QWidget* window, bool modal) {
+    // Freed here unless it is shown without waiting, also when reading the clock fails.
+    std::unique_ptr<QWidget> pending(window);
+    // The server keeps whole seconds; the local clock is compared at the same precision.
+    const QDateTime server = DataServidor();
+    QDateTime local = QDateTime::currentDateTime();
+    local.setTime(QTime(local.time().hour(), local.time().minute(), local.time().second()));
+    if (!modal) {
+        pending.release()->show();
+        return;
+    }
+    const qint64 limit = qint64(3) * 60 * 60 * 1000;  // 0.125 day
+    const qint64 difference = local.msecsTo(server);
+    if (difference > limit || difference < -limit)
+        Dialogs::warning(QCoreApplication::translate("ModuleFrame", "Data/hora do servidor é muito diferente do computador local."));
+    else
+        showModal(window);
+}
+
+void LibExit() {
+    TDataModule_Library* dataModule = DataModule_Library;
+    DataModule_Library = nullptr;
+    delete dataModule;
+    setExceptionHandler(nullptr);
+    lastHandle = nullptr;
+}
+
+}  // namespace frame

@@ -1,0 +1,52 @@
+#include "framework/C_DataModule_Library.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+TDataModule_Library* DataModule_Library = nullptr;
+
+db::Database& Data_Base() {
+    if (!DataModule_Library) throw db::DatabaseError(QStringLiteral("Módulo de dados não criado."));
+    return DataModule_Library->Database1;
+}
+
+namespace {
+
+// A parameter line read as a number; `fallback` when absent or not a number.
+double numericParam(const db::Database& database, const QString& name, double fallback) {
+    bool ok = false;
+    const double value = database.paramValue(name).trimmed().toDouble(&ok);
+    return ok ? value : fallback;
+}
+
+void runSetEmpresa(db::Database& database, double codigo_empresa) {
+    db::Query q(database, {QStringLiteral("SELECT zorve.pkg_zorve_set_empresa(:empresa)")});
+    q.paramByName(QStringLiteral("empresa")).setAsFloat(codigo_empresa);
+    q.execSql();
+}
+
+}  // namespace
+
+TDataModule_Library::TDataModule_Library() : cxLocalizer(gridLocalizer()) {
+    Database1.setParams({QStringLiteral("DEFAULT COMPANY=1")});
+    Database1.afterConnect = [this](db::Database& sender) { Database1AfterConnect(sender); };
+    DataModuleCreate();
+}
+
+void TDataModule_Library::DataModuleCreate() {
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("traducaodevexpress.ini"));
+    if (QFileInfo::exists(path)) cxLocalizer.load(path);
+}
+
+void TDataModule_Library::Database1AfterConnect(db::Database& sender) {
+    // The application role carries the module's rights; users are members of it.
+    db::Query(sender, {QStringLiteral("SET ROLE zorve_user")}).execSql();
+    db::Query(sender, {QStringLiteral("SELECT zorve.set_nls_parameters()")}).execSql();
+    runSetEmpresa(sender, numericParam(sender, QStringLiteral("DEFAULT COMPANY"), 1));
+}
+
+void TDataModule_Library::SetEmpresa(double codigo_empresa) { runSetEmpresa(Database1, codigo_empresa); }

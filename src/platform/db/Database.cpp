@@ -1,0 +1,255 @@
+#include "platform/db/Database.h"
+
+#include "platform/db/Dataset.h"
+#include "platform/db/DatabaseError.h"
+
+#include <QTimeZone>
+
+#include <algorithm>
+
+namespace db {
+
+namespace {
+
+const char* const kStatementSavepoint = "zorve_statement";
+
+QByteArray escapeOption(const QString& value) {
+    QByteArray out;
+    for (const char c : value.toUtf8()) {
+        if (c == ' ' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+PgResult run(PGconn* conn, const QString& sql, const std::vector<BoundValue>& values) {
+    const QByteArray text = sql.toUtf8();
+    std::vector<Oid> oids;
+    std::vector<const char*> data;
+    std::vector<int> lengths, formats;
+    for (const BoundValue& v : values) {
+        oids.push_back(v.oid);
+        data.push_back(v.null ? nullptr : v.text.constData());
+        lengths.push_back(static_cast<int>(v.text.size()));
+        formats.push_back(v.binary ? 1 : 0);
+    }
+    PGresult* r = PQexecParams(conn, text.constData(), static_cast<int>(values.size()), oids.data(),
+                               data.data(), lengths.data(), formats.data(), 0);
+    checkResult(conn, r);
+    return adoptResult(r);
+}
+
+}  // namespace
+
+void throwIfFailed(PGconn* conn, const PGresult* result) {
+    if (!result) {
+        throw DatabaseError(QString::fromUtf8(PQerrorMessage(conn)).trimmed(),
+                            PQstatus(conn) == CONNECTION_OK ? QString() : QStringLiteral("08006"));
+    }
+    const ExecStatusType status = PQresultStatus(result);
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_PIPELINE_SYNC) return;
+    auto field = [result](int code) { return QString::fromUtf8(PQresultErrorField(result, code)); };
+    QString message = field(PG_DIAG_MESSAGE_PRIMARY);
+    if (message.isEmpty()) message = QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
+    if (message.isEmpty()) message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+    throw DatabaseError(message, field(PG_DIAG_SQLSTATE), field(PG_DIAG_MESSAGE_DETAIL),
+                        field(PG_DIAG_MESSAGE_HINT), field(PG_DIAG_CONTEXT));
+}
+
+void checkResult(PGconn* conn, PGresult* result) {
+    try {
+        throwIfFailed(conn, result);
+    } catch (...) {
+        PQclear(result);
+        throw;
+    }
+}
+
+Database::Database(QString aliasName) : aliasName_(std::move(aliasName)) {}
+
+Database::~Database() {
+    for (Dataset* d : datasets_) d->database_ = nullptr;
+    close();
+}
+
+QString Database::paramValue(const QString& name) const {
+    for (const QString& line : params_) {
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq >= 0 && line.left(eq).compare(name, Qt::CaseInsensitive) == 0) return line.mid(eq + 1);
+    }
+    return {};
+}
+
+void Database::attach(PGconn* hostConnection) {
+    close();
+    conn_ = hostConnection;
+    ownsConnection_ = false;
+}
+
+void Database::detach() {
+    if (attached()) conn_ = nullptr;
+}
+
+void Database::open() {
+    if (connected()) return;
+    conn_ = connect(paramValue(QStringLiteral("SERVER NAME")), paramValue(QStringLiteral("USER NAME")),
+                    paramValue(QStringLiteral("PASSWORD")));
+    ownsConnection_ = true;
+    if (!afterConnect) return;
+    try {
+        afterConnect(*this);
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void Database::close() {
+    closeDatasets();
+    if (conn_ && ownsConnection_) PQfinish(conn_);
+    conn_ = nullptr;
+    ownsConnection_ = false;
+}
+
+void Database::closeDatasets() {
+    for (Dataset* d : datasets_) d->close();
+}
+
+void Database::unregisterDataset(Dataset* d) {
+    datasets_.erase(std::remove(datasets_.begin(), datasets_.end(), d), datasets_.end());
+}
+
+PGconn* Database::requireConnection() const {
+    if (!conn_) throw DatabaseError(QStringLiteral("Banco de dados \"%1\" não está conectado.").arg(aliasName_));
+    return conn_;
+}
+
+void Database::startTransaction() { run(requireConnection(), QStringLiteral("BEGIN"), {}); }
+void Database::commit() { run(requireConnection(), QStringLiteral("COMMIT"), {}); }
+void Database::rollback() { run(requireConnection(), QStringLiteral("ROLLBACK"), {}); }
+
+bool Database::inTransaction() const {
+    if (!conn_) return false;
+    const PGTransactionStatusType s = PQtransactionStatus(conn_);
+    return s == PQTRANS_INTRANS || s == PQTRANS_INERROR || s == PQTRANS_ACTIVE;
+}
+
+PgResult Database::execute(const QString& sql, const std::vector<BoundValue>& values) {
+    PGconn* conn = requireConnection();
+    if (inTransaction()) return executeInSavepoint(sql, values);
+    return run(conn, sql, values);
+}
+
+// Savepoint, statement and release travel in one round trip (pipeline mode). Only when
+// the statement fails does a second round trip roll back to the savepoint, so the
+// transaction goes on as if the statement had never run.
+PgResult Database::executeInSavepoint(const QString& sql, const std::vector<BoundValue>& values) {
+    PGconn* conn = conn_;
+    const QByteArray savepoint = QByteArray("SAVEPOINT ") + kStatementSavepoint;
+    const QByteArray release = QByteArray("RELEASE SAVEPOINT ") + kStatementSavepoint;
+    const QByteArray text = sql.toUtf8();
+    std::vector<Oid> oids;
+    std::vector<const char*> data;
+    std::vector<int> lengths, formats;
+    for (const BoundValue& v : values) {
+        oids.push_back(v.oid);
+        data.push_back(v.null ? nullptr : v.text.constData());
+        lengths.push_back(static_cast<int>(v.text.size()));
+        formats.push_back(v.binary ? 1 : 0);
+    }
+
+    if (!PQenterPipelineMode(conn)) checkResult(conn, nullptr);
+    const bool sent =
+        PQsendQueryParams(conn, savepoint.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) &&
+        PQsendQueryParams(conn, text.constData(), static_cast<int>(values.size()), oids.data(), data.data(),
+                          lengths.data(), formats.data(), 0) &&
+        PQsendQueryParams(conn, release.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) &&
+        PQpipelineSync(conn);
+
+    // Results arrive in order, each followed by a null; the sync closes the pipeline.
+    std::vector<PGresult*> results;
+    if (sent) {
+        int nullsInARow = 0;  // two in a row only when the connection is gone
+        while (nullsInARow < 2) {
+            PGresult* r = PQgetResult(conn);
+            if (!r) { ++nullsInARow; continue; }
+            nullsInARow = 0;
+            if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) { PQclear(r); break; }
+            results.push_back(r);
+        }
+    }
+    PQexitPipelineMode(conn);
+    if (!sent || results.size() != 3) {
+        for (PGresult* r : results) PQclear(r);
+        checkResult(conn, nullptr);
+    }
+    const PgResult savepointResult = adoptResult(results[0]);
+    const PgResult statementResult = adoptResult(results[1]);
+    const PgResult releaseResult = adoptResult(results[2]);
+    throwIfFailed(conn, savepointResult.get());
+
+    const ExecStatusType status = PQresultStatus(statementResult.get());
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return statementResult;
+
+    run(conn, QStringLiteral("ROLLBACK TO SAVEPOINT %1").arg(QLatin1String(kStatementSavepoint)), {});
+    run(conn, QStringLiteral("RELEASE SAVEPOINT %1").arg(QLatin1String(kStatementSavepoint)), {});
+    throwIfFailed(conn, statementResult.get());
+    return statementResult;  // not reached: a failed statement throws above
+}
+
+QString Database::sessionOptions() {
+    QString zone = QString::fromUtf8(QTimeZone::systemTimeZoneId());
+    if (zone.isEmpty()) zone = QStringLiteral("UTC");
+    QString lockTimeout = qEnvironmentVariable("ZORVE_LOCK_TIMEOUT");
+    if (lockTimeout.isEmpty()) lockTimeout = QStringLiteral("10s");
+    return QStringLiteral("-c search_path=%1 -c TimeZone=%2 -c lock_timeout=%3 -c DateStyle=ISO,DMY")
+        .arg(QString::fromLatin1(escapeOption(QStringLiteral("\"$user\",public,oracle"))),
+             QString::fromUtf8(escapeOption(zone)), QString::fromUtf8(escapeOption(lockTimeout)));
+}
+
+std::vector<std::pair<QByteArray, QByteArray>> Database::connectionKeywords(
+    const QString& server, const QString& user, const QString& password) {
+    std::vector<std::pair<QByteArray, QByteArray>> kw;
+    QString hostPort = server.trimmed();
+    const qsizetype slash = hostPort.lastIndexOf(u'/');
+    if (slash >= 0) {
+        kw.emplace_back("dbname", hostPort.mid(slash + 1).toUtf8());
+        hostPort.truncate(slash);
+    }
+    QString host = hostPort, port;
+    const qsizetype colon = hostPort.lastIndexOf(u':');
+    if (colon >= 0 && !hostPort.mid(colon).contains(u']')) {
+        host = hostPort.left(colon);
+        port = hostPort.mid(colon + 1);
+    }
+    if (host.startsWith(u'[') && host.endsWith(u']')) host = host.mid(1, host.size() - 2);
+    if (!host.isEmpty()) kw.emplace_back("host", host.toUtf8());
+    if (!port.isEmpty()) kw.emplace_back("port", port.toUtf8());
+    if (!user.isEmpty()) kw.emplace_back("user", user.toUtf8());
+    if (!password.isEmpty()) kw.emplace_back("password", password.toUtf8());
+    kw.emplace_back("options", sessionOptions().toUtf8());
+    kw.emplace_back("client_encoding", "UTF8");
+    kw.emplace_back("application_name", "zorve");
+    kw.emplace_back("connect_timeout", "10");
+    return kw;
+}
+
+PGconn* Database::connect(const QString& server, const QString& user, const QString& password) {
+    const auto kw = connectionKeywords(server, user, password);
+    std::vector<const char*> keys, values;
+    for (const auto& [k, v] : kw) {
+        keys.push_back(k.constData());
+        values.push_back(v.constData());
+    }
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    PGconn* conn = PQconnectdbParams(keys.data(), values.data(), 0);
+    if (PQstatus(conn) != CONNECTION_OK) {
+        const QString message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+        PQfinish(conn);
+        throw DatabaseError(message, QStringLiteral("08001"));
+    }
+    return conn;
+}
+
+}  // namespace db

@@ -1,0 +1,93 @@
+#pragma once
+#include "platform/db/PgResult.h"
+#include "platform/db/FieldType.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace db {
+
+class Dataset;
+
+// One value bound to a positional parameter ($n).
+struct BoundValue {
+    Oid oid = 0;
+    QByteArray text;
+    bool null = true;
+    bool binary = false;
+};
+
+// A database alias ("Data_Base") with its parameter lines ("NAME=value"). It either uses a
+// connection handed over by the host (attach: same session, same transaction) or opens one
+// of its own from its parameters. Outside a transaction each statement commits on its own;
+// inside one, a failed statement undoes only itself.
+class Database {
+public:
+    explicit Database(QString aliasName = QStringLiteral("Data_Base"));
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    QString aliasName() const { return aliasName_; }
+
+    QStringList params() const { return params_; }
+    void setParams(const QStringList& lines) { params_ = lines; }
+    // The value of "NAME=value" in the parameter lines, empty when absent (name ignores case).
+    QString paramValue(const QString& name) const;
+
+    // Uses the host's open connection; never closes it.
+    void attach(PGconn* hostConnection);
+    void detach();
+    // Opens a connection of its own from the parameters "SERVER NAME" (host:port/dbname),
+    // "USER NAME" and "PASSWORD"; what is missing comes from libpq's environment. Runs afterConnect.
+    void open();
+    void close();
+    bool connected() const { return conn_ != nullptr; }
+    bool attached() const { return conn_ != nullptr && !ownsConnection_; }
+    PGconn* connection() const { return conn_; }
+
+    std::function<void(Database&)> afterConnect;
+
+    void startTransaction();
+    void commit();
+    void rollback();
+    bool inTransaction() const;
+
+    // Runs one statement with positional parameters and returns its whole result.
+    // Throws DatabaseError with the server's message, detail and SQLSTATE.
+    PgResult execute(const QString& sql, const std::vector<BoundValue>& values = {});
+
+    void closeDatasets();
+
+    // The session settings every connection gets: search path, time zone, lock time-out.
+    static QString sessionOptions();
+    // libpq connection keywords and values for "host:port/dbname", a user and a password.
+    static std::vector<std::pair<QByteArray, QByteArray>> connectionKeywords(
+        const QString& server, const QString& user, const QString& password);
+    // Opens a libpq connection with the session settings; throws DatabaseError on failure.
+    static PGconn* connect(const QString& server, const QString& user, const QString& password);
+
+private:
+    friend class Dataset;
+    void registerDataset(Dataset* d) { datasets_.push_back(d); }
+    void unregisterDataset(Dataset* d);
+    PGconn* requireConnection() const;
+    PgResult executeInSavepoint(const QString& sql, const std::vector<BoundValue>& values);
+
+    QString aliasName_;
+    QStringList params_;
+    PGconn* conn_ = nullptr;
+    bool ownsConnection_ = false;
+    std::vector<Dataset*> datasets_;
+};
+
+// Throws DatabaseError for a failed result (or a missing one, with the connection's message).
+void throwIfFailed(PGconn* conn, const PGresult* result);
+// The same, freeing the result when it throws.
+void checkResult(PGconn* conn, PGresult* result);
+
+}  // namespace db

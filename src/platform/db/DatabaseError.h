@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+#include <stdexcept>
+
+namespace db {
+
+// A failure reported by the server (or by libpq on its way there), with the server's own
+// primary message, detail, hint and SQLSTATE kept for the error dialog.
+class DatabaseError : public std::runtime_error {
+public:
+    DatabaseError(const QString& message, const QString& sqlState = {}, const QString& detail = {},
+                  const QString& hint = {}, const QString& context = {})
+        : std::runtime_error(message.toStdString()),
+          message_(message), sqlState_(sqlState), detail_(detail), hint_(hint), context_(context) {}
+
+    QString message() const { return message_; }
+    QString sqlState() const { return sqlState_; }
+    QString detail() const { return detail_; }
+    QString hint() const { return hint_; }
+    QString context() const { return context_; }
+
+private:
+    QString message_, sqlState_, detail_, hint_, context_;
+};
+
+}  // namespace db

@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/db/FieldType.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+// Conversions between the server's text form, QVariant values and the texts users see.
+namespace db {
+
+// NULL, an invalid variant and an empty text are all "no value", as in the suite's database.
+bool isNullValue(const QVariant& v);
+
+FieldType fieldTypeOfVariant(const QVariant& v);
+
+// A value as the server sent it in text format.
+QVariant valueFromText(FieldType type, const char* text, int length);
+
+// What a parameter sends: its type OID (0 lets the server infer it) and its text.
+Oid bindingOid(FieldType type);
+QByteArray bindingText(FieldType type, const QVariant& v);
+
+// The plain text of a value: dates "dd/mm/yyyy" (with the time when it is not midnight),
+// numbers with the decimal comma and no grouping.
+QString displayText(const QVariant& v);
+
+}  // namespace db

@@ -1,0 +1,41 @@
+#pragma once
+#include <QString>
+
+#include <libpq-fe.h>
+
+// The test process's own database, cloned from the run's template on first use and
+// dropped when the process ends. Tests log in as the run's ordinary users, never as an
+// owner or superuser; the administrator's connection only prepares and inspects.
+class TestDatabase {
+public:
+    struct Login {
+        QString user;
+        QString password;
+    };
+
+    static TestDatabase& instance();
+
+    QString name() const { return name_; }
+    // "127.0.0.1:port/dbname", as suite-host and the hand-over rows name a server.
+    QString server() const;
+    Login userA() const { return userA_; }
+    Login userB() const { return userB_; }
+
+    // A new connection to this database as `login`, with the modules' session settings.
+    PGconn* connect(const Login& login) const;
+    // Runs SQL as the administrator on this database (schema changes, inspection).
+    void adminExec(const QString& sql) const;
+    // The first column of the first row, as the administrator.
+    QString adminValue(const QString& sql) const;
+    // Points libpq's environment (PGHOST, PGPORT, PGDATABASE, PGUSER, PGPASSWORD) at this
+    // database as `login`, for code that opens connections of its own.
+    void exportEnvironment(const Login& login) const;
+
+private:
+    TestDatabase();
+    PGconn* adminConnection(const QString& database) const;
+    void drop();
+
+    QString host_, port_, adminUser_, adminPassword_, template_, name_;
+    Login userA_, userB_;
+};
