@@ -128,6 +128,19 @@ void Database::startTransaction() { run(requireConnection(), QStringLiteral("BEG
 void Database::commit() { run(requireConnection(), QStringLiteral("COMMIT"), {}); }
 void Database::rollback() { run(requireConnection(), QStringLiteral("ROLLBACK"), {}); }
 
+void Database::savepoint(const QString& name) {
+    run(requireConnection(), QStringLiteral("SAVEPOINT %1").arg(name), {});
+}
+
+void Database::rollbackToSavepoint(const QString& name) {
+    run(requireConnection(), QStringLiteral("ROLLBACK TO SAVEPOINT %1").arg(name), {});
+    run(conn_, QStringLiteral("RELEASE SAVEPOINT %1").arg(name), {});
+}
+
+void Database::releaseSavepoint(const QString& name) {
+    run(requireConnection(), QStringLiteral("RELEASE SAVEPOINT %1").arg(name), {});
+}
+
 bool Database::inTransaction() const {
     if (!conn_) return false;
     const PGTransactionStatusType s = PQtransactionStatus(conn_);

@@ -56,6 +56,10 @@ public:
     void commit();
     void rollback();
     bool inTransaction() const;
+    // Named savepoints of a transaction, sent as they are (not behind a statement savepoint).
+    void savepoint(const QString& name);
+    void rollbackToSavepoint(const QString& name);
+    void releaseSavepoint(const QString& name);
 
     // Runs one statement with positional parameters and returns its whole result.
     // Throws DatabaseError with the server's message, detail and SQLSTATE.

@@ -1,10 +1,43 @@
 #include "platform/db/Dataset.h"
 
+#include "platform/core/Decimal.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Values.h"
 
+#include <algorithm>
+
 namespace db {
+
+namespace {
+
+bool textMatches(const QString& value, const QString& wanted, bool caseInsensitive, bool partialKey) {
+    const Qt::CaseSensitivity cs = caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    return partialKey ? value.startsWith(wanted, cs) : value.compare(wanted, cs) == 0;
+}
+
+bool valueMatches(const QVariant& value, const QVariant& wanted, FieldType type, bool caseInsensitive,
+                  bool partialKey) {
+    if (isNullValue(value) || isNullValue(wanted)) return isNullValue(value) && isNullValue(wanted);
+    switch (type) {
+    case FieldType::Integer:
+    case FieldType::Float:
+    case FieldType::Decimal:
+        if (wanted.typeId() != QMetaType::QString)
+            return decimalOf(value) == decimalOf(wanted);
+        break;
+    case FieldType::DateTime:
+    case FieldType::Date:
+        if (wanted.typeId() == QMetaType::QDateTime || wanted.typeId() == QMetaType::QDate)
+            return value.toDateTime() == wanted.toDateTime();
+        break;
+    default:
+        break;
+    }
+    return textMatches(displayText(value), displayText(wanted), caseInsensitive, partialKey);
+}
+
+}  // namespace
 
 Dataset::Dataset(Database* database) : database_(database) {
     if (database_) database_->registerDataset(this);
@@ -17,13 +50,24 @@ Dataset::~Dataset() {
 void Dataset::open() {
     if (active()) return;
     if (beforeOpen) beforeOpen(*this);
-    PgResult result = fetch();
-    bindFields(result);
+    std::vector<Column> columns;
+    PgResult result = fetch(columns);
+    bindFields(columns);
     result_ = std::move(result);
-    state_ = State::Browse;
+    rows_.clear();
+    deleted_.clear();
+    const int count = result_ ? PQntuples(result_.get()) : 0;
+    rows_.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        rows_[static_cast<size_t>(i)].id = newBookmark();
+        rows_[static_cast<size_t>(i)].source = i;
+    }
     current_ = 0;
     bof_ = true;
     eof_ = isEmpty();
+    state_ = State::Browse;
+    notifyLayout();
+    notifyState();
     if (afterOpen) afterOpen(*this);
 }
 
@@ -31,43 +75,42 @@ void Dataset::close() {
     if (!active()) return;
     if (beforeClose) beforeClose(*this);
     result_.reset();
-    state_ = State::Inactive;
+    rows_.clear();
+    deleted_.clear();
+    editBuffer_.clear();
     current_ = 0;
     bof_ = eof_ = true;
+    state_ = State::Inactive;
+    notifyLayout();
+    notifyState();
     if (afterClose) afterClose(*this);
 }
 
-int Dataset::rowCount() const { return result_ ? PQntuples(result_.get()) : 0; }
-
 // Keeps the Field objects of columns that are still there, so their display settings
 // and the references windows hold survive a re-open.
-void Dataset::bindFields(const PgResult& result) {
+void Dataset::bindFields(const std::vector<Column>& columns) {
     std::vector<std::unique_ptr<Field>> previous = std::move(fields_);
     fields_.clear();
     fieldIndex_.clear();
     columnTypes_.clear();
-    const int columns = PQnfields(result.get());
-    for (int c = 0; c < columns; ++c) {
-        const QString name = QString::fromUtf8(PQfname(result.get(), c));
-        const FieldType type = fieldTypeOfOid(PQftype(result.get(), c));
+    for (const Column& c : columns) {
         std::unique_ptr<Field> field;
         for (auto& old : previous) {
-            if (old && old->name_.compare(name, Qt::CaseInsensitive) == 0) { field = std::move(old); break; }
+            if (old && old->name_.compare(c.name, Qt::CaseInsensitive) == 0) { field = std::move(old); break; }
         }
-        if (!field) field = std::make_unique<Field>(*this, name, type);
-        field->type_ = type;
-        field->index_ = c;
-        const int mod = PQfmod(result.get(), c);
-        if (type == FieldType::Decimal && mod >= 4) {
-            field->size_ = ((mod - 4) >> 16) & 0xffff;
-            field->scale_ = (mod - 4) & 0xffff;
-        } else if (type == FieldType::String && mod >= 4) {
-            field->size_ = mod - 4;
-        }
-        fieldIndex_.insert(name.toLower(), c);
-        columnTypes_.push_back(type);
+        if (!field) field = std::make_unique<Field>(*this, c.name, c.type);
+        field->type_ = c.type;
+        field->index_ = static_cast<int>(fields_.size());
+        field->size_ = c.size;
+        field->scale_ = c.scale;
+        fieldIndex_.insert(c.name.toLower(), field->index_);
+        columnTypes_.push_back(c.type);
         fields_.push_back(std::move(field));
     }
+}
+
+Dataset::Column Dataset::columnOf(const Field& field) const {
+    return {field.name_, field.type_, field.size_, field.scale_};
 }
 
 Field* Dataset::findField(const QString& name) const {
@@ -77,57 +120,361 @@ Field* Dataset::findField(const QString& name) const {
 
 Field& Dataset::fieldByName(const QString& name) const {
     if (Field* f = findField(name)) return *f;
-    throw DatabaseError(QStringLiteral("%1: Campo '%2' não encontrado.").arg(name_.isEmpty() ? QStringLiteral("Dataset") : name_, name));
+    throw DatabaseError(QStringLiteral("%1: Campo '%2' não encontrado.").arg(displayName(), name));
+}
+
+// ---- values ---------------------------------------------------------------------------
+
+QVariant Dataset::rowValue(const Row& row, int column) const {
+    if (row.values) return row.values->value(column);
+    return rowOldValue(row, column);
+}
+
+QVariant Dataset::rowOldValue(const Row& row, int column) const {
+    if (row.status == UpdateStatus::Inserted) return {};
+    if (row.old) return row.old->value(column);
+    if (row.source < 0 || !result_ || column < 0 || column >= static_cast<int>(columnTypes_.size())) return {};
+    PGresult* r = result_.get();
+    if (PQgetisnull(r, row.source, column)) return {};
+    return valueFromText(columnTypes_[static_cast<size_t>(column)], PQgetvalue(r, row.source, column),
+                         PQgetlength(r, row.source, column));
 }
 
 QVariant Dataset::currentValue(int column) const {
-    if (!result_ || isEmpty() || column < 0 || column >= static_cast<int>(columnTypes_.size())) return {};
-    PGresult* r = result_.get();
-    if (PQgetisnull(r, current_, column)) return {};
-    return valueFromText(columnTypes_[static_cast<size_t>(column)], PQgetvalue(r, current_, column),
-                         PQgetlength(r, current_, column));
+    if (isEditing()) return editBuffer_.value(column);
+    if (isEmpty()) return {};
+    return rowValue(rows_[static_cast<size_t>(current_)], column);
 }
 
+QVariant Dataset::currentOldValue(int column) const {
+    if (isEmpty() || state_ == State::Insert) return {};
+    return rowOldValue(rows_[static_cast<size_t>(current_)], column);
+}
+
+QVariant Dataset::valueAt(int row, int column) const {
+    if (row == current_ && isEditing()) return editBuffer_.value(column);
+    if (row < 0 || row >= recordCount()) return {};
+    return rowValue(rows_[static_cast<size_t>(row)], column);
+}
+
+void Dataset::setFieldValue(int column, const QVariant& value) {
+    if (!isEditing())
+        throw DatabaseError(QStringLiteral("%1: não está em modo de edição ou inserção.").arg(displayName()));
+    editBuffer_[column] = value;
+    editedFields_[static_cast<size_t>(column)] = true;
+    modified_ = true;
+    notifyData(current_, fields_[static_cast<size_t>(column)].get());
+}
+
+bool Dataset::fieldModified(int column) const {
+    return isEditing() && editedFields_[static_cast<size_t>(column)];
+}
+
+void Dataset::replaceCurrentRow(const QVariantList& values) {
+    Row& row = rows_[static_cast<size_t>(current_)];
+    row.values.reset();
+    row.old = std::make_unique<QVariantList>(values);
+    row.status = UpdateStatus::Unmodified;
+    notifyData(current_, nullptr);
+}
+
+void Dataset::removeCurrentRowWithoutLog() {
+    rows_.erase(rows_.begin() + current_);
+    current_ = std::max(0, std::min(current_, recordCount() - 1));
+    eof_ = bof_ = isEmpty();
+    notifyLayout();
+}
+
+// ---- navigation -----------------------------------------------------------------------
+
 void Dataset::moveTo(int row) {
+    checkBrowseMode();
+    if (row == current_) return;
     if (beforeScroll) beforeScroll(*this);
     current_ = row;
+    if (!controlsDisabled())
+        for (DatasetObserver* o : observers_) o->datasetScrolled(current_);
     if (afterScroll) afterScroll(*this);
 }
 
 void Dataset::first() {
+    checkBrowseMode();
     if (!isEmpty()) moveTo(0);
     bof_ = true;
     eof_ = isEmpty();
 }
 
 void Dataset::last() {
-    if (!isEmpty()) moveTo(rowCount() - 1);
+    checkBrowseMode();
+    if (!isEmpty()) moveTo(recordCount() - 1);
     eof_ = true;
     bof_ = isEmpty();
 }
 
 void Dataset::next() {
-    if (current_ + 1 < rowCount()) {
+    checkBrowseMode();
+    if (current_ + 1 < recordCount()) {
         moveTo(current_ + 1);
-        bof_ = false;
+        bof_ = eof_ = false;
     } else {
         eof_ = true;
     }
 }
 
 void Dataset::prior() {
+    checkBrowseMode();
     if (current_ > 0) {
         moveTo(current_ - 1);
-        eof_ = false;
+        bof_ = eof_ = false;
     } else {
         bof_ = true;
     }
 }
 
+void Dataset::moveBy(int distance) {
+    checkBrowseMode();
+    if (isEmpty()) return;
+    const int target = std::clamp(current_ + distance, 0, recordCount() - 1);
+    moveTo(target);
+    bof_ = distance < 0 && target == 0;
+    eof_ = distance > 0 && target == recordCount() - 1;
+}
+
 void Dataset::setRecNo(int recNo) {
-    if (recNo < 1 || recNo > rowCount()) return;
+    if (recNo < 1 || recNo > recordCount()) return;
     moveTo(recNo - 1);
     bof_ = eof_ = false;
+}
+
+bool Dataset::locate(const QString& fieldNames, const QVariantList& values, bool caseInsensitive, bool partialKey) {
+    checkBrowseMode();
+    std::vector<const Field*> keys;
+    for (const QString& name : fieldNames.split(u';', Qt::SkipEmptyParts)) keys.push_back(&fieldByName(name.trimmed()));
+    if (keys.size() != static_cast<size_t>(values.size()))
+        throw DatabaseError(QStringLiteral("locate: %1 campos e %2 valores.").arg(keys.size()).arg(values.size()));
+    for (int r = 0; r < recordCount(); ++r) {
+        bool all = true;
+        for (size_t k = 0; k < keys.size() && all; ++k)
+            all = valueMatches(rowValue(rows_[static_cast<size_t>(r)], keys[k]->index()), values[static_cast<qsizetype>(k)],
+                               keys[k]->dataType(), caseInsensitive, partialKey);
+        if (all) {
+            moveTo(r);
+            bof_ = eof_ = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+Dataset::Bookmark Dataset::bookmark() const {
+    return isEmpty() ? 0 : rows_[static_cast<size_t>(current_)].id;
+}
+
+bool Dataset::bookmarkValid(Bookmark b) const {
+    return b != 0 && std::any_of(rows_.begin(), rows_.end(), [b](const Row& r) { return r.id == b; });
+}
+
+void Dataset::gotoBookmark(Bookmark b) {
+    const auto it = std::find_if(rows_.begin(), rows_.end(), [b](const Row& r) { return r.id == b; });
+    if (b == 0 || it == rows_.end()) throw DatabaseError(QStringLiteral("Registro não encontrado."));
+    moveTo(static_cast<int>(it - rows_.begin()));
+    bof_ = eof_ = false;
+}
+
+// ---- editing --------------------------------------------------------------------------
+
+void Dataset::setState(State state) {
+    state_ = state;
+    notifyState();
+}
+
+void Dataset::checkBrowseMode() {
+    if (!isEditing()) return;
+    if (modified_) post();
+    else cancel();
+}
+
+void Dataset::edit() {
+    if (isEditing()) return;
+    if (!active()) throw DatabaseError(QStringLiteral("%1: não está aberto.").arg(displayName()));
+    if (isEmpty()) {
+        insert();
+        return;
+    }
+    if (beforeEdit) beforeEdit(*this);
+    const Row& row = rows_[static_cast<size_t>(current_)];
+    editBuffer_.clear();
+    editBuffer_.reserve(fieldCount());
+    for (int c = 0; c < fieldCount(); ++c) editBuffer_.append(rowValue(row, c));
+    editedFields_.assign(static_cast<size_t>(fieldCount()), false);
+    modified_ = false;
+    setState(State::Edit);
+    if (afterEdit) afterEdit(*this);
+}
+
+void Dataset::insert() { startInsert(isEmpty() ? 0 : current_); }
+void Dataset::append() { startInsert(recordCount()); }
+
+void Dataset::startInsert(int at) {
+    if (!active()) throw DatabaseError(QStringLiteral("%1: não está aberto.").arg(displayName()));
+    checkBrowseMode();
+    if (beforeInsert) beforeInsert(*this);
+    at = std::min(at, recordCount());
+    Row row;
+    row.id = newBookmark();
+    row.status = UpdateStatus::Inserted;
+    rows_.insert(rows_.begin() + at, std::move(row));
+    current_ = at;
+    bof_ = eof_ = false;
+    editBuffer_ = QVariantList(fieldCount());
+    editedFields_.assign(static_cast<size_t>(fieldCount()), false);
+    state_ = State::Insert;
+    notifyLayout();
+    notifyState();
+    try {
+        if (onNewRecord) onNewRecord(*this);
+    } catch (...) {
+        cancel();
+        throw;
+    }
+    modified_ = false;  // defaults alone do not make the new row worth posting
+    if (afterInsert) afterInsert(*this);
+}
+
+void Dataset::post() {
+    if (!isEditing()) return;
+    if (beforePost) beforePost(*this);
+    Row& row = rows_[static_cast<size_t>(current_)];
+    if (state_ == State::Insert) {
+        row.values = std::make_unique<QVariantList>(editBuffer_);
+        row.changeOrder = ++lastChange_;
+    } else if (modified_) {
+        row.values = std::make_unique<QVariantList>(editBuffer_);
+        if (row.status == UpdateStatus::Unmodified) {
+            row.status = UpdateStatus::Modified;
+            row.changeOrder = ++lastChange_;
+        }
+    }
+    editBuffer_.clear();
+    modified_ = false;
+    setState(State::Browse);
+    notifyData(current_, nullptr);
+    if (afterPost) afterPost(*this);
+}
+
+void Dataset::cancel() {
+    if (!isEditing()) return;
+    if (beforeCancel) beforeCancel(*this);
+    const bool inserting = state_ == State::Insert;
+    editBuffer_.clear();
+    modified_ = false;
+    state_ = State::Browse;
+    if (inserting) removeCurrentRowWithoutLog();
+    else notifyData(current_, nullptr);
+    notifyState();
+    if (afterCancel) afterCancel(*this);
+}
+
+void Dataset::remove() {
+    if (state_ == State::Insert) {
+        cancel();
+        return;
+    }
+    if (!active() || isEmpty()) throw DatabaseError(QStringLiteral("Não há registro para excluir."));
+    if (beforeDelete) beforeDelete(*this);
+    editBuffer_.clear();
+    modified_ = false;
+    state_ = State::Browse;
+    Row row = std::move(rows_[static_cast<size_t>(current_)]);
+    rows_.erase(rows_.begin() + current_);
+    if (row.status != UpdateStatus::Inserted) {
+        row.status = UpdateStatus::Deleted;
+        row.changeOrder = ++lastChange_;
+        row.deletedBefore = current_ < recordCount() ? rows_[static_cast<size_t>(current_)].id : 0;
+        deleted_.push_back(std::move(row));
+    }
+    current_ = std::max(0, std::min(current_, recordCount() - 1));
+    eof_ = bof_ = isEmpty();
+    notifyLayout();
+    notifyState();
+    if (afterDelete) afterDelete(*this);
+}
+
+Dataset::UpdateStatus Dataset::updateStatus() const {
+    return isEmpty() ? UpdateStatus::Unmodified : rows_[static_cast<size_t>(current_)].status;
+}
+
+bool Dataset::updatesPending() const {
+    return !deleted_.empty() ||
+           std::any_of(rows_.begin(), rows_.end(), [](const Row& r) { return r.status != UpdateStatus::Unmodified; });
+}
+
+std::vector<const Dataset::Row*> Dataset::pendingChanges() const {
+    std::vector<const Row*> changes;
+    for (const Row& r : deleted_) changes.push_back(&r);
+    for (const Row& r : rows_)
+        if (r.status != UpdateStatus::Unmodified) changes.push_back(&r);
+    std::sort(changes.begin(), changes.end(), [](const Row* a, const Row* b) { return a->changeOrder < b->changeOrder; });
+    return changes;
+}
+
+void Dataset::commitUpdates() {
+    for (Row& r : rows_) {
+        if (r.status == UpdateStatus::Unmodified) continue;
+        if (r.values) r.old = std::move(r.values);
+        r.status = UpdateStatus::Unmodified;
+    }
+    deleted_.clear();
+}
+
+void Dataset::cancelUpdates() {
+    cancel();
+    // Deleted rows go back before the row that followed them, latest deletion first: at
+    // that moment the rest is exactly as it was when the row was deleted.
+    std::sort(deleted_.begin(), deleted_.end(), [](const Row& a, const Row& b) { return a.changeOrder > b.changeOrder; });
+    for (Row& r : deleted_) {
+        const auto before = std::find_if(rows_.begin(), rows_.end(), [&r](const Row& x) { return x.id == r.deletedBefore; });
+        r.values.reset();
+        r.status = UpdateStatus::Unmodified;
+        rows_.insert(before, std::move(r));
+    }
+    deleted_.clear();
+    std::erase_if(rows_, [](const Row& r) { return r.status == UpdateStatus::Inserted; });
+    for (Row& r : rows_) {
+        r.values.reset();
+        r.status = UpdateStatus::Unmodified;
+    }
+    current_ = std::max(0, std::min(current_, recordCount() - 1));
+    eof_ = bof_ = isEmpty();
+    notifyLayout();
+}
+
+// ---- observers ------------------------------------------------------------------------
+
+void Dataset::addObserver(DatasetObserver* observer) { observers_.push_back(observer); }
+
+void Dataset::removeObserver(DatasetObserver* observer) { std::erase(observers_, observer); }
+
+void Dataset::enableControls() {
+    if (controlsDisabled_ > 0 && --controlsDisabled_ == 0) {
+        notifyLayout();
+        notifyState();
+    }
+}
+
+void Dataset::notifyState() {
+    if (controlsDisabled()) return;
+    for (DatasetObserver* o : std::vector<DatasetObserver*>(observers_)) o->datasetStateChanged();
+}
+
+void Dataset::notifyData(int row, const Field* field) {
+    if (controlsDisabled()) return;
+    for (DatasetObserver* o : std::vector<DatasetObserver*>(observers_)) o->datasetDataChanged(row, field);
+}
+
+void Dataset::notifyLayout() {
+    if (controlsDisabled()) return;
+    for (DatasetObserver* o : std::vector<DatasetObserver*>(observers_)) o->datasetLayoutChanged();
 }
 
 }  // namespace db

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -13,14 +14,22 @@
 namespace db {
 
 class Database;
+class DatasetObserver;
 
 // Rows with a current position and named fields, as every window works with them.
 // A dataset holds its whole result: the connection is shared by every window, so no
 // result is ever left pending on it.
+//
+// Edits are cached: post() writes the edited row into the dataset and its log of pending
+// changes; applyUpdates() (on a query) writes the log to the server, commitUpdates()
+// forgets it, cancelUpdates() undoes it.
 class Dataset {
 public:
     enum class State { Inactive, Browse, Edit, Insert };
+    enum class UpdateStatus { Unmodified, Modified, Inserted, Deleted };
     using Handler = std::function<void(Dataset&)>;
+    // Identifies a row for gotoBookmark; 0 is no row.
+    using Bookmark = quint64;
 
     explicit Dataset(Database* database);
     virtual ~Dataset();
@@ -28,23 +37,58 @@ public:
     Dataset& operator=(const Dataset&) = delete;
 
     Database* database() const { return database_; }
+    QString name() const { return name_; }
+    void setName(const QString& name) { name_ = name; }
+    // The name in messages: the dataset's name, or "Dataset".
+    QString displayName() const { return name_.isEmpty() ? QStringLiteral("Dataset") : name_; }
 
     void open();
     void close();
     bool active() const { return state_ != State::Inactive; }
     State state() const { return state_; }
+    bool isEditing() const { return state_ == State::Edit || state_ == State::Insert; }
+    // True once a field was set since edit() or insert().
+    bool modified() const { return modified_; }
 
+    // Navigation posts (or cancels, when nothing changed) a row being edited first.
     void first();
     void next();
     void prior();
     void last();
+    void moveBy(int distance);
     bool eof() const { return eof_; }
     bool bof() const { return bof_; }
     // 1-based number of the current row; 0 when there is none.
     int recNo() const { return isEmpty() ? 0 : current_ + 1; }
     void setRecNo(int recNo);
-    int recordCount() const { return rowCount(); }
-    bool isEmpty() const { return rowCount() == 0; }
+    int recordCount() const { return static_cast<int>(rows_.size()); }
+    bool isEmpty() const { return rows_.empty(); }
+
+    // Finds the first row whose fields (names separated by ";") equal the values, and
+    // makes it current. Text compares may ignore case and match a prefix.
+    bool locate(const QString& fieldNames, const QVariantList& values, bool caseInsensitive = false,
+                bool partialKey = false);
+    Bookmark bookmark() const;
+    bool bookmarkValid(Bookmark b) const;
+    void gotoBookmark(Bookmark b);
+
+    void edit();
+    void insert();
+    void append();
+    void post();
+    void cancel();
+    // Deletes the current row (a cached delete, written by applyUpdates).
+    void remove();
+    // Posts the row being edited when a field changed, cancels it otherwise.
+    void checkBrowseMode();
+
+    bool updatesPending() const;
+    // The log is written: the rows' current values become their old values.
+    void commitUpdates();
+    // Every pending change is undone: rows go back to their old values, inserted rows go,
+    // deleted rows come back in their places.
+    void cancelUpdates();
+    UpdateStatus updateStatus() const;
 
     int fieldCount() const { return static_cast<int>(fields_.size()); }
     Field& field(int index) const { return *fields_.at(static_cast<size_t>(index)); }
@@ -52,29 +96,68 @@ public:
     Field* findField(const QString& name) const;
     Field& fieldByName(const QString& name) const;
 
-    // The value of a column in the current row (invalid when there is no current row).
+    // Values of the current row (the edit buffer while editing); invalid when there is none.
     QVariant currentValue(int column) const;
+    QVariant currentOldValue(int column) const;
+    // Any row, for grids: the edit buffer for the row being edited.
+    QVariant valueAt(int row, int column) const;
+    int currentRow() const { return isEmpty() ? -1 : current_; }
 
-    // Events; a before-handler refuses by throwing Abort.
-    Handler beforeOpen, afterOpen, beforeClose, afterClose, beforeScroll, afterScroll;
+    // Observers (data sources) are not told of changes while controls are disabled;
+    // enabling them again tells them everything changed.
+    void disableControls() { ++controlsDisabled_; }
+    void enableControls();
+    bool controlsDisabled() const { return controlsDisabled_ > 0; }
+    void addObserver(DatasetObserver* observer);
+    void removeObserver(DatasetObserver* observer);
+
+    // Events; a before-handler refuses by throwing Abort, and nothing happens.
+    Handler beforeOpen, afterOpen, beforeClose, afterClose;
+    Handler beforeInsert, afterInsert, onNewRecord;
+    Handler beforeEdit, afterEdit, beforePost, afterPost, beforeCancel, afterCancel;
+    Handler beforeDelete, afterDelete, beforeScroll, afterScroll;
 
 protected:
     struct Column {
         QString name;
         FieldType type;
-        int size;
-        int scale;
+        int size = 0;
+        int scale = 0;
     };
-    // Fetches the rows; returns the result holding them and its column descriptions.
-    virtual PgResult fetch() = 0;
-    QString datasetName() const { return name_; }
-    void setDatasetName(const QString& name) { name_ = name; }
+    struct Row {
+        Bookmark id = 0;
+        int source = -1;                        // row of the fetched result; -1: inserted here
+        std::unique_ptr<QVariantList> values;   // current values, once they differ from `old`
+        std::unique_ptr<QVariantList> old;      // old values, once they differ from the result
+        UpdateStatus status = UpdateStatus::Unmodified;
+        quint64 changeOrder = 0;                // when the row first joined the log
+        Bookmark deletedBefore = 0;             // a deleted row: the row that followed it
+    };
+
+    // Fetches the rows of an opening: the result holding them (may be null) and its columns.
+    virtual PgResult fetch(std::vector<Column>& columns) = 0;
+
+    // The pending changes in the order they were made, deleted rows included.
+    std::vector<const Row*> pendingChanges() const;
+    QVariant rowValue(const Row& row, int column) const;
+    QVariant rowOldValue(const Row& row, int column) const;
+    void replaceCurrentRow(const QVariantList& values);
+    void removeCurrentRowWithoutLog();
+    Column columnOf(const Field& field) const;
 
 private:
+    friend class Field;
     friend class Database;
-    int rowCount() const;
-    void bindFields(const PgResult& result);
+    void bindFields(const std::vector<Column>& columns);
     void moveTo(int row);
+    void setState(State state);
+    void startInsert(int at);
+    void setFieldValue(int column, const QVariant& value);
+    bool fieldModified(int column) const;
+    void notifyState();
+    void notifyData(int row, const Field* field);
+    void notifyLayout();
+    Bookmark newBookmark() { return ++lastBookmark_; }
 
     Database* database_;
     QString name_;
@@ -83,9 +166,31 @@ private:
     QHash<QString, int> fieldIndex_;  // lower-case name -> position
     std::vector<FieldType> columnTypes_;
     PgResult result_;
+    std::vector<Row> rows_;
+    std::vector<Row> deleted_;
     int current_ = 0;
     bool eof_ = true;
     bool bof_ = true;
+    QVariantList editBuffer_;
+    std::vector<bool> editedFields_;
+    bool modified_ = false;
+    State stateBeforeEdit_ = State::Browse;
+    Bookmark lastBookmark_ = 0;
+    quint64 lastChange_ = 0;
+    int controlsDisabled_ = 0;
+    std::vector<DatasetObserver*> observers_;
+};
+
+// What a data source hears of its dataset.
+class DatasetObserver {
+public:
+    virtual ~DatasetObserver() = default;
+    virtual void datasetStateChanged() = 0;
+    // A row's values changed (`field` null: the whole row).
+    virtual void datasetDataChanged(int row, const Field* field) = 0;
+    virtual void datasetScrolled(int row) = 0;
+    // Rows came or went, the dataset opened or closed: everything may have changed.
+    virtual void datasetLayoutChanged() = 0;
 };
 
 }  // namespace db

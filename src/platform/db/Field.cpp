@@ -1,6 +1,7 @@
 #include "platform/db/Field.h"
 
 #include "platform/core/Decimal.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Values.h"
 
@@ -11,36 +12,43 @@ Field::Field(Dataset& dataset, QString name, FieldType type)
 
 QVariant Field::value() const { return dataset_->currentValue(index_); }
 
+QVariant Field::oldValue() const { return dataset_->currentOldValue(index_); }
+
+void Field::setValue(const QVariant& v) {
+    if (readOnly_) throw DatabaseError(QStringLiteral("Campo '%1' não pode ser modificado.").arg(displayLabel()));
+    QVariant converted;
+    try {
+        converted = valueForType(type_, v);
+        // NUMERIC(p,s) columns keep s decimals, rounding half away from zero as the server does.
+        if (type_ == FieldType::Decimal && size_ > 0 && converted.isValid())
+            converted = QVariant::fromValue(converted.value<Decimal>().round(scale_, RoundingMode::HalfAwayFromZero));
+    } catch (const std::exception& e) {
+        throw DatabaseError(QStringLiteral("%1: %2.").arg(displayLabel(), QString::fromUtf8(e.what())), QStringLiteral("22P02"));
+    }
+    dataset_->setFieldValue(index_, converted);
+}
+
+void Field::setAsDecimal(const Decimal& v) { setValue(QVariant::fromValue(v)); }
+
+bool Field::modified() const { return dataset_->fieldModified(index_); }
+
 bool Field::isNull() const { return isNullValue(value()); }
 
 QString Field::asString() const { return displayText(value()); }
 
 qint64 Field::asInteger() const {
     const QVariant v = value();
-    if (isNullValue(v)) return 0;
-    if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>().toInt64();
-    if (v.typeId() == QMetaType::QString) return Decimal::parse(v.toString()).toInt64();
-    return v.toLongLong();
+    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) return v.toLongLong();
+    return decimalOf(v).toInt64();
 }
 
 double Field::asFloat() const {
     const QVariant v = value();
-    if (isNullValue(v)) return 0.0;
-    if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>().toDouble();
-    if (v.typeId() == QMetaType::QString) return Decimal::parse(v.toString()).toDouble();
-    return v.toDouble();
+    if (v.typeId() == QMetaType::Double) return v.toDouble();
+    return decimalOf(v).toDouble();
 }
 
-Decimal Field::asDecimal() const {
-    const QVariant v = value();
-    if (isNullValue(v)) return Decimal();
-    if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>();
-    switch (v.typeId()) {
-    case QMetaType::Double: case QMetaType::Float: return Decimal::fromDouble(v.toDouble());
-    case QMetaType::QString: return Decimal::parse(v.toString());
-    default: return Decimal::fromInt(v.toLongLong());
-    }
-}
+Decimal Field::asDecimal() const { return decimalOf(value()); }
 
 QDateTime Field::asDateTime() const {
     const QVariant v = value();

@@ -24,6 +24,8 @@ public:
     int index() const { return index_; }
 
     QVariant value() const;
+    // The value before this row's pending changes (no value for a row being inserted).
+    QVariant oldValue() const;
     bool isNull() const;
     QString asString() const;
     qint64 asInteger() const;
@@ -32,6 +34,22 @@ public:
     QDateTime asDateTime() const;
     bool asBoolean() const;
     QByteArray asBlob() const;
+
+    // Setting a value needs the dataset in edit or insert state. The value is converted to
+    // the field's type; a value that is not of it (a letter for a number, an impossible
+    // date) or a read-only field throws DatabaseError and changes nothing.
+    void setValue(const QVariant& value);
+    void setAsString(const QString& v) { setValue(v); }
+    void setAsInteger(qint64 v) { setValue(v); }
+    void setAsFloat(double v) { setValue(v); }
+    void setAsDecimal(const Decimal& v);
+    void setAsDateTime(const QDateTime& v) { setValue(v); }
+    void setAsBoolean(bool v) { setValue(v); }
+    void setAsBlob(const QByteArray& v) { setValue(v); }
+    void clear() { setValue(QVariant()); }
+    // Set since the row went into edit or insert (how blob changes are judged).
+    bool modified() const;
+    bool isBlob() const { return type_ == FieldType::Blob; }
 
     QString displayLabel() const { return displayLabel_.isEmpty() ? name_ : displayLabel_; }
     void setDisplayLabel(const QString& label) { displayLabel_ = label; }

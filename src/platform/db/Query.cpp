@@ -26,7 +26,7 @@ void SqlLines::setText(const QString& text) { lines_ = text.split(u'\n'); change
 
 Query::Query(Database& database, const QStringList& sql, const QString& name)
     : Dataset(&database), sql_(*this) {
-    setDatasetName(name);
+    setName(name);
     if (!sql.isEmpty()) sql_.setLines(sql);
 }
 
@@ -56,7 +56,7 @@ Param* Query::findParam(const QString& name) {
 Param& Query::paramByName(const QString& name) {
     if (Param* p = findParam(name)) return *p;
     throw DatabaseError(QStringLiteral("%1: Parâmetro '%2' não encontrado.")
-                            .arg(datasetName().isEmpty() ? QStringLiteral("Query") : datasetName(), name));
+                            .arg(displayName(), name));
 }
 
 int Query::paramCount() {
@@ -69,32 +69,126 @@ Param& Query::param(int index) {
     return params_.at(static_cast<size_t>(index));
 }
 
+namespace {
+
+BoundValue bind(FieldType type, const QVariant& value) {
+    BoundValue b;
+    b.oid = bindingOid(type);
+    b.null = isNullValue(value);
+    b.binary = type == FieldType::Blob;
+    if (!b.null) b.text = bindingText(type, value);
+    return b;
+}
+
+QString quotedIdentifier(const QString& name) {
+    return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+const char* const kApplySavepoint = "zorve_apply";
+
+}  // namespace
+
+std::vector<BoundValue> Query::boundParams() const {
+    std::vector<BoundValue> values;
+    values.reserve(params_.size());
+    for (const Param& p : params_) values.push_back(bind(p.dataType(), p.value()));
+    return values;
+}
+
 PgResult Query::run() {
     if (!database()) throw DatabaseError(QStringLiteral("Query sem banco de dados."));
     scanIfChanged();
-    std::vector<BoundValue> values;
-    values.reserve(params_.size());
-    for (const Param& p : params_) {
-        BoundValue b;
-        b.oid = bindingOid(p.dataType());
-        b.null = p.isNull();
-        b.binary = p.dataType() == FieldType::Blob;
-        if (!b.null) b.text = bindingText(p.dataType(), p.value());
-        values.push_back(std::move(b));
-    }
-    return database()->execute(positionalSql_, values);
+    return database()->execute(positionalSql_, boundParams());
 }
 
-PgResult Query::fetch() {
+PgResult Query::fetch(std::vector<Column>& columns) {
     PgResult result = run();
     if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
         throw DatabaseError(QStringLiteral("O comando não devolveu linhas: use execSql."));
+    PGresult* r = result.get();
+    for (int c = 0; c < PQnfields(r); ++c) {
+        Column column{QString::fromUtf8(PQfname(r, c)), fieldTypeOfOid(PQftype(r, c))};
+        const int mod = PQfmod(r, c);
+        if (column.type == FieldType::Decimal && mod >= 4) {
+            column.size = ((mod - 4) >> 16) & 0xffff;
+            column.scale = (mod - 4) & 0xffff;
+        } else if (column.type == FieldType::String && mod >= 4) {
+            column.size = mod - 4;
+        }
+        columns.push_back(column);
+    }
     return result;
 }
 
 void Query::execSql() {
     const PgResult result = run();
     rowsAffected_ = QByteArray(PQcmdTuples(result.get())).toInt();
+}
+
+void Query::applyUpdates() {
+    checkBrowseMode();
+    if (!updatesPending()) return;
+    if (!updateSql_) throw DatabaseError(QStringLiteral("%1: sem comandos de atualização.").arg(displayName()));
+    Database& db = *database();
+    const bool ownTransaction = !db.inTransaction();
+    if (ownTransaction) db.startTransaction();
+    else db.savepoint(QLatin1String(kApplySavepoint));
+    try {
+        for (const Row* row : pendingChanges()) applyChange(*row);
+    } catch (...) {
+        if (ownTransaction) db.rollback();
+        else db.rollbackToSavepoint(QLatin1String(kApplySavepoint));
+        throw;
+    }
+    if (ownTransaction) db.commit();
+    else db.releaseSavepoint(QLatin1String(kApplySavepoint));
+}
+
+void Query::applyChange(const Row& row) {
+    const QStringList* statement = nullptr;
+    switch (row.status) {
+    case UpdateStatus::Modified: statement = &updateSql_->modifySql; break;
+    case UpdateStatus::Inserted: statement = &updateSql_->insertSql; break;
+    case UpdateStatus::Deleted: statement = &updateSql_->deleteSql; break;
+    case UpdateStatus::Unmodified: return;
+    }
+    if (statement->isEmpty()) return;
+    const ScannedSql scanned = scanParameters(statement->join(u'\n'));
+    std::vector<BoundValue> values;
+    for (const QString& name : scanned.names) {
+        const bool old = name.startsWith(QStringLiteral("OLD_"), Qt::CaseInsensitive);
+        const Field& f = fieldByName(old ? name.mid(4) : name);
+        values.push_back(bind(f.dataType(), old ? rowOldValue(row, f.index()) : rowValue(row, f.index())));
+    }
+    const PgResult result = database()->execute(scanned.positional, values);
+    if (row.status != UpdateStatus::Inserted && QByteArray(PQcmdTuples(result.get())).toInt() != 1)
+        throw DatabaseError(QStringLiteral("O registro foi alterado ou excluído por outro usuário."));
+}
+
+void Query::refreshRecord() {
+    if (isEditing() || updateStatus() != UpdateStatus::Unmodified)
+        throw DatabaseError(QStringLiteral("%1: o registro tem alterações pendentes.").arg(displayName()));
+    if (isEmpty()) return;
+    const QStringList keys = keyFields_.split(u';', Qt::SkipEmptyParts);
+    if (keys.isEmpty()) throw DatabaseError(QStringLiteral("%1: sem campos chave.").arg(displayName()));
+    scanIfChanged();
+    std::vector<BoundValue> values = boundParams();
+    QString sql = QStringLiteral("SELECT * FROM (\n%1\n) refreshed_row WHERE ").arg(positionalSql_);
+    for (qsizetype k = 0; k < keys.size(); ++k) {
+        const Field& f = fieldByName(keys[k].trimmed());
+        values.push_back(bind(f.dataType(), f.value()));
+        sql += QStringLiteral("%1%2 = $%3").arg(k ? QStringLiteral(" AND ") : QString(), quotedIdentifier(f.fieldName())).arg(values.size());
+    }
+    const PgResult result = database()->execute(sql, values);
+    PGresult* r = result.get();
+    if (PQntuples(r) == 0) {
+        removeCurrentRowWithoutLog();
+        return;
+    }
+    QVariantList row;
+    for (int c = 0; c < fieldCount() && c < PQnfields(r); ++c)
+        row.append(PQgetisnull(r, 0, c) ? QVariant() : valueFromText(field(c).dataType(), PQgetvalue(r, 0, c), PQgetlength(r, 0, c)));
+    replaceCurrentRow(row);
 }
 
 }  // namespace db

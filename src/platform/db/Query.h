@@ -1,6 +1,8 @@
 #pragma once
+#include "platform/db/Database.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Param.h"
+#include "platform/db/UpdateSql.h"
 
 #include <QStringList>
 
@@ -49,20 +51,38 @@ public:
     // Rows touched by the last execSql.
     int rowsAffected() const { return rowsAffected_; }
 
+    // The statements applyUpdates writes the cached changes with.
+    void setUpdateObject(const UpdateSql* updateSql) { updateSql_ = updateSql; }
+    // Fields (";"-separated) that identify a row, for refreshRecord.
+    void setKeyFields(const QString& names) { keyFields_ = names; }
+
+    // Writes the pending changes (a row being edited is posted first), in the order they
+    // were made, all or nothing: inside the caller's transaction behind a savepoint, or in
+    // a transaction of its own. On failure the log is kept and DatabaseError is thrown; a
+    // changed or deleted row that is not found once means another desk changed it.
+    void applyUpdates();
+    // Reads the current row again from the server; it must have no pending change.
+    // A row the server no longer returns leaves the dataset.
+    void refreshRecord();
+
 protected:
-    PgResult fetch() override;
+    PgResult fetch(std::vector<Column>& columns) override;
 
 private:
     friend class SqlLines;
     void sqlChanged();
     void scanIfChanged();
+    std::vector<BoundValue> boundParams() const;
     PgResult run();
+    void applyChange(const Row& row);
 
     SqlLines sql_;
     QString positionalSql_;
     std::vector<Param> params_;
     bool scanned_ = false;
     int rowsAffected_ = 0;
+    const UpdateSql* updateSql_ = nullptr;
+    QString keyFields_;
 };
 
 }  // namespace db

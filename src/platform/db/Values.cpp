@@ -1,7 +1,7 @@
 #include "platform/db/Values.h"
 
+#include "platform/core/DateFormat.h"
 #include "platform/core/Decimal.h"
-#include "platform/db/DatabaseError.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -113,6 +113,83 @@ QByteArray bindingText(FieldType type, const QVariant& v) {
         return v.toString().toUtf8();
     }
     return {};
+}
+
+Decimal decimalOf(const QVariant& v) {
+    if (isNullValue(v)) return Decimal();
+    if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>();
+    switch (v.typeId()) {
+    case QMetaType::Double: case QMetaType::Float: return Decimal::fromDouble(v.toDouble());
+    case QMetaType::Bool: return Decimal::fromInt(v.toBool() ? 1 : 0);
+    case QMetaType::QString: {
+        const QString text = v.toString().trimmed();
+        try {
+            return Decimal::parsePtBr(text);
+        } catch (const std::invalid_argument&) {
+            return Decimal::parse(text);
+        }
+    }
+    default: return Decimal::fromInt(v.toLongLong());
+    }
+}
+
+namespace {
+
+QDateTime dateTimeOfText(const QString& text) {
+    static const char* const formats[] = {"dd/mm/yyyy hh:nn:ss", "dd/mm/yyyy hh:nn", "dd/mm/yyyy",
+                                           "yyyy-mm-dd hh:nn:ss", "yyyy-mm-dd"};
+    for (const char* f : formats)
+        if (const auto dt = DateFormat(QLatin1String(f)).parseDateTime(text.trimmed())) return *dt;
+    throw std::invalid_argument(QStringLiteral("'%1' não é uma data válida").arg(text).toStdString());
+}
+
+QDateTime dateTimeOf(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::QDateTime: return v.toDateTime();
+    case QMetaType::QDate: return QDateTime(v.toDate(), QTime(0, 0));
+    case QMetaType::QString: return dateTimeOfText(v.toString());
+    default: throw std::invalid_argument(QStringLiteral("'%1' não é uma data válida").arg(v.toString()).toStdString());
+    }
+}
+
+}  // namespace
+
+QVariant valueForType(FieldType type, const QVariant& v) {
+    if (isNullValue(v)) return {};
+    switch (type) {
+    case FieldType::Decimal: return QVariant::fromValue(decimalOf(v));
+    case FieldType::Integer: {
+        const Decimal d = decimalOf(v);
+        if (d.round(0, RoundingMode::TowardZero) != d)
+            throw std::invalid_argument(QStringLiteral("'%1' não é um número inteiro").arg(displayText(v)).toStdString());
+        return d.toInt64();
+    }
+    case FieldType::Float: return decimalOf(v).toDouble();
+    case FieldType::DateTime: return dateTimeOf(v);
+    case FieldType::Date: return dateTimeOf(v).date();
+    case FieldType::Time: {
+        if (v.typeId() == QMetaType::QTime) return v;
+        const auto t = DateFormat(QStringLiteral("hh:nn:ss")).parseDateTime(v.toString().trimmed());
+        const auto t2 = t ? t : DateFormat(QStringLiteral("hh:nn")).parseDateTime(v.toString().trimmed());
+        if (!t2) throw std::invalid_argument(QStringLiteral("'%1' não é uma hora válida").arg(v.toString()).toStdString());
+        return t2->time();
+    }
+    case FieldType::Boolean:
+        if (v.typeId() == QMetaType::QString) {
+            const QString t = v.toString().trimmed().toLower();
+            if (t == u"true" || t == u"t" || t == u"s" || t == u"1") return true;
+            if (t == u"false" || t == u"f" || t == u"n" || t == u"0") return false;
+            throw std::invalid_argument(QStringLiteral("'%1' não é um valor lógico").arg(v.toString()).toStdString());
+        }
+        return v.toBool();
+    case FieldType::Blob: return v.typeId() == QMetaType::QString ? v.toString().toUtf8() : v.toByteArray();
+    case FieldType::String:
+    case FieldType::Unknown: {
+        const QString text = v.typeId() == QMetaType::QString ? v.toString() : displayText(v);
+        return text.isEmpty() ? QVariant() : QVariant(text);
+    }
+    }
+    return v;
 }
 
 QString displayText(const QVariant& v) {

@@ -1,0 +1,35 @@
+#pragma once
+#include "platform/db/Dataset.h"
+
+#include <QObject>
+
+namespace db {
+
+// What data-aware controls and grids bind to: it follows one dataset and tells its
+// controls, through signals, of state changes, value changes, scrolling and new layouts.
+class DataSource : public QObject, private DatasetObserver {
+    Q_OBJECT
+public:
+    explicit DataSource(Dataset* dataset = nullptr, QObject* parent = nullptr);
+    ~DataSource() override;
+
+    Dataset* dataset() const { return dataset_; }
+    void setDataset(Dataset* dataset);
+
+signals:
+    void stateChanged();
+    // `field` null: the whole row.
+    void dataChanged(int row, const db::Field* field);
+    void scrolled(int row);
+    void layoutChanged();
+
+private:
+    void datasetStateChanged() override { emit stateChanged(); }
+    void datasetDataChanged(int row, const Field* field) override { emit dataChanged(row, field); }
+    void datasetScrolled(int row) override { emit scrolled(row); }
+    void datasetLayoutChanged() override { emit layoutChanged(); }
+
+    Dataset* dataset_ = nullptr;
+};
+
+}  // namespace db

@@ -1,0 +1,331 @@
+// The dataset layer against PostgreSQL: reading typed values, cached updates written
+// through update statements, refusals and conflicts, transactions that survive a failed
+// statement.
+#include "platform/core/Abort.h"
+#include "platform/core/Decimal.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/MemTable.h"
+#include "platform/db/Query.h"
+#include "support/QtPrinters.h"
+#include "support/TestDatabase.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using db::Dataset;
+
+class DatasetTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        TestDatabase::instance().adminExec(QStringLiteral(
+            "CREATE TABLE zorve.teste_animal ("
+            " id numeric(10) PRIMARY KEY, nome varchar(40) NOT NULL, peso numeric(15,2),"
+            " nascimento timestamp(0), ativo numeric(1) DEFAULT 1, foto bytea,"
+            " CONSTRAINT teste_animal_peso CHECK (peso >= 0));"
+            "GRANT SELECT, INSERT, UPDATE, DELETE ON zorve.teste_animal TO zorve_user"));
+    }
+
+    void SetUp() override {
+        TestDatabase::instance().adminExec(QStringLiteral(
+            "DELETE FROM zorve.teste_animal;"
+            "INSERT INTO zorve.teste_animal (id, nome, peso, nascimento) VALUES"
+            " (1, 'Boi Bravo', 512.35, '2022-03-01 00:00:00'),"
+            " (2, 'Novilha', 380.10, '2023-07-15 08:30:00'),"
+            " (3, 'Garrote', NULL, NULL)"));
+        conn = TestDatabase::instance().connect(TestDatabase::instance().userA());
+        database.attach(conn);
+        animals.setUpdateObject(&updates);
+        animals.setKeyFields(QStringLiteral("id"));
+        animals.open();
+    }
+    void TearDown() override {
+        animals.close();
+        database.close();
+        PQfinish(conn);
+    }
+
+    QString stored(const QString& sql) { return TestDatabase::instance().adminValue(sql); }
+
+    PGconn* conn = nullptr;
+    db::Database database;
+    db::Query animals{database, {QStringLiteral("SELECT id, nome, peso, nascimento, ativo, foto"),
+                                 QStringLiteral("  FROM zorve.teste_animal"), QStringLiteral(" ORDER BY id")},
+                      QStringLiteral("Animais")};
+    db::UpdateSql updates{
+        {QStringLiteral("UPDATE zorve.teste_animal SET id = :id, nome = :nome, peso = :peso, nascimento = :nascimento"),
+         QStringLiteral(" WHERE id = :OLD_id")},
+        {QStringLiteral("INSERT INTO zorve.teste_animal (id, nome, peso, nascimento)"),
+         QStringLiteral("VALUES (:id, :nome, :peso, :nascimento)")},
+        {QStringLiteral("DELETE FROM zorve.teste_animal WHERE id = :OLD_id")}};
+};
+
+TEST_F(DatasetTest, ReadsTypedValuesExactly) {
+    ASSERT_EQ(animals.recordCount(), 3);
+    EXPECT_EQ(animals.fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Boi Bravo"));
+    EXPECT_EQ(animals.fieldByName(QStringLiteral("peso")).asDecimal().toString(), QStringLiteral("512.35"));
+    EXPECT_EQ(animals.fieldByName(QStringLiteral("peso")).scale(), 2);
+    EXPECT_EQ(animals.fieldByName(QStringLiteral("nome")).size(), 40);
+    EXPECT_EQ(animals.fieldByName(QStringLiteral("nascimento")).asDateTime(), QDateTime(QDate(2022, 3, 1), QTime(0, 0)));
+    animals.last();
+    EXPECT_TRUE(animals.fieldByName(QStringLiteral("peso")).isNull());
+    EXPECT_EQ(animals.fieldByName(QStringLiteral("peso")).asDecimal(), Decimal());
+    EXPECT_THROW(animals.fieldByName(QStringLiteral("nada")), db::DatabaseError);
+
+    int visited = 0;
+    for (animals.first(); !animals.eof(); animals.next()) ++visited;
+    EXPECT_EQ(visited, 3);
+}
+
+TEST_F(DatasetTest, ParametersAreBoundNeverSpliced) {
+    db::Query q(database, {QStringLiteral("SELECT count(*) AS n FROM zorve.teste_animal WHERE nome = :nome OR id = :id")});
+    q.paramByName(QStringLiteral("nome")).setAsString(QStringLiteral("x' OR '1'='1"));
+    q.paramByName(QStringLiteral("ID")).setAsString(QStringLiteral("2"));  // untyped text meets a numeric column
+    q.open();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("n")).asInteger(), 1);
+
+    // An empty text is no value, as in the suite's database.
+    db::Query empty(database, {QStringLiteral("SELECT CAST(:v AS text) IS NULL AS vazio")});
+    empty.paramByName(QStringLiteral("v")).setAsString(QString());
+    empty.open();
+    EXPECT_TRUE(empty.fieldByName(QStringLiteral("vazio")).asBoolean());
+}
+
+TEST_F(DatasetTest, CachedUpdatesRoundTrip) {
+    animals.first();
+    animals.edit();
+    animals.fieldByName(QStringLiteral("id")).setAsInteger(10);  // a changed key: the update finds the row by its old id
+    animals.fieldByName(QStringLiteral("peso")).setAsString(QStringLiteral("1.234,56"));
+    animals.post();
+    EXPECT_EQ(animals.fieldByName(QStringLiteral("id")).oldValue().value<Decimal>().toInt64(), 1);
+
+    animals.append();
+    animals.fieldByName(QStringLiteral("id")).setAsInteger(4);
+    animals.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("Vaca Mansa"));
+    animals.fieldByName(QStringLiteral("nascimento")).setAsString(QStringLiteral("29/02/2024"));
+    animals.post();
+
+    ASSERT_TRUE(animals.locate(QStringLiteral("nome"), {QStringLiteral("novilha")}, true));
+    animals.remove();
+    EXPECT_TRUE(animals.updatesPending());
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM zorve.teste_animal")), QStringLiteral("3"));  // nothing written yet
+
+    animals.applyUpdates();
+    animals.commitUpdates();
+    EXPECT_FALSE(animals.updatesPending());
+    EXPECT_EQ(stored(QStringLiteral("SELECT string_agg(id || ':' || nome || ':' || coalesce(CAST(peso AS text), '-') || ':' || "
+                                    "coalesce(to_char(nascimento, 'DD/MM/YYYY'), '-'), ' | ' ORDER BY id) FROM zorve.teste_animal")),
+              QStringLiteral("3:Garrote:-:- | 4:Vaca Mansa:-:29/02/2024 | 10:Boi Bravo:1234.56:01/03/2022"));
+
+    // After commitUpdates the written values are the rows' old values.
+    ASSERT_TRUE(animals.locate(QStringLiteral("id"), {10}));
+    EXPECT_EQ(animals.fieldByName(QStringLiteral("id")).oldValue().value<Decimal>().toInt64(), 10);
+}
+
+TEST_F(DatasetTest, RefusedPostKeepsTheRowInEditAndWritesNothing) {
+    animals.beforePost = [](Dataset& d) {
+        if (d.fieldByName(QStringLiteral("peso")).isNull()) throw Abort();
+    };
+    animals.last();
+    animals.edit();
+    animals.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("Garrote Zebu"));
+    EXPECT_THROW(animals.post(), Abort);
+    EXPECT_EQ(animals.state(), Dataset::State::Edit);
+    EXPECT_EQ(animals.fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("Garrote Zebu"));
+    EXPECT_FALSE(animals.updatesPending());
+    animals.cancel();
+    EXPECT_EQ(animals.fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("Garrote"));
+}
+
+TEST_F(DatasetTest, BadValuesAreRefusedWithAClearMessageAndChangeNothing) {
+    animals.first();
+    animals.edit();
+    const struct { const char* field; const char* value; } cases[] = {
+        {"peso", "abc"}, {"peso", "12,3,4"}, {"id", "dez"}, {"nascimento", "31/02/2024"}, {"nascimento", "ontem"}};
+    for (const auto& c : cases) {
+        db::Field& f = animals.fieldByName(QLatin1String(c.field));
+        const QVariant before = f.value();
+        try {
+            f.setAsString(QLatin1String(c.value));
+            ADD_FAILURE() << c.field << " accepted " << c.value;
+        } catch (const db::DatabaseError& e) {
+            EXPECT_TRUE(e.message().contains(QLatin1String(c.value))) << e.message().toStdString();
+        }
+        EXPECT_EQ(f.value(), before) << c.field;
+    }
+    EXPECT_FALSE(animals.modified());
+    // A number with more decimals than the column keeps is stored as the server would store it.
+    animals.fieldByName(QStringLiteral("peso")).setAsString(QStringLiteral("10,005"));
+    EXPECT_EQ(animals.fieldByName(QStringLiteral("peso")).asDecimal().toString(), QStringLiteral("10.01"));
+    animals.fieldByName(QStringLiteral("id")).setReadOnly(true);
+    EXPECT_THROW(animals.fieldByName(QStringLiteral("id")).setAsInteger(9), db::DatabaseError);
+}
+
+TEST_F(DatasetTest, CancelUpdatesRestoresRowsValuesAndPlaces) {
+    animals.first();
+    animals.edit();
+    animals.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("Mudado"));
+    animals.post();
+    animals.next();
+    animals.remove();  // Novilha
+    animals.first();
+    animals.remove();  // Boi Bravo
+    animals.append();
+    animals.fieldByName(QStringLiteral("id")).setAsInteger(7);
+    animals.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("Novo"));
+    animals.post();
+
+    animals.cancelUpdates();
+    QStringList names;
+    for (animals.first(); !animals.eof(); animals.next()) names << animals.fieldByName(QStringLiteral("nome")).asString();
+    EXPECT_EQ(names, QStringList({QStringLiteral("Boi Bravo"), QStringLiteral("Novilha"), QStringLiteral("Garrote")}));
+    EXPECT_FALSE(animals.updatesPending());
+}
+
+TEST_F(DatasetTest, ChangeOfARowAnotherDeskChangedIsRefusedAndTheLogKept) {
+    animals.first();
+    animals.edit();
+    animals.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("Meu Boi"));
+    animals.post();
+    animals.next();
+    animals.remove();
+    // Another desk changes the first row's key and removes the second.
+    TestDatabase::instance().adminExec(QStringLiteral("UPDATE zorve.teste_animal SET id = 100 WHERE id = 1"));
+
+    EXPECT_THROW(animals.applyUpdates(), db::DatabaseError);
+    EXPECT_TRUE(animals.updatesPending());
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM zorve.teste_animal WHERE id = 2")), QStringLiteral("1"))
+        << "nothing of the failed apply stays written";
+    EXPECT_FALSE(database.inTransaction());
+}
+
+TEST_F(DatasetTest, FailedStatementInsideATransactionUndoesOnlyItself) {
+    database.startTransaction();
+    db::Query(database, {QStringLiteral("UPDATE zorve.teste_animal SET nome = 'Primeiro' WHERE id = 1")}).execSql();
+    try {
+        db::Query(database, {QStringLiteral("UPDATE zorve.teste_animal SET peso = -1 WHERE id = 2")}).execSql();
+        ADD_FAILURE() << "the check constraint should refuse";
+    } catch (const db::DatabaseError& e) {
+        EXPECT_EQ(e.sqlState(), QStringLiteral("23514"));
+        EXPECT_FALSE(e.message().isEmpty());
+    }
+    EXPECT_TRUE(database.inTransaction());
+    db::Query(database, {QStringLiteral("UPDATE zorve.teste_animal SET nome = 'Segundo' WHERE id = 2")}).execSql();
+    database.commit();
+    EXPECT_EQ(stored(QStringLiteral("SELECT string_agg(nome, ',' ORDER BY id) FROM zorve.teste_animal WHERE id IN (1, 2)")),
+              QStringLiteral("Primeiro,Segundo"));
+}
+
+TEST_F(DatasetTest, ApplyInsideTheCallersTransactionIsAllOrNothing) {
+    database.startTransaction();
+    animals.first();
+    animals.edit();
+    animals.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("Vale"));
+    animals.post();
+    animals.append();
+    animals.fieldByName(QStringLiteral("id")).setAsInteger(2);  // duplicate key
+    animals.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("Repetido"));
+    animals.post();
+    try {
+        animals.applyUpdates();
+        ADD_FAILURE() << "the duplicate key should refuse";
+    } catch (const db::DatabaseError& e) {
+        EXPECT_EQ(e.sqlState(), QStringLiteral("23505"));
+    }
+    EXPECT_TRUE(database.inTransaction());
+    database.commit();
+    EXPECT_EQ(stored(QStringLiteral("SELECT nome FROM zorve.teste_animal WHERE id = 1")), QStringLiteral("Boi Bravo"));
+    EXPECT_TRUE(animals.updatesPending());
+}
+
+TEST_F(DatasetTest, RowLockedByAnotherDeskEndsInAnErrorNotAHang) {
+    qputenv("ZORVE_LOCK_TIMEOUT", "300ms");
+    PGconn* waiting = TestDatabase::instance().connect(TestDatabase::instance().userA());
+    qunsetenv("ZORVE_LOCK_TIMEOUT");
+    database.startTransaction();
+    db::Query(database, {QStringLiteral("SELECT id FROM zorve.teste_animal WHERE id = 1 FOR UPDATE")}).open();
+
+    db::Database other;
+    other.attach(waiting);
+    try {
+        db::Query(other, {QStringLiteral("UPDATE zorve.teste_animal SET nome = 'x' WHERE id = 1")}).execSql();
+        ADD_FAILURE() << "should time out";
+    } catch (const db::DatabaseError& e) {
+        EXPECT_EQ(e.sqlState(), QStringLiteral("55P03"));
+    }
+    database.rollback();
+    other.close();
+    PQfinish(waiting);
+}
+
+TEST_F(DatasetTest, RefreshRecordRereadsTheCurrentRow) {
+    animals.first();
+    TestDatabase::instance().adminExec(QStringLiteral("UPDATE zorve.teste_animal SET nome = 'Renomeado' WHERE id = 1"));
+    animals.refreshRecord();
+    EXPECT_EQ(animals.fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("Renomeado"));
+    EXPECT_EQ(animals.recNo(), 1);
+
+    TestDatabase::instance().adminExec(QStringLiteral("DELETE FROM zorve.teste_animal WHERE id = 1"));
+    animals.refreshRecord();
+    EXPECT_EQ(animals.recordCount(), 2);
+    EXPECT_EQ(animals.fieldByName(QStringLiteral("id")).asInteger(), 2);
+
+    animals.edit();
+    animals.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("pendente"));
+    animals.post();
+    EXPECT_THROW(animals.refreshRecord(), db::DatabaseError);
+}
+
+TEST_F(DatasetTest, BookmarksAndNavigationAutoPost) {
+    animals.setRecNo(2);
+    const Dataset::Bookmark novilha = animals.bookmark();
+    animals.edit();
+    animals.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("Novilha Nelore"));
+    animals.next();  // posts the edited row
+    EXPECT_EQ(animals.recNo(), 3);
+    animals.gotoBookmark(novilha);
+    EXPECT_EQ(animals.fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("Novilha Nelore"));
+    EXPECT_EQ(animals.updateStatus(), Dataset::UpdateStatus::Modified);
+
+    // An inserted row nobody typed into goes away when the user moves on.
+    animals.insert();
+    animals.first();
+    EXPECT_EQ(animals.recordCount(), 3);
+}
+
+TEST(MemTable, HoldsRowsWithoutADatabaseAndTellsItsDataSource) {
+    db::MemTable criteria;
+    criteria.addField(QStringLiteral("campo"), db::FieldType::String, 60);
+    criteria.addField(QStringLiteral("valor"), db::FieldType::Decimal);
+    criteria.open();
+    db::DataSource source(&criteria);
+    QSignalSpy layout(&source, &db::DataSource::layoutChanged);
+    QSignalSpy data(&source, &db::DataSource::dataChanged);
+
+    criteria.append();
+    criteria.fieldByName(QStringLiteral("campo")).setAsString(QStringLiteral("Peso"));
+    criteria.fieldByName(QStringLiteral("valor")).setAsString(QStringLiteral("10,5"));
+    criteria.post();
+    EXPECT_EQ(criteria.recordCount(), 1);
+    EXPECT_EQ(criteria.fieldByName(QStringLiteral("valor")).asDecimal().toString(), QStringLiteral("10.5"));
+    EXPECT_GE(layout.count(), 1);
+    EXPECT_GE(data.count(), 2);
+
+    criteria.disableControls();
+    const int before = data.count();
+    criteria.edit();
+    criteria.fieldByName(QStringLiteral("valor")).clear();
+    criteria.post();
+    EXPECT_EQ(data.count(), before);
+    criteria.enableControls();
+    EXPECT_GE(layout.count(), 2);
+
+    criteria.emptyTable();
+    EXPECT_TRUE(criteria.isEmpty());
+}
+
+}  // namespace
