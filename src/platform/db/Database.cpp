@@ -6,6 +6,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <optional>
 
 namespace db {
 
@@ -208,6 +209,72 @@ PgResult Database::executeInSavepoint(const QString& sql, const std::vector<Boun
     run(conn, QStringLiteral("RELEASE SAVEPOINT %1").arg(QLatin1String(kStatementSavepoint)), {});
     throwIfFailed(conn, statementResult.get());
     return statementResult;  // not reached: a failed statement throws above
+}
+
+std::vector<int> Database::executeBatch(const std::vector<BatchStatement>& statements) {
+    PGconn* conn = requireConnection();
+    if (!inTransaction()) throw DatabaseError(QStringLiteral("executeBatch fora de uma transação."));
+    // A bounded number of statements per round trip, so neither side's socket buffer fills
+    // while the other waits.
+    constexpr size_t kPerRoundTrip = 256;
+    std::vector<int> affected;
+    affected.reserve(statements.size());
+    for (size_t start = 0; start < statements.size(); start += kPerRoundTrip) {
+        const size_t end = std::min(statements.size(), start + kPerRoundTrip);
+        if (!PQenterPipelineMode(conn)) throwIfFailed(conn, nullptr);
+        std::vector<bool> isPrepare;  // what each result answers
+        const QString* prepared = nullptr;
+        std::vector<QByteArray> texts;
+        bool sent = true;
+        for (size_t i = start; i < end && sent; ++i) {
+            const BatchStatement& st = statements[i];
+            if (prepared != st.sql && (!prepared || *prepared != *st.sql)) {
+                texts.push_back(st.sql->toUtf8());
+                std::vector<Oid> oids;
+                for (const BoundValue& v : st.values) oids.push_back(v.oid);
+                sent = PQsendPrepare(conn, "", texts.back().constData(), static_cast<int>(oids.size()), oids.data());
+                isPrepare.push_back(true);
+                prepared = st.sql;
+            }
+            std::vector<const char*> data;
+            std::vector<int> lengths, formats;
+            for (const BoundValue& v : st.values) {
+                data.push_back(v.null ? nullptr : v.text.constData());
+                lengths.push_back(static_cast<int>(v.text.size()));
+                formats.push_back(v.binary ? 1 : 0);
+            }
+            sent = sent && PQsendQueryPrepared(conn, "", static_cast<int>(data.size()), data.data(), lengths.data(),
+                                               formats.data(), 0);
+            isPrepare.push_back(false);
+        }
+        sent = sent && PQpipelineSync(conn);
+
+        std::optional<DatabaseError> failure;
+        size_t answered = 0;
+        int nullsInARow = 0;
+        while (sent && nullsInARow < 2) {
+            PGresult* r = PQgetResult(conn);
+            if (!r) { ++nullsInARow; continue; }
+            nullsInARow = 0;
+            const ExecStatusType status = PQresultStatus(r);
+            if (status == PGRES_PIPELINE_SYNC) { PQclear(r); break; }
+            const bool prepare = answered < isPrepare.size() && isPrepare[answered];
+            ++answered;
+            if (status != PGRES_PIPELINE_ABORTED && !failure) {
+                try {
+                    throwIfFailed(conn, r);
+                    if (!prepare) affected.push_back(QByteArray(PQcmdTuples(r)).toInt());
+                } catch (const DatabaseError& e) {
+                    failure = e;
+                }
+            }
+            PQclear(r);
+        }
+        PQexitPipelineMode(conn);
+        if (!sent) throwIfFailed(conn, nullptr);
+        if (failure) throw *failure;
+    }
+    return affected;
 }
 
 QString Database::sessionOptions() {

@@ -65,6 +65,16 @@ public:
     // Throws DatabaseError with the server's message, detail and SQLSTATE.
     PgResult execute(const QString& sql, const std::vector<BoundValue>& values = {});
 
+    struct BatchStatement {
+        const QString* sql;  // positional SQL; consecutive statements often share one text
+        std::vector<BoundValue> values;
+    };
+    // Runs many statements with few round trips (pipelined, each text parsed once per run
+    // of statements that share it) and returns the rows each one touched. Only inside a
+    // transaction the caller rolls back on failure: a failed statement stops the rest and
+    // throws its DatabaseError.
+    std::vector<int> executeBatch(const std::vector<BatchStatement>& statements);
+
     void closeDatasets();
 
     // The session settings every connection gets: search path, time zone, lock time-out.

@@ -129,12 +129,29 @@ void Query::applyUpdates() {
     checkBrowseMode();
     if (!updatesPending()) return;
     if (!updateSql_) throw DatabaseError(QStringLiteral("%1: sem comandos de atualização.").arg(displayName()));
+    const std::vector<const Row*> changes = pendingChanges();
+    const ScannedSql modify = scanParameters(updateSql_->modifySql.join(u'\n'));
+    const ScannedSql insert = scanParameters(updateSql_->insertSql.join(u'\n'));
+    const ScannedSql remove = scanParameters(updateSql_->deleteSql.join(u'\n'));
+    std::vector<Database::BatchStatement> statements;
+    std::vector<const Row*> written;
+    for (const Row* row : changes) {
+        const ScannedSql& s = row->status == UpdateStatus::Modified ? modify
+                              : row->status == UpdateStatus::Inserted ? insert : remove;
+        if (s.positional.trimmed().isEmpty()) continue;
+        statements.push_back({&s.positional, boundChange(s, *row)});
+        written.push_back(row);
+    }
+
     Database& db = *database();
     const bool ownTransaction = !db.inTransaction();
     if (ownTransaction) db.startTransaction();
     else db.savepoint(QLatin1String(kApplySavepoint));
     try {
-        for (const Row* row : pendingChanges()) applyChange(*row);
+        const std::vector<int> affected = db.executeBatch(statements);
+        for (size_t i = 0; i < written.size(); ++i)
+            if (written[i]->status != UpdateStatus::Inserted && affected[i] != 1)
+                throw DatabaseError(QStringLiteral("O registro foi alterado ou excluído por outro usuário."));
     } catch (...) {
         if (ownTransaction) db.rollback();
         else db.rollbackToSavepoint(QLatin1String(kApplySavepoint));
@@ -144,25 +161,15 @@ void Query::applyUpdates() {
     else db.releaseSavepoint(QLatin1String(kApplySavepoint));
 }
 
-void Query::applyChange(const Row& row) {
-    const QStringList* statement = nullptr;
-    switch (row.status) {
-    case UpdateStatus::Modified: statement = &updateSql_->modifySql; break;
-    case UpdateStatus::Inserted: statement = &updateSql_->insertSql; break;
-    case UpdateStatus::Deleted: statement = &updateSql_->deleteSql; break;
-    case UpdateStatus::Unmodified: return;
-    }
-    if (statement->isEmpty()) return;
-    const ScannedSql scanned = scanParameters(statement->join(u'\n'));
+std::vector<BoundValue> Query::boundChange(const ScannedSql& statement, const Row& row) const {
     std::vector<BoundValue> values;
-    for (const QString& name : scanned.names) {
+    values.reserve(statement.names.size());
+    for (const QString& name : statement.names) {
         const bool old = name.startsWith(QStringLiteral("OLD_"), Qt::CaseInsensitive);
         const Field& f = fieldByName(old ? name.mid(4) : name);
         values.push_back(bind(f.dataType(), old ? rowOldValue(row, f.index()) : rowValue(row, f.index())));
     }
-    const PgResult result = database()->execute(scanned.positional, values);
-    if (row.status != UpdateStatus::Inserted && QByteArray(PQcmdTuples(result.get())).toInt() != 1)
-        throw DatabaseError(QStringLiteral("O registro foi alterado ou excluído por outro usuário."));
+    return values;
 }
 
 void Query::refreshRecord() {

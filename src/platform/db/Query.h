@@ -2,6 +2,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Param.h"
+#include "platform/db/SqlScanner.h"
 #include "platform/db/UpdateSql.h"
 
 #include <QStringList>
@@ -74,7 +75,7 @@ private:
     void scanIfChanged();
     std::vector<BoundValue> boundParams() const;
     PgResult run();
-    void applyChange(const Row& row);
+    std::vector<BoundValue> boundChange(const ScannedSql& statement, const Row& row) const;
 
     SqlLines sql_;
     QString positionalSql_;
