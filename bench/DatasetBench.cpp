@@ -154,13 +154,15 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("read 100,000 rows x 10 fields: dataset / raw = %.2f (target <= 1.5)\n",
-                    times_["BM_QueryRead"] / times_["BM_RawRead"]);
-        std::printf("post and apply 10,000 rows: dataset / raw prepared inserts = %.2f (target <= 1.5)\n",
-                    times_["BM_QueryPostAndApply"] / times_["BM_RawPreparedInsert"]);
+        printRatio("read 100,000 rows x 10 fields: dataset / raw", "BM_QueryRead", "BM_RawRead");
+        printRatio("post and apply 10,000 rows: dataset / raw prepared inserts", "BM_QueryPostAndApply", "BM_RawPreparedInsert");
     }
 
 private:
+    void printRatio(const char* what, const char* ours, const char* raw) {
+        if (times_.count(ours) && times_.count(raw))
+            std::printf("%s = %.2f (target <= 1.5)\n", what, times_[ours] / times_[raw]);
+    }
     std::map<std::string, double> times_;
 };
 
