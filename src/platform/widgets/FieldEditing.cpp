@@ -1,0 +1,16 @@
+#include "platform/widgets/FieldEditing.h"
+
+#include "platform/db/Dataset.h"
+#include "platform/widgets/Guard.h"
+
+bool writeField(db::Field& field, const QVariant& value) noexcept {
+    try {
+        db::Dataset& dataset = field.dataset();
+        if (!dataset.isEditing()) dataset.edit();
+        field.setValue(value);
+        return true;
+    } catch (...) {
+        handleException(std::current_exception());
+        return false;
+    }
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include <QVariant>
+
+namespace db {
+class Field;
+}
+
+// Writes a value a control or a grid cell commits into its field, putting the dataset
+// into edit first when it is browsing. A refusal (an Abort from a before-edit handler, or
+// a value the field does not take) has been reported once through the module's handler;
+// the caller keeps the typed text and the focus when this returns false.
+bool writeField(db::Field& field, const QVariant& value) noexcept;
