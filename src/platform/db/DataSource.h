@@ -22,14 +22,22 @@ signals:
     void dataChanged(int row, const db::Field* field);
     void scrolled(int row);
     void layoutChanged();
+    // Before a post: bound controls write what the user typed into their fields and call
+    // refuseUpdate() when the field does not take it.
+    void updateRecord();
+
+public:
+    void refuseUpdate() { updateRefused_ = true; }
 
 private:
     void datasetStateChanged() override { emit stateChanged(); }
     void datasetDataChanged(int row, const Field* field) override { emit dataChanged(row, field); }
     void datasetScrolled(int row) override { emit scrolled(row); }
     void datasetLayoutChanged() override { emit layoutChanged(); }
+    void datasetUpdateRecord() override;
 
     Dataset* dataset_ = nullptr;
+    bool updateRefused_ = false;
 };
 
 }  // namespace db

@@ -343,6 +343,7 @@ void Dataset::startInsert(int at) {
 
 void Dataset::post() {
     if (!isEditing()) return;
+    for (DatasetObserver* o : std::vector<DatasetObserver*>(observers_)) o->datasetUpdateRecord();
     if (beforePost) beforePost(*this);
     Row& row = rows_[static_cast<size_t>(current_)];
     if (state_ == State::Insert) {

@@ -191,6 +191,9 @@ public:
     virtual void datasetScrolled(int row) = 0;
     // Rows came or went, the dataset opened or closed: everything may have changed.
     virtual void datasetLayoutChanged() = 0;
+    // A post is about to write the edit buffer: controls hand over what the user typed.
+    // Throwing (Abort) refuses the post.
+    virtual void datasetUpdateRecord() {}
 };
 
 }  // namespace db

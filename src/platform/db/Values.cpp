@@ -126,7 +126,11 @@ Decimal decimalOf(const QVariant& v) {
         try {
             return Decimal::parsePtBr(text);
         } catch (const std::invalid_argument&) {
+        }
+        try {
             return Decimal::parse(text);
+        } catch (const std::invalid_argument&) {
+            throw std::invalid_argument(QStringLiteral("'%1' não é um número válido").arg(v.toString()).toStdString());
         }
     }
     default: return Decimal::fromInt(v.toLongLong());

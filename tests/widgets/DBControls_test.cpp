@@ -1,0 +1,196 @@
+// Data-aware controls over in-memory datasets: they follow the current row, write what the
+// user changes, and refuse what the field does not take without losing the typed text.
+#include "platform/core/Abort.h"
+#include "platform/core/Decimal.h"
+#include "platform/db/MemTable.h"
+#include "platform/widgets/DBControls.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Guard.h"
+#include "support/QtPrinters.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+// The module's handler once the session is handed over shows the failure's text.
+void showError(const std::exception_ptr& e) { Dialogs::error(QString::fromUtf8(exceptionText(e))); }
+
+class ControlsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setExceptionHandler(showError);
+        table.addField(QStringLiteral("nome"), db::FieldType::String, 40);
+        table.addField(QStringLiteral("peso"), db::FieldType::Decimal);
+        table.addField(QStringLiteral("ativo"), db::FieldType::Decimal);
+        table.addField(QStringLiteral("sexo"), db::FieldType::String, 1);
+        table.addField(QStringLiteral("abate"), db::FieldType::DateTime);
+        table.open();
+        addRow("Boi", "500,5", 1, "M");
+        addRow("Vaca", "420", 0, "F");
+        table.first();
+        window.setLayout(new QVBoxLayout);
+        window.show();
+        QApplication::setActiveWindow(&window);  // focus events reach only the active window
+    }
+    void TearDown() override { setExceptionHandler(nullptr); }
+
+    void addRow(const char* nome, const char* peso, int ativo, const char* sexo) {
+        table.append();
+        table.fieldByName(QStringLiteral("nome")).setAsString(QString::fromUtf8(nome));
+        table.fieldByName(QStringLiteral("peso")).setAsString(QString::fromUtf8(peso));
+        table.fieldByName(QStringLiteral("ativo")).setAsInteger(ativo);
+        table.fieldByName(QStringLiteral("sexo")).setAsString(QString::fromUtf8(sexo));
+        table.post();
+    }
+
+    template <class W>
+    W* add(const QString& field) {
+        auto* w = new W(&window);
+        window.layout()->addWidget(w);
+        w->bind(&source, field);
+        w->show();  // the window is already showing
+        return w;
+    }
+
+    // Types into a line edit as a user would, then leaves it for `next`.
+    static void typeAndLeave(QLineEdit* edit, const QString& text, QWidget* next) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        next->setFocus();
+        QApplication::processEvents();
+    }
+
+    db::MemTable table;
+    db::DataSource source{&table};
+    QWidget window;
+};
+
+TEST_F(ControlsTest, ControlsFollowTheCurrentRowAndStayInStep) {
+    auto* first = add<DBEdit>(QStringLiteral("nome"));
+    auto* second = add<DBEdit>(QStringLiteral("nome"));
+    auto* label = add<DBText>(QStringLiteral("nome"));
+    EXPECT_EQ(first->text(), QStringLiteral("Boi"));
+
+    typeAndLeave(first, QStringLiteral("Boi Gordo"), second);
+    EXPECT_EQ(table.state(), db::Dataset::State::Edit);
+    EXPECT_EQ(second->text(), QStringLiteral("Boi Gordo"));
+    EXPECT_EQ(label->text(), QStringLiteral("Boi Gordo"));
+
+    table.next();  // posts the edited row
+    EXPECT_EQ(first->text(), QStringLiteral("Vaca"));
+    table.first();
+    EXPECT_EQ(second->text(), QStringLiteral("Boi Gordo"));
+}
+
+TEST_F(ControlsTest, RefusedValueKeepsTheTextAndTheFocusWithOneMessage) {
+    auto* peso = add<DBEdit>(QStringLiteral("peso"));
+    auto* other = add<DBEdit>(QStringLiteral("nome"));
+    ScriptedDialogs dialogs;
+    dialogs.expect(Dialogs::Kind::Error, QStringLiteral("peso: 'doze' não é um número válido."));
+
+    typeAndLeave(peso, QStringLiteral("doze"), other);
+    QApplication::processEvents();
+    EXPECT_EQ(peso->text(), QStringLiteral("doze"));
+    EXPECT_TRUE(peso->hasFocus());
+    EXPECT_EQ(table.fieldByName(QStringLiteral("peso")).asDecimal().toString(), QStringLiteral("500.5"));
+
+    // The same text refused again by a post: the post stops, the row stays in edit.
+    dialogs.expect(Dialogs::Kind::Error, QStringLiteral("peso: 'doze' não é um número válido."));
+    EXPECT_THROW(table.post(), Abort);
+    EXPECT_EQ(table.state(), db::Dataset::State::Edit);
+    EXPECT_EQ(peso->text(), QStringLiteral("doze"));
+}
+
+TEST_F(ControlsTest, DisplayFormatWhenNotEditing) {
+    table.fieldByName(QStringLiteral("peso")).setDisplayFormat(QStringLiteral("#,##0.00"));
+    auto* peso = add<DBEdit>(QStringLiteral("peso"));
+    auto* other = add<DBEdit>(QStringLiteral("nome"));
+    other->setFocus();
+    EXPECT_EQ(peso->text(), QStringLiteral("500,50"));
+    typeAndLeave(peso, QStringLiteral("1234,5"), other);
+    EXPECT_EQ(peso->text(), QStringLiteral("1.234,50"));
+    EXPECT_EQ(table.fieldByName(QStringLiteral("peso")).asDecimal().toString(), QStringLiteral("1234.5"));
+}
+
+TEST_F(ControlsTest, ChoiceControlsStoreTheirValues) {
+    auto* ativo = add<DBCheckBox>(QStringLiteral("ativo"));
+    auto* sexo = add<DBRadioGroup>(QStringLiteral("sexo"));
+    sexo->setItems({QStringLiteral("Macho"), QStringLiteral("Fêmea")}, {QStringLiteral("M"), QStringLiteral("F")});
+    EXPECT_TRUE(ativo->isChecked());
+    EXPECT_EQ(sexo->itemIndex(), 0);
+
+    ativo->click();
+    EXPECT_EQ(table.fieldByName(QStringLiteral("ativo")).asInteger(), 0);
+    sexo->findChildren<QRadioButton*>().at(1)->click();
+    EXPECT_EQ(table.fieldByName(QStringLiteral("sexo")).asString(), QStringLiteral("F"));
+
+    sexo->setReadOnly(true);
+    QTest::mouseClick(sexo->findChildren<QRadioButton*>().at(0), Qt::LeftButton);
+    EXPECT_EQ(table.fieldByName(QStringLiteral("sexo")).asString(), QStringLiteral("F"));
+}
+
+TEST_F(ControlsTest, LookupComboStoresTheKeyOfTheChosenRow) {
+    db::MemTable sexes;
+    sexes.addField(QStringLiteral("codigo"), db::FieldType::String);
+    sexes.addField(QStringLiteral("descricao"), db::FieldType::String);
+    sexes.open();
+    for (const auto& [code, name] : {std::pair{"M", "Macho"}, std::pair{"F", "Fêmea"}}) {
+        sexes.append();
+        sexes.fieldByName(QStringLiteral("codigo")).setAsString(QString::fromUtf8(code));
+        sexes.fieldByName(QStringLiteral("descricao")).setAsString(QString::fromUtf8(name));
+        sexes.post();
+    }
+    db::DataSource list(&sexes);
+    auto* combo = add<DBLookupComboBox>(QStringLiteral("sexo"));
+    combo->setList(&list, QStringLiteral("codigo"), QStringLiteral("descricao"));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Macho"));
+    combo->setCurrentIndex(1);
+    emit combo->activated(1);
+    EXPECT_EQ(table.fieldByName(QStringLiteral("sexo")).asString(), QStringLiteral("F"));
+}
+
+TEST_F(ControlsTest, DateEditMayBeEmptyAndRefusesImpossibleDates) {
+    auto* abate = add<DBDateEdit>(QStringLiteral("abate"));
+    auto* other = add<DBEdit>(QStringLiteral("nome"));
+    typeAndLeave(abate->lineEdit(), QStringLiteral("15032025"), other);
+    EXPECT_EQ(table.fieldByName(QStringLiteral("abate")).asDateTime(), QDateTime(QDate(2025, 3, 15), QTime(0, 0)));
+
+    abate->lineEdit()->setFocus();
+    abate->lineEdit()->selectAll();
+    QTest::keyClick(abate->lineEdit(), Qt::Key_Delete);
+    other->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(table.fieldByName(QStringLiteral("abate")).isNull());
+
+    ScriptedDialogs dialogs;
+    dialogs.expect(Dialogs::Kind::Error, QStringLiteral("abate: '31/02/2025' não é uma data válida."));
+    typeAndLeave(abate->lineEdit(), QStringLiteral("31022025"), other);
+    QApplication::processEvents();
+    EXPECT_TRUE(abate->lineEdit()->hasFocus());
+    EXPECT_TRUE(table.fieldByName(QStringLiteral("abate")).isNull());
+}
+
+TEST(Guard, FailuresReachTheModuleHandlerAndAbortReachesNothing) {
+    std::vector<std::string> handled;
+    setExceptionHandler([&handled](const std::exception_ptr& e) { handled.emplace_back(exceptionText(e)); });
+    QPushButton failing, refusing;
+    QObject::connect(&failing, &QPushButton::clicked, guard([] { throw std::runtime_error("falhou"); }));
+    QObject::connect(&refusing, &QPushButton::clicked, guard([] { throw Abort(); }));
+    failing.click();
+    refusing.click();
+    failing.click();
+    EXPECT_EQ(handled, (std::vector<std::string>{"falhou", "falhou"}));
+    setExceptionHandler(nullptr);
+}
+
+}  // namespace
