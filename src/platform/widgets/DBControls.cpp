@@ -282,8 +282,12 @@ void DBComboBox::showField() {
     setCurrentIndex(f && !f->isNull() ? static_cast<int>(values_.indexOf(f->asString())) : -1);
 }
 
+void DBComboBox::showPopup() {
+    if (!readOnly_) QComboBox::showPopup();
+}
+
 void DBComboBox::userSelected(int index) {
-    if (!link_.write(values_.value(index))) showField();
+    if (readOnly_ || !link_.write(values_.value(index))) showField();
 }
 
 // ---- DBLookupComboBox -----------------------------------------------------------------
@@ -331,8 +335,12 @@ void DBLookupComboBox::showField() {
     setCurrentIndex(index);
 }
 
+void DBLookupComboBox::showPopup() {
+    if (!readOnly_) QComboBox::showPopup();
+}
+
 void DBLookupComboBox::userSelected(int index) {
-    if (!link_.write(keys_.value(index))) showField();
+    if (readOnly_ || !link_.write(keys_.value(index))) showField();
 }
 
 // ---- DBDateEdit -----------------------------------------------------------------------

@@ -118,6 +118,9 @@ public:
     FieldLink& link() { return link_; }
     // The texts shown, and the values stored for them (the texts themselves when empty).
     void setItems(const QStringList& texts, const QStringList& values = {});
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    bool isReadOnly() const { return readOnly_; }
+    void showPopup() override;
 
 private:
     void showField();
@@ -125,6 +128,7 @@ private:
 
     FieldLink link_;
     QStringList values_;
+    bool readOnly_ = false;
 };
 
 // Stores a key of a list dataset in the field and shows that row's list field.
@@ -135,6 +139,9 @@ public:
     void bind(db::DataSource* source, const QString& fieldName);
     void setList(db::DataSource* listSource, const QString& keyField, const QString& listField);
     FieldLink& link() { return link_; }
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    bool isReadOnly() const { return readOnly_; }
+    void showPopup() override;
 
 private:
     void loadList();
@@ -145,6 +152,7 @@ private:
     QPointer<db::DataSource> listSource_;
     QString keyField_, listField_;
     QVariantList keys_;
+    bool readOnly_ = false;
 };
 
 // A date typed as dd/mm/yyyy, which may be left empty, with a calendar to pick from.
