@@ -1,6 +1,7 @@
 // Switching a window's controls between editable and read-only, by class, and laying out
 // a tool bar by tags.
 #include "framework/C_Controles.h"
+#include "framework/C_NumEdit.h"
 #include "platform/widgets/DBControls.h"
 #include "support/QtPrinters.h"
 
@@ -63,6 +64,14 @@ TEST(Controles, HabilitaEdicaoKeepsControlsEnabledButReadOnly) {
     EXPECT_EQ(w.edit->focusPolicy(), Qt::StrongFocus);
     EXPECT_EQ(w.edit->palette().color(QPalette::Base), QColor(Qt::white));
     EXPECT_TRUE(w.button->isEnabled());
+}
+
+TEST(Controles, NumericEditIsDisabledNotMadeReadOnly) {
+    QWidget root;
+    auto* amount = new TNumEdit(&root);
+    HabilitaControles(&root, 0);
+    EXPECT_FALSE(amount->isEnabled());
+    EXPECT_FALSE(amount->isReadOnly());
 }
 
 TEST(Controles, HabilitaEdicaoCampoActsOnlyOnItsExactClasses) {
