@@ -15,10 +15,10 @@ const char* kindName(Dialogs::Kind kind) {
 }
 }  // namespace
 
-ScriptedDialogs::ScriptedDialogs() { Dialogs::setBackend(this); }
+ScriptedDialogs::ScriptedDialogs() : previous_(Dialogs::currentBackend()) { Dialogs::setBackend(this); }
 
 ScriptedDialogs::~ScriptedDialogs() {
-    Dialogs::setBackend(nullptr);
+    Dialogs::setBackend(previous_);
     for (const Expected& e : expected_)
         ADD_FAILURE() << "Expected " << kindName(e.kind) << " box never shown: " << e.text.toStdString();
 }
@@ -57,4 +57,14 @@ std::optional<QString> ScriptedDialogs::input(const QString& title, const QStrin
     expected_.pop_front();
     EXPECT_EQ(e.text.toStdString(), prompt.toStdString());
     return e.inputAnswer;
+}
+
+Dialogs::Button UnscriptedDialogs::message(Dialogs::Kind, const QString& title, const QString& text, Dialogs::Buttons) {
+    ADD_FAILURE() << "A message box nobody scripted: " << title.toStdString() << ": " << text.toStdString();
+    return Dialogs::Button::Cancel;
+}
+
+std::optional<QString> UnscriptedDialogs::input(const QString& title, const QString& prompt, const QString&) {
+    ADD_FAILURE() << "An input box nobody scripted: " << title.toStdString() << ": " << prompt.toStdString();
+    return std::nullopt;
 }

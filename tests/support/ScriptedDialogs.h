@@ -33,4 +33,13 @@ private:
     };
     std::deque<Expected> expected_;
     QStringList shown_;
+    Dialogs::Backend* previous_;
+};
+
+// What tests have outside a ScriptedDialogs: a box fails the test at once instead of
+// waiting for a click that never comes.
+class UnscriptedDialogs : public Dialogs::Backend {
+public:
+    Dialogs::Button message(Dialogs::Kind kind, const QString& title, const QString& text, Dialogs::Buttons buttons) override;
+    std::optional<QString> input(const QString& title, const QString& prompt, const QString& value) override;
 };

@@ -1,5 +1,7 @@
 // GoogleTest main for every test executable: an offscreen QApplication lives for the
 // whole run, as the host's application object does.
+#include "support/ScriptedDialogs.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -8,5 +10,7 @@ int main(int argc, char** argv) {
                                                                       : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    UnscriptedDialogs noBoxes;
+    Dialogs::setBackend(&noBoxes);
     return RUN_ALL_TESTS();
 }

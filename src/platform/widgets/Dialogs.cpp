@@ -60,6 +60,8 @@ QString titleOr(const QString& title, const char* fallback) {
 
 void Dialogs::setBackend(Backend* b) { backend() = b ? b : realBoxes(); }
 
+Dialogs::Backend* Dialogs::currentBackend() { return backend(); }
+
 void Dialogs::information(const QString& text, const QString& title) {
     backend()->message(Kind::Information, titleOr(title, "Informação"), text, OkOnly);
 }

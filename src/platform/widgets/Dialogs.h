@@ -26,4 +26,5 @@ public:
     };
     // nullptr restores the real boxes.
     static void setBackend(Backend* backend);
+    static Backend* currentBackend();
 };
