@@ -290,6 +290,7 @@ void Dataset::setState(State state) {
 
 void Dataset::checkBrowseMode() {
     if (!isEditing()) return;
+    requestPendingEdits();  // text still in a control may be what makes the row worth posting
     if (modified_) post();
     else cancel();
 }
@@ -341,9 +342,13 @@ void Dataset::startInsert(int at) {
     if (afterInsert) afterInsert(*this);
 }
 
+void Dataset::requestPendingEdits() {
+    for (DatasetObserver* o : std::vector<DatasetObserver*>(observers_)) o->datasetUpdateRecord();
+}
+
 void Dataset::post() {
     if (!isEditing()) return;
-    for (DatasetObserver* o : std::vector<DatasetObserver*>(observers_)) o->datasetUpdateRecord();
+    requestPendingEdits();
     if (beforePost) beforePost(*this);
     Row& row = rows_[static_cast<size_t>(current_)];
     if (state_ == State::Insert) {

@@ -154,6 +154,8 @@ private:
     void startInsert(int at);
     void setFieldValue(int column, const QVariant& value);
     bool fieldModified(int column) const;
+    // Asks bound controls to write what the user typed (they throw Abort when refused).
+    void requestPendingEdits();
     void notifyState();
     void notifyData(int row, const Field* field);
     void notifyLayout();
