@@ -29,3 +29,21 @@ LANGUAGE sql VOLATILE AS $$
   SELECT date_trunc('second', CAST(clock_timestamp() AS timestamp)
          + CAST(coalesce(nullif(current_setting('zorve.clock_shift', true), ''), '0 seconds') AS interval))
 $$;
+
+-- ZORVE.PKG_ERRO: the text a user is shown for a failure.
+--
+-- The modules pass the failure's technical text: the server's message on the first line
+-- (after "ERROR:"), then DETAIL, HINT, CONTEXT and SQLSTATE lines. The user sees the
+-- message the routine or the database raised, without the labels and the rest.
+CREATE OR REPLACE FUNCTION zorve.pkg_erro_mensagem_erro(p_mensagem text) RETURNS text
+LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  v_primeira text := split_part(coalesce(p_mensagem, ''), E'\n', 1);
+BEGIN
+  v_primeira := btrim(regexp_replace(v_primeira, '^\s*(ERROR|ERRO|FATAL|PANIC):\s*', ''));
+  IF v_primeira = '' THEN
+    RETURN btrim(coalesce(p_mensagem, ''));
+  END IF;
+  RETURN v_primeira;
+END
+$$;

@@ -1,6 +1,7 @@
 #include "frame/ModuleFrame.h"
 
 #include "framework/C_DataModule_Library.h"
+#include "framework/C_Erro.h"
 #include "framework/C_Global.h"
 #include "platform/core/Abort.h"
 #include "platform/db/DatabaseError.h"
@@ -20,23 +21,6 @@
 namespace {
 
 SuiteDbHandle* lastHandle = nullptr;
-
-// Until the session is handed over no handler of the module is installed; from DBSync
-// on, failures that reach the event loop are shown to the user.
-void showFailure(const std::exception_ptr& error) {
-    QString text;
-    try {
-        std::rethrow_exception(error);
-    } catch (const db::DatabaseError& e) {
-        text = e.message();
-        if (!e.detail().isEmpty()) text += u'\n' + e.detail();
-    } catch (const std::exception& e) {
-        text = QString::fromUtf8(e.what());
-    } catch (...) {
-        text = QStringLiteral("Erro desconhecido.");
-    }
-    Dialogs::error(text);
-}
 
 void report(SuiteDbHandle* handle, SuiteFailureKind kind, const QString& message) {
     if (!handle) {
@@ -76,14 +60,14 @@ void runExport(SuiteDbHandle* handle, const std::function<void()>& body) noexcep
 }
 
 void IniciaBiblioteca() {
-    // The shared lookup dialogs and the error dialog are created here, before the data module.
+    // The shared lookup dialogs are created here, before the error dialog.
+    F_Erro = new TF_Erro();
     DataModule_Library = new TDataModule_Library();
 }
 
 void DBSync(SuiteDbHandle* handle) {
     lastHandle = handle;
-    // The error dialog takes this place once it exists.
-    setExceptionHandler(showFailure);
+    setExceptionHandler([](const std::exception_ptr& error) { F_Erro->Translate(error); });
 
     db::Database& database = DataModule_Library->Database1;
     database.closeDatasets();
@@ -134,10 +118,13 @@ void ExibeFormulario(QWidget* window, bool modal) {
 }
 
 void LibExit() {
+    setExceptionHandler(nullptr);
+    TF_Erro* errorDialog = F_Erro;
+    F_Erro = nullptr;
+    delete errorDialog;
     TDataModule_Library* dataModule = DataModule_Library;
     DataModule_Library = nullptr;
     delete dataModule;
-    setExceptionHandler(nullptr);
     lastHandle = nullptr;
 }
 
