@@ -4,6 +4,7 @@
 #include "platform/core/Abort.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/SqlText.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Guard.h"
 
@@ -25,24 +26,6 @@ namespace {
 
 const QString kDesc = QStringLiteral(" desc");
 const char* const kSavepointFiltro = "zorve_filtro";
-
-QString identificador(const QString& nome) {
-    return u'"' + QString(nome).replace(u'"', QStringLiteral("\"\"")) + u'"';
-}
-
-QString literalTexto(const QString& texto) {
-    return u'\'' + QString(texto).replace(u'\'', QStringLiteral("''")) + u'\'';
-}
-
-// The text typed is searched for as it is: its own % and _ are not wildcards.
-QString textoLiteralLike(const QString& texto) {
-    QString out;
-    for (const QChar c : texto) {
-        if (c == u'\\' || c == u'%' || c == u'_') out += u'\\';
-        out += c;
-    }
-    return out;
-}
 
 bool nomeSimples(const QString& nome) {
     static const QRegularExpression simples(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
@@ -299,7 +282,7 @@ QString TF_FiltroGlobal::Expressao(const QString& titulo, const QString& operado
         return {};
     }
     if (!valor || valor->isEmpty()) return {};
-    return u' ' + identificador(campo) + u' ' + operador + u' ' + FormataValor(*valor);
+    return u' ' + db::quotedIdentifier(campo) + u' ' + operador + u' ' + FormataValor(*valor);
 }
 
 QString TF_FiltroGlobal::ExpressaoLike(int opcao) {
@@ -309,9 +292,9 @@ QString TF_FiltroGlobal::ExpressaoLike(int opcao) {
     const std::optional<QString> resposta = Dialogs::input(titulo, QString());
     const QString valor = resposta.value_or(QString()).trimmed();
     if (valor.isEmpty()) return {};
-    const QString texto = textoLiteralLike(valor);
+    const QString texto = db::likeLiteral(valor);
     const QString padrao = opcao == 1 ? texto + u'%' : opcao == 2 ? u'%' + texto + u'%' : u'%' + texto;
-    return u' ' + identificador(campo) + QStringLiteral(" like ") + literalTexto(padrao);
+    return u' ' + db::quotedIdentifier(campo) + QStringLiteral(" like ") + db::quotedLiteral(padrao);
 }
 
 void TF_FiltroGlobal::B_PeriodoClick() {
@@ -324,7 +307,7 @@ void TF_FiltroGlobal::B_PeriodoClick() {
     if (!inicial) return;
     const std::optional<QString> final = Dialogs::input(tr("Valor Final"), QString());
     if (!final) return;
-    AcrescentaAoMemo(u' ' + identificador(campo) + QStringLiteral(" BETWEEN ") + FormataValor(*inicial) +
+    AcrescentaAoMemo(u' ' + db::quotedIdentifier(campo) + QStringLiteral(" BETWEEN ") + FormataValor(*inicial) +
                      QStringLiteral(" AND ") + FormataValor(*final));
 }
 
@@ -333,7 +316,7 @@ void TF_FiltroGlobal::B_PeriodoClick() {
 QString TF_FiltroGlobal::FormataValor(const QString& valor) {
     const db::Field* campo = MTable ? MTable->findField(CampoSelecionado()) : nullptr;
     const db::FieldType tipo = campo ? campo->dataType() : db::FieldType::Unknown;
-    if (tipo == db::FieldType::String) return literalTexto(valor);
+    if (tipo == db::FieldType::String) return db::quotedLiteral(valor);
     if (tipo == db::FieldType::DateTime || tipo == db::FieldType::Date) {
         const QDate data = QDate::fromString(valor.trimmed(), QStringLiteral("d/M/yyyy"));
         if (!data.isValid()) {
@@ -394,7 +377,7 @@ QString TF_FiltroGlobal::AjustaOrdenacao() const {
         const QRegularExpressionMatch aspas = jaEntreAspas.match(nome);
         if (aspas.hasMatch()) nome = aspas.captured(1).replace(QStringLiteral("\"\""), QStringLiteral("\""));
         const bool nu = !desc && !aspas.hasMatch() && nomeSimples(nome);
-        partes << (nu ? nome : identificador(nome) + (desc ? kDesc : QString()));
+        partes << (nu ? nome : db::quotedIdentifier(nome) + (desc ? kDesc : QString()));
     }
     return partes.join(u',');
 }

@@ -3,6 +3,7 @@
 #include "framework/C_DataModule_Library.h"
 #include "platform/core/Abort.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/SqlText.h"
 #include "platform/db/SqlScanner.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Dialogs.h"
@@ -60,20 +61,6 @@ const Operador* operadorChamado(const QString& nome) {
 bool ehLike(const Operador& o) { return qstrcmp(o.sql, "LIKE") == 0; }
 
 bool ehData(db::FieldType tipo) { return tipo == db::FieldType::DateTime || tipo == db::FieldType::Date; }
-
-QString identificador(const QString& nome) {
-    return u'"' + QString(nome).replace(u'"', QStringLiteral("\"\"")) + u'"';
-}
-
-// The text typed is searched for as it is: its own % and _ are not wildcards.
-QString textoLiteralLike(const QString& texto) {
-    QString out;
-    for (const QChar c : texto) {
-        if (c == u'\\' || c == u'%' || c == u'_') out += u'\\';
-        out += c;
-    }
-    return out;
-}
 
 void preencheLista(db::MemTable& lista, const QStringList& valores) {
     lista.emptyTable();
@@ -273,7 +260,7 @@ TF_FiltroGlobal2::Criterios TF_FiltroGlobal2::MontaCriterios(const db::Query& MT
         QString texto = valor(linha, "VALOR1");
         if (ehLike(*operador)) {
             texto = texto.trimmed();
-            if (campo.dataType() == db::FieldType::String) texto = textoLiteralLike(texto);
+            if (campo.dataType() == db::FieldType::String) texto = db::likeLiteral(texto);
             texto = QLatin1String(operador->antes) + texto + QLatin1String(operador->depois);
         }
 
@@ -300,7 +287,7 @@ TF_FiltroGlobal2::Criterios TF_FiltroGlobal2::MontaCriterios(const db::Query& MT
         const QString valores = operador->valores == Valores::Lista ? u'(' + marcadores.join(QStringLiteral(", ")) + u')'
                                                                      : marcadores.join(QStringLiteral(" AND "));
         criterios.linhas << QStringLiteral("%1  %2 %3 %4")
-                                .arg(conector, identificador(campo.fieldName()), QLatin1String(operador->sql), valores)
+                                .arg(conector, db::quotedIdentifier(campo.fieldName()), QLatin1String(operador->sql), valores)
                                 .trimmed();
     }
     return criterios;

@@ -12,6 +12,7 @@
 #include "platform/db/Query.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
+#include "support/DataModuleFixture.h"
 #include "support/ModalDriver.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedDialogs.h"
@@ -47,23 +48,11 @@ const char* const kTabela =
     " $$ BEGIN INSERT INTO zorve.teste_filtro VALUES (99, 'intruso', NULL, NULL); RETURN true; END $$;"
     "GRANT EXECUTE ON FUNCTION zorve.teste_filtro_grava() TO zorve_user";
 
-class FiltroTest : public ::testing::Test {
+class FiltroTest : public DataModuleFixture {
 protected:
     static void SetUpTestSuite() {
         static const bool criada = (TestDatabase::instance().adminExec(QLatin1String(kTabela)), true);
         (void)criada;
-    }
-
-    void SetUp() override {
-        dataModule = std::make_unique<TDataModule_Library>();
-        DataModule_Library = dataModule.get();
-        conn = TestDatabase::instance().connect(TestDatabase::instance().userA());
-        DataModule_Library->Database1.attach(conn);
-    }
-    void TearDown() override {
-        DataModule_Library->Database1.close();
-        DataModule_Library = nullptr;
-        PQfinish(conn);
     }
 
     static QString admin(const QString& sql) { return TestDatabase::instance().adminValue(sql); }
@@ -74,9 +63,6 @@ protected:
         for (q.first(); !q.eof(); q.next()) out.push_back(static_cast<int>(q.fieldByName(QStringLiteral("id")).asInteger()));
         return out;
     }
-
-    std::unique_ptr<TDataModule_Library> dataModule;
-    PGconn* conn = nullptr;
 };
 
 // ---- TF_FiltroGlobal2 ---------------------------------------------------------------------

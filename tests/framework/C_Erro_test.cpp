@@ -7,6 +7,7 @@
 #include "framework/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "support/DataModuleFixture.h"
 #include "support/ModalDriver.h"
 #include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
@@ -22,20 +23,8 @@
 
 namespace {
 
-class ErroTest : public ::testing::Test {
+class ErroTest : public DataModuleFixture {
 protected:
-    void SetUp() override {
-        dataModule = std::make_unique<TDataModule_Library>();
-        DataModule_Library = dataModule.get();
-        conn = TestDatabase::instance().connect(TestDatabase::instance().userA());
-        DataModule_Library->Database1.attach(conn);
-    }
-    void TearDown() override {
-        DataModule_Library->Database1.close();
-        DataModule_Library = nullptr;
-        PQfinish(conn);
-    }
-
     // Hands a failure to the dialog; returns what it showed, closing it as `close` says.
     QString shown(const std::exception_ptr& failure, const std::function<void(TF_Erro&)>& close) {
         QString text;
@@ -64,8 +53,6 @@ protected:
         return static_cast<int>(q.fieldByName(QStringLiteral("n")).asInteger());
     }
 
-    std::unique_ptr<TDataModule_Library> dataModule;
-    PGconn* conn = nullptr;
     TF_Erro dialog;
 };
 

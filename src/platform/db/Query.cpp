@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/SqlScanner.h"
+#include "platform/db/SqlText.h"
 #include "platform/db/Values.h"
 
 namespace db {
@@ -78,10 +79,6 @@ BoundValue bind(FieldType type, const QVariant& value) {
     b.binary = type == FieldType::Blob;
     if (!b.null) b.text = bindingText(type, value);
     return b;
-}
-
-QString quotedIdentifier(const QString& name) {
-    return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
 const char* const kApplySavepoint = "zorve_apply";
