@@ -2,36 +2,10 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
-    <name>Dialogs</name>
-    <message>
-        <source>Informação</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Atenção</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Confirmação</source>
-        <translation>Confirmation</translation>
-    </message>
-</context>
-<context>
     <name>ModuleFrame</name>
     <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>Server date/time is very different from the local computer.</translation>
-    </message>
-</context>
-<context>
-    <name>TF_OrdemCompra</name>
-    <message>
-        <source>Ordens de Compra de Matéria Prima</source>
-        <translation>Raw Material Purchase Orders</translation>
     </message>
 </context>
 <context>
@@ -54,6 +28,238 @@
     </message>
 </context>
 <context>
+    <name>TF_FiltroGlobal</name>
+    <message>
+        <source>Filtro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>Aplicar o filtro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Fechar sem filtrar</source>
+        <translation>Close without filtering</translation>
+    </message>
+    <message>
+        <source>Critério de Seleção</source>
+        <translation>Selection criteria</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Sort order</translation>
+    </message>
+    <message>
+        <source>&amp;Limpar</source>
+        <translation>C&amp;lear</translation>
+    </message>
+    <message>
+        <source>&amp;Restaurar</source>
+        <translation>&amp;Restore</translation>
+    </message>
+    <message>
+        <source>Operadores</source>
+        <translation>Operators</translation>
+    </message>
+    <message>
+        <source>Igual</source>
+        <translation>Equal</translation>
+    </message>
+    <message>
+        <source>Diferente de</source>
+        <translation>Not equal to</translation>
+    </message>
+    <message>
+        <source>Menor</source>
+        <translation>Less</translation>
+    </message>
+    <message>
+        <source>Maior</source>
+        <translation>Greater</translation>
+    </message>
+    <message>
+        <source>Menor ou Igual</source>
+        <translation>Less or equal</translation>
+    </message>
+    <message>
+        <source>Maior ou Igual</source>
+        <translation>Greater or equal</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Starts with</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Containing</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Ends with</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>AND</translation>
+    </message>
+    <message>
+        <source>OU</source>
+        <translation>OR</translation>
+    </message>
+    <message>
+        <source>Abre Parênteses</source>
+        <translation>Open parenthesis</translation>
+    </message>
+    <message>
+        <source>Fecha Parênteses</source>
+        <translation>Close parenthesis</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Campos disponíveis</source>
+        <translation>Available fields</translation>
+    </message>
+    <message>
+        <source>Critério</source>
+        <translation>Criteria</translation>
+    </message>
+    <message>
+        <source>Valor igual a</source>
+        <translation>Value equal to</translation>
+    </message>
+    <message>
+        <source>Menor que</source>
+        <translation>Less than</translation>
+    </message>
+    <message>
+        <source>Maior que</source>
+        <translation>Greater than</translation>
+    </message>
+    <message>
+        <source>Menor ou igual a</source>
+        <translation>Less than or equal to</translation>
+    </message>
+    <message>
+        <source>Maior ou igual a</source>
+        <translation>Greater than or equal to</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrescente</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>Classificar por</source>
+        <translation>Sort by</translation>
+    </message>
+    <message>
+        <source>Selecione um campo disponível!</source>
+        <translation>Select an available field!</translation>
+    </message>
+    <message>
+        <source>Nenhum campo foi selecionado !</source>
+        <translation>No field was selected!</translation>
+    </message>
+    <message>
+        <source>Valor Inicial</source>
+        <translation>Initial value</translation>
+    </message>
+    <message>
+        <source>Valor Final</source>
+        <translation>Final value</translation>
+    </message>
+    <message>
+        <source>Data Inválida!
+<byte value="xd"/>Estilo válido : DD/MM/AAAA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro no filtro!<byte value="xd"/>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.<byte value="xd"/>%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O critério não pode ter ponto e vírgula, comentários, &apos;$&apos; nem parênteses sem par.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_FiltroGlobal2</name>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>Aplicar o filtro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Fechar sem filtrar</source>
+        <translation>Close without filtering</translation>
+    </message>
+    <message>
+        <source>Critério de Seleção</source>
+        <translation>Selection criteria</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Operador</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Inserir critério</source>
+        <translation>Insert criterion</translation>
+    </message>
+    <message>
+        <source>Excluir critério</source>
+        <translation>Delete criterion</translation>
+    </message>
+    <message>
+        <source>Erro no Critério de Seleção!</source>
+        <translation>Error in the selection criteria!</translation>
+    </message>
+    <message>
+        <source>Operador inválido: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Inválida!
+<byte value="xd"/>Formato válido : DD/MM/AAAA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TF_Global_Form5</name>
     <message>
         <source>&lt;Inserir um Título&gt;</source>
@@ -61,14 +267,172 @@
     </message>
 </context>
 <context>
-    <name>TF_Single_Form5</name>
+    <name>TF_OrdemCompra</name>
     <message>
-        <source>&amp;Sair</source>
-        <translation>E&amp;xit</translation>
+        <source>Ordens de Compra de Matéria Prima</source>
+        <translation>Raw Material Purchase Orders</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaBase</name>
+    <message>
+        <source>Pesquisa </source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fechar a tela</source>
-        <translation>Close the window</translation>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Table</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal</name>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Modo de Pesquisa:</source>
+        <translation>Search mode:</translation>
+    </message>
+    <message>
+        <source>Conteúdo</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Considera o conteúdo do campo para executar a pesquisa</source>
+        <translation>Uses the field's contents for the search</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Starts with</translation>
+    </message>
+    <message>
+        <source>Considera o início do campo para executar a pesquisa</source>
+        <translation>Uses the start of the field for the search</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Ends with</translation>
+    </message>
+    <message>
+        <source>Considera o final do campo para executar a pesquisa</source>
+        <translation>Uses the end of the field for the search</translation>
+    </message>
+    <message>
+        <source>Erro no filtro!</source>
+        <translation>Filter error!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal2</name>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Search</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal5</name>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Finds a record</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Find</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal5Report</name>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Finds a record</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert selection</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
+        <translation>Choose a status, "Active" or "Inactive"!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaOperador</name>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Upper case</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>&amp;Lower case</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Exact</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Containing</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Starts with</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Ends with</translation>
     </message>
 </context>
 <context>
@@ -108,6 +472,47 @@
     <message>
         <source>Descrição</source>
         <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Single_Form5</name>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the window</translation>
+    </message>
+</context>
+<context>
+    <name>TFilter</name>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFilter5</name>
+    <message>
+        <source>Filter5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -2,36 +2,10 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
 <context>
-    <name>Dialogs</name>
-    <message>
-        <source>Informação</source>
-        <translation>Información</translation>
-    </message>
-    <message>
-        <source>Atenção</source>
-        <translation>Atención</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Confirmação</source>
-        <translation>Confirmación</translation>
-    </message>
-</context>
-<context>
     <name>ModuleFrame</name>
     <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>La fecha/hora del servidor es muy diferente de la computadora local.</translation>
-    </message>
-</context>
-<context>
-    <name>TF_OrdemCompra</name>
-    <message>
-        <source>Ordens de Compra de Matéria Prima</source>
-        <translation>Órdenes de Compra de Materia Prima</translation>
     </message>
 </context>
 <context>
@@ -54,6 +28,238 @@
     </message>
 </context>
 <context>
+    <name>TF_FiltroGlobal</name>
+    <message>
+        <source>Filtro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>Aplicar o filtro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Fechar sem filtrar</source>
+        <translation>Cerrar sin filtrar</translation>
+    </message>
+    <message>
+        <source>Critério de Seleção</source>
+        <translation>Criterio de selección</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>&amp;Limpar</source>
+        <translation>&amp;Limpiar</translation>
+    </message>
+    <message>
+        <source>&amp;Restaurar</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>Operadores</source>
+        <translation>Operadores</translation>
+    </message>
+    <message>
+        <source>Igual</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
+        <source>Diferente de</source>
+        <translation>Diferente de</translation>
+    </message>
+    <message>
+        <source>Menor</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <source>Maior</source>
+        <translation>Mayor</translation>
+    </message>
+    <message>
+        <source>Menor ou Igual</source>
+        <translation>Menor o igual</translation>
+    </message>
+    <message>
+        <source>Maior ou Igual</source>
+        <translation>Mayor o igual</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Empieza por</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Conteniendo</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Termina en</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>OU</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Abre Parênteses</source>
+        <translation>Abre paréntesis</translation>
+    </message>
+    <message>
+        <source>Fecha Parênteses</source>
+        <translation>Cierra paréntesis</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Campos disponíveis</source>
+        <translation>Campos disponibles</translation>
+    </message>
+    <message>
+        <source>Critério</source>
+        <translation>Criterio</translation>
+    </message>
+    <message>
+        <source>Valor igual a</source>
+        <translation>Valor igual a</translation>
+    </message>
+    <message>
+        <source>Menor que</source>
+        <translation>Menor que</translation>
+    </message>
+    <message>
+        <source>Maior que</source>
+        <translation>Mayor que</translation>
+    </message>
+    <message>
+        <source>Menor ou igual a</source>
+        <translation>Menor o igual a</translation>
+    </message>
+    <message>
+        <source>Maior ou igual a</source>
+        <translation>Mayor o igual a</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrescente</source>
+        <translation>Descendente</translation>
+    </message>
+    <message>
+        <source>Classificar por</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>Selecione um campo disponível!</source>
+        <translation>¡Seleccione un campo disponible!</translation>
+    </message>
+    <message>
+        <source>Nenhum campo foi selecionado !</source>
+        <translation>¡Ningún campo fue seleccionado!</translation>
+    </message>
+    <message>
+        <source>Valor Inicial</source>
+        <translation>Valor inicial</translation>
+    </message>
+    <message>
+        <source>Valor Final</source>
+        <translation>Valor final</translation>
+    </message>
+    <message>
+        <source>Data Inválida!
+<byte value="xd"/>Estilo válido : DD/MM/AAAA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro no filtro!<byte value="xd"/>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.<byte value="xd"/>%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O critério não pode ter ponto e vírgula, comentários, &apos;$&apos; nem parênteses sem par.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_FiltroGlobal2</name>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>Aplicar o filtro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Fechar sem filtrar</source>
+        <translation>Cerrar sin filtrar</translation>
+    </message>
+    <message>
+        <source>Critério de Seleção</source>
+        <translation>Criterio de selección</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Operador</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Inserir critério</source>
+        <translation>Insertar criterio</translation>
+    </message>
+    <message>
+        <source>Excluir critério</source>
+        <translation>Borrar criterio</translation>
+    </message>
+    <message>
+        <source>Erro no Critério de Seleção!</source>
+        <translation>¡Error en el criterio de selección!</translation>
+    </message>
+    <message>
+        <source>Operador inválido: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Inválida!
+<byte value="xd"/>Formato válido : DD/MM/AAAA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TF_Global_Form5</name>
     <message>
         <source>&lt;Inserir um Título&gt;</source>
@@ -61,14 +267,172 @@
     </message>
 </context>
 <context>
-    <name>TF_Single_Form5</name>
+    <name>TF_OrdemCompra</name>
     <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
+        <source>Ordens de Compra de Matéria Prima</source>
+        <translation>Órdenes de Compra de Materia Prima</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaBase</name>
+    <message>
+        <source>Pesquisa </source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fechar a tela</source>
-        <translation>Cerrar la pantalla</translation>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Tabla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal</name>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Modo de Pesquisa:</source>
+        <translation>Modo de búsqueda:</translation>
+    </message>
+    <message>
+        <source>Conteúdo</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Considera o conteúdo do campo para executar a pesquisa</source>
+        <translation>Considera el contenido del campo para realizar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Empieza por</translation>
+    </message>
+    <message>
+        <source>Considera o início do campo para executar a pesquisa</source>
+        <translation>Considera el inicio del campo para realizar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Termina en</translation>
+    </message>
+    <message>
+        <source>Considera o final do campo para executar a pesquisa</source>
+        <translation>Considera el final del campo para realizar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Erro no filtro!</source>
+        <translation>¡Error en el filtro!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal2</name>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Buscar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal5</name>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Localiza un registro</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Localizar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal5Report</name>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Localiza un registro</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Localizar</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar todos</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invertir selección</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactivos</translation>
+    </message>
+    <message>
+        <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
+        <translation>Informe una de las situaciones, "Activo" o "Inactivo" !</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaOperador</name>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Mayúsculas</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>Mi&amp;núsculas</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Idéntico</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Conteniendo</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Empieza</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Termina</translation>
     </message>
 </context>
 <context>
@@ -108,6 +472,47 @@
     <message>
         <source>Descrição</source>
         <translation>Descripción</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Single_Form5</name>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>TFilter</name>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFilter5</name>
+    <message>
+        <source>Filter5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,10 @@
 #include "framework/C_DataModule_Library.h"
 #include "framework/C_Erro.h"
 #include "framework/C_Global.h"
+#include "framework/U_PesquisaGlobal.h"
+#include "framework/U_PesquisaGlobal2.h"
+#include "framework/U_PesquisaGlobal5.h"
+#include "framework/U_PesquisaGlobal5Report.h"
 #include "platform/core/Abort.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
@@ -60,7 +64,13 @@ void runExport(SuiteDbHandle* handle, const std::function<void()>& body) noexcep
 }
 
 void IniciaBiblioteca() {
-    // The shared lookup dialogs are created here, before the error dialog.
+    F_PesquisaGlobal = new TF_PesquisaGlobal();
+    F_PesquisaGlobal2 = new TF_PesquisaGlobal2();
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
+    F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report();
+    for (QWidget* dialog : std::initializer_list<QWidget*>{F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5,
+                                                           F_PesquisaGlobal5Report})
+        ownByApplication(dialog);
     F_Erro = new TF_Erro();
     DataModule_Library = new TDataModule_Library();
 }
@@ -117,14 +127,22 @@ void ExibeFormulario(QWidget* window, bool modal) {
         showModal(window);
 }
 
+// Clears the module-wide variable before freeing what it held.
+template <class T>
+void release(T*& variable) {
+    T* object = variable;
+    variable = nullptr;
+    delete object;
+}
+
+// The report lookup is not freed here: it goes with the application object.
 void LibExit() {
     setExceptionHandler(nullptr);
-    TF_Erro* errorDialog = F_Erro;
-    F_Erro = nullptr;
-    delete errorDialog;
-    TDataModule_Library* dataModule = DataModule_Library;
-    DataModule_Library = nullptr;
-    delete dataModule;
+    release(F_PesquisaGlobal);
+    release(F_PesquisaGlobal2);
+    release(F_PesquisaGlobal5);
+    release(F_Erro);
+    release(DataModule_Library);
     lastHandle = nullptr;
 }
 

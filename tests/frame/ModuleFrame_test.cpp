@@ -2,6 +2,12 @@
 // rule and tear-down, on the test's own database.
 #include "frame/ModuleFrame.h"
 #include "framework/C_DataModule_Library.h"
+#include "framework/C_Erro.h"
+#include "framework/U_PesquisaGlobal.h"
+#include "framework/U_PesquisaGlobal2.h"
+#include "framework/U_PesquisaGlobal5.h"
+#include "framework/U_PesquisaGlobal5Report.h"
+#include "platform/widgets/Guard.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "purchase/U_OrdemCompra.h"
@@ -13,6 +19,7 @@
 #include "HostSession.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QThread>
 #include <QTime>
@@ -65,6 +72,22 @@ protected:
 
     std::unique_ptr<HostSession> host;
 };
+
+TEST_F(FrameTest, StartUpCreatesTheSharedDialogsHiddenAndDBSyncMakesTheErrorDialogTheHandler) {
+    for (const QWidget* dialog : std::initializer_list<const QWidget*>{F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5,
+                                                                       F_PesquisaGlobal5Report, F_Erro}) {
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_FALSE(dialog->isVisible()) << dialog->objectName().toStdString();
+    }
+    frame::DBSync(host->handle());
+    QString shown;
+    ModalDriver driver([&](QWidget* w) {
+        shown = F_Erro->Memo1->toPlainText();
+        w->close();
+    });
+    handleException(std::make_exception_ptr(std::runtime_error("Empresa não permitida!")));
+    EXPECT_EQ(shown, QStringLiteral("Empresa não permitida!"));
+}
 
 TEST_F(FrameTest, HandOverTurnsBdeRowsIntoParameterLinesAndDeletesOnlyThem) {
     hostExec(QStringLiteral(

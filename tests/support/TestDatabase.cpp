@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QTextStream>
 
-#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <unistd.h>
@@ -54,8 +53,9 @@ TestDatabase::TestDatabase() {
 
     const std::unique_ptr<PGconn, decltype(&PQfinish)> admin(adminConnection(QStringLiteral("postgres")), PQfinish);
     PQclear(execChecked(admin.get(), QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"").arg(name_, template_)));
-    std::atexit([] { instance().drop(); });
 }
+
+TestDatabase::~TestDatabase() { drop(); }
 
 void TestDatabase::drop() {
     PGconn* admin = adminConnection(QStringLiteral("postgres"));

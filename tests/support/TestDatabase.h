@@ -14,6 +14,8 @@ public:
     };
 
     static TestDatabase& instance();
+    // Drops the database when the process ends.
+    ~TestDatabase();
 
     QString name() const { return name_; }
     // "127.0.0.1:port/dbname", as suite-host and the hand-over rows name a server.

@@ -1,0 +1,282 @@
+#include "framework/C_PesquisaBase.h"
+
+#include "framework/C_DataModule_Library.h"
+#include "platform/widgets/DBGrid.h"
+#include "platform/widgets/Guard.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace {
+
+// The parameter that carries the typed value of a search.
+const QString kValorPesquisa = QStringLiteral("VALOR_PESQUISA");
+
+int ultimaLinhaCom(const QStringList& linhas, const QString& marcador) {
+    for (int i = static_cast<int>(linhas.size()) - 1; i >= 0; --i)
+        if (linhas[i].contains(marcador)) return i;
+    return -1;
+}
+
+}  // namespace
+
+QString identificadorSql(const QString& nome) {
+    return u'"' + QString(nome).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+QString textoLiteralLike(const QString& texto) {
+    QString literal;
+    literal.reserve(texto.size());
+    for (const QChar c : texto) {
+        if (c == u'\\' || c == u'%' || c == u'_') literal += u'\\';
+        literal += c;
+    }
+    return literal;
+}
+
+CursorEspera::CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+CursorEspera::~CursorEspera() { QApplication::restoreOverrideCursor(); }
+
+// ---- TF_PesquisaBase ----------------------------------------------------------------------
+
+TF_PesquisaBase::TF_PesquisaBase(QWidget* parent, const QString& botaoPesquisa) : TF_Global_Form5(parent) {
+    resize(640, 440);
+    B_OK = addToolButton(QStringLiteral("B_OK"), QString(), QString());
+    B_Cancela = addToolButton(QStringLiteral("B_Cancela"), QString(), QString());
+    botaoPesquisa_ = addToolButton(botaoPesquisa, QString(), QString());
+    B_Tabela = addToolButton(QStringLiteral("B_Tabela"), QString(), QString());
+    B_Tabela->hide();
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    OK1 = new QAction(this);
+    OK1->setObjectName(QStringLiteral("OK1"));
+    OK1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    OK1->setShortcutContext(Qt::WidgetWithChildrenShortcut);  // Enter accepts in the grid only
+    Cancela1 = new QAction(this);
+    Cancela1->setObjectName(QStringLiteral("Cancela1"));
+    Cancela1->setShortcut(Qt::Key_Escape);
+    Cancela1->setShortcutContext(Qt::WindowShortcut);
+    Pesquisar1 = new QAction(this);
+    Pesquisar1->setObjectName(QStringLiteral("Pesquisar1"));
+    Pesquisar1->setShortcut(Qt::Key_F3);
+    Pesquisar1->setShortcutContext(Qt::WindowShortcut);
+    PopupMenu1->addActions({OK1, Cancela1, Pesquisar1});
+    addActions({Cancela1, Pesquisar1});
+
+    connect(B_OK, &QPushButton::clicked, this, guard([this] { accept(); }));
+    connect(B_Cancela, &QPushButton::clicked, this, guard([this] { reject(); }));
+    connect(botaoPesquisa_, &QPushButton::clicked, this, guard([this] { Pesquisa(); }));
+    connect(OK1, &QAction::triggered, this, guard([this] { B_OK->click(); }));
+    connect(Cancela1, &QAction::triggered, this, guard([this] { B_Cancela->click(); }));
+    connect(Pesquisar1, &QAction::triggered, this, guard([this] { Pesquisa(); }));
+
+    layoutCliente_ = new QVBoxLayout(ClientArea);
+    layoutCliente_->setContentsMargins(6, 6, 6, 6);
+    layoutCliente_->setSpacing(6);
+    DBGrid1 = criaGrade();
+    layoutCliente_->addWidget(DBGrid1, 1);
+}
+
+db::Query& TF_PesquisaBase::Query() {
+    if (!query_) {
+        query_ = std::make_unique<db::Query>(Data_Base(), QStringList(), QStringLiteral("Query"));
+        DataSource1.setDataset(query_.get());
+    }
+    return *query_;
+}
+
+DBGrid* TF_PesquisaBase::criaGrade() {
+    auto* grade = new DBGrid(ClientArea);
+    grade->setObjectName(QStringLiteral("DBGrid1"));
+    grade->setReadOnly(true);
+    grade->setDataSource(&DataSource1);
+    grade->addAction(OK1);
+    connect(grade, &QAbstractItemView::doubleClicked, this, guard([this] { DBGrid1DblClick(); }));
+    return grade;
+}
+
+void TF_PesquisaBase::DBGrid1DblClick() { B_OK->click(); }
+
+void TF_PesquisaBase::mostraPesquisa(QWidget* painel, bool mostra) {
+    painel->setVisible(mostra);
+    botaoPesquisa_->setVisible(mostra);
+    Pesquisar1->setEnabled(mostra);
+}
+
+void TF_PesquisaBase::ligaTextoPesquisa(QLineEdit* texto) {
+    connect(texto, &QLineEdit::returnPressed, this, guard([this] {
+        Pesquisa();
+        DBGrid1->setFocus();
+    }));
+}
+
+void TF_PesquisaBase::retranslate() {
+    setWindowTitle(tr("Pesquisa "));
+    B_OK->setText(tr("&OK"));
+    B_Cancela->setText(tr("&Cancela"));
+    B_Tabela->setText(tr("&Tabela"));
+    OK1->setText(tr("OK"));
+    Cancela1->setText(tr("Cancela"));
+}
+
+void TF_PesquisaBase::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    TF_Global_Form5::changeEvent(event);
+}
+
+void TF_PesquisaBase::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->exec(event->globalPos()); }
+
+// ---- TF_PesquisaOperador ------------------------------------------------------------------
+
+TF_PesquisaOperador::TF_PesquisaOperador(QWidget* parent, const QString& botaoPesquisa, const QStringList& operadores)
+    : TF_PesquisaBase(parent, botaoPesquisa) {
+    Panel_Pesquisa = new QFrame(ClientArea);
+    Panel_Pesquisa->setObjectName(QStringLiteral("Panel_Pesquisa"));
+    ComboBox1 = new QComboBox(Panel_Pesquisa);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setMinimumWidth(170);
+    ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ComboBox2 = new QComboBox(Panel_Pesquisa);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    for (const QString& operador : operadores) ComboBox2->addItem(operador, operador);
+    Word_Search = new QLineEdit(Panel_Pesquisa);
+    Word_Search->setObjectName(QStringLiteral("Word_Search"));
+    RadioMaiuscula = new QRadioButton(Panel_Pesquisa);
+    RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
+    RadioMaiuscula->setChecked(true);
+    RadioMinuscula = new QRadioButton(Panel_Pesquisa);
+    RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
+    RadioIdentico = new QRadioButton(Panel_Pesquisa);
+    RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
+
+    auto* casos = new QHBoxLayout;
+    casos->addWidget(RadioMaiuscula);
+    casos->addWidget(RadioMinuscula);
+    casos->addWidget(RadioIdentico);
+    casos->addStretch();
+    auto* grade = new QGridLayout(Panel_Pesquisa);
+    grade->setContentsMargins(0, 0, 0, 0);
+    grade->addWidget(ComboBox1, 0, 0);
+    grade->addWidget(ComboBox2, 0, 1);
+    grade->addWidget(Word_Search, 0, 2);
+    grade->setColumnStretch(2, 1);
+    grade->addLayout(casos, 1, 0, 1, 3);
+    layoutCliente_->insertWidget(0, Panel_Pesquisa);
+
+    ligaTextoPesquisa(Word_Search);
+}
+
+TF_PesquisaOperador::TPredicado TF_PesquisaOperador::Predicado(const QString& operador, const QString& valor) {
+    const QString parametro = u':' + kValorPesquisa;
+    const QString texto = valor.trimmed();
+    if (operador == QLatin1String("Contendo"))
+        return {QStringLiteral("LIKE ") + parametro, u'%' + textoLiteralLike(texto) + u'%'};
+    if (operador == QLatin1String("Iniciado")) return {QStringLiteral("LIKE ") + parametro, textoLiteralLike(texto) + u'%'};
+    if (operador == QLatin1String("Finalizado")) return {QStringLiteral("LIKE ") + parametro, u'%' + textoLiteralLike(texto)};
+    static const QStringList comparacoes{QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="),
+                                         QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("<>")};
+    if (comparacoes.contains(operador)) return {operador + u' ' + parametro, texto};
+    throw std::invalid_argument("Operador de pesquisa desconhecido: " + operador.toStdString());
+}
+
+QStringList TF_PesquisaOperador::consultaEnvolvida(const QString& select) {
+    return {QStringLiteral("SELECT * FROM ("), select, QStringLiteral(") T"), kClausulaWhere, kClausulaOrderBy};
+}
+
+void TF_PesquisaOperador::preencheCampos() {
+    ComboBox1->clear();
+    db::Query& q = Query();
+    for (int i = 0; i < q.fieldCount(); ++i) ComboBox1->addItem(q.field(i).fieldName());
+}
+
+void TF_PesquisaOperador::removeCampo(const QString& nome) {
+    const int i = ComboBox1->findText(nome, Qt::MatchFixedString);  // ignores case
+    if (i >= 0) ComboBox1->removeItem(i);
+}
+
+void TF_PesquisaOperador::selecionaPadroes(int campoPadrao, int operadorPadrao) {
+    ComboBox1->setCurrentIndex(campoPadrao - 1);
+    ComboBox2->setCurrentIndex(operadorPadrao - 1);
+}
+
+void TF_PesquisaOperador::abreComCondicao(QStringList linhas) {
+    const int w = ultimaLinhaCom(linhas, kClausulaWhere);
+    const int o = ultimaLinhaCom(linhas, kClausulaOrderBy);
+    if (o > w) linhas.remove(w, o - w);
+
+    const QString operador = ComboBox2->currentData().toString();
+    const TPredicado predicado = Predicado(operador, textoNoCaso(Word_Search->text()));
+    const bool comparaTexto = predicado.texto.startsWith(QLatin1String("LIKE"));
+    linhas.insert(w, kClausulaWhere);
+    linhas.insert(w + 1, QStringLiteral("WHERE ") + expressaoColuna(comparaTexto) + u' ' + predicado.texto);
+
+    db::Query& q = Query();
+    q.sql().setLines(linhas);
+    q.paramByName(kValorPesquisa).setAsString(predicado.valor);
+    q.open();
+}
+
+// Numbers and dates are compared as text with LIKE and under a case function, as the
+// database of the original system converted them implicitly.
+QString TF_PesquisaOperador::expressaoColuna(bool comparaTexto) const {
+    const QString coluna = identificadorSql(ComboBox1->currentText());
+    const QString comoTexto = QStringLiteral("CAST(%1 AS text)").arg(coluna);
+    if (RadioMaiuscula->isChecked()) return QStringLiteral("upper(%1)").arg(comoTexto);
+    if (RadioMinuscula->isChecked()) return QStringLiteral("lower(%1)").arg(comoTexto);
+    return comparaTexto ? comoTexto : coluna;
+}
+
+QString TF_PesquisaOperador::textoNoCaso(const QString& texto) const {
+    if (RadioMaiuscula->isChecked()) return texto.toUpper();
+    if (RadioMinuscula->isChecked()) return texto.toLower();
+    return texto;
+}
+
+void TF_PesquisaOperador::ordenaPorTitulo(const GridColumn& coluna) {
+    QStringList linhas = Query().sql().lines();
+    const int o = ultimaLinhaCom(linhas, kClausulaOrderBy);
+    if (o >= 0) linhas.erase(linhas.begin() + o, linhas.end());
+    linhas << kClausulaOrderBy << QStringLiteral("ORDER BY ") + identificadorSql(coluna.fieldName());
+    Query().sql().setLines(linhas);
+    Query().open();
+}
+
+void TF_PesquisaOperador::aceitaRegistroUnico() {
+    db::Query& q = Query();
+    if (q.isEmpty()) return;
+    if (q.recordCount() == 1) B_OK->click();
+    else q.first();
+}
+
+void TF_PesquisaOperador::habilitaBuscaPeloTexto() {
+    botaoPesquisa_->setEnabled(!Word_Search->text().isEmpty());
+    connect(Word_Search, &QLineEdit::textChanged, this,
+            guard([this](const QString& texto) { botaoPesquisa_->setEnabled(!texto.isEmpty()); }));
+}
+
+void TF_PesquisaOperador::retranslate() {
+    TF_PesquisaBase::retranslate();
+    RadioMaiuscula->setText(tr("&Maiúsculas"));
+    RadioMinuscula->setText(tr("Mi&núsculas"));
+    RadioIdentico->setText(tr("&Idêntico"));
+    for (int i = 0; i < ComboBox2->count(); ++i) {
+        const QString operador = ComboBox2->itemData(i).toString();
+        if (operador == QLatin1String("Contendo")) ComboBox2->setItemText(i, tr("Contendo"));
+        else if (operador == QLatin1String("Iniciado")) ComboBox2->setItemText(i, tr("Iniciado"));
+        else if (operador == QLatin1String("Finalizado")) ComboBox2->setItemText(i, tr("Finalizado"));
+    }
+}
