@@ -23,19 +23,27 @@ QByteArray escapeOption(const QString& value) {
     return out;
 }
 
-PgResult run(PGconn* conn, const QString& sql, const std::vector<BoundValue>& values) {
-    const QByteArray text = sql.toUtf8();
+// Bound values as the arrays libpq takes; they point into the values, which must outlive them.
+struct ParamArrays {
+    explicit ParamArrays(const std::vector<BoundValue>& values) {
+        for (const BoundValue& v : values) {
+            oids.push_back(v.oid);
+            data.push_back(v.null ? nullptr : v.text.constData());
+            lengths.push_back(static_cast<int>(v.text.size()));
+            formats.push_back(v.binary ? 1 : 0);
+        }
+    }
+    int count() const { return static_cast<int>(oids.size()); }
     std::vector<Oid> oids;
     std::vector<const char*> data;
     std::vector<int> lengths, formats;
-    for (const BoundValue& v : values) {
-        oids.push_back(v.oid);
-        data.push_back(v.null ? nullptr : v.text.constData());
-        lengths.push_back(static_cast<int>(v.text.size()));
-        formats.push_back(v.binary ? 1 : 0);
-    }
-    PGresult* r = PQexecParams(conn, text.constData(), static_cast<int>(values.size()), oids.data(),
-                               data.data(), lengths.data(), formats.data(), 0);
+};
+
+PgResult run(PGconn* conn, const QString& sql, const std::vector<BoundValue>& values) {
+    const QByteArray text = sql.toUtf8();
+    const ParamArrays p(values);
+    PGresult* r = PQexecParams(conn, text.constData(), p.count(), p.oids.data(), p.data.data(), p.lengths.data(),
+                               p.formats.data(), 0);
     checkResult(conn, r);
     return adoptResult(r);
 }
@@ -162,21 +170,13 @@ PgResult Database::executeInSavepoint(const QString& sql, const std::vector<Boun
     const QByteArray savepoint = QByteArray("SAVEPOINT ") + kStatementSavepoint;
     const QByteArray release = QByteArray("RELEASE SAVEPOINT ") + kStatementSavepoint;
     const QByteArray text = sql.toUtf8();
-    std::vector<Oid> oids;
-    std::vector<const char*> data;
-    std::vector<int> lengths, formats;
-    for (const BoundValue& v : values) {
-        oids.push_back(v.oid);
-        data.push_back(v.null ? nullptr : v.text.constData());
-        lengths.push_back(static_cast<int>(v.text.size()));
-        formats.push_back(v.binary ? 1 : 0);
-    }
+    const ParamArrays p(values);
 
     if (!PQenterPipelineMode(conn)) checkResult(conn, nullptr);
     const bool sent =
         PQsendQueryParams(conn, savepoint.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) &&
-        PQsendQueryParams(conn, text.constData(), static_cast<int>(values.size()), oids.data(), data.data(),
-                          lengths.data(), formats.data(), 0) &&
+        PQsendQueryParams(conn, text.constData(), p.count(), p.oids.data(), p.data.data(), p.lengths.data(),
+                          p.formats.data(), 0) &&
         PQsendQueryParams(conn, release.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) &&
         PQpipelineSync(conn);
 
@@ -228,23 +228,14 @@ std::vector<int> Database::executeBatch(const std::vector<BatchStatement>& state
         bool sent = true;
         for (size_t i = start; i < end && sent; ++i) {
             const BatchStatement& st = statements[i];
+            const ParamArrays p(st.values);
             if (prepared != st.sql && (!prepared || *prepared != *st.sql)) {
                 texts.push_back(st.sql->toUtf8());
-                std::vector<Oid> oids;
-                for (const BoundValue& v : st.values) oids.push_back(v.oid);
-                sent = PQsendPrepare(conn, "", texts.back().constData(), static_cast<int>(oids.size()), oids.data());
+                sent = PQsendPrepare(conn, "", texts.back().constData(), p.count(), p.oids.data());
                 isPrepare.push_back(true);
                 prepared = st.sql;
             }
-            std::vector<const char*> data;
-            std::vector<int> lengths, formats;
-            for (const BoundValue& v : st.values) {
-                data.push_back(v.null ? nullptr : v.text.constData());
-                lengths.push_back(static_cast<int>(v.text.size()));
-                formats.push_back(v.binary ? 1 : 0);
-            }
-            sent = sent && PQsendQueryPrepared(conn, "", static_cast<int>(data.size()), data.data(), lengths.data(),
-                                               formats.data(), 0);
+            sent = sent && PQsendQueryPrepared(conn, "", p.count(), p.data.data(), p.lengths.data(), p.formats.data(), 0);
             isPrepare.push_back(false);
         }
         sent = sent && PQpipelineSync(conn);
