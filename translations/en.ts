@@ -9,6 +9,72 @@
     </message>
 </context>
 <context>
+    <name>TCF_Login</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digite o nome e a Senha do Usuário</source>
+        <translation>Type the user's name and password</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+</context>
+<context>
+    <name>TF_AutenticaSenha</name>
+    <message>
+        <source>Autenticação da Senha de Email</source>
+        <translation>Email password authentication</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirm</translation>
+    </message>
+    <message>
+        <source>Confirmar a Senha</source>
+        <translation>Confirm the password</translation>
+    </message>
+    <message>
+        <source>C&amp;ancelar</source>
+        <translation>C&amp;ancel</translation>
+    </message>
+    <message>
+        <source>Fechar a tela cancelando o processo</source>
+        <translation>Close the window cancelling the process</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Lembrar Senha</source>
+        <translation>Remember password</translation>
+    </message>
+    <message>
+        <source>Informe a senha e confirme!</source>
+        <translation>Enter the password and confirm!</translation>
+    </message>
+</context>
+<context>
     <name>TF_Erro</name>
     <message>
         <source>Mensagem</source>
@@ -31,7 +97,7 @@
     <name>TF_FiltroGlobal</name>
     <message>
         <source>Filtro</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Filter</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -267,6 +333,24 @@
     </message>
 </context>
 <context>
+    <name>TF_LoginFaturamento</name>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_LoginOrdemCompra</name>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Senha e usuário não combinam !</source>
+        <translation>User name and password do not match!</translation>
+    </message>
+</context>
+<context>
     <name>TF_OrdemCompra</name>
     <message>
         <source>Ordens de Compra de Matéria Prima</source>
@@ -285,7 +369,7 @@
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Cancel</translation>
     </message>
     <message>
         <source>&amp;Tabela</source>
@@ -320,7 +404,7 @@
     </message>
     <message>
         <source>Considera o conteúdo do campo para executar a pesquisa</source>
-        <translation>Uses the field's contents for the search</translation>
+        <translation>Uses the field&apos;s contents for the search</translation>
     </message>
     <message>
         <source>Iniciado por</source>
@@ -405,7 +489,7 @@
     </message>
     <message>
         <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
-        <translation>Choose a status, "Active" or "Inactive"!</translation>
+        <translation>Choose a status, &quot;Active&quot; or &quot;Inactive&quot;!</translation>
     </message>
 </context>
 <context>
@@ -497,7 +581,7 @@
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -512,7 +596,7 @@
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Cancel</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,72 @@
     </message>
 </context>
 <context>
+    <name>TCF_Login</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digite o nome e a Senha do Usuário</source>
+        <translation>Digite el nombre y la contraseña del usuario</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+</context>
+<context>
+    <name>TF_AutenticaSenha</name>
+    <message>
+        <source>Autenticação da Senha de Email</source>
+        <translation>Autenticación de la contraseña de email</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirmar</translation>
+    </message>
+    <message>
+        <source>Confirmar a Senha</source>
+        <translation>Confirmar la contraseña</translation>
+    </message>
+    <message>
+        <source>C&amp;ancelar</source>
+        <translation>C&amp;ancelar</translation>
+    </message>
+    <message>
+        <source>Fechar a tela cancelando o processo</source>
+        <translation>Cerrar la pantalla cancelando el proceso</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Lembrar Senha</source>
+        <translation>Recordar contraseña</translation>
+    </message>
+    <message>
+        <source>Informe a senha e confirme!</source>
+        <translation>¡Informe la contraseña y confirme!</translation>
+    </message>
+</context>
+<context>
     <name>TF_Erro</name>
     <message>
         <source>Mensagem</source>
@@ -31,7 +97,7 @@
     <name>TF_FiltroGlobal</name>
     <message>
         <source>Filtro</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Filtro</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -267,6 +333,24 @@
     </message>
 </context>
 <context>
+    <name>TF_LoginFaturamento</name>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_LoginOrdemCompra</name>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Senha e usuário não combinam !</source>
+        <translation>¡Contraseña y usuario no coinciden!</translation>
+    </message>
+</context>
+<context>
     <name>TF_OrdemCompra</name>
     <message>
         <source>Ordens de Compra de Matéria Prima</source>
@@ -285,7 +369,7 @@
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Cancelar</translation>
     </message>
     <message>
         <source>&amp;Tabela</source>
@@ -405,7 +489,7 @@
     </message>
     <message>
         <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
-        <translation>Informe una de las situaciones, "Activo" o "Inactivo" !</translation>
+        <translation>Informe una de las situaciones, &quot;Activo&quot; o &quot;Inactivo&quot; !</translation>
     </message>
 </context>
 <context>
@@ -497,7 +581,7 @@
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -512,7 +596,7 @@
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Cancelar</translation>
     </message>
 </context>
 </TS>
