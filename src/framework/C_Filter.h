@@ -14,7 +14,4 @@ public:
 
     QPushButton* B_OK;
     QPushButton* B_Cancela;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };

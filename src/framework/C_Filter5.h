@@ -15,9 +15,6 @@ public:
     QPushButton* B_OK;
     QPushButton* B_Cancela;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void LimpaControleAtivo();
     void B_OKClick();

@@ -16,7 +16,7 @@ TF_Single_Form::TF_Single_Form(QWidget* parent) : TF_Global_Form(parent) {
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
     Sair1 = new QAction(QStringLiteral("&Salir"), this);
     Sair1->setObjectName(QStringLiteral("Sair1"));
-    new SingleFormKeys(this, B_Sair, PopupMenu3, Sair1, false);
+    installSingleFormKeys(this, B_Sair, PopupMenu3, Sair1, false);
 }
 
 void TF_Single_Form::contextMenuEvent(QContextMenuEvent* event) { PopupMenu3->exec(event->globalPos()); }

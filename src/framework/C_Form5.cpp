@@ -16,7 +16,7 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
     Sair1 = new QAction(tr("&Sair"), this);
     Sair1->setObjectName(QStringLiteral("Sair1"));
-    new SingleFormKeys(this, B_Sair, PopupMenu3, Sair1, true);
+    installSingleFormKeys(this, B_Sair, PopupMenu3, Sair1, true);
 }
 
 void TF_Single_Form5::contextMenuEvent(QContextMenuEvent* event) { PopupMenu3->exec(event->globalPos()); }

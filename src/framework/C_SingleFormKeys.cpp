@@ -9,22 +9,25 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-SingleFormKeys::SingleFormKeys(QWidget* window, QPushButton* sair, QMenu* menu, QAction* sair1, bool memoTakesEnter)
-    : QObject(window), window_(window), memoTakesEnter_(memoTakesEnter) {
+void installSingleFormKeys(QWidget* window, QPushButton* sair, QMenu* menu, QAction* sair1, bool memoTakesEnter) {
     sair1->setShortcut(Qt::Key_Escape);
     sair1->setShortcutContext(Qt::WindowShortcut);
     menu->addAction(sair1);
     window->addAction(sair1);
     window->setContextMenuPolicy(Qt::DefaultContextMenu);
-    connect(sair1, &QAction::triggered, sair, &QPushButton::click);
-    connect(sair, &QPushButton::clicked, window, &QWidget::close);
-    // The window sees keys before its controls do.
+    QObject::connect(sair1, &QAction::triggered, sair, &QPushButton::click);
+    QObject::connect(sair, &QPushButton::clicked, window, &QWidget::close);
+    new EnterMovesOn(window, memoTakesEnter);
+}
+
+EnterMovesOn::EnterMovesOn(QWidget* window, bool memoTakesEnter)
+    : QObject(window), window_(window), memoTakesEnter_(memoTakesEnter) {
     qApp->installEventFilter(this);
 }
 
-SingleFormKeys::~SingleFormKeys() { qApp->removeEventFilter(this); }
+EnterMovesOn::~EnterMovesOn() { qApp->removeEventFilter(this); }
 
-bool SingleFormKeys::eventFilter(QObject* watched, QEvent* event) {
+bool EnterMovesOn::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;

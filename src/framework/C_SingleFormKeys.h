@@ -6,14 +6,14 @@ class QMenu;
 class QPushButton;
 class QWidget;
 
-// What a single dialog window does with the keyboard: Esc clicks "&Sair" (through the
-// pop-up menu's Sair1 entry), and Enter moves to the next control, except in a data grid
-// (which moves to its next column itself) and, when memos take Enter, in a memo.
-class SingleFormKeys : public QObject {
+// Enter in a dialog window moves to the next control, except in a data grid (which moves
+// to its next column itself) and, when memos take Enter, in a memo. The window sees the
+// key before its controls do.
+class EnterMovesOn : public QObject {
     Q_OBJECT
 public:
-    SingleFormKeys(QWidget* window, QPushButton* sair, QMenu* menu, QAction* sair1, bool memoTakesEnter);
-    ~SingleFormKeys() override;
+    EnterMovesOn(QWidget* window, bool memoTakesEnter);
+    ~EnterMovesOn() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -22,3 +22,7 @@ private:
     QWidget* window_;
     bool memoTakesEnter_;
 };
+
+// What a single dialog window does with the keyboard: Esc clicks "&Sair" (through the
+// pop-up menu's Sair1 entry), and Enter moves on (EnterMovesOn).
+void installSingleFormKeys(QWidget* window, QPushButton* sair, QMenu* menu, QAction* sair1, bool memoTakesEnter);

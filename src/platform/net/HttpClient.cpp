@@ -238,37 +238,32 @@ HttpReply HttpClient::send(const HttpRequest& request) const {
 }
 
 HttpReply HttpClient::get(const QString& url, const QueryItems& query, const HttpHeaders& headers) const {
-    HttpRequest request;
-    request.url = url;
-    request.query = query;
-    request.headers = headers;
-    request.user = user_;
-    request.password = password_;
-    return send(request);
+    return send(request("GET", url, query, headers, {}));
 }
 
 HttpReply HttpClient::post(const QString& url, const QByteArray& body, const HttpHeaders& headers) const {
-    return sendWithBody("POST", url, body, headers);
+    return send(request("POST", url, {}, headers, body));
 }
 
 HttpReply HttpClient::put(const QString& url, const QByteArray& body, const HttpHeaders& headers) const {
-    return sendWithBody("PUT", url, body, headers);
+    return send(request("PUT", url, {}, headers, body));
 }
 
 HttpReply HttpClient::del(const QString& url, const QByteArray& body, const HttpHeaders& headers) const {
-    return sendWithBody("DELETE", url, body, headers);
+    return send(request("DELETE", url, {}, headers, body));
 }
 
-HttpReply HttpClient::sendWithBody(const QByteArray& method, const QString& url, const QByteArray& body,
-                                   const HttpHeaders& headers) const {
-    HttpRequest request;
-    request.method = method;
-    request.url = url;
-    request.headers = headers;
-    request.body = body;
-    request.user = user_;
-    request.password = password_;
-    return send(request);
+HttpRequest HttpClient::request(const QByteArray& method, const QString& url, const QueryItems& query,
+                                const HttpHeaders& headers, const QByteArray& body) const {
+    HttpRequest r;
+    r.method = method;
+    r.url = url;
+    r.query = query;
+    r.headers = headers;
+    r.body = body;
+    r.user = user_;
+    r.password = password_;
+    return r;
 }
 
 QString HttpClient::describe(const HttpRequest& request) {

@@ -80,8 +80,9 @@ public:
     static QString describe(const HttpReply& reply);
 
 private:
-    HttpReply sendWithBody(const QByteArray& method, const QString& url, const QByteArray& body,
-                           const HttpHeaders& headers) const;
+    // A request with this client's credentials.
+    HttpRequest request(const QByteArray& method, const QString& url, const QueryItems& query,
+                        const HttpHeaders& headers, const QByteArray& body) const;
 
     HttpOptions options_;
     QString user_;
