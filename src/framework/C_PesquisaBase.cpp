@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -107,6 +108,20 @@ DBGrid* TF_PesquisaBase::criaGrade() {
     grade->addAction(OK1);
     connect(grade, &QAbstractItemView::doubleClicked, this, guard([this] { DBGrid1DblClick(); }));
     return grade;
+}
+
+void TF_PesquisaOperador::focaPesquisaSelecionada() {
+    Word_Search->setFocus();
+    Word_Search->selectAll();
+    Word_Search->installEventFilter(this);
+}
+
+bool TF_PesquisaOperador::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Word_Search && event->type() == QEvent::FocusIn) {
+        Word_Search->removeEventFilter(this);
+        QTimer::singleShot(0, Word_Search, [texto = Word_Search] { texto->selectAll(); });
+    }
+    return TF_PesquisaBase::eventFilter(watched, event);
 }
 
 void TF_PesquisaBase::DBGrid1DblClick() { B_OK->click(); }

@@ -133,6 +133,10 @@ protected:
     void removeCampo(const QString& nome);
     // `campoPadrao` and `operadorPadrao` are 1-based positions in the two lists.
     void selecionaPadroes(int campoPadrao, int operadorPadrao);
+    // The search text gets the focus with its remembered text selected, also once the
+    // window comes up (its activation must not leave the text unselected).
+    void focaPesquisaSelecionada();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Puts the condition on the selected column in place of an earlier search's (the lines
     // from the last WHERE marker up to the last ORDER BY marker), binds its value and opens
     // the query.

@@ -45,8 +45,7 @@ QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int Defau
         preencheCampos();
         selecionaPadroes(DefaultField, DefaultOperator);
         removeCampo(kRowid);
-        Word_Search->setFocus();
-        Word_Search->selectAll();
+        focaPesquisaSelecionada();
     } else {
         DBGrid1->setFocus();
     }

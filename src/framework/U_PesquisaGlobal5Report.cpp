@@ -194,8 +194,7 @@ void TF_PesquisaGlobal5Report::FormShow() {
     CB_Ativos->setChecked(true);
     Pesquisa();
     if (parametrosPesquisa.Style == pgWordSearch) {
-        Word_Search->setFocus();
-        Word_Search->selectAll();
+        focaPesquisaSelecionada();
     } else {
         DBGrid1->setFocus();
     }
