@@ -4,8 +4,8 @@
 
 class QWidget;
 
-// Runs `action` on the next modal window that comes up (polling the application's active
-// modal widget from the event loop), so a test can drive a window shown with exec() or
+// Runs `action` on the next modal window that comes up, once it is the active window
+// (polling from the event loop), so a test can drive a window shown with exec() or
 // showModal(). Gives up after `timeoutMs`; the returned flag tells whether it ran.
 class ModalDriver {
 public:
