@@ -9,3 +9,22 @@ CREATE TABLE IF NOT EXISTS zorve_fin.liberacao_vencimento_pagar (
   data_vencimento   timestamp(0) NOT NULL,
   PRIMARY KEY (codigo_empresa, codigo_fornecedor, numero_titulo, usuario_liberado, data_vencimento)
 );
+
+-- Cities and postal codes: addresses of properties, companies and registry lookups.
+CREATE SEQUENCE IF NOT EXISTS zorve_fin.sq_cidade;
+CREATE TABLE IF NOT EXISTS zorve_fin.cidade (
+  id_cidade             numeric(10) PRIMARY KEY,
+  codigo                numeric(10) NOT NULL UNIQUE,
+  descricao             varchar(100) NOT NULL,
+  uf                    varchar(2) NOT NULL,
+  codigo_municipio_ibge numeric(10)
+);
+CREATE INDEX IF NOT EXISTS cidade_uf_descricao ON zorve_fin.cidade (uf, descricao);
+CREATE INDEX IF NOT EXISTS cidade_ibge ON zorve_fin.cidade (codigo_municipio_ibge, uf);
+
+CREATE TABLE IF NOT EXISTS zorve_fin.cep (
+  cep           varchar(9) PRIMARY KEY,
+  logradouro    varchar(200),
+  codigo_cidade numeric(10) REFERENCES zorve_fin.cidade (codigo),
+  bairro        varchar(100)
+);
