@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/soap/SoapInterfaces.h"
+#include "platform/soap/SoapTypes.h"
+
+#include <QByteArray>
+
+#include <vector>
+
+// SOAP 1.1 envelopes of a call, written and read from the registered descriptions alone.
+//
+// RPC style (SOAP encoding): the body holds the operation element in the interface's
+// namespace; parameters are unqualified elements carrying xsi:type; objects are written
+// with their properties as unqualified children, arrays as SOAP-ENC:Array with "item"
+// elements. The result is the first child of the response element.
+//
+// Document style (literal): the operation element and its parameters lie in the
+// interface's namespace; the content of a parameter lies in the namespace registered for
+// it, else in its type's; an object's properties are qualified with the namespace of the
+// class they belong to (unless marked unqualified); array items bear the item name
+// registered for the property or parameter. The result is the response element's child
+// named by the operation's return name.
+//
+// Replies are read without any DTD: a reply that carries one is refused.
+namespace soap {
+
+QByteArray writeRequest(const InterfaceInfo& intf, const OperationInfo& op, const std::vector<Value>& args);
+
+// The operation's result (a null value for an operation without one). Throws SoapFault
+// when the reply is a fault, SoapError when it is not a readable SOAP envelope.
+Value readResponse(const InterfaceInfo& intf, const OperationInfo& op, const QByteArray& xml);
+
+}  // namespace soap
