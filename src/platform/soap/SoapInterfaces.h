@@ -35,7 +35,7 @@ struct OperationInfo {
     QString name;
     std::vector<ParamInfo> params;  // in declaration order, all input values
     std::optional<TypeRef> result;
-    QString returnName;  // element name of the result; "return" until registered
+    QString returnName = {};  // element name of the result; "return" until registered
     unsigned resultFlags = 0;
 };
 

@@ -52,7 +52,7 @@ struct PropInfo {
     QString name;      // element name on the wire, case included
     TypeRef type;
     unsigned marks = 0;
-    QString itemName;  // element name of array items (RegisterExternalPropName)
+    QString itemName = {};  // element name of array items (RegisterExternalPropName)
 };
 
 struct ClassInfo {

@@ -1,0 +1,49 @@
+#pragma once
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace soap {
+class SoapClient;
+}
+
+// The maker's postal-code service: interface ITRVCep ("urn:U_TRV-ITRVCep", RPC style,
+// SOAP encoding) with its types CepStruct and CepStructArray ("urn:ActionWebService"),
+// registered with the SOAP runtime on the unit's first use.
+
+struct CepStruct {
+    QString cod_munic;   // municipality code of the statistics institute
+    QString cep;         // eight digits, no dash
+    QString endereco;
+    QString uf;
+    QString nome_munic;
+    QString bairro;
+};
+using CepStructArray = std::vector<CepStruct>;
+
+// The service's lookups; a failure raises (soap::SoapError, soap::SoapFault, net::HttpError).
+class ITRVCep {
+public:
+    explicit ITRVCep(std::unique_ptr<soap::SoapClient> client);
+    ~ITRVCep();
+
+    CepStructArray ConsultaCep(const QString& pHashAut, const QString& cep, const QString& pInfo);
+    CepStructArray ConsultaEndereco(const QString& pHashAut, const QString& endereco, const QString& bairro,
+                                    const QString& nome_munic, const QString& uf, int limit, const QString& pInfo);
+
+    soap::SoapClient& client() { return *client_; }
+
+private:
+    std::unique_ptr<soap::SoapClient> client_;
+};
+
+// Registers ITRVCep and its types; a second call registers nothing.
+void RegistraWS_CEP();
+
+// The SOAP endpoint on the configured host of the service (configuration column
+// ws_cep_host): host + "/WS/ConsultaCepWS.dll/soap/ITRVCep". Raises when no host is set.
+QString EnderecoPadraoITRVCep();
+
+// The interface at `Addr`, or at the default endpoint when `Addr` is empty.
+std::unique_ptr<ITRVCep> GetITRVCep(const QString& Addr = {});
