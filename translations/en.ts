@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Digite o nome e a Senha do Usuário</source>
-        <translation>Type the user's name and password</translation>
+        <translation>Type the user&apos;s name and password</translation>
     </message>
     <message>
         <source>Usuário</source>
@@ -72,6 +72,61 @@
     <message>
         <source>Informe a senha e confirme!</source>
         <translation>Enter the password and confirm!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CEP</name>
+    <message>
+        <source>Pesquisa CEP</source>
+        <translation>Postal code search</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>CEP</source>
+        <translation>Postal code</translation>
+    </message>
+    <message>
+        <source>Endereco</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>District</translation>
+    </message>
+    <message>
+        <source>Municipio</source>
+        <translation>Municipality</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Municipality</translation>
+    </message>
+    <message>
+        <source>Limitar ao máximo</source>
+        <translation>Limit to at most</translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation>Results</translation>
     </message>
 </context>
 <context>
@@ -336,7 +391,7 @@
     <name>TF_LoginFaturamento</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Login</translation>
     </message>
 </context>
 <context>
@@ -559,6 +614,77 @@
     </message>
 </context>
 <context>
+    <name>TF_SEFAZ</name>
+    <message>
+        <source>Consulta Cadastro</source>
+        <translation>Registry lookup</translation>
+    </message>
+    <message>
+        <source>&amp;Prosseguir</source>
+        <translation>&amp;Proceed</translation>
+    </message>
+    <message>
+        <source>Selecione a UF do cadastro que deseja consultar e clique em &quot;Prosseguir&quot;.</source>
+        <translation>Select the state of the registration to look up and click &quot;Proceed&quot;.</translation>
+    </message>
+    <message>
+        <source>Endereço referente ao CEP:</source>
+        <translation>Address of the postal code:</translation>
+    </message>
+    <message>
+        <source>C&amp;onfirmar</source>
+        <translation>C&amp;onfirm</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Parametros NFE não configurado para a empresa</source>
+        <translation>NF-e settings not configured for the company</translation>
+    </message>
+    <message>
+        <source>Incializando variáveis de ambiente</source>
+        <translation>Initialising environment variables</translation>
+    </message>
+    <message>
+        <source>Manager eDoc Consultando Sefaz</source>
+        <translation>eDoc manager querying Sefaz</translation>
+    </message>
+    <message>
+        <source>Conexão com eDoc falhou</source>
+        <translation>Connection to eDoc failed</translation>
+    </message>
+    <message>
+        <source>Analisando retorno</source>
+        <translation>Analysing reply</translation>
+    </message>
+    <message>
+        <source>Retorno: </source>
+        <translation>Reply: </translation>
+    </message>
+    <message>
+        <source>Deseja efetuar nova consulta?</source>
+        <translation>Do you want to run a new query?</translation>
+    </message>
+    <message>
+        <source>Validando CEP...</source>
+        <translation>Checking postal code...</translation>
+    </message>
+    <message>
+        <source>CEP não encontrado!</source>
+        <translation>Postal code not found!</translation>
+    </message>
+    <message>
+        <source>Escolha o endereço e clique em &quot;Confirmar&quot;.</source>
+        <translation>Choose the address and click &quot;Confirm&quot;.</translation>
+    </message>
+    <message>
+        <source>Problema de comunicação com WebService CEP. Verifique sua conexão com a Internet e tente consultar novamente.</source>
+        <translation>Communication problem with the postal code web service. Check your Internet connection and try again.</translation>
+    </message>
+</context>
+<context>
     <name>TF_Single_Form5</name>
     <message>
         <source>&amp;Sair</source>
@@ -597,6 +723,13 @@
     <message>
         <source>&amp;Cancela</source>
         <translation type="unfinished">&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>WS_CEP</name>
+    <message>
+        <source>Endereço do serviço de CEP não configurado.</source>
+        <translation>Postal code service address not configured.</translation>
     </message>
 </context>
 </TS>

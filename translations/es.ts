@@ -75,6 +75,61 @@
     </message>
 </context>
 <context>
+    <name>TF_CEP</name>
+    <message>
+        <source>Pesquisa CEP</source>
+        <translation>Búsqueda de CEP</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>CEP</source>
+        <translation>CEP</translation>
+    </message>
+    <message>
+        <source>Endereco</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>Barrio</translation>
+    </message>
+    <message>
+        <source>Municipio</source>
+        <translation>Municipio</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Municipio</translation>
+    </message>
+    <message>
+        <source>Limitar ao máximo</source>
+        <translation>Limitar al máximo</translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation>Resultados</translation>
+    </message>
+</context>
+<context>
     <name>TF_Erro</name>
     <message>
         <source>Mensagem</source>
@@ -336,7 +391,7 @@
     <name>TF_LoginFaturamento</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Login</translation>
     </message>
 </context>
 <context>
@@ -559,6 +614,77 @@
     </message>
 </context>
 <context>
+    <name>TF_SEFAZ</name>
+    <message>
+        <source>Consulta Cadastro</source>
+        <translation>Consulta de Registro</translation>
+    </message>
+    <message>
+        <source>&amp;Prosseguir</source>
+        <translation>&amp;Proseguir</translation>
+    </message>
+    <message>
+        <source>Selecione a UF do cadastro que deseja consultar e clique em &quot;Prosseguir&quot;.</source>
+        <translation>Seleccione el estado del registro que desea consultar y haga clic en &quot;Proseguir&quot;.</translation>
+    </message>
+    <message>
+        <source>Endereço referente ao CEP:</source>
+        <translation>Dirección correspondiente al CEP:</translation>
+    </message>
+    <message>
+        <source>C&amp;onfirmar</source>
+        <translation>C&amp;onfirmar</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Parametros NFE não configurado para a empresa</source>
+        <translation>Parámetros NFE no configurados para la empresa</translation>
+    </message>
+    <message>
+        <source>Incializando variáveis de ambiente</source>
+        <translation>Inicializando variables de entorno</translation>
+    </message>
+    <message>
+        <source>Manager eDoc Consultando Sefaz</source>
+        <translation>Manager eDoc consultando Sefaz</translation>
+    </message>
+    <message>
+        <source>Conexão com eDoc falhou</source>
+        <translation>La conexión con eDoc falló</translation>
+    </message>
+    <message>
+        <source>Analisando retorno</source>
+        <translation>Analizando respuesta</translation>
+    </message>
+    <message>
+        <source>Retorno: </source>
+        <translation>Respuesta: </translation>
+    </message>
+    <message>
+        <source>Deseja efetuar nova consulta?</source>
+        <translation>¿Desea efectuar una nueva consulta?</translation>
+    </message>
+    <message>
+        <source>Validando CEP...</source>
+        <translation>Validando CEP...</translation>
+    </message>
+    <message>
+        <source>CEP não encontrado!</source>
+        <translation>¡CEP no encontrado!</translation>
+    </message>
+    <message>
+        <source>Escolha o endereço e clique em &quot;Confirmar&quot;.</source>
+        <translation>Elija la dirección y haga clic en &quot;Confirmar&quot;.</translation>
+    </message>
+    <message>
+        <source>Problema de comunicação com WebService CEP. Verifique sua conexão com a Internet e tente consultar novamente.</source>
+        <translation>Problema de comunicación con el WebService CEP. Verifique su conexión a Internet e intente consultar nuevamente.</translation>
+    </message>
+</context>
+<context>
     <name>TF_Single_Form5</name>
     <message>
         <source>&amp;Sair</source>
@@ -597,6 +723,13 @@
     <message>
         <source>&amp;Cancela</source>
         <translation type="unfinished">&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>WS_CEP</name>
+    <message>
+        <source>Endereço do serviço de CEP não configurado.</source>
+        <translation>Dirección del servicio de CEP no configurada.</translation>
     </message>
 </context>
 </TS>

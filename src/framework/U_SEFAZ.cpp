@@ -394,6 +394,9 @@ void TF_SEFAZ::showEvent(QShowEvent* event) {
 }
 
 void TF_SEFAZ::B_ProsseguirClick() {
+    // The second address is offered only once the postal-code service has given one.
+    R_endereco2->setText(tr("Endereço referente ao CEP:"));
+    R_endereco2->setEnabled(false);
     _Resultado = ConsultaCNPJ(_CodigoEmpresa, _Documento, cmbUF->currentText());
     if ((_Resultado == 0 || _Resultado == 1) && !XMLCadastro.CEP.isEmpty()) validaCep();
     if (_Resultado == 0 || _Resultado == 1 || _Resultado == 3) {
@@ -412,7 +415,6 @@ void TF_SEFAZ::B_ProsseguirClick() {
 
 void TF_SEFAZ::validaCep() {
     progresso(tr("Validando CEP..."));
-    R_endereco2->setEnabled(true);
     switch (_F_CEP->Consulta(XMLCadastro.CEP)) {
     case -1:
         progresso(tr("CEP não encontrado!"));
@@ -424,6 +426,7 @@ void TF_SEFAZ::validaCep() {
         const TDadosCEP& d = _F_CEP->Dados;
         progresso(tr("Escolha o endereço e clique em \"Confirmar\"."));
         R_endereco2->setText(d.Endereco + u' ' + d.Bairro + u' ' + d.Municipio + u'-' + d.UF);
+        R_endereco2->setEnabled(true);
         _Resultado = 0;
         break;
     }

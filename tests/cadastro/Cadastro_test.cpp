@@ -380,21 +380,26 @@ TEST_F(CadastroTest, DialogOffersThePostalServiceAddressAndTakesIt) {
 }
 
 TEST_F(CadastroTest, DialogResultsOfThePostalCheck) {
+    QByteArray semCep = kEnderCompleto;
+    semCep.replace("<CEP>79002000</CEP>", "");
     const struct {
         const char* caso;
-        LocalHttpServer::Reply cep;
+        QByteArray ender;
+        std::optional<LocalHttpServer::Reply> cep;
         int resultado;
-        bool painel;
+        QString segundoEndereco;  // empty: the panel stays hidden
     } casos[] = {
-        {"unknown code", respostaCep("ConsultaCep", {}), 3, true},
-        {"service failure", faltaSoap("fora"), 9, false},
+        {"unknown code", kEnderCompleto, respostaCep("ConsultaCep", {}), 3, "CEP não encontrado!"},
+        {"no postal code to check", semCep, std::nullopt, 0, "Endereço referente ao CEP:"},
+        {"service failure", kEnderCompleto, faltaSoap("fora"), 9, {}},
     };
     for (const auto& c : casos) {
-        server.enqueue(respostaCadastro("111", "ok", {registro("1", "1", "FAZENDA", kEnderCompleto)}));
-        server.enqueue(c.cep);
+        server.enqueue(respostaCadastro("111", "ok", {registro("1", "1", "FAZENDA", c.ender)}));
+        if (c.cep) server.enqueue(*c.cep);
         TestDatabase::instance().adminExec("DELETE FROM zorve.cache_cadastro");
         ScriptedDialogs caixas;
-        if (!c.painel) caixas.expect(Dialogs::Kind::Confirmation, "Deseja efetuar nova consulta?", Dialogs::Button::No);
+        if (c.segundoEndereco.isEmpty())
+            caixas.expect(Dialogs::Kind::Confirmation, "Deseja efetuar nova consulta?", Dialogs::Button::No);
         TF_SEFAZ sefaz;
         bool painel = false;
         ModalDriver driver([&](QWidget*) {
@@ -403,12 +408,12 @@ TEST_F(CadastroTest, DialogResultsOfThePostalCheck) {
             painel = sefaz.Panel1->isVisible();
             if (painel) {
                 EXPECT_FALSE(sefaz.R_endereco2->isEnabled()) << c.caso;
-                EXPECT_EQ(sefaz.R_endereco2->text(), "CEP não encontrado!") << c.caso;
+                EXPECT_EQ(sefaz.R_endereco2->text(), c.segundoEndereco) << c.caso;
                 QTest::keyClick(&sefaz, Qt::Key_Escape);
             }
         });
         EXPECT_EQ(sefaz.ConsultaNovoCNPJ(1, "98765432000198"), c.resultado) << c.caso;
-        EXPECT_EQ(painel, c.painel) << c.caso;
+        EXPECT_EQ(painel, !c.segundoEndereco.isEmpty()) << c.caso;
     }
 }
 
