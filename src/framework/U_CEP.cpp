@@ -120,7 +120,9 @@ QString TF_CEP::hashAutenticacao() { return ValorConfiguracao(QStringLiteral("ws
 int TF_CEP::Consulta(const QString& pCEP) {
     Inicializa();
     try {
-        const QString cep = QString(pCEP).remove(5, 1);
+        // The callers give 00000-000; a code in another form is sent as it is.
+        QString cep = pCEP;
+        if (cep.size() > 5 && cep[5] == u'-') cep.remove(5, 1);
         const CepStructArray ceps = GetITRVCep()->ConsultaCep(hashAutenticacao(), cep, QString());
         if (ceps.empty()) return -1;
         const CepStruct& c = ceps.front();

@@ -27,6 +27,14 @@ CepStructArray cepsDe(const Value& resultado) {
     return ceps;
 }
 
+QString EnderecoPadraoITRVCep() {
+    QString host = ValorConfiguracao(QStringLiteral("ws_cep_host")).toString().trimmed();
+    if (host.isEmpty())
+        throw SoapError(QCoreApplication::translate("WS_CEP", "Endereço do serviço de CEP não configurado."));
+    while (host.endsWith(u'/')) host.chop(1);
+    return host + kCaminhoSoap;
+}
+
 }  // namespace
 
 void RegistraWS_CEP() {
@@ -70,14 +78,6 @@ CepStructArray ITRVCep::ConsultaCep(const QString& pHashAut, const QString& cep,
 CepStructArray ITRVCep::ConsultaEndereco(const QString& pHashAut, const QString& endereco, const QString& bairro,
                                          const QString& nome_munic, const QString& uf, int limit, const QString& pInfo) {
     return cepsDe(client_->invoke(QStringLiteral("ConsultaEndereco"), {pHashAut, endereco, bairro, nome_munic, uf, limit, pInfo}));
-}
-
-QString EnderecoPadraoITRVCep() {
-    QString host = ValorConfiguracao(QStringLiteral("ws_cep_host")).toString().trimmed();
-    if (host.isEmpty())
-        throw SoapError(QCoreApplication::translate("WS_CEP", "Endereço do serviço de CEP não configurado."));
-    while (host.endsWith(u'/')) host.chop(1);
-    return host + kCaminhoSoap;
 }
 
 std::unique_ptr<ITRVCep> GetITRVCep(const QString& Addr) {

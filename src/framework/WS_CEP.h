@@ -32,8 +32,6 @@ public:
     CepStructArray ConsultaEndereco(const QString& pHashAut, const QString& endereco, const QString& bairro,
                                     const QString& nome_munic, const QString& uf, int limit, const QString& pInfo);
 
-    soap::SoapClient& client() { return *client_; }
-
 private:
     std::unique_ptr<soap::SoapClient> client_;
 };
@@ -41,9 +39,7 @@ private:
 // Registers ITRVCep and its types; a second call registers nothing.
 void RegistraWS_CEP();
 
-// The SOAP endpoint on the configured host of the service (configuration column
-// ws_cep_host): host + "/WS/ConsultaCepWS.dll/soap/ITRVCep". Raises when no host is set.
-QString EnderecoPadraoITRVCep();
-
-// The interface at `Addr`, or at the default endpoint when `Addr` is empty.
+// The interface at `Addr`, or, when `Addr` is empty, at the SOAP endpoint on the
+// configured host of the service (configuration column ws_cep_host) + the path
+// "/WS/ConsultaCepWS.dll/soap/ITRVCep". Raises when no host is configured.
 std::unique_ptr<ITRVCep> GetITRVCep(const QString& Addr = {});

@@ -20,8 +20,6 @@ public:
 
     Value invoke(const QString& operation, const std::vector<Value>& args);
 
-    const InterfaceInfo& interfaceInfo() const { return intf_; }
-    QString url() const { return url_; }
     // The texts of the last call, for the callers' logs.
     QString lastRequest() const { return lastRequest_; }
     QString lastReply() const { return lastReply_; }
