@@ -13,7 +13,8 @@ Value SoapClient::invoke(const QString& operation, const std::vector<Value>& arg
     net::HttpRequest request;
     request.method = "POST";
     request.url = url_;
-    request.headers = {{"Content-Type", "text/xml; charset=" + intf_.encoding.toLatin1()},
+    // The envelope is always written in UTF-8, whatever encoding the interface registered.
+    request.headers = {{"Content-Type", "text/xml; charset=utf-8"},
                        {"SOAPAction", '"' + intf_.soapAction(operation).toUtf8() + '"'}};
     request.body = writeRequest(intf_, op, args);
     lastRequest_ = net::HttpClient::describe(request);
