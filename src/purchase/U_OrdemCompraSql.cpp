@@ -148,9 +148,9 @@ SELECT /*PRG# 3356*/
             END
             || CHR(13) || CHR(10) || '<P align="left">O.C: Nº ' || OC.ID_ORDEM_COMPRA_GADO || '</P>'
             || CHR(13) || CHR(10) || '<P align="left">'
-            || REPLACE(REPLACE(REPLACE(SUBSTR('Pec: ' || PEC.NOME, 1, 25), '&', '&amp;'), '<', '&lt;'), '>', '&gt;') || '</P>'
+            || REPLACE(REPLACE(REPLACE(SUBSTR('Pec: ' || COALESCE(PEC.NOME, ''), 1, 25), '&', '&amp;'), '<', '&lt;'), '>', '&gt;') || '</P>'
             || CHR(13) || CHR(10) || '<P align="left">'
-            || REPLACE(REPLACE(REPLACE(SUBSTR('Ass: ' || ASS.NOME, 1, 25), '&', '&amp;'), '<', '&lt;'), '>', '&gt;') || '</P>'
+            || REPLACE(REPLACE(REPLACE(SUBSTR('Ass: ' || COALESCE(ASS.NOME, ''), 1, 25), '&', '&amp;'), '<', '&lt;'), '>', '&gt;') || '</P>'
             || CHR(13) || CHR(10) || '<P align="left">Cabeças: ' || COALESCE(CAST(OC.CABECA AS VARCHAR), '') || '</P>'
             || CASE WHEN OC.NEGOCIACAO_MERCADO_FUTURO = 1
                     THEN CHR(13) || CHR(10) || '<P align="center" bgcolor="'
