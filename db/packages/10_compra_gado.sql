@@ -11,12 +11,13 @@ LANGUAGE sql STABLE AS $$
               THEN 1 ELSE 0 END
 $$;
 
--- A CNPJ's digits as 99.999.999/9999-99; a text that is not 14 digits comes back as it was.
+-- A CNPJ's digits (up to 14) as 99.999.999/9999-99; any other text comes back as it was.
 CREATE OR REPLACE FUNCTION zorve.formata_cnpj(p_cnpj varchar) RETURNS varchar
 LANGUAGE sql IMMUTABLE AS $$
-  SELECT CASE WHEN regexp_replace(p_cnpj, '\D', '', 'g') ~ '^\d{1,14}$'
-              THEN regexp_replace(lpad(regexp_replace(p_cnpj, '\D', '', 'g'), 14, '0'),
-                                  '^(\d{2})(\d{3})(\d{3})(\d{4})(\d{2})$', '\1.\2.\3/\4-\5')
+  SELECT CASE WHEN p_cnpj ~ '^\d{1,14}$'
+              THEN substr(lpad(p_cnpj, 14, '0'), 1, 2) || '.' || substr(lpad(p_cnpj, 14, '0'), 3, 3) || '.'
+                   || substr(lpad(p_cnpj, 14, '0'), 6, 3) || '/' || substr(lpad(p_cnpj, 14, '0'), 9, 4) || '-'
+                   || substr(lpad(p_cnpj, 14, '0'), 13, 2)
               ELSE p_cnpj END
 $$;
 
@@ -33,38 +34,42 @@ LANGUAGE sql IMMUTABLE AS $$
               END AS varchar)
 $$;
 
+-- The three routines below always return exactly one row (an aggregate over the rows
+-- found). They are declared as returning a set so that a query that joins them in FROM (the
+-- order list does, for every order) gets their body inlined as a join instead of one
+-- routine call per row.
+
 -- The slaughter forecast state of a production line on a day: 'F' closed, else 'P' open
 -- (ZORVE_PEC.PKG_ESCALA_ORDEM_COMPRA.SITUACAO_PREVISAO_EMPRESA).
 CREATE OR REPLACE FUNCTION zorve_pec.pkg_escala_ordem_compra_situacao_previsao_empresa(
-  p_id_linha_producao numeric, p_data_abate timestamp) RETURNS varchar
-LANGUAGE sql STABLE AS $$
-  SELECT coalesce((SELECT e.situacao
-                     FROM zorve_pec.escala_ordem_compra_previsao e
-                    WHERE e.id_linha_producao = p_id_linha_producao
-                      AND e.data_abate = date_trunc('day', p_data_abate)), 'P')
+  p_id_linha_producao numeric, p_data_abate timestamp) RETURNS SETOF varchar
+LANGUAGE sql STABLE ROWS 1 AS $$
+  SELECT CAST(coalesce(max(e.situacao), 'P') AS varchar)
+    FROM zorve_pec.escala_ordem_compra_previsao e
+   WHERE e.id_linha_producao = p_id_linha_producao
+     AND e.data_abate = date_trunc('day', p_data_abate)
 $$;
 
 -- The status of the latest monitoring request of an order, 'Não Solicitado' without one
 -- (ZORVE_PEC.PKG_ORDEM_COMPRA_MONITORAMENTO.STATUS_MONITORAMENTO).
 CREATE OR REPLACE FUNCTION zorve_pec.pkg_ordem_compra_monitoramento_status_monitoramento(
-  p_id_ordem_compra_gado numeric) RETURNS varchar
-LANGUAGE sql STABLE AS $$
-  SELECT coalesce((SELECT m.status
-                     FROM zorve_pec.ordem_compra_monitoramento m
-                    WHERE m.id_ordem_compra_gado = p_id_ordem_compra_gado
-                    ORDER BY m.data DESC, m.id_ordem_compra_monitoramento DESC
-                    LIMIT 1), 'Não Solicitado')
+  p_id_ordem_compra_gado numeric) RETURNS SETOF varchar
+LANGUAGE sql STABLE ROWS 1 AS $$
+  SELECT CAST(coalesce((array_agg(m.status ORDER BY m.data DESC, m.id_ordem_compra_monitoramento DESC))[1],
+                       'Não Solicitado') AS varchar)
+    FROM zorve_pec.ordem_compra_monitoramento m
+   WHERE m.id_ordem_compra_gado = p_id_ordem_compra_gado
 $$;
 
 -- Road distance of a property to a company's plant: p_tipo 'T' dirt, 'A' paved; 0 when
 -- unknown (ZORVE_PEC.PKG_PROPRIEDADE_RURAL_DISTANC.DISTANCIA_PROPRIEDADE_RURAL).
 CREATE OR REPLACE FUNCTION zorve_pec.pkg_propriedade_rural_distanc_distancia_propriedade_rural(
-  p_id_propriedade_rural numeric, p_codigo_empresa numeric, p_tipo varchar) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-  SELECT coalesce((SELECT CASE p_tipo WHEN 'T' THEN d.distancia_terra WHEN 'A' THEN d.distancia_asfalto END
-                     FROM zorve_pec.propriedade_rural_distanc d
-                    WHERE d.id_propriedade_rural = p_id_propriedade_rural
-                      AND d.codigo_empresa = p_codigo_empresa), 0)
+  p_id_propriedade_rural numeric, p_codigo_empresa numeric, p_tipo varchar) RETURNS SETOF numeric
+LANGUAGE sql STABLE ROWS 1 AS $$
+  SELECT coalesce(max(CASE p_tipo WHEN 'T' THEN d.distancia_terra WHEN 'A' THEN d.distancia_asfalto END), 0)
+    FROM zorve_pec.propriedade_rural_distanc d
+   WHERE d.id_propriedade_rural = p_id_propriedade_rural
+     AND d.codigo_empresa = p_codigo_empresa
 $$;
 
 -- Recomputes the used and remaining daily purchase authority of the company on the

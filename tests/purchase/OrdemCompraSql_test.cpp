@@ -283,4 +283,32 @@ TEST_F(OrdemCompraSqlTest, OAprovadorEOUsuarioDeNomeIgualSemDiferencaDeCaixa) {
     }
 }
 
+TEST_F(OrdemCompraSqlTest, AsRotinasDoServidorRespondemComoAListaEsperaTambemSemDados) {
+    admin(QStringLiteral("INSERT INTO zorve_pec.escala_ordem_compra_previsao (id_linha_producao, data_abate, situacao) "
+                         "VALUES (2, current_date + 20, 'F')"));
+    struct Caso {
+        const char* expressao;
+        const char* esperado;
+    } const casos[] = {
+        {"zorve.formata_cnpj('12345678000190')", "12.345.678/0001-90"},
+        {"zorve.formata_cnpj('5678000190')", "00.005.678/0001-90"},
+        {"zorve.formata_cnpj('12.345.678/0001-90')", "12.345.678/0001-90"},
+        {"zorve_pec.pkg_ordem_compra_gado_descricao_situacao('AC')", "Calculada"},
+        {"zorve_pec.pkg_escala_ordem_compra_situacao_previsao_empresa(2, current_date + 20 + interval '10 hours')", "F"},
+        {"zorve_pec.pkg_escala_ordem_compra_situacao_previsao_empresa(1, current_date + 20)", "P"},
+        {"zorve_pec.pkg_ordem_compra_monitoramento_status_monitoramento(-1)", "Não Solicitado"},
+        {"zorve_pec.pkg_propriedade_rural_distanc_distancia_propriedade_rural(1001, 1, 'A')", "355.00"},
+        {"zorve_pec.pkg_propriedade_rural_distanc_distancia_propriedade_rural(1001, 2, 'A')", "0"},
+        {"zorve.permissao_empresa(1)", "1"},
+        {"zorve.permissao_empresa(99)", "0"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.expressao);
+        db::Query q(DataModule_Library->Database1, {QStringLiteral("SELECT CAST(%1 AS text) AS r FROM dual")
+                                                        .arg(QString::fromUtf8(caso.expressao))});
+        q.open();
+        EXPECT_EQ(q.fieldByName(QStringLiteral("r")).asString(), QString::fromUtf8(caso.esperado));
+    }
+}
+
 }  // namespace
