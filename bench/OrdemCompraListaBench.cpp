@@ -5,7 +5,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlScanner.h"
-#include "platform/widgets/Planner.h"
+#include "platform/db/DataSource.h"
+#include "platform/widgets/PlannerSource.h"
 #include "purchase/U_OrdemCompraSql.h"
 
 #include <benchmark/benchmark.h>
@@ -69,8 +70,8 @@ void BM_RawListQuery(benchmark::State& state) {
 }
 BENCHMARK(BM_RawListQuery)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// What the window does on a load: open the list, one planner item per order with its state
-// colour, the planner drawn.
+// What the window does on a load: reopen the list, whose planner source makes one item per
+// order with its state colour; the planner drawn.
 void BM_ListOnPlanner(benchmark::State& state) {
     db::Database database;
     database.attach(conn);
@@ -79,28 +80,21 @@ void BM_ListOnPlanner(benchmark::State& state) {
                                        {"AP", Qt::blue},  {"AC", QColor(128, 0, 128)}, {"CA", QColor(255, 0, 255)}};
     Planner planner;
     planner.resize(1280, 760);
+    db::Query lista(database, OrdemCompraSql::mainTable());
+    db::DataSource fonteDados(&lista);
+    PlannerSource fonte(&planner, {QStringLiteral("Data Abate"), QStringLiteral("Número Ordem Compra"),
+                                   QStringLiteral("CAMPO_RESOURCE"), QStringLiteral("NUMERO_DESCRICAO_OC")});
+    fonte.setFieldsToItem([&](int row, PlannerItem& item) {
+        item.fontColor = cores.value(lista.valueAt(row, lista.fieldByName(QStringLiteral("Situação")).index()).toString());
+    });
+    fonte.setDataSource(&fonteDados);
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        db::Query lista(database, OrdemCompraSql::mainTable());
+        lista.close();
+        planner.setPeriod(QDate::currentDate().addDays(-14), QDate::currentDate().addDays(14));
         for (auto it = valores.begin(); it != valores.end(); ++it) lista.paramByName(it.key()).setAsString(it.value());
         lista.open();
-        planner.clearItems();
-        planner.setPeriod(QDate::currentDate().addDays(-14), QDate::currentDate().addDays(14));
-        const db::Field& numero = lista.fieldByName(QStringLiteral("Número Ordem Compra"));
-        const db::Field& abate = lista.fieldByName(QStringLiteral("Data Abate"));
-        const db::Field& slot = lista.fieldByName(QStringLiteral("CAMPO_RESOURCE"));
-        const db::Field& texto = lista.fieldByName(QStringLiteral("NUMERO_DESCRICAO_OC"));
-        const db::Field& situacao = lista.fieldByName(QStringLiteral("Situação"));
-        for (lista.first(); !lista.eof(); lista.next()) {
-            PlannerItem item;
-            item.key = numero.value();
-            item.day = abate.asDateTime().date();
-            item.slot = static_cast<int>(slot.asInteger());
-            item.text = texto.asString();
-            item.fontColor = cores.value(situacao.asString());
-            planner.addItem(item);
-        }
         planner.scrollToColumn(14);
         benchmark::DoNotOptimize(planner.grab());
         listTimes.push_back(clock.nsecsElapsed() / 1e9);

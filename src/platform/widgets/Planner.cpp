@@ -161,22 +161,23 @@ int Planner::indexOfKey(const QVariant& key) const {
 }
 
 bool Planner::moveItem(int index, const QDate& day) {
-    Entry& e = items_.at(static_cast<size_t>(index));
+    const PlannerItem before = item(index);
     const int column = columnOfDay(day);
-    if (column < 0 || column >= days_ || day == e.item.day) return false;
-    PlannerItem moved = e.item;
+    if (column < 0 || column >= days_ || day == before.day) return false;
+    PlannerItem moved = before;
     moved.day = day;
     moved.slot = firstFreeSlot(day, index);
-    if (moveCheck_ && !moveCheck_(moved, day)) {
+    const bool accepted = !moveCheck_ || moveCheck_(moved, day);
+    // The check may have rebuilt the items: the move applies only to the item it was asked for.
+    if (!accepted || index >= itemCount() || item(index).key != before.key) {
         viewport()->update();
         return false;
     }
-    const QDate from = e.item.day;
+    Entry& e = items_[static_cast<size_t>(index)];
     e.item = moved;
-    e.item.day = day;
     e.document.reset();
     viewport()->update();
-    emit itemMoved(e.item.key, from, day);
+    emit itemMoved(moved.key, before.day, moved.day);
     return true;
 }
 
