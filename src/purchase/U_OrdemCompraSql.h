@@ -34,4 +34,9 @@ QStringList parametros();
 // matched whole, ignoring case and surrounding blanks.
 QStringList permissao();
 
+// The month and year of the period date (parameter DATA) that the planner is set to, with
+// the weekday of the month's first day (1 = Sunday), the month's last day and the day of
+// the month.
+QStringList calendario();
+
 }  // namespace OrdemCompraSql

@@ -283,6 +283,17 @@ TEST_F(OrdemCompraSqlTest, OAprovadorEOUsuarioDeNomeIgualSemDiferencaDeCaixa) {
     }
 }
 
+TEST_F(OrdemCompraSqlTest, OCalendarioDaDataDoPeriodo) {
+    db::Query q(DataModule_Library->Database1, OrdemCompraSql::calendario());
+    q.paramByName(QStringLiteral("DATA")).setAsDate(QDate(2028, 2, 17));
+    q.open();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("MES_INICIAL")).asInteger(), 2);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("ANO_INICIAL")).asInteger(), 2028);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("DIA_SEMANA_INICIAL")).asInteger(), 3);  // 01/02/2028 is a Tuesday
+    EXPECT_EQ(q.fieldByName(QStringLiteral("ULTIMO_DIA_MES")).asDateTime().date(), QDate(2028, 2, 29));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("DIA_MES")).asInteger(), 17);
+}
+
 TEST_F(OrdemCompraSqlTest, AsRotinasDoServidorRespondemComoAListaEsperaTambemSemDados) {
     admin(QStringLiteral("INSERT INTO zorve_pec.escala_ordem_compra_previsao (id_linha_producao, data_abate, situacao) "
                          "VALUES (2, current_date + 20, 'F')"));
