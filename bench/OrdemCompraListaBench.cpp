@@ -1,0 +1,136 @@
+// The purchase order list's load with 50,000 orders in the table (2,000 in the period of
+// the load), inside a transaction that is rolled back at the end: the raw list query with
+// every value read once, beside the list opened as a dataset and drawn on the planner.
+// Prints the medians, their ratio and the process's peak memory.
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/db/SqlScanner.h"
+#include "platform/db/DataSource.h"
+#include "platform/widgets/PlannerSource.h"
+#include "purchase/U_OrdemCompraSql.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+PGconn* conn = nullptr;
+std::vector<double> rawTimes, listTimes;
+
+// The parameters of the window's load: line 1 of company 1, every state, 29 days around today.
+QHash<QString, QString> parametros() {
+    const QDate hoje = QDate::currentDate();
+    QHash<QString, QString> p{{"EMPRESA", "1"}, {"ID_LINHA_PRODUCAO", "1"}, {"ABATE", "1"},
+                              {"DATA_INICIO", hoje.addDays(-14).toString(Qt::ISODate)},
+                              {"DATA_FIM", hoje.addDays(14).toString(Qt::ISODate)}};
+    for (const char* n : {"ASSESSOR", "PROPRIETARIO_NOTA", "PROPRIETARIO", "ID_ESPECIE_GADO", "ID_ORDEM_COMPRA_GADO",
+                          "ORDEM_COMPRA", "FECHAMENTO", "EMISSAO"})
+        p.insert(QLatin1String(n), QStringLiteral("0"));
+    const QStringList situacoes{"PE", "FE", "RE", "AC", "AP", "CA"};
+    for (int i = 0; i < 6; ++i) p.insert(QStringLiteral("SITUACAO%1").arg(i + 1), situacoes[i]);
+    return p;
+}
+
+double median(std::vector<double> seconds) {
+    if (seconds.empty()) return 0;
+    std::sort(seconds.begin(), seconds.end());
+    return seconds[seconds.size() / 2];
+}
+
+void BM_RawListQuery(benchmark::State& state) {
+    const db::ScannedSql sql = db::scanParameters(OrdemCompraSql::mainTable().join(u'\n'));
+    const QHash<QString, QString> valores = parametros();
+    std::vector<QByteArray> textos;
+    for (const QString& nome : sql.names) textos.push_back(valores.value(nome).toUtf8());
+    std::vector<const char*> ponteiros;
+    for (const QByteArray& t : textos) ponteiros.push_back(t.constData());
+    const QByteArray comando = sql.positional.toUtf8();
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        PGresult* r = PQexecParams(conn, comando.constData(), static_cast<int>(ponteiros.size()), nullptr,
+                                   ponteiros.data(), nullptr, nullptr, 0);
+        long long bytes = 0;
+        for (int row = 0; row < PQntuples(r); ++row)
+            for (int column = 0; column < PQnfields(r); ++column) bytes += PQgetlength(r, row, column);
+        benchmark::DoNotOptimize(bytes);
+        PQclear(r);
+        rawTimes.push_back(clock.nsecsElapsed() / 1e9);
+    }
+}
+BENCHMARK(BM_RawListQuery)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// What the window does on a load: reopen the list, whose planner source makes one item per
+// order with its state colour; the planner drawn.
+void BM_ListOnPlanner(benchmark::State& state) {
+    db::Database database;
+    database.attach(conn);
+    const QHash<QString, QString> valores = parametros();
+    const QHash<QString, QColor> cores{{"PE", Qt::black}, {"FE", Qt::red}, {"RE", QColor(0, 128, 0)},
+                                       {"AP", Qt::blue},  {"AC", QColor(128, 0, 128)}, {"CA", QColor(255, 0, 255)}};
+    Planner planner;
+    planner.resize(1280, 760);
+    db::Query lista(database, OrdemCompraSql::mainTable());
+    db::DataSource fonteDados(&lista);
+    PlannerSource fonte(&planner, {QStringLiteral("Data Abate"), QStringLiteral("Número Ordem Compra"),
+                                   QStringLiteral("CAMPO_RESOURCE"), QStringLiteral("NUMERO_DESCRICAO_OC")});
+    fonte.setFieldsToItem([&](int row, PlannerItem& item) {
+        item.fontColor = cores.value(lista.valueAt(row, lista.fieldByName(QStringLiteral("Situação")).index()).toString());
+    });
+    fonte.setDataSource(&fonteDados);
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        lista.close();
+        planner.setPeriod(QDate::currentDate().addDays(-14), QDate::currentDate().addDays(14));
+        for (auto it = valores.begin(); it != valores.end(); ++it) lista.paramByName(it.key()).setAsString(it.value());
+        lista.open();
+        planner.scrollToColumn(14);
+        benchmark::DoNotOptimize(planner.grab());
+        listTimes.push_back(clock.nsecsElapsed() / 1e9);
+    }
+    database.detach();
+}
+BENCHMARK(BM_ListOnPlanner)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+bool executa(const QByteArray& sql) {
+    PGresult* r = PQexec(conn, sql.constData());
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+    if (!ok) std::fprintf(stderr, "%s", PQresultErrorMessage(r));
+    PQclear(r);
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    conn = db::Database::connect({}, {}, {});
+    QFile script(QStringLiteral(ZORVE_SOURCE_DIR "/bench/sql/ordens_compra_50k.sql"));
+    if (!script.open(QIODevice::ReadOnly) || !executa("BEGIN") || !executa(script.readAll())) return 1;
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+
+    executa("ROLLBACK");
+    PQfinish(conn);
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    const double raw = median(rawTimes);
+    if (raw > 0)
+        std::printf("50,000 orders, 2,000 in the load, medians: raw list query and read %.1f ms; list on the planner"
+                    " %.1f ms, ratio %.2f (target: under 400 ms and <= 1.5); peak memory %.0f MB\n",
+                    raw * 1e3, median(listTimes) * 1e3, median(listTimes) / raw, uso.ru_maxrss / 1024.0);
+    return 0;
+}
