@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
@@ -346,6 +348,16 @@ TEST_F(BasesTest, EnterInTheListGridTakesTheNextColumnOfTheRowWrappingToTheFirst
     QTest::keyClick(lista.Grid, Qt::Key_Return);
     EXPECT_EQ(lista.Grid->currentIndex().column(), 0);
     EXPECT_EQ(lista.Grid->currentIndex().row(), 1);
+
+    // The older list takes every Enter to the next control, from its grid too.
+    TF_BancoTeste2 lista2;
+    mostra(lista2);
+    auto* depois = new QLineEdit(lista2.ClientArea);
+    lista2.ClientArea->layout()->addWidget(depois);
+    depois->show();
+    lista2.Grid->setFocus();
+    QTest::keyClick(lista2.Grid, Qt::Key_Return);
+    EXPECT_TRUE(depois->hasFocus());
 }
 
 TEST_F(BasesTest, TheListingTitleIsTheTranslatedPrefixAndTheCaption) {
