@@ -207,6 +207,14 @@ TEST_F(BasesTest, TitleClicksRewriteTheOrderPartOfTheQuery) {
     EXPECT_EQ(codigos(lista.MainTable), (std::vector<int>{1, 33, 237}));
     lista.CliqueTitulo(lista.Grid->column(0));
     EXPECT_EQ(codigos(lista.MainTable), (std::vector<int>{1, 33, 237})) << "a second click repeats the same order";
+    // By the grid's current column, the other way round from the order its title shows.
+    lista.Grid->setCurrentIndex(lista.Grid->model()->index(0, 1));
+    lista.CliqueTituloCxGrid(lista.Grid);
+    EXPECT_EQ(lista.MainTable.sql().lines().last(), QStringLiteral("ORDER BY \"nome\" ASC"));
+    lista.Grid->setCurrentIndex(lista.Grid->model()->index(0, 1));
+    lista.CliqueTituloCxGrid(lista.Grid);
+    EXPECT_EQ(lista.MainTable.sql().lines().last(), QStringLiteral("ORDER BY \"nome\" DESC"));
+    EXPECT_EQ(codigos(lista.MainTable), (std::vector<int>{1, 237, 33}));
 
     // Older list: the first click wraps the text, the same title toggles the direction.
     TF_BancoTeste2 lista2;
@@ -433,6 +441,29 @@ TEST_F(BasesTest, ASaveTheServerRefusesRollsBackShowsTheErrorAndKeepsWhatWasType
         EXPECT_EQ(codigos(lista.MainTable), (std::vector<int>{1, 33, 237}));
         EXPECT_FALSE(lista.MainTable.updatesPending());
     }
+}
+
+TEST_F(BasesTest, ARowCorrectedAfterAFailedSaveIsSavedOnce) {
+    TF_BancoTeste lista;
+    mostra(lista);
+    ErrosMostrados erros;
+    auto novo = naJanela<TF_BancoTesteDetalhe>([](TF_BancoTesteDetalhe& d) {
+        digita(d.campos.DBEdit1, QStringLiteral("50"));
+        digita(d.campos.DBEdit2, QStringLiteral("CORRIGIDO"));
+        digita(d.campos.DBEdit4, QStringLiteral("5"));
+        d.B_Grava->click();
+        ASSERT_TRUE(d.isVisible());
+        digita(d.campos.DBEdit4, QStringLiteral("2"));
+        d.B_Grava->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    lista.B_Novo->click();
+    EXPECT_TRUE(novo.ran());
+    EXPECT_EQ(erros.mensagens.size(), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT nome || '/' || quantidade_cheques FROM zorve_fin.banco WHERE codigo_banco = 50")),
+              QStringLiteral("CORRIGIDO/2"));
+    EXPECT_EQ(lista.MainTable.recordCount(), 4);
+    EXPECT_FALSE(lista.MainTable.updatesPending());
 }
 
 TEST_F(BasesTest, ASaveCommitsTheCallersOpenTransactionWithIt) {
