@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -85,6 +86,11 @@ void TF_EntryGrid2::MontaMenu() {
 }
 
 void TF_EntryGrid2::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->exec(event->globalPos()); }
+
+void TF_EntryGrid2::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) event->ignore();
+    else TF_Global_Form5::keyPressEvent(event);
+}
 
 void TF_EntryGrid2::showEvent(QShowEvent* event) {
     TF_Global_Form5::showEvent(event);

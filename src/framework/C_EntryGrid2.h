@@ -71,6 +71,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Esc does not close a list window.
+    void keyPressEvent(QKeyEvent* event) override;
 
     virtual void FormShow();
     virtual void B_AlteraClick() {}

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
@@ -136,6 +137,11 @@ void TF_EntryGrid5::MontaMenu() {
 }
 
 void TF_EntryGrid5::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->exec(event->globalPos()); }
+
+void TF_EntryGrid5::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) event->ignore();
+    else TF_Global_Form5::keyPressEvent(event);
+}
 
 void TF_EntryGrid5::setKeyPreview(bool on) {
     if (on && !keyPreview_) keyPreview_ = new EnterMovesOn(this, false, EnterMovesOn::InGrid::NextColumnSameRow);

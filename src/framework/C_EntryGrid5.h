@@ -92,6 +92,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Esc does not close a list window.
+    void keyPressEvent(QKeyEvent* event) override;
 
     virtual void FormShow();
     virtual void FormClose();

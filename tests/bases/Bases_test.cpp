@@ -163,6 +163,24 @@ TEST_F(BasesTest, RightsSwitchTheListButtonsAndOnlyOneDenies) {
     }
 }
 
+TEST_F(BasesTest, TheListClosesThroughSairAndAltF4ButNotOnEsc) {
+    TF_BancoTeste lista;
+    mostra(lista);
+    QTest::keyClick(lista.Grid, Qt::Key_Escape);
+    EXPECT_TRUE(lista.isVisible());
+    EXPECT_TRUE(lista.Q_Criterio_Filtro2.active());
+    QTest::keyClick(lista.Grid, Qt::Key_F4, Qt::AltModifier);
+    EXPECT_FALSE(lista.isVisible());
+    EXPECT_FALSE(lista.Q_Criterio_Filtro2.active()) << "closing closes the kept criteria";
+
+    TF_BancoTeste2 lista2;
+    mostra(lista2);
+    QTest::keyClick(lista2.Grid, Qt::Key_Escape);
+    EXPECT_TRUE(lista2.isVisible());
+    lista2.B_Sair->click();
+    EXPECT_FALSE(lista2.isVisible());
+}
+
 TEST_F(BasesTest, AnEmptyListSwitchesOffWhatNeedsARowAndTheFirstSavedRowSwitchesItOn) {
     admin(QStringLiteral("DELETE FROM zorve_fin.agencia; DELETE FROM zorve_fin.banco"));
     TF_BancoTeste lista;
