@@ -1,5 +1,7 @@
 #include "framework/C_SingleFormKeys.h"
 
+#include "platform/widgets/DBGrid.h"
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -8,6 +10,21 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
+
+namespace {
+
+void nextColumnSameRow(DBGrid* grid) {
+    if (!grid->finishEditing()) return;
+    const QModelIndex current = grid->currentIndex();
+    const int columns = grid->columnCount();
+    if (!current.isValid() || columns == 0) return;
+    int next = current.column();
+    do next = (next + 1) % columns;
+    while (grid->isColumnHidden(next) && next != current.column());
+    grid->setCurrentIndex(grid->model()->index(current.row(), next));
+}
+
+}  // namespace
 
 void installSingleFormKeys(QWidget* window, QPushButton* sair, QMenu* menu, QAction* sair1, bool memoTakesEnter) {
     sair1->setShortcut(Qt::Key_Escape);
@@ -20,8 +37,8 @@ void installSingleFormKeys(QWidget* window, QPushButton* sair, QMenu* menu, QAct
     new EnterMovesOn(window, memoTakesEnter);
 }
 
-EnterMovesOn::EnterMovesOn(QWidget* window, bool memoTakesEnter)
-    : QObject(window), window_(window), memoTakesEnter_(memoTakesEnter) {
+EnterMovesOn::EnterMovesOn(QWidget* window, bool memoTakesEnter, InGrid inGrid)
+    : QObject(window), window_(window), memoTakesEnter_(memoTakesEnter), inGrid_(inGrid) {
     qApp->installEventFilter(this);
 }
 
@@ -35,8 +52,13 @@ bool EnterMovesOn::eventFilter(QObject* watched, QEvent* event) {
     if (!target || (target != window_ && !window_->isAncestorOf(target))) return false;
     if (key->modifiers() & ~Qt::KeypadModifier) return false;
 
-    for (QWidget* w = target; w && w != window_; w = w->parentWidget())
+    for (QWidget* w = target; w && w != window_ && inGrid_ != InGrid::NextControl; w = w->parentWidget()) {
+        if (auto* grid = qobject_cast<DBGrid*>(w); grid && inGrid_ == InGrid::NextColumnSameRow) {
+            nextColumnSameRow(grid);
+            return true;
+        }
         if (qobject_cast<QAbstractItemView*>(w)) return false;  // the grid moves to its next column
+    }
     if (memoTakesEnter_ && (qobject_cast<QPlainTextEdit*>(target) || qobject_cast<QTextEdit*>(target))) return false;
 
     QWidget* next = target->nextInFocusChain();

@@ -6,13 +6,18 @@ class QMenu;
 class QPushButton;
 class QWidget;
 
-// Enter in a dialog window moves to the next control, except in a data grid (which moves
-// to its next column itself) and, when memos take Enter, in a memo. The window sees the
-// key before its controls do.
+// Enter in a dialog window moves to the next control, except in a data grid and, when
+// memos take Enter, in a memo. The window sees the key before its controls do.
 class EnterMovesOn : public QObject {
     Q_OBJECT
 public:
-    EnterMovesOn(QWidget* window, bool memoTakesEnter);
+    // What Enter does in a data grid.
+    enum class InGrid {
+        GridMovesItself,    // the grid moves to its next column itself
+        NextColumnSameRow,  // the cell is written and the next column of the row taken, the last wrapping to the first
+        NextControl,        // as anywhere else: the next control
+    };
+    EnterMovesOn(QWidget* window, bool memoTakesEnter, InGrid inGrid = InGrid::GridMovesItself);
     ~EnterMovesOn() override;
 
 protected:
@@ -21,6 +26,7 @@ protected:
 private:
     QWidget* window_;
     bool memoTakesEnter_;
+    InGrid inGrid_;
 };
 
 // What a single dialog window does with the keyboard: Esc clicks "&Sair" (through the

@@ -416,7 +416,10 @@ void TF_FiltroGlobal::TestaComando(const QString& condicao, const QString& ordem
 }
 
 void TF_FiltroGlobal::AbreSomenteLeitura(db::Query& query) {
-    db::Database& base = *query.database();
+    ExecutaSomenteLeitura(*query.database(), [&query] { query.open(); });
+}
+
+void TF_FiltroGlobal::ExecutaSomenteLeitura(db::Database& base, const std::function<void()>& leitura) {
     const bool transacaoPropria = !base.inTransaction();
     if (transacaoPropria) base.startTransaction();
     else base.savepoint(QLatin1String(kSavepointFiltro));
@@ -429,7 +432,7 @@ void TF_FiltroGlobal::AbreSomenteLeitura(db::Query& query) {
         // puts around each statement, the setting would end with that savepoint.
         const db::PgResult somenteLeitura = db::adoptResult(PQexec(base.connection(), "SET TRANSACTION READ ONLY"));
         db::throwIfFailed(base.connection(), somenteLeitura.get());
-        query.open();
+        leitura();
     } catch (...) {
         desfaz();
         throw;

@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
+
 class QCheckBox;
 class QGroupBox;
 class QListWidget;
@@ -48,6 +50,9 @@ public:
     // transaction of its own, or behind a savepoint of the caller's transaction, undone
     // once the rows are fetched. The list window opens the filtered query through here.
     static void AbreSomenteLeitura(db::Query& query);
+    // Runs `leitura` the same way: anything it reads with such a condition (a row read
+    // again, for one) runs read-only and leaves nothing behind.
+    static void ExecutaSomenteLeitura(db::Database& base, const std::function<void()>& leitura);
 
     QString SQLCommand;
     QString ResultCommand;

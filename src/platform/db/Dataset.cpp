@@ -410,9 +410,12 @@ Dataset::UpdateStatus Dataset::updateStatus() const {
     return isEmpty() ? UpdateStatus::Unmodified : rows_[static_cast<size_t>(current_)].status;
 }
 
+// A row being inserted joins the log only when it is posted.
 bool Dataset::updatesPending() const {
-    return !deleted_.empty() ||
-           std::any_of(rows_.begin(), rows_.end(), [](const Row& r) { return r.status != UpdateStatus::Unmodified; });
+    const Row* inserindo = state_ == State::Insert ? &rows_[static_cast<size_t>(current_)] : nullptr;
+    return !deleted_.empty() || std::any_of(rows_.begin(), rows_.end(), [inserindo](const Row& r) {
+               return &r != inserindo && r.status != UpdateStatus::Unmodified;
+           });
 }
 
 std::vector<const Dataset::Row*> Dataset::pendingChanges() const {

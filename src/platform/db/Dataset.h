@@ -82,6 +82,7 @@ public:
     // Posts the row being edited when a field changed, cancels it otherwise.
     void checkBrowseMode();
 
+    // Changes posted and not yet committed; a row still being inserted is not one.
     bool updatesPending() const;
     // The log is written: the rows' current values become their old values.
     void commitUpdates();
