@@ -1,18 +1,153 @@
 #pragma once
-#include <QWidget>
+#include "framework/C_EntryGrid5.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
 
-// The cattle purchase order list window: the module's main window.
-class TF_OrdemCompra : public QWidget {
+#include <QDate>
+#include <QIcon>
+#include <QString>
+
+class Planner;
+class PlannerSource;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QPushButton;
+struct PlannerItem;
+
+// The cattle purchase order list window: the module's main window. The orders of one
+// production line are shown on a slaughter-date planner of 29 days around the period date.
+// Its main query is the order record the order detail window edits in place, and the
+// checks before every post of an order live here.
+class TF_OrdemCompra : public TF_EntryGrid5 {
     Q_OBJECT
 public:
     explicit TF_OrdemCompra(QWidget* owner = nullptr);
     ~TF_OrdemCompra() override;
 
+    // "O" normal; "C" consultation (entered from the slaughter forecast).
+    QString form = QStringLiteral("O");
+
+    // The production lines of the selector (source DS_Linha); the current row is the line chosen.
+    db::Query Q_Empresa;
+    db::DataSource DS_Linha;
+    db::Query Q_Parametro_Compra;
+    db::Query Q_Parametros;
+    db::Query Q_Permissao;
+    // The latest block history row of a property (parameter ID_PROPRIEDADE_RURAL).
+    db::Query Q_VerificaSituacao;
+    // The active price table of a company on a date (parameters CODIGO_EMPRESA, DATA), with its items.
+    db::Query QPrecoOriginacao;
+
+    QComboBox* DBLookupComboBox1;
+    QDateEdit* cxDatePeriodo;
+    Planner* DBPlanner2;
+    PlannerSource* DBPeriodSource1;
+    QPushButton* b_enviar;
+    QPushButton* btnReprogramar;
+    QPushButton* btnFecharPrevisao;
+    QPushButton* SpeedButton1;  // Fechar
+    QPushButton* SpeedButton2;  // Cancelar
+    QPushButton* SpeedButton3;  // Calcular
+    QPushButton* SpeedButton4;  // Aprovar
+    // The glyphs of the state buttons, which the detail window uses too.
+    QIcon ImageFechar, ImageCancelar, ImageCalcular, ImageAprovar, ImageRetorna;
+
+    // The company and line chosen in the selector; 0 when there is none.
+    double CodigoEmpresa() const;
+    double IdLinhaProducao() const;
+
+    // The four state buttons after the current row's "Situação".
+    void AtivaBotoes(db::Query& query);
+    // Centres the planner on the period date: 14 days before it to 14 days after.
+    void ReposicionarCalendario();
+
+    // Checks the detail window calls on the current order row.
+    bool ValidaPropriedade(double id_proprietario, double id_propriedade);
+    bool validarOCTerceiro();
+    bool ValidaPlanejamentos();
+    bool VerificaExisteAbate();
+    bool VerificaExisteEscalaAbate();
+    bool VerificaSituacao(bool validar_recebimento);
+    bool validarParametrizacaoAprovacaoPrecoAcimaTabela();
+    bool ValidaNecessidadeAtualizaRecebimento();
+    bool ValidaNecessidadeAtualizaNotaFiscal();
+    bool ValidaSeExistenciaAcerto();
+    void AtualizaPrecosNegociacao();
+
 protected:
+    void FormShow() override;
+    void B_LocalizaClick() override;
+    void B_AlteraClick() override;
+    void B_ExcluiClick() override;
+    void MainTableAfterOpen() override;
     void changeEvent(QEvent* event) override;
 
+    void MainTableAfterInsert();
+    void MainTableBeforePost();
+    void MainTableBeforeDelete();
+    void MainTableAfterScroll();
+    void Q_Parametro_CompraAfterOpen();
+    void DBLookupComboBox1CloseUp(int index);
+    void DBPlanner2ItemDblClick();
+    // The drop of an order on another day: true when the order now has that slaughter date.
+    bool DBPlanner2ItemMove(const QDate& day);
+    void DBPeriodSource1FieldsToItem(int row, PlannerItem& item);
+
 private:
+    enum class Acao { Novo, Altera, Exclui };
+
+    void MontaJanela();
+    void MontaBarraInferior();
+    void MontaImagens();
     void retranslate();
+    void CarregaLinhas();
+    void AbreParametros();
+    void AbrePermissao();
+    void B_NovoClick(Acao acao);
+    bool Aprovador();
+    int ValorParametroCompra(const char* coluna);
+    int ValorParametros(const char* coluna);
+
+    // The checks before a post, each refusing with its message (and Abort).
+    void VerificaEscalaFechada();
+    void VerificaSituacaoAlterada();
+    void VerificaPecuaristaEPropriedade();
+    void VerificaRecebimentoPrincipal();
+    int VerificaCadastroSefaz();
+    void AtualizaRecebimentosENotas();
+    void VerificaOrdemFaturada();
+    void VerificaValidade();
+    void VerificaPropriedadeBloqueada(const QVariant& id_propriedade);
+    void VerificaDataAbate();
+    void AtualizaPosicaoNoPlanejador();
+    void MontaTextoDoPlanejador();
+    void VerificaCadastroAmbientalEComprador();
+    void VerificaParametrosDaEmpresa();
+    void VerificaProcedencia();
+    void VerificaEntidadesAtivas();
+    void VerificaTabelaDePreco();
+    void VerificaPropriedadeRecebimento();
+    void ReprocessaAlcadaCompra();
+
+    // What the order detail window answers while it exists. These read it once it is
+    // connected; until then they answer as for a post from the planner (no detail window).
+    bool DetalheAtualizandoSituacao() const;
+    bool DetalheModifica() const;
+    bool DetalheVisivel() const;
+    bool DetalheHabilitaBotaoInclui() const;
+    void DetalheZeraModificacao();
+    // Focuses a control of the detail window by its name, when it can take the focus.
+    void DetalheFoca(const char* controle);
+    // The order detail window for the action on MainTable (NovoRegistro, AlteraRegistro or
+    // ExcluiRegistro), released afterwards.
+    void DetalheExecuta(Acao acao);
+
+    bool reposicionar_calendario = false;
+    QLabel* lblLinha;
+    QLabel* lblPeriodo;
+    QLabel* lblLegenda;
+    QLabel* legenda[6];
 };
 
 // The module-wide variable that holds the list window while it exists.
