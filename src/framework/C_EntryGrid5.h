@@ -97,6 +97,8 @@ protected:
 
     virtual void FormShow();
     virtual void FormClose();
+    // Whether the user may not change this window's rows (read at show).
+    bool NoUpdate() const { return NO_Update; }
     virtual void B_AlteraClick() {}
     virtual void B_ExcluiClick() {}
     virtual void B_LocalizaClick();

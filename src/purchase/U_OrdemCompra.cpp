@@ -4,6 +4,7 @@
 #include "framework/C_Global.h"
 #include "framework/U_SEFAZ.h"
 #include "platform/core/Abort.h"
+#include "platform/core/Decimal.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Guard.h"
 #include "platform/widgets/Planner.h"
@@ -54,6 +55,11 @@ QColor corDaSituacao(const QString& situacao) {
 
 std::unique_ptr<db::Query> consulta(const char* sql) {
     return std::make_unique<db::Query>(Data_Base(), QString::fromUtf8(sql).split(u'\n'));
+}
+
+int inteiro(const QVariant& v) {
+    if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>().toString().toInt();
+    return v.toInt();
 }
 
 // Null and 0 alike: the checks treat an unset id as none.
@@ -167,10 +173,10 @@ void TF_OrdemCompra::MontaJanela() {
     DBPlanner2->setObjectName(QStringLiteral("DBPlanner2"));
     DBPlanner2->setPositions(100);
     DBPlanner2->setPositionHeight(90);
-    DBPlanner2->setColumnWidth(170);
+    DBPlanner2->setColumnWidth(200);
     DBPlanner2->setItemColor(QColor(0xFF, 0xFF, 0xE1));
     QFont pequena = font();
-    pequena.setPointSizeF(pequena.pointSizeF() * 0.9);
+    pequena.setPointSizeF(pequena.pointSizeF() - 1);
     DBPlanner2->setItemFont(pequena);
     DBPlanner2->setHintPause(2500);
     DBPlanner2->setFocusPolicy(Qt::NoFocus);
@@ -490,17 +496,404 @@ void TF_OrdemCompra::DBPlanner2ItemDblClick() {
     if (B_Altera->isEnabled()) B_Altera->click();
 }
 
+// The order is posted with the new day through every check of a post and written at once.
+// Only a user who may change orders moves one, and not once it is approved, cancelled or
+// calculated. A refused or failed move leaves the row as it was, with nothing pending.
 bool TF_OrdemCompra::DBPlanner2ItemMove(const QDate& day) {
-    Q_UNUSED(day);
-    return false;
+    if (NoUpdate() || !VerificaSituacao(false)) return false;
+    const auto desfaz = [this] {
+        if (MainTable.isEditing()) MainTable.cancel();
+        MainTable.cancelUpdates();
+    };
+    MainTable.edit();
+    try {
+        MainTable.fieldByName(kDataAbate).setAsDateTime(day.startOfDay());
+        MainTable.post();
+        MainTable.applyUpdates();
+    } catch (const Abort&) {
+        desfaz();
+        return false;
+    } catch (...) {
+        desfaz();
+        throw;
+    }
+    MainTable.commitUpdates();
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------
 // Defaults and checks of an order
 
-void TF_OrdemCompra::MainTableAfterInsert() {}
-void TF_OrdemCompra::MainTableBeforePost() {}
-void TF_OrdemCompra::MainTableBeforeDelete() {}
+namespace {
+
+db::Field& campo(db::Query& q, const char* nome) { return q.fieldByName(QString::fromUtf8(nome)); }
+
+bool mudou(const db::Field& f) { return f.value() != f.oldValue(); }
+
+[[noreturn]] void recusa(const QString& texto) {
+    Dialogs::warning(texto);
+    throw Abort();
+}
+
+[[noreturn]] void recusaCaixa(const QString& texto) {
+    Dialogs::warning(texto, TF_OrdemCompra::tr("Atenção"));
+    throw Abort();
+}
+
+[[noreturn]] void recusaErro(const QString& texto) {
+    Dialogs::error(texto);
+    throw Abort();
+}
+
+// The orders of a slaughter day (any line, any company) other than `exceto`.
+int OrdensNoDia(const QDate& dia, double exceto) {
+    auto q = consulta(R"SQL(SELECT /*PRG# 7184*/ COUNT(*) AS QTDE
+  FROM ZORVE_PEC.ORDEM_COMPRA_GADO
+ WHERE DATA_ABATE >= CAST(:DATA AS TIMESTAMP) AND DATA_ABATE < CAST(:DATA AS TIMESTAMP) + INTERVAL '1 day'
+   AND ID_ORDEM_COMPRA_GADO <> :ID_ORDEM_COMPRA_GADO)SQL");
+    q->paramByName(QStringLiteral("DATA")).setAsDate(dia);
+    q->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(exceto);
+    q->open();
+    return static_cast<int>(q->fieldByName(QStringLiteral("QTDE")).asInteger());
+}
+
+// The first 20 characters of the name of the entity with the code; empty for no code.
+QString NomeCurto(const db::Field& codigo) {
+    if (codigo.isNull() || codigo.asFloat() <= 0) return {};
+    return PesquisaValor(QStringLiteral("ZORVE_VEN.ENTIDADE"), QStringLiteral("NOME"), QStringLiteral("CODIGO_ENTIDADE"),
+                         codigo.value())
+        .toString()
+        .left(20);
+}
+
+}  // namespace
+
+void TF_OrdemCompra::MainTableAfterInsert() {
+    const double numero = ProximoSequencial(QStringLiteral("ZORVE_PEC.SQ_ORDEM_COMPRA_GADO"));
+    const QDateTime hoje = QDate::currentDate().startOfDay();
+    campo(MainTable, "Número Ordem Compra").setAsFloat(numero);
+    campo(MainTable, "ID_ORDEM_COMPRA_GADO").setAsFloat(numero);
+    campo(MainTable, "Empresa").setAsFloat(CodigoEmpresa());
+    campo(MainTable, "ID_LINHA_PRODUCAO").setAsFloat(IdLinhaProducao());
+    campo(MainTable, "Situação").setAsString(QStringLiteral("PE"));
+    campo(MainTable, "Data").setAsDateTime(hoje);
+    campo(MainTable, "Comprador").setAsString(UsuarioBanco());
+    campo(MainTable, "Peso Morto").setAsInteger(1);
+    campo(MainTable, "Funrural").setAsInteger(0);
+    campo(MainTable, "Pesar Balança").setAsInteger(1);
+    for (const char* zero : {"ALIQUOTA_FUNRURAL", "ALIQUOTA_ICMS", "REDUCAO_ICMS", "VALOR_FUNRURAL"})
+        campo(MainTable, zero).setAsInteger(0);
+    campo(MainTable, "VALOR_ICMS").setAsInteger(1);
+    campo(MainTable, "Valor Total").setAsInteger(0);
+    for (const char* data : {"DATA_EMISSAO", "Data Embarque", "Data Abate"}) campo(MainTable, data).setAsDateTime(hoje);
+    for (const char* zero : {"KM_FRETE", "VALOR_TOTAL_FRETE", "TOTAL_PAUTA", "CABECA", "COMPRA_TRANSFERENCIA"})
+        campo(MainTable, zero).setAsInteger(0);
+    campo(MainTable, "Código Moeda").setAsInteger(1);
+    campo(MainTable, "Tipo Frete").setAsString(QStringLiteral("C"));
+    campo(MainTable, "TIPO_ABATE").setAsString(QStringLiteral("P"));
+    for (const char* zero : {"PARTICIPA_PROGRAMA_BONUS", "DESCONSIDERA_DESPESA_ACESSORIA", "RASTREADO",
+                             "PRIORIDADE_SOLICITACAO", "NEGOCIACAO_MERCADO_FUTURO", "IMPRIMIR_ETIQUETA_COURO"})
+        campo(MainTable, zero).setAsInteger(0);
+    DetalheZeraModificacao();
+    campo(MainTable, "CAMPO_RESOURCE").setAsInteger(OrdensNoDia(hoje.date(), numero));
+}
+
+void TF_OrdemCompra::MainTableBeforeDelete() {
+    for (const char* tabela : {"ZORVE_PEC.MODIFICA_OC_ITEM", "ZORVE_PEC.MODIFICA_OC_PRAZO", "ZORVE_PEC.MODIFICA_OC"}) {
+        db::Query apaga(Data_Base(), {QStringLiteral("DELETE FROM ") + QLatin1String(tabela) +
+                                      QStringLiteral(" WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO")});
+        apaga.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(campo(MainTable, "Número Ordem Compra").asFloat());
+        apaga.execSql();
+    }
+}
+
+// The checks of an order before it is stored, in this order; the first that fails shows
+// its message and refuses the post. A state operation posting the refreshed situation
+// skips them.
+void TF_OrdemCompra::MainTableBeforePost() {
+    if (DetalheAtualizandoSituacao()) return;
+    VerificaEscalaFechada();
+    VerificaSituacaoAlterada();
+    VerificaPecuaristaEPropriedade();
+    VerificaRecebimentoPrincipal();
+    VerificaCadastroSefaz();
+    AtualizaRecebimentosENotas();
+    const db::Field& proprietario = campo(MainTable, "ID_ENTIDADE_PROPRIETARIO");
+    const db::Field& propriedade = campo(MainTable, "ID_PROPRIEDADE_RURAL");
+    if (!semValor(proprietario) && !semValor(propriedade) && !ValidaPropriedade(proprietario.asFloat(), propriedade.asFloat()))
+        throw Abort();
+    VerificaOrdemFaturada();
+    VerificaValidade();
+    VerificaPropriedadeBloqueada(propriedade.value());
+    if (!semValor(campo(MainTable, "ID_PROPRIEDADE_RURAL_RECEB")))
+        VerificaPropriedadeBloqueada(campo(MainTable, "ID_PROPRIEDADE_RURAL_RECEB").value());
+    VerificaDataAbate();
+    AtualizaPosicaoNoPlanejador();
+    MontaTextoDoPlanejador();
+    VerificaCadastroAmbientalEComprador();
+    VerificaParametrosDaEmpresa();
+    if (!validarOCTerceiro()) {
+        DetalheFoca("DBEdit2");
+        recusa(tr("É Necessário Cadastrar um Almoxarifado do tipo \"Estoque de Terceiro\" para o Pecuarista %1 - %2")
+                   .arg(campo(MainTable, "Código Pecuarista").asString(), campo(MainTable, "Pecuarista").asString()));
+    }
+    VerificaProcedencia();
+    VerificaEntidadesAtivas();
+    if (!ValidaProcedenciaAssinatura(MainTable)) throw Abort();
+    VerificaTabelaDePreco();
+    VerificaPropriedadeRecebimento();
+    ReprocessaAlcadaCompra();
+}
+
+void TF_OrdemCompra::VerificaEscalaFechada() {
+    if (VerificaExisteEscalaAbate() && (mudou(campo(MainTable, "Código Pecuarista")) || mudou(campo(MainTable, "ID_PROPRIEDADE_RURAL"))))
+        recusa(tr("ATENÇÃO! Operação não Permitida!. Escala de Abate já fechada para essa Ordem de Compra, não será "
+                  "possivel alterar Pecuarista e Propriedade Rural."));
+}
+
+void TF_OrdemCompra::VerificaSituacaoAlterada() {
+    if (MainTable.state() != db::Dataset::State::Edit) return;
+    auto q = consulta("SELECT SITUACAO FROM ZORVE_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO");
+    q->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(campo(MainTable, "ID_ORDEM_COMPRA_GADO").asFloat());
+    q->open();
+    if (campo(MainTable, "Situação").oldValue().toString() != q->fieldByName(QStringLiteral("SITUACAO")).asString())
+        recusa(tr("ATENÇÃO! Operação Cancelada, a situação desta Ordem de Compra foi atualizada por Outro processo!"));
+}
+
+void TF_OrdemCompra::VerificaPecuaristaEPropriedade() {
+    if (campo(MainTable, "Código Pecuarista").isNull()) {
+        DetalheFoca("DBEdit2");
+        recusa(tr("ATENÇÃO! É necessário informar o Pecuarista!"));
+    }
+    if (campo(MainTable, "ID_PROPRIEDADE_RURAL").isNull()) {
+        DetalheFoca("DBEdit3");
+        recusa(tr("ATENÇÃO! É necessário informar a Propriedade Rural!"));
+    }
+}
+
+void TF_OrdemCompra::VerificaRecebimentoPrincipal() {
+    if (MainTable.state() != db::Dataset::State::Edit) return;
+    auto q = consulta(R"SQL(SELECT R.PECUARISTA_PRINCIPAL, E.CODIGO_ENTIDADE
+  FROM ZORVE_PEC.RECEBIMENTO_GADO R
+  JOIN ZORVE_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE_PROPRIETARIO
+ WHERE R.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO
+ ORDER BY R.ID_RECEBIMENTO_GADO)SQL");
+    q->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(campo(MainTable, "ID_ORDEM_COMPRA_GADO").asFloat());
+    q->open();
+    if (!q->isEmpty() && q->fieldByName(QStringLiteral("PECUARISTA_PRINCIPAL")).asInteger() == 1 &&
+        q->fieldByName(QStringLiteral("CODIGO_ENTIDADE")).asFloat() == campo(MainTable, "Código Pecuarista").asFloat())
+        recusaCaixa(tr("Já existe Recebimento para essa Ordem de Compra !\r\nPara alterar o Pecuarista e/ou Propriedade "
+                       "da Ordem de Compra, desmarque primeiro o flag de Fornecedor diferente no Recebimento!"));
+}
+
+// The state taxpayer registry, for a legal-person producer of a new order or of a changed
+// property. An inactive or unverifiable registration refuses; any other answer passes.
+void TF_OrdemCompra::VerificaCadastroSefaz() {
+    const db::Field& propriedade = campo(MainTable, "ID_PROPRIEDADE_RURAL");
+    if (MainTable.state() != db::Dataset::State::Insert && !mudou(propriedade)) return;
+    auto q = consulta(R"SQL(SELECT COALESCE(PR.CNPJ_PROPRIEDADE, P.CPF_CNPJ) AS DOCUMENTO,
+       COALESCE(CI.UF, P.UF) AS UF, P.TIPO_ENTIDADE
+  FROM ZORVE_VEN.ENTIDADE E
+  JOIN ZORVE_PEC.PECUARISTA P ON P.ID_PECUARISTA = E.ID_ENTIDADE
+  LEFT JOIN ZORVE_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL
+  LEFT JOIN ZORVE_FIN.CEP CE ON CE.CEP = PR.CEP
+  LEFT JOIN ZORVE_FIN.CIDADE CI ON CI.CODIGO = CE.CODIGO_CIDADE
+ WHERE E.ID_ENTIDADE = :ID_PECUARISTA)SQL");
+    q->paramByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).setValue(propriedade.value());
+    q->paramByName(QStringLiteral("ID_PECUARISTA")).setValue(campo(MainTable, "ID_PECUARISTA").value());
+    q->open();
+    if (q->isEmpty() || q->fieldByName(QStringLiteral("TIPO_ENTIDADE")).asString() != QLatin1String("J")) return;
+    const auto sefaz = std::make_unique<TF_SEFAZ>(this);
+    const int resultado = sefaz->ConsultaCNPJ(campo(MainTable, "Empresa").asFloat(),
+                                              q->fieldByName(QStringLiteral("DOCUMENTO")).asString(),
+                                              q->fieldByName(QStringLiteral("UF")).asString());
+    if (resultado == 1) {
+        DetalheFoca("DBEdit2");
+        recusa(tr("ATENÇÃO! O CNPJ do Pecuarista não está ativo. Por favor, verifique e tente novamente."));
+    }
+    if (resultado == -1)
+        recusa(tr("ATENÇÃO! Não foi possível verificar o status do CNPJ. Algum problema de conexão ocorreu. Por favor, "
+                  "tente novamente mais tarde."));
+}
+
+// A changed producer or property moves the order's receipts and producer invoices with it,
+// in the save's own transaction, once the user agrees.
+void TF_OrdemCompra::AtualizaRecebimentosENotas() {
+    if (MainTable.state() != db::Dataset::State::Edit) return;
+    if (!mudou(campo(MainTable, "Código Pecuarista")) && !mudou(campo(MainTable, "ID_PROPRIEDADE_RURAL"))) return;
+    if (!ValidaSeExistenciaAcerto()) return;
+    if (!ValidaNecessidadeAtualizaRecebimento() && !ValidaNecessidadeAtualizaNotaFiscal()) return;
+    if (Dialogs::confirm(tr("Será necessário atualizar o Pecuarista e/ou Propriedade em todos os Recebimentos e Notas "
+                            "Fiscais desta Ordem de Compra. Deseja continuar?")) != Dialogs::Button::Yes)
+        throw Abort();
+    for (const char* sql : {"UPDATE ZORVE_PEC.RECEBIMENTO_GADO SET ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL, "
+                            "ID_ENTIDADE_PROPRIETARIO = :ID_ENTIDADE WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO",
+                            "UPDATE ZORVE_PEC.NOTA_FISCAL_PRODUTOR SET ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL, "
+                            "ID_ENTIDADE = :ID_ENTIDADE WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"}) {
+        auto q = consulta(sql);
+        q->paramByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).setValue(campo(MainTable, "ID_PROPRIEDADE_RURAL").value());
+        q->paramByName(QStringLiteral("ID_ENTIDADE")).setValue(campo(MainTable, "ID_ENTIDADE_PROPRIETARIO").value());
+        q->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(campo(MainTable, "ID_ORDEM_COMPRA_GADO").asFloat());
+        q->execSql();
+    }
+}
+
+// Every slaughter lot of the order in a settlement that stands, and released for invoicing.
+void TF_OrdemCompra::VerificaOrdemFaturada() {
+    auto q = consulta(R"SQL(SELECT /*PRG# 3362*/ FATURADO FROM (
+SELECT CASE WHEN L.DATA_LIBERACAO_FAT IS NOT NULL
+             AND EXISTS (SELECT 1
+                           FROM ZORVE_PEC.ACERTO_LOTE AL
+                           JOIN ZORVE_PEC.ACERTO A ON A.ID_ACERTO = AL.ID_ACERTO
+                          WHERE AL.ID_LOTE_ABATE = L.ID_LOTE_ABATE AND COALESCE(A.CANCELADO, 0) <> 1)
+            THEN 1 ELSE 0 END AS FATURADO
+  FROM ZORVE_PEC.LOTE_ABATE L
+ WHERE L.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO) X
+ ORDER BY FATURADO)SQL");
+    q->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(campo(MainTable, "ID_ORDEM_COMPRA_GADO").asFloat());
+    q->open();
+    if (!q->isEmpty() && q->fieldByName(QStringLiteral("FATURADO")).asInteger() == 1)
+        recusa(tr("Operação não Permitida!\r\nOrdem de Compra Faturada!"));
+}
+
+// A missing validity date counts as already expired.
+void TF_OrdemCompra::VerificaValidade() {
+    if (campo(MainTable, "UTILIZA_VALIDADE_OC").asInteger() != 1 || MainTable.state() != db::Dataset::State::Edit ||
+        !DetalheVisivel())
+        return;
+    const db::Field& validade = campo(MainTable, "DATA_VALIDADE");
+    if (validade.isNull() || campo(MainTable, "Data Abate").asDateTime() > validade.asDateTime())
+        recusa(tr("Operação não Permitida!\r\nA Data do Abate não poderá ser maior que a Data de Validade da Ordem de Compra!"));
+}
+
+void TF_OrdemCompra::VerificaPropriedadeBloqueada(const QVariant& id_propriedade) {
+    Q_VerificaSituacao.close();
+    Q_VerificaSituacao.paramByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).setValue(id_propriedade);
+    Q_VerificaSituacao.open();
+    if (!Q_VerificaSituacao.isEmpty() && Q_VerificaSituacao.fieldByName(QStringLiteral("TIPO")).asString() == QLatin1String("B") &&
+        Q_VerificaSituacao.fieldByName(QStringLiteral("SITUACAO_APROVACAO")).asString() != QLatin1String("A"))
+        recusaCaixa(tr("Atenção! Propriedade Rural Bloqueada!\rMotivo: ") +
+                    Q_VerificaSituacao.fieldByName(QStringLiteral("MOTIVO")).asString());
+}
+
+// The slaughter date within the company's limit of days around the server's today. A
+// company without that limit is reported as missing its cattle parameters.
+void TF_OrdemCompra::VerificaDataAbate() {
+    const db::Field& empresa = campo(MainTable, "Empresa");
+    auto q = consulta(R"SQL(SELECT /*PRG# 3356*/
+       CAST(DATE_TRUNC('day', ZORVE.SYSDATE()) - DIAS_LIMITE_ABATE * INTERVAL '1 day' AS DATE) AS INICIO,
+       CAST(DATE_TRUNC('day', ZORVE.SYSDATE()) + DIAS_LIMITE_ABATE * INTERVAL '1 day' AS DATE) AS FIM
+  FROM ZORVE_PEC.PARAMETROS
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND DIAS_LIMITE_ABATE IS NOT NULL)SQL");
+    q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresa.asFloat());
+    q->open();
+    if (q->isEmpty())
+        recusa(tr("Não existe parametros de Compra de Gado configurado para a empresa %1.").arg(empresa.asString()));
+    const QDate inicio = q->fieldByName(QStringLiteral("INICIO")).asDateTime().date();
+    const QDate fim = q->fieldByName(QStringLiteral("FIM")).asDateTime().date();
+    const QDate abate = campo(MainTable, "Data Abate").asDateTime().date();
+    if (abate > fim || abate < inicio) {
+        DetalheFoca("AdrockDBDateTimeEdit2");
+        recusa(tr("A Data do Abate deve estar entre: %1 A %2")
+                   .arg(inicio.toString(QStringLiteral("dd/MM/yyyy")), fim.toString(QStringLiteral("dd/MM/yyyy"))));
+    }
+}
+
+// A new order, or one moved to another day, goes below the orders already on that day.
+void TF_OrdemCompra::AtualizaPosicaoNoPlanejador() {
+    const db::Field& abate = campo(MainTable, "Data Abate");
+    if (MainTable.state() != db::Dataset::State::Insert && !mudou(abate)) return;
+    campo(MainTable, "CAMPO_RESOURCE")
+        .setAsInteger(OrdensNoDia(abate.asDateTime().date(), campo(MainTable, "Número Ordem Compra").asFloat()));
+}
+
+// The plain text the planner shows until the list is read again.
+void TF_OrdemCompra::MontaTextoDoPlanejador() {
+    const QString crlf = QStringLiteral("\r\n");
+    campo(MainTable, "NUMERO_DESCRICAO_OC")
+        .setAsString(QStringLiteral("O.C: Nº ") + campo(MainTable, "Número Ordem Compra").asString() + crlf +
+                     QStringLiteral("Pec: ") + NomeCurto(campo(MainTable, "Código Pecuarista")) + crlf +
+                     QStringLiteral("Ass: ") + NomeCurto(campo(MainTable, "Código Assessor")) + crlf +
+                     QStringLiteral("Cabeças: ") + campo(MainTable, "CABECA").asString());
+}
+
+void TF_OrdemCompra::VerificaCadastroAmbientalEComprador() {
+    if (campo(MainTable, "NUMERO_CAR").isNull() && ValorParametroCompra("VALIDA_CADAST_AMBIENTAL_RURAL") == 1)
+        recusa(tr("Não é possivel efetuar a compra para este pecuarista! \r\nA propriedade rural não possui o Cadastro "
+                  "Ambiental."));
+    if (campo(MainTable, "Código Funcionário").isNull() && ValorParametroCompra("INFORMAR_COMPRADOR_OC") == 1)
+        recusa(tr("Não é possivel efetuar a compra para este pecuarista! \r\nA propriedade rural não possui o Comprador "
+                  "Informado."));
+}
+
+void TF_OrdemCompra::VerificaParametrosDaEmpresa() {
+    const QString empresa = QString::number(CodigoEmpresa(), 'f', 0);
+    if (!Q_Parametro_Compra.active() || Q_Parametro_Compra.isEmpty())
+        recusa(tr("Não existe parametros de Ordem de Compra de Gado configurado para a empresa %1.").arg(empresa));
+    if (!Q_Parametros.active() || Q_Parametros.isEmpty())
+        recusa(tr("Não existe parametros de Compra de Gado configurado para a empresa %1.").arg(empresa));
+}
+
+void TF_OrdemCompra::VerificaProcedencia() {
+    const bool rastreabilidade = campo(MainTable, "RASTREADO").asInteger() == 1 ||
+                                 inteiro(ValorConfiguracao(QStringLiteral("UTILIZA_RASTREABILIDADE"))) == 1;
+    if (rastreabilidade && campo(MainTable, "SIGLA").isNull()) {
+        DetalheFoca("DBEdt_Procedencia");
+        recusa(tr("Atenção! O sistema está configurado para \"Utilizar Rastreabilidade\", portanto é obrigatório informar "
+                  "a procedência para todas as compras efetuadas, mesmo não sendo animais Rastreados!"));
+    }
+    if (campo(MainTable, "HABILITADO_UE").asInteger() == 1 && campo(MainTable, "ID_DESTINO_ABATE").isNull()) {
+        DetalheFoca("DBEdt_Procedencia");
+        recusa(tr("A empresa da Ordem de Compra está com o parâmetro \"Habilitado Exportação para União Européia\" "
+                  "marcado.\rÉ obrigatório informar a PROCEDÊNCIA neste caso."));
+    }
+}
+
+void TF_OrdemCompra::VerificaEntidadesAtivas() {
+    const db::Field& assessor = campo(MainTable, "ID_ENTIDADE_ACESSOR");
+    if (!semValor(assessor) && EntidadeAtiva(assessor.asFloat()) == 0)
+        recusaErro(tr("Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+    if (!semValor(campo(MainTable, "Código Pecuarista")) &&
+        EntidadeAtiva(campo(MainTable, "ID_ENTIDADE_PROPRIETARIO").asFloat()) == 0)
+        recusaErro(tr("Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+}
+
+// With price tables in force, a new order takes the company's table of its reference date
+// (there must be one); a stored order without a table takes it when there is one.
+void TF_OrdemCompra::VerificaTabelaDePreco() {
+    if (ValorParametroCompra("VALIDAR_COTA_OC") != 2) return;
+    const QDate referencia = campo(MainTable, ValorParametroCompra("COTA_ABATE_DATA_DIGITACAO") == 1 ? "Data" : "Data Abate")
+                                 .asDateTime()
+                                 .date();
+    QPrecoOriginacao.close();
+    QPrecoOriginacao.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(campo(MainTable, "Empresa").asFloat());
+    QPrecoOriginacao.paramByName(QStringLiteral("DATA")).setAsDate(referencia);
+    QPrecoOriginacao.open();
+    db::Field& tabela = campo(MainTable, "ID_PRECO_ORIGINACAO");
+    if (MainTable.state() == db::Dataset::State::Insert) {
+        if (QPrecoOriginacao.isEmpty())
+            recusaErro(tr("Atenção! Não existe tabela de Preço vigente na data %1. Por favor verifique!")
+                           .arg(referencia.toString(QStringLiteral("dd/MM/yyyy"))));
+        tabela.setValue(QPrecoOriginacao.fieldByName(QStringLiteral("ID_PRECO_ORIGINACAO")).value());
+    } else if (tabela.isNull() && !QPrecoOriginacao.isEmpty()) {
+        tabela.setValue(QPrecoOriginacao.fieldByName(QStringLiteral("ID_PRECO_ORIGINACAO")).value());
+    }
+}
+
+void TF_OrdemCompra::VerificaPropriedadeRecebimento() {
+    const db::Field& recebimento = campo(MainTable, "ID_PROPRIEDADE_RURAL_RECEB");
+    if (!recebimento.isNull() && recebimento.asFloat() == campo(MainTable, "ID_PROPRIEDADE_RURAL").asFloat())
+        recusaErro(tr("Atenção! A Propriedade Rural do Recebimento não pode ser igual a da Negociação. Por favor verifique!"));
+}
+
+void TF_OrdemCompra::ReprocessaAlcadaCompra() {
+    if (ValorParametros("ATIVA_ALCADA_COMPRA") != 1 || !DetalheModifica() || campo(MainTable, "ID_MODIFICA_OC").asFloat() <= 0)
+        return;
+    auto q = consulta("SELECT ZORVE_PEC.PKG_ALCADA_COMPRA_DIARIA_REPROCESSA_SALDO_PELA_OC(:EMPRESA, :ID_ORDEM_COMPRA_GADO)");
+    q->paramByName(QStringLiteral("EMPRESA")).setAsFloat(campo(MainTable, "Empresa").asFloat());
+    q->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(campo(MainTable, "Número Ordem Compra").asFloat());
+    q->execSql();
+}
 
 bool TF_OrdemCompra::ValidaPropriedade(double id_proprietario, double id_propriedade) {
     auto q = consulta(R"SQL(SELECT 1 FROM ZORVE_PEC.PROPRIEDADE_RURAL

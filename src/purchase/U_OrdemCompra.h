@@ -114,7 +114,7 @@ private:
     void VerificaSituacaoAlterada();
     void VerificaPecuaristaEPropriedade();
     void VerificaRecebimentoPrincipal();
-    int VerificaCadastroSefaz();
+    void VerificaCadastroSefaz();
     void AtualizaRecebimentosENotas();
     void VerificaOrdemFaturada();
     void VerificaValidade();

@@ -2,18 +2,28 @@
 
 #include "framework/C_DataModule_Library.h"
 #include "framework/C_Global.h"
+#include "platform/core/Decimal.h"
 #include "platform/db/Query.h"
 #include "platform/widgets/Dialogs.h"
 
 #include <QCoreApplication>
 
+namespace {
+
+bool exigeConferencia(const QVariant& v) {
+    if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>().toString().toInt() == 1;
+    return v.toInt() == 1;
+}
+
+}  // namespace
+
 bool ValidaProcedenciaAssinatura(db::Dataset& dataset) {
     const db::Field& destino = dataset.fieldByName(QStringLiteral("ID_DESTINO_ABATE"));
     const QVariant exige = PesquisaValor(QStringLiteral("ZORVE_PEC.DESTINO_ABATE"), QStringLiteral("EXIGE_CONFERENCIA_ASSINATURA"),
                                          QStringLiteral("ID_DESTINO_ABATE"), destino.value());
-    if (exige.isNull() || exige.toString().toInt() != 1) return true;
+    if (!exigeConferencia(exige)) return true;
     const bool mudou = dataset.state() == db::Dataset::State::Insert ||
-                       (dataset.state() == db::Dataset::State::Edit && destino.asString() != destino.oldValue().toString());
+                       (dataset.state() == db::Dataset::State::Edit && destino.value() != destino.oldValue());
     if (!mudou) return true;
 
     db::Query aceita(Data_Base(), {QStringLiteral("SELECT COUNT(*) AS RECEBIMENTOS, MAX(COALESCE(A.DOCUMENTACAO_ACEITA, 0)) AS ACEITA"),

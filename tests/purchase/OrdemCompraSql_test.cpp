@@ -6,6 +6,7 @@
 #include "support/DataModuleFixture.h"
 #include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
+#include "purchase/DemoCompra.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,16 +21,6 @@ namespace {
 
 void admin(const QString& sql) { TestDatabase::instance().adminExec(sql); }
 QString adminValor(const QString& sql) { return TestDatabase::instance().adminValue(sql); }
-
-// The demo plant, loaded once into the test's database as db-build loads it.
-void carregaDemo() {
-    const QDir demo(QStringLiteral(ZORVE_SOURCE_DIR "/db/demo"));
-    for (const QString& nome : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-        QFile arquivo(demo.filePath(nome));
-        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << nome.toStdString();
-        admin(QString::fromUtf8(arquivo.readAll()));
-    }
-}
 
 class OrdemCompraSqlTest : public DataModuleFixture {
 protected:
