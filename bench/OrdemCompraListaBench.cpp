@@ -1,12 +1,16 @@
 // The purchase order list's load with 50,000 orders in the table (2,000 in the period of
 // the load), inside a transaction that is rolled back at the end: the raw list query with
 // every value read once, beside the list opened as a dataset and drawn on the planner.
-// Prints the medians, their ratio and the process's peak memory.
+// Then the list window itself, opened and shown with its planner drawn, as a buyer opens it.
+// Prints the medians, their ratios and the process's peak memory.
+#include "framework/C_DataModule_Library.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlScanner.h"
 #include "platform/db/DataSource.h"
 #include "platform/widgets/PlannerSource.h"
+#include "platform/widgets/Planner.h"
+#include "purchase/U_OrdemCompra.h"
 #include "purchase/U_OrdemCompraSql.h"
 
 #include <benchmark/benchmark.h>
@@ -25,7 +29,7 @@
 namespace {
 
 PGconn* conn = nullptr;
-std::vector<double> rawTimes, listTimes;
+std::vector<double> rawTimes, listTimes, windowTimes;
 
 // The parameters of the window's load: line 1 of company 1, every state, 29 days around today.
 QHash<QString, QString> parametros() {
@@ -103,6 +107,28 @@ void BM_ListOnPlanner(benchmark::State& state) {
 }
 BENCHMARK(BM_ListOnPlanner)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// Opening the list window: its show reads the lines, parameters and approvers, loads the
+// list of line 1 around today and fills the planner; then the window is drawn.
+void BM_ListWindow(benchmark::State& state) {
+    TDataModule_Library dataModule;
+    DataModule_Library = &dataModule;
+    dataModule.Database1.attach(conn);
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        auto* janela = new TF_OrdemCompra();
+        janela->resize(1280, 800);
+        janela->show();
+        benchmark::DoNotOptimize(janela->grab());
+        windowTimes.push_back(clock.nsecsElapsed() / 1e9);
+        state.counters["orders"] = janela->DBPlanner2->itemCount();
+        delete janela;
+    }
+    dataModule.Database1.detach();
+    DataModule_Library = nullptr;
+}
+BENCHMARK(BM_ListWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 bool executa(const QByteArray& sql) {
     PGresult* r = PQexec(conn, sql.constData());
     const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
@@ -132,5 +158,9 @@ int main(int argc, char** argv) {
         std::printf("50,000 orders, 2,000 in the load, medians: raw list query and read %.1f ms; list on the planner"
                     " %.1f ms, ratio %.2f (target: under 400 ms and <= 1.5); peak memory %.0f MB\n",
                     raw * 1e3, median(listTimes) * 1e3, median(listTimes) / raw, uso.ru_maxrss / 1024.0);
+    if (raw > 0 && !windowTimes.empty())
+        std::printf("list window opened and shown with its planner: median %.1f ms, ratio to the raw query %.2f"
+                    " (target: under 400 ms and <= 1.5)\n",
+                    median(windowTimes) * 1e3, median(windowTimes) / raw);
     return 0;
 }
