@@ -556,6 +556,260 @@
         <source>Ordens de Compra de Matéria Prima</source>
         <translation>Raw Material Purchase Orders</translation>
     </message>
+    <message>
+        <source>Pendentes</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>Fechadas</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Aprovadas</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Recebidas</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Calculadas</source>
+        <translation>Calculated</translation>
+    </message>
+    <message>
+        <source>Canceladas</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Fecha Ordem Compra</source>
+        <translation>Close purchase order</translation>
+    </message>
+    <message>
+        <source>Cancela Aprovação</source>
+        <translation>Cancel approval</translation>
+    </message>
+    <message>
+        <source>Calcula Ordem Compra</source>
+        <translation>Calculate purchase order</translation>
+    </message>
+    <message>
+        <source>Aprova Ordem Compra</source>
+        <translation>Approve purchase order</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>S&amp;end</translation>
+    </message>
+    <message>
+        <source>Imprime relatório de conferência</source>
+        <translation>Prints the checking report</translation>
+    </message>
+    <message>
+        <source>&amp;Reprogramar</source>
+        <translation>&amp;Reschedule</translation>
+    </message>
+    <message>
+        <source>Reprogramar ordem de compra para outra data de abate</source>
+        <translation>Reschedule the purchase order to another slaughter date</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar Previsão Abate</source>
+        <translation>&amp;Close Slaughter Forecast</translation>
+    </message>
+    <message>
+        <source>Fechar Previsão Escala Abate</source>
+        <translation>Close slaughter schedule forecast</translation>
+    </message>
+    <message>
+        <source>Linha Produção</source>
+        <translation>Production line</translation>
+    </message>
+    <message>
+        <source>Data Base</source>
+        <translation>Base date</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>C&amp;alcular</source>
+        <translation>C&amp;alculate</translation>
+    </message>
+    <message>
+        <source>A&amp;provar</source>
+        <translation>A&amp;pprove</translation>
+    </message>
+    <message>
+        <source>Legenda:</source>
+        <translation>Legend:</translation>
+    </message>
+    <message>
+        <source>&amp;Reabrir Previsão Abate</source>
+        <translation>&amp;Reopen Slaughter Forecast</translation>
+    </message>
+    <message>
+        <source>Fechar previsão de Escala de Abate por linha</source>
+        <translation>Close the slaughter schedule forecast per line</translation>
+    </message>
+    <message>
+        <source>Reabrir previsão de Escala de Abate por linha</source>
+        <translation>Reopen the slaughter schedule forecast per line</translation>
+    </message>
+    <message>
+        <source>Desfazer fechamento</source>
+        <translation>Undo closing</translation>
+    </message>
+    <message>
+        <source>Desfazer cancelamento</source>
+        <translation>Undo cancellation</translation>
+    </message>
+    <message>
+        <source>Desfazer calculo de acerto</source>
+        <translation>Undo settlement calculation</translation>
+    </message>
+    <message>
+        <source>Desfazer aprovação</source>
+        <translation>Undo approval</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>É Necessário Cadastrar um Almoxarifado do tipo &quot;Estoque de Terceiro&quot; para o Pecuarista %1 - %2</source>
+        <translation>A warehouse of the kind &quot;Third-party stock&quot; must be registered for the producer %1 - %2</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação não Permitida!. Escala de Abate já fechada para essa Ordem de Compra, não será possivel alterar Pecuarista e Propriedade Rural.</source>
+        <translation>ATTENTION! Operation not allowed! The slaughter schedule of this purchase order is already closed; the producer and the rural property cannot be changed.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação Cancelada, a situação desta Ordem de Compra foi atualizada por Outro processo!</source>
+        <translation>ATTENTION! Operation cancelled: the state of this purchase order was changed by another process!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar o Pecuarista!</source>
+        <translation>ATTENTION! The producer must be given!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar a Propriedade Rural!</source>
+        <translation>ATTENTION! The rural property must be given!</translation>
+    </message>
+    <message>
+        <source>Já existe Recebimento para essa Ordem de Compra !<byte value="xd"/>
+Para alterar o Pecuarista e/ou Propriedade da Ordem de Compra, desmarque primeiro o flag de Fornecedor diferente no Recebimento!</source>
+        <translation>This purchase order already has a receipt!<byte value="xd"/>
+To change the producer and/or property of the purchase order, first clear the different-supplier flag in the receipt!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O CNPJ do Pecuarista não está ativo. Por favor, verifique e tente novamente.</source>
+        <translation>ATTENTION! The producer's CNPJ is not active. Please check and try again.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não foi possível verificar o status do CNPJ. Algum problema de conexão ocorreu. Por favor, tente novamente mais tarde.</source>
+        <translation>ATTENTION! The status of the CNPJ could not be checked. A connection problem occurred. Please try again later.</translation>
+    </message>
+    <message>
+        <source>Será necessário atualizar o Pecuarista e/ou Propriedade em todos os Recebimentos e Notas Fiscais desta Ordem de Compra. Deseja continuar?</source>
+        <translation>The producer and/or property will have to be updated in every receipt and invoice of this purchase order. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!<byte value="xd"/>
+Ordem de Compra Faturada!</source>
+        <translation>Operation not allowed!<byte value="xd"/>
+Purchase order invoiced!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!<byte value="xd"/>
+A Data do Abate não poderá ser maior que a Data de Validade da Ordem de Compra!</source>
+        <translation>Operation not allowed!<byte value="xd"/>
+The slaughter date cannot be later than the validity date of the purchase order!</translation>
+    </message>
+    <message>
+        <source>Atenção! Propriedade Rural Bloqueada!<byte value="xd"/>Motivo: </source>
+        <translation>Attention! Rural property blocked!<byte value="xd"/>Reason: </translation>
+    </message>
+    <message>
+        <source>Não existe parametros de Compra de Gado configurado para a empresa %1.</source>
+        <translation>No cattle purchase parameters are configured for company %1.</translation>
+    </message>
+    <message>
+        <source>A Data do Abate deve estar entre: %1 A %2</source>
+        <translation>The slaughter date must be between: %1 and %2</translation>
+    </message>
+    <message>
+        <source>Não é possivel efetuar a compra para este pecuarista! <byte value="xd"/>
+A propriedade rural não possui o Cadastro Ambiental.</source>
+        <translation>The purchase cannot be made from this producer! <byte value="xd"/>
+The rural property has no environmental registry.</translation>
+    </message>
+    <message>
+        <source>Não é possivel efetuar a compra para este pecuarista! <byte value="xd"/>
+A propriedade rural não possui o Comprador Informado.</source>
+        <translation>The purchase cannot be made from this producer! <byte value="xd"/>
+The rural property has no buyer given.</translation>
+    </message>
+    <message>
+        <source>Não existe parametros de Ordem de Compra de Gado configurado para a empresa %1.</source>
+        <translation>No cattle purchase order parameters are configured for company %1.</translation>
+    </message>
+    <message>
+        <source>Atenção! O sistema está configurado para &quot;Utilizar Rastreabilidade&quot;, portanto é obrigatório informar a procedência para todas as compras efetuadas, mesmo não sendo animais Rastreados!</source>
+        <translation>Attention! The system is configured to &quot;Use traceability&quot;, so the slaughter destination must be given for every purchase, even for animals that are not traced!</translation>
+    </message>
+    <message>
+        <source>A empresa da Ordem de Compra está com o parâmetro &quot;Habilitado Exportação para União Européia&quot; marcado.<byte value="xd"/>É obrigatório informar a PROCEDÊNCIA neste caso.</source>
+        <translation>The company of the purchase order has the parameter &quot;Enabled for export to the European Union&quot; set.<byte value="xd"/>The slaughter DESTINATION must be given in this case.</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This livestock advisor is inactive in the system. Check the entity register! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This producer is inactive in the system. Check the entity register! </translation>
+    </message>
+    <message>
+        <source>Atenção! Não existe tabela de Preço vigente na data %1. Por favor verifique!</source>
+        <translation>Attention! There is no price table in force on %1. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Propriedade Rural do Recebimento não pode ser igual a da Negociação. Por favor verifique!</source>
+        <translation>Attention! The receiving rural property cannot be the negotiation property. Please check!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A proriedade rural informada não pertence a este produtor.</source>
+        <translation>ATTENTION! The rural property given does not belong to this producer.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não será possível reabrir esta ordem de compra, pois há planejamento de transporte finalizado para a mesma.<byte value="xd"/>Para realizar essa operação será necessário desfazer a finalização do(s) planejamento(s) de transporte desta ordem de compra!</source>
+        <translation>ATTENTION: This purchase order cannot be reopened, because it has a finished transport plan.<byte value="xd"/>To do this, the finishing of the transport plan(s) of this purchase order must be undone first!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Aprovada!</source>
+        <translation>ATTENTION! Operation not allowed! This purchase order is approved!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Cancelada!</source>
+        <translation>ATTENTION! Operation not allowed! This purchase order is cancelled!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Calculada!</source>
+        <translation>ATTENTION! Operation not allowed! This purchase order is calculated!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra não pode ser alterada pois já foi recebida!</source>
+        <translation>ATTENTION! Operation not allowed! This purchase order cannot be changed because it was already received!</translation>
+    </message>
+    <message>
+        <source>Atenção! Está configurada Aprovar Automaticamente O.C. com Preços dentro da Tolerância. É ncessário habilitar &quot;Utiliza Aprovação de Ordens de Compra&quot; nos Parâmetros de Compra de Matéria-Prima</source>
+        <translation>Attention! Automatic approval of purchase orders with prices within the tolerance is configured. &quot;Uses purchase order approval&quot; must be enabled in the raw material purchase parameters</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesquisaBase</name>
@@ -868,6 +1122,13 @@
     <message>
         <source>&amp;Cancela</source>
         <translation type="unfinished">&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ValidaProcedenciaAssinatura</name>
+    <message>
+        <source>Atenção! Não é permitido informar a Procedência %1 pois a Ordem de Compra %2 possui Recebimento sem Conferência de Assinatura ou com a Documentação Recusada.</source>
+        <translation>Attention! The slaughter destination %1 is not allowed because purchase order %2 has a receipt without signature check or with its documentation refused.</translation>
     </message>
 </context>
 <context>

@@ -556,6 +556,260 @@
         <source>Ordens de Compra de Matéria Prima</source>
         <translation>Órdenes de Compra de Materia Prima</translation>
     </message>
+    <message>
+        <source>Pendentes</source>
+        <translation>Pendientes</translation>
+    </message>
+    <message>
+        <source>Fechadas</source>
+        <translation>Cerradas</translation>
+    </message>
+    <message>
+        <source>Aprovadas</source>
+        <translation>Aprobadas</translation>
+    </message>
+    <message>
+        <source>Recebidas</source>
+        <translation>Recibidas</translation>
+    </message>
+    <message>
+        <source>Calculadas</source>
+        <translation>Calculadas</translation>
+    </message>
+    <message>
+        <source>Canceladas</source>
+        <translation>Canceladas</translation>
+    </message>
+    <message>
+        <source>Fecha Ordem Compra</source>
+        <translation>Cierra orden de compra</translation>
+    </message>
+    <message>
+        <source>Cancela Aprovação</source>
+        <translation>Cancela aprobación</translation>
+    </message>
+    <message>
+        <source>Calcula Ordem Compra</source>
+        <translation>Calcula orden de compra</translation>
+    </message>
+    <message>
+        <source>Aprova Ordem Compra</source>
+        <translation>Aprueba orden de compra</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <source>Imprime relatório de conferência</source>
+        <translation>Imprime informe de conferencia</translation>
+    </message>
+    <message>
+        <source>&amp;Reprogramar</source>
+        <translation>&amp;Reprogramar</translation>
+    </message>
+    <message>
+        <source>Reprogramar ordem de compra para outra data de abate</source>
+        <translation>Reprogramar orden de compra para otra fecha de faena</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar Previsão Abate</source>
+        <translation>&amp;Cerrar Previsión Faena</translation>
+    </message>
+    <message>
+        <source>Fechar Previsão Escala Abate</source>
+        <translation>Cerrar previsión de escala de faena</translation>
+    </message>
+    <message>
+        <source>Linha Produção</source>
+        <translation>Línea de producción</translation>
+    </message>
+    <message>
+        <source>Data Base</source>
+        <translation>Fecha base</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>C&amp;alcular</source>
+        <translation>C&amp;alcular</translation>
+    </message>
+    <message>
+        <source>A&amp;provar</source>
+        <translation>A&amp;probar</translation>
+    </message>
+    <message>
+        <source>Legenda:</source>
+        <translation>Leyenda:</translation>
+    </message>
+    <message>
+        <source>&amp;Reabrir Previsão Abate</source>
+        <translation>&amp;Reabrir Previsión Faena</translation>
+    </message>
+    <message>
+        <source>Fechar previsão de Escala de Abate por linha</source>
+        <translation>Cerrar previsión de escala de faena por línea</translation>
+    </message>
+    <message>
+        <source>Reabrir previsão de Escala de Abate por linha</source>
+        <translation>Reabrir previsión de escala de faena por línea</translation>
+    </message>
+    <message>
+        <source>Desfazer fechamento</source>
+        <translation>Deshacer cierre</translation>
+    </message>
+    <message>
+        <source>Desfazer cancelamento</source>
+        <translation>Deshacer cancelación</translation>
+    </message>
+    <message>
+        <source>Desfazer calculo de acerto</source>
+        <translation>Deshacer cálculo de liquidación</translation>
+    </message>
+    <message>
+        <source>Desfazer aprovação</source>
+        <translation>Deshacer aprobación</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>É Necessário Cadastrar um Almoxarifado do tipo &quot;Estoque de Terceiro&quot; para o Pecuarista %1 - %2</source>
+        <translation>Es necesario registrar un almacén del tipo &quot;Stock de Terceros&quot; para el ganadero %1 - %2</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação não Permitida!. Escala de Abate já fechada para essa Ordem de Compra, não será possivel alterar Pecuarista e Propriedade Rural.</source>
+        <translation>¡ATENCIÓN! ¡Operación no permitida! La escala de faena de esta orden de compra ya está cerrada; no se podrá cambiar el ganadero ni la propiedad rural.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação Cancelada, a situação desta Ordem de Compra foi atualizada por Outro processo!</source>
+        <translation>¡ATENCIÓN! Operación cancelada: ¡la situación de esta orden de compra fue actualizada por otro proceso!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar o Pecuarista!</source>
+        <translation>¡ATENCIÓN! ¡Es necesario informar el ganadero!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar a Propriedade Rural!</source>
+        <translation>¡ATENCIÓN! ¡Es necesario informar la propiedad rural!</translation>
+    </message>
+    <message>
+        <source>Já existe Recebimento para essa Ordem de Compra !<byte value="xd"/>
+Para alterar o Pecuarista e/ou Propriedade da Ordem de Compra, desmarque primeiro o flag de Fornecedor diferente no Recebimento!</source>
+        <translation>¡Ya existe una recepción para esta orden de compra!<byte value="xd"/>
+Para cambiar el ganadero y/o la propiedad de la orden de compra, desmarque primero el indicador de proveedor diferente en la recepción!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O CNPJ do Pecuarista não está ativo. Por favor, verifique e tente novamente.</source>
+        <translation>¡ATENCIÓN! El CNPJ del ganadero no está activo. Por favor, verifique e intente nuevamente.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não foi possível verificar o status do CNPJ. Algum problema de conexão ocorreu. Por favor, tente novamente mais tarde.</source>
+        <translation>¡ATENCIÓN! No fue posible verificar el estado del CNPJ. Ocurrió algún problema de conexión. Por favor, intente nuevamente más tarde.</translation>
+    </message>
+    <message>
+        <source>Será necessário atualizar o Pecuarista e/ou Propriedade em todos os Recebimentos e Notas Fiscais desta Ordem de Compra. Deseja continuar?</source>
+        <translation>Será necesario actualizar el ganadero y/o la propiedad en todas las recepciones y facturas de esta orden de compra. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!<byte value="xd"/>
+Ordem de Compra Faturada!</source>
+        <translation>¡Operación no permitida!<byte value="xd"/>
+¡Orden de compra facturada!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!<byte value="xd"/>
+A Data do Abate não poderá ser maior que a Data de Validade da Ordem de Compra!</source>
+        <translation>¡Operación no permitida!<byte value="xd"/>
+¡La fecha de faena no podrá ser mayor que la fecha de validez de la orden de compra!</translation>
+    </message>
+    <message>
+        <source>Atenção! Propriedade Rural Bloqueada!<byte value="xd"/>Motivo: </source>
+        <translation>¡Atención! ¡Propiedad rural bloqueada!<byte value="xd"/>Motivo: </translation>
+    </message>
+    <message>
+        <source>Não existe parametros de Compra de Gado configurado para a empresa %1.</source>
+        <translation>No existen parámetros de compra de ganado configurados para la empresa %1.</translation>
+    </message>
+    <message>
+        <source>A Data do Abate deve estar entre: %1 A %2</source>
+        <translation>La fecha de faena debe estar entre: %1 y %2</translation>
+    </message>
+    <message>
+        <source>Não é possivel efetuar a compra para este pecuarista! <byte value="xd"/>
+A propriedade rural não possui o Cadastro Ambiental.</source>
+        <translation>¡No es posible efectuar la compra a este ganadero! <byte value="xd"/>
+La propiedad rural no posee el Registro Ambiental.</translation>
+    </message>
+    <message>
+        <source>Não é possivel efetuar a compra para este pecuarista! <byte value="xd"/>
+A propriedade rural não possui o Comprador Informado.</source>
+        <translation>¡No es posible efectuar la compra a este ganadero! <byte value="xd"/>
+La propiedad rural no posee el comprador informado.</translation>
+    </message>
+    <message>
+        <source>Não existe parametros de Ordem de Compra de Gado configurado para a empresa %1.</source>
+        <translation>No existen parámetros de orden de compra de ganado configurados para la empresa %1.</translation>
+    </message>
+    <message>
+        <source>Atenção! O sistema está configurado para &quot;Utilizar Rastreabilidade&quot;, portanto é obrigatório informar a procedência para todas as compras efetuadas, mesmo não sendo animais Rastreados!</source>
+        <translation>¡Atención! El sistema está configurado para &quot;Utilizar Trazabilidad&quot;, por lo tanto es obligatorio informar la procedencia para todas las compras efectuadas, ¡aunque no sean animales trazados!</translation>
+    </message>
+    <message>
+        <source>A empresa da Ordem de Compra está com o parâmetro &quot;Habilitado Exportação para União Européia&quot; marcado.<byte value="xd"/>É obrigatório informar a PROCEDÊNCIA neste caso.</source>
+        <translation>La empresa de la orden de compra tiene marcado el parámetro &quot;Habilitado Exportación para Unión Europea&quot;.<byte value="xd"/>Es obligatorio informar la PROCEDENCIA en este caso.</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este asesor ganadero se encuentra inactivo en el sistema. ¡Verifique el registro de entidades! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este ganadero se encuentra inactivo en el sistema. ¡Verifique el registro de entidades! </translation>
+    </message>
+    <message>
+        <source>Atenção! Não existe tabela de Preço vigente na data %1. Por favor verifique!</source>
+        <translation>¡Atención! No existe tabla de precios vigente en la fecha %1. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Propriedade Rural do Recebimento não pode ser igual a da Negociação. Por favor verifique!</source>
+        <translation>¡Atención! La propiedad rural de la recepción no puede ser igual a la de la negociación. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A proriedade rural informada não pertence a este produtor.</source>
+        <translation>¡ATENCIÓN! La propiedad rural informada no pertenece a este productor.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não será possível reabrir esta ordem de compra, pois há planejamento de transporte finalizado para a mesma.<byte value="xd"/>Para realizar essa operação será necessário desfazer a finalização do(s) planejamento(s) de transporte desta ordem de compra!</source>
+        <translation>ATENCIÓN: No será posible reabrir esta orden de compra, pues tiene planificación de transporte finalizada.<byte value="xd"/>¡Para realizar esta operación será necesario deshacer la finalización de la(s) planificación(es) de transporte de esta orden de compra!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Aprovada!</source>
+        <translation>¡ATENCIÓN! ¡Operación no permitida! ¡Esta orden de compra está aprobada!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Cancelada!</source>
+        <translation>¡ATENCIÓN! ¡Operación no permitida! ¡Esta orden de compra está cancelada!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Calculada!</source>
+        <translation>¡ATENCIÓN! ¡Operación no permitida! ¡Esta orden de compra está calculada!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação não permitida! Esta Ordem de Compra não pode ser alterada pois já foi recebida!</source>
+        <translation>¡ATENCIÓN! ¡Operación no permitida! ¡Esta orden de compra no puede ser modificada pues ya fue recibida!</translation>
+    </message>
+    <message>
+        <source>Atenção! Está configurada Aprovar Automaticamente O.C. com Preços dentro da Tolerância. É ncessário habilitar &quot;Utiliza Aprovação de Ordens de Compra&quot; nos Parâmetros de Compra de Matéria-Prima</source>
+        <translation>¡Atención! Está configurada la aprobación automática de O.C. con precios dentro de la tolerancia. Es necesario habilitar &quot;Utiliza Aprobación de Órdenes de Compra&quot; en los parámetros de compra de materia prima</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesquisaBase</name>
@@ -868,6 +1122,13 @@
     <message>
         <source>&amp;Cancela</source>
         <translation type="unfinished">&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ValidaProcedenciaAssinatura</name>
+    <message>
+        <source>Atenção! Não é permitido informar a Procedência %1 pois a Ordem de Compra %2 possui Recebimento sem Conferência de Assinatura ou com a Documentação Recusada.</source>
+        <translation>¡Atención! No está permitido informar la procedencia %1 pues la orden de compra %2 posee recepción sin conferencia de firma o con la documentación rechazada.</translation>
     </message>
 </context>
 <context>
