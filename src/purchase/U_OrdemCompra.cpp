@@ -18,7 +18,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QStyle>
 
 #include <memory>
@@ -140,8 +139,8 @@ void TF_OrdemCompra::MontaJanela() {
     barra->removeWidget(B_Sair);
     barra->insertWidget(barra->count() - 1, B_Sair);
     B_Pesquisa_Principal->show();
-    // Printing and the search, reschedule and forecast dialogs are not part of this window yet.
-    for (QPushButton* b : {B_Print, b_enviar, btnReprogramar, btnFecharPrevisao, B_Pesquisa_Principal}) b->setEnabled(false);
+    // Sending, the search, reschedule and forecast dialogs are not part of this window yet.
+    for (QPushButton* b : {b_enviar, btnReprogramar, btnFecharPrevisao, B_Pesquisa_Principal}) b->setEnabled(false);
     connect(B_Novo, &QPushButton::clicked, this, guard([this] { B_NovoClick(Acao::Novo); }));
 
     auto* coluna = new QVBoxLayout(ClientArea);
@@ -188,7 +187,7 @@ void TF_OrdemCompra::MontaJanela() {
     DBPeriodSource1->setFieldsToItem([this](int row, PlannerItem& item) { DBPeriodSource1FieldsToItem(row, item); });
     DBPeriodSource1->setMoveCheck([this](const QDate& day) { return DBPlanner2ItemMove(day); });
     DBPeriodSource1->setDataSource(&DS_MainTable);
-    connect(DBPlanner2, &Planner::itemDoubleClicked, this, guard([this] { DBPlanner2ItemDblClick(); }));
+    connect(DBPlanner2, &Planner::itemDoubleClicked, this, guard([this](const QVariant& key) { DBPlanner2ItemDblClick(key); }));
 }
 
 void TF_OrdemCompra::MontaBarraInferior() {
@@ -276,7 +275,7 @@ double TF_OrdemCompra::IdLinhaProducao() const {
 
 void TF_OrdemCompra::FormShow() {
     TF_EntryGrid5::FormShow();
-    reposicionar_calendario = true;
+    usuario_banco = UsuarioBanco();
     CarregaLinhas();
     cxDatePeriodo->setDate(DataServidor().date());
     B_LocalizaClick();
@@ -310,7 +309,7 @@ void TF_OrdemCompra::AbreParametros() {
 void TF_OrdemCompra::AbrePermissao() {
     Q_Permissao.close();
     Q_Permissao.paramByName(QStringLiteral("EMPRESA")).setAsFloat(CodigoEmpresa());
-    Q_Permissao.paramByName(QStringLiteral("USUARIO")).setAsString(UsuarioBanco());
+    Q_Permissao.paramByName(QStringLiteral("USUARIO")).setAsString(usuario_banco);
     Q_Permissao.open();
 }
 
@@ -354,8 +353,25 @@ int TF_OrdemCompra::ValorParametros(const char* coluna) {
     return static_cast<int>(Q_Parametros.fieldByName(QLatin1String(coluna)).asInteger());
 }
 
+// The order report this button previews is not part of the window yet.
+void TF_OrdemCompra::DesativaImpressao() {
+    B_Print->setEnabled(false);
+    Imprime1->setEnabled(false);
+}
+
+void TF_OrdemCompra::MainTableAfterPost() {
+    TF_EntryGrid5::MainTableAfterPost();
+    DesativaImpressao();
+}
+
+void TF_OrdemCompra::MainTableAfterDelete() {
+    TF_EntryGrid5::MainTableAfterDelete();
+    DesativaImpressao();
+}
+
 void TF_OrdemCompra::MainTableAfterOpen() {
     TF_EntryGrid5::MainTableAfterOpen();
+    DesativaImpressao();
     const QString duas = QStringLiteral("##,###,##0.00");
     const QString tres = QStringLiteral("##,###,##0.000");
     for (const char* campo : {"Distância Terra", "Distância Asfalto", "Distância Total", "Valor Total", "ALIQUOTA_ICMS",
@@ -381,7 +397,7 @@ void TF_OrdemCompra::MainTableAfterScroll() {
 
 bool TF_OrdemCompra::Aprovador() {
     return ValorParametros("APROVACAO_ORDEM_COMPRA") == 1 && Q_Permissao.active() && !Q_Permissao.isEmpty() &&
-           Q_Permissao.fieldByName(QStringLiteral("USUARIO")).asString().compare(UsuarioBanco(), Qt::CaseInsensitive) == 0;
+           Q_Permissao.fieldByName(QStringLiteral("USUARIO")).asString().compare(usuario_banco, Qt::CaseInsensitive) == 0;
 }
 
 void TF_OrdemCompra::AtivaBotoes(db::Query& query) {
@@ -441,7 +457,6 @@ void TF_OrdemCompra::B_AlteraClick() { B_NovoClick(Acao::Altera); }
 void TF_OrdemCompra::B_ExcluiClick() { B_NovoClick(Acao::Exclui); }
 
 void TF_OrdemCompra::B_NovoClick(Acao acao) {
-    const auto depois = qScopeGuard([this] { reposicionar_calendario = true; });
     DetalheExecuta(acao);
     if (acao == Acao::Exclui) DBPeriodSource1->reload();
 }
@@ -492,8 +507,9 @@ void TF_OrdemCompra::DBPeriodSource1FieldsToItem(int row, PlannerItem& item) {
         item.color = palette().color(QPalette::Button);
 }
 
-void TF_OrdemCompra::DBPlanner2ItemDblClick() {
-    if (B_Altera->isEnabled()) B_Altera->click();
+void TF_OrdemCompra::DBPlanner2ItemDblClick(const QVariant& key) {
+    if (!B_Altera->isEnabled() || !MainTable.locate(kNumero, {key})) return;
+    B_Altera->click();
 }
 
 // The order is posted with the new day through every check of a post and written at once.

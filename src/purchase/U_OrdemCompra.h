@@ -81,6 +81,8 @@ protected:
     void B_AlteraClick() override;
     void B_ExcluiClick() override;
     void MainTableAfterOpen() override;
+    void MainTableAfterPost() override;
+    void MainTableAfterDelete() override;
     void changeEvent(QEvent* event) override;
 
     void MainTableAfterInsert();
@@ -89,7 +91,7 @@ protected:
     void MainTableAfterScroll();
     void Q_Parametro_CompraAfterOpen();
     void DBLookupComboBox1CloseUp(int index);
-    void DBPlanner2ItemDblClick();
+    void DBPlanner2ItemDblClick(const QVariant& key);
     // The drop of an order on another day: true when the order now has that slaughter date.
     bool DBPlanner2ItemMove(const QDate& day);
     void DBPeriodSource1FieldsToItem(int row, PlannerItem& item);
@@ -101,6 +103,7 @@ private:
     void MontaBarraInferior();
     void MontaImagens();
     void retranslate();
+    void DesativaImpressao();
     void CarregaLinhas();
     void AbreParametros();
     void AbrePermissao();
@@ -143,7 +146,7 @@ private:
     // ExcluiRegistro), released afterwards.
     void DetalheExecuta(Acao acao);
 
-    bool reposicionar_calendario = false;
+    QString usuario_banco;  // the connected database user, read at show
     QLabel* lblLinha;
     QLabel* lblPeriodo;
     QLabel* lblLegenda;
