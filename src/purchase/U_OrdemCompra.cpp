@@ -498,7 +498,9 @@ void TF_OrdemCompra::DetalheFoca(const char* controle) {
 // ---------------------------------------------------------------------------------------
 // The planner
 
+// The hint repeats the item's text, which a narrow column may cut.
 void TF_OrdemCompra::DBPeriodSource1FieldsToItem(int row, PlannerItem& item) {
+    item.hint = item.text;
     const int situacao = MainTable.fieldByName(kSituacao).index();
     item.fontColor = corDaSituacao(MainTable.valueAt(row, situacao).toString());
     if (ValorParametroCompra("UTILIZA_FECHAMENTO_PREVISAO") == 1 &&
