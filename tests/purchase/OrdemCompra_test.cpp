@@ -48,6 +48,7 @@ DELETE FROM zorve_pec.historico_bloqueio_propriedade WHERE motivo = 'TESTE';
 UPDATE zorve_pec.parametros SET dias_limite_abate = 30, habilitado_ue = 0 WHERE codigo_empresa = 1;
 UPDATE zorve_pec.pecuarista SET tipo_entidade = 'F' WHERE id_pecuarista = 103;
 UPDATE zorve_ven.entidade SET ativa = 1 WHERE id_entidade IN (103, 201);
+DELETE FROM zorve.cache_cadastro;
 )SQL";
 
 const char* const kCriaOrdem = R"SQL(
@@ -64,6 +65,7 @@ protected:
 
     void SetUp() override {
         DataModuleFixture::SetUp();
+        PQclear(PQexec(conn, "SELECT zorve.pkg_zorve_set_empresa(1)"));
         admin(QString::fromUtf8(kLimpaOrdem));
         admin(QString::fromUtf8(kCriaOrdem));
         janela = std::make_unique<TF_OrdemCompra>();
@@ -261,6 +263,16 @@ TEST_F(OrdemCompraTest, CadaVerificacaoRecusaComSuaMensagemSemGravarNada) {
          poe("ID_PROPRIEDADE_RURAL", 1103), Kind::Warning,
          "ATENÇÃO! Não foi possível verificar o status do CNPJ. Algum problema de conexão ocorreu. Por favor, tente "
          "novamente mais tarde."},
+        {"CNPJ inativo no cadastro",
+         "UPDATE zorve_pec.pecuarista SET tipo_entidade = 'J' WHERE id_pecuarista = 103;"
+         "INSERT INTO zorve.cache_cadastro (cnpj, uf, xml) "
+         "SELECT p.cpf_cnpj, COALESCE(ci.uf, p.uf), '<retConsCad><infCons><cStat>111</cStat><xMotivo>ok</xMotivo>"
+         "<infCad><IE>1</IE><UF>GO</UF><cSit>0</cSit><xNome>X</xNome></infCad></infCons></retConsCad>' "
+         "FROM zorve_pec.pecuarista p CROSS JOIN zorve_pec.propriedade_rural pr "
+         "LEFT JOIN zorve_fin.cep ce ON ce.cep = pr.cep LEFT JOIN zorve_fin.cidade ci ON ci.codigo = ce.codigo_cidade "
+         "WHERE p.id_pecuarista = 103 AND pr.id_propriedade_rural = 1103",
+         poe("ID_PROPRIEDADE_RURAL", 1103), Kind::Warning,
+         "ATENÇÃO! O CNPJ do Pecuarista não está ativo. Por favor, verifique e tente novamente."},
         {"propriedade de outro produtor", "", poe("ID_PROPRIEDADE_RURAL", 1001), Kind::Warning,
          "ATENÇÃO! A proriedade rural informada não pertence a este produtor."},
         {"faturada",
