@@ -4,6 +4,8 @@
 #include "framework/C_Global.h"
 #include "framework/C_SingleFormKeys.h"
 #include "framework/U_FiltroGlobal.h"
+#include "framework/U_Listagem.h"
+#include "framework/U_Listagem5.h"
 #include "platform/db/SqlText.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Guard.h"
@@ -194,17 +196,18 @@ void TF_EntryGrid2::B_PrintClick() {
 }
 
 void TF_EntryGrid2::ImprimeListagem(DBGrid& grade, const QString& titulo) {
-    // The older listing window (TF_Listagem: CriaRelatorio(grade), QRLabel1 := titulo,
-    // preview, freed also when the preview fails) is called from here.
-    Q_UNUSED(grade);
-    Q_UNUSED(titulo);
+    auto listagem = std::make_unique<TF_Listagem>();
+    listagem->CriaRelatorio(&grade);
+    listagem->QRLabel1->setText(titulo);
+    listagem->Preview();
 }
 
 void TF_EntryGrid2::ImprimeListagem5(DBGrid& grade, const QString& titulo) {
-    // The current listing window (TF_Listagem5: CriaRelatorio(grade), QRLabel1 := titulo,
-    // preview, freed also when the preview fails) is called from here.
-    Q_UNUSED(grade);
-    Q_UNUSED(titulo);
+    auto listagem = std::make_unique<TF_Listagem5>();
+    listagem->CriaRelatorio(&grade, &grade == cxGridTV ? TF_Listagem5::Visao::TableView
+                                                       : TF_Listagem5::Visao::BandedTableView);
+    listagem->QRLabel1->setText(titulo);
+    listagem->Preview();
 }
 
 QString TF_EntryGrid2::JuntaTextoVirgulas(const QStringList& itens) {

@@ -4,6 +4,7 @@
 #include "framework/C_Global.h"
 #include "framework/C_SingleFormKeys.h"
 #include "framework/U_FiltroGlobal2.h"
+#include "framework/U_Listagem5.h"
 #include "platform/db/SqlText.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Guard.h"
@@ -245,8 +246,10 @@ void TF_EntryGrid5::B_PrintClick() {
 }
 
 void TF_EntryGrid5::ImprimeListagem5(DBGrid& grade, const QString& titulo) {
-    // The listing window (TF_Listagem5: CriaRelatorio(grade), QRLabel1 := titulo, preview,
-    // freed also when the preview fails) is called from here.
-    Q_UNUSED(grade);
-    Q_UNUSED(titulo);
+    auto listagem = std::make_unique<TF_Listagem5>();
+    listagem->CriaRelatorio(&grade, &grade == cxGridTV       ? TF_Listagem5::Visao::TableView
+                                    : &grade == cxGridBandTV ? TF_Listagem5::Visao::BandedTableView
+                                                             : TF_Listagem5::Visao::Grade);
+    listagem->QRLabel1->setText(titulo);
+    listagem->Preview();
 }

@@ -2,6 +2,7 @@
 #include "framework/C_Form5.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
+#include "platform/report/Report.h"
 
 class DBGrid;
 
@@ -17,9 +18,16 @@ public:
     QPushButton* B_Imprime;
     QString sEmpresaContabil;
     QString sPeriodoContabil;
+    // The printed list: straight to the printer, without preview or print dialog.
+    report::Report Relatorio;
+    report::Label* pplbEmpresa;
+    report::Label* pplbPeriodo;
 
 private:
     void FormCreate();
+    void montaRelatorio();
+    void B_ImprimeClick();
+    void RelatorioBeforePrint();
 };
 
 extern TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistencia;
