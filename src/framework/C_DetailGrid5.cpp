@@ -56,7 +56,7 @@ void TF_DetailGrid5::MontaBotoes() {
     for (QPushButton* b : ToolBar1->findChildren<QPushButton*>()) b->setFocusPolicy(Qt::NoFocus);
     connect(B_Novo, &QPushButton::clicked, this, guard([this] { B_NovoClick(); }));
     connect(B_Grava, &QPushButton::clicked, this, guard([this] { B_GravaClick(); }));
-    connect(B_Sair, &QPushButton::clicked, this, &QWidget::close);
+    connect(B_Sair, &QPushButton::clicked, this, guard([this] { B_SairClick(); }));
 }
 
 void TF_DetailGrid5::MontaMenus() {
@@ -84,7 +84,7 @@ void TF_DetailGrid5::MontaMenus() {
 void TF_DetailGrid5::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->exec(event->globalPos()); }
 
 // Esc is "&Sair": closing asks about pending changes like any other close.
-void TF_DetailGrid5::reject() { close(); }
+void TF_DetailGrid5::reject() { guard([this] { B_SairClick(); })(); }
 
 void TF_DetailGrid5::showEvent(QShowEvent* event) {
     TF_Global_Form5::showEvent(event);
@@ -283,6 +283,8 @@ void TF_DetailGrid5::B_GravaClick() {
     Grava();
     close();
 }
+
+void TF_DetailGrid5::B_SairClick() { close(); }
 
 void TF_DetailGrid5::FormClose(QCloseEvent* event) {
     if (!MainTable || NO_Update) return;

@@ -93,6 +93,8 @@ protected:
     virtual void FormClose(QCloseEvent* event);
     virtual void B_NovoClick();
     virtual void B_GravaClick();
+    // Closes the window; descendants may first finish what is being typed.
+    virtual void B_SairClick();
     // Asks to save a pending change; false when the user chose to stay.
     bool SalvaAoFechar(const QString& pergunta);
 
