@@ -44,6 +44,8 @@ EnterMovesOn::EnterMovesOn(QWidget* window, bool memoTakesEnter, InGrid inGrid)
 
 EnterMovesOn::~EnterMovesOn() { qApp->removeEventFilter(this); }
 
+void EnterMovesOn::leaveTo(QWidget* control) { leftTo_.append(control); }
+
 bool EnterMovesOn::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -51,6 +53,8 @@ bool EnterMovesOn::eventFilter(QObject* watched, QEvent* event) {
     auto* target = qobject_cast<QWidget*>(watched);
     if (!target || (target != window_ && !window_->isAncestorOf(target))) return false;
     if (key->modifiers() & ~Qt::KeypadModifier) return false;
+    for (const QPointer<QWidget>& control : leftTo_)
+        if (control && (control == target || control->isAncestorOf(target))) return false;
 
     for (QWidget* w = target; w && w != window_ && inGrid_ != InGrid::NextControl; w = w->parentWidget()) {
         if (auto* grid = qobject_cast<DBGrid*>(w); grid && inGrid_ == InGrid::NextColumnSameRow) {

@@ -1,5 +1,7 @@
 #pragma once
+#include <QList>
 #include <QObject>
+#include <QPointer>
 
 class QAction;
 class QMenu;
@@ -19,6 +21,8 @@ public:
     };
     EnterMovesOn(QWidget* window, bool memoTakesEnter, InGrid inGrid = InGrid::GridMovesItself);
     ~EnterMovesOn() override;
+    // Enter inside `control` is left to the control.
+    void leaveTo(QWidget* control);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -27,6 +31,7 @@ private:
     QWidget* window_;
     bool memoTakesEnter_;
     InGrid inGrid_;
+    QList<QPointer<QWidget>> leftTo_;
 };
 
 // What a single dialog window does with the keyboard: Esc clicks "&Sair" (through the

@@ -10,6 +10,7 @@
 #include "platform/widgets/Planner.h"
 #include "platform/widgets/PlannerSource.h"
 #include "purchase/U_OrdemCompraAlteraEscalaAbate.h"
+#include "purchase/U_OrdemCompraDetalhe.h"
 #include "purchase/U_OrdemCompraSql.h"
 
 #include <QBoxLayout>
@@ -18,6 +19,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 
 #include <memory>
@@ -462,37 +464,33 @@ void TF_OrdemCompra::B_NovoClick(Acao acao) {
 }
 
 void TF_OrdemCompra::DetalheExecuta(Acao acao) {
-    // The order detail window connects here: TF_OrdemCompraDetalhe created owned by the
-    // application into its module variable, NovoRegistro(MainTable) for Acao::Novo,
-    // AlteraRegistro(MainTable) for Acao::Altera, ExcluiRegistro(MainTable, question on,
-    // 0) for Acao::Exclui, then released (also when the action failed).
-    Q_UNUSED(acao);
+    // A new order and deleting one through the detail window connect here too.
+    if (acao != Acao::Altera) return;
+    F_OrdemCompraDetalhe = new TF_OrdemCompraDetalhe(this);
+    const auto libera = qScopeGuard([] { delete F_OrdemCompraDetalhe; });
+    F_OrdemCompraDetalhe->AlteraRegistro(MainTable);
 }
 
 bool TF_OrdemCompra::DetalheAtualizandoSituacao() const {
-    return false;  // the detail window connects here: its v_atualizando_situacao
+    return F_OrdemCompraDetalhe && F_OrdemCompraDetalhe->v_atualizando_situacao;
 }
 
-bool TF_OrdemCompra::DetalheModifica() const {
-    return false;  // the detail window connects here: its v_modifica
-}
+bool TF_OrdemCompra::DetalheModifica() const { return F_OrdemCompraDetalhe && F_OrdemCompraDetalhe->v_modifica; }
 
-bool TF_OrdemCompra::DetalheVisivel() const {
-    return false;  // the detail window connects here: whether it is showing
-}
+bool TF_OrdemCompra::DetalheVisivel() const { return F_OrdemCompraDetalhe && F_OrdemCompraDetalhe->isVisible(); }
 
 bool TF_OrdemCompra::DetalheHabilitaBotaoInclui() const {
-    return false;  // the detail window connects here: its habilitaBotaoInclui
+    return F_OrdemCompraDetalhe && F_OrdemCompraDetalhe->habilitaBotaoInclui();
 }
 
 void TF_OrdemCompra::DetalheZeraModificacao() {
-    // The detail window connects here: its v_id_modifica_oc := 0.
+    if (F_OrdemCompraDetalhe) F_OrdemCompraDetalhe->v_id_modifica_oc = 0;
 }
 
 void TF_OrdemCompra::DetalheFoca(const char* controle) {
-    // The detail window connects here: focus its control `controle` (DBEdit2, DBEdit3,
-    // AdrockDBDateTimeEdit2, DBEdt_Procedencia) when it can take the focus.
-    Q_UNUSED(controle);
+    if (!F_OrdemCompraDetalhe) return;
+    auto* w = F_OrdemCompraDetalhe->findChild<QWidget*>(QLatin1String(controle));
+    if (w && w->isVisible() && w->isEnabled()) w->setFocus();
 }
 
 // ---------------------------------------------------------------------------------------

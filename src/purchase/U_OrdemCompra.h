@@ -133,8 +133,8 @@ private:
     void VerificaPropriedadeRecebimento();
     void ReprocessaAlcadaCompra();
 
-    // What the order detail window answers while it exists. These read it once it is
-    // connected; until then they answer as for a post from the planner (no detail window).
+    // What the order detail window answers while it exists; without it (a post from the
+    // planner) they answer false.
     bool DetalheAtualizandoSituacao() const;
     bool DetalheModifica() const;
     bool DetalheVisivel() const;

@@ -1,0 +1,754 @@
+#include "purchase/U_OrdemCompraDetalhe.h"
+
+#include "framework/C_Controles.h"
+#include "framework/C_DataModule_Library.h"
+#include "framework/C_Global.h"
+#include "framework/C_SingleFormKeys.h"
+#include "platform/core/Decimal.h"
+#include "platform/widgets/DBControls.h"
+#include "platform/widgets/DBGrid.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Guard.h"
+#include "purchase/U_OrdemCompra.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTabWidget>
+
+#include <memory>
+#include <optional>
+
+TF_OrdemCompraDetalhe* F_OrdemCompraDetalhe = nullptr;
+
+namespace {
+
+const QString kNumero = QStringLiteral("Número Ordem Compra");
+const QString kSituacao = QStringLiteral("Situação");
+
+std::unique_ptr<db::Query> consulta(const char* sql) {
+    return std::make_unique<db::Query>(Data_Base(), QString::fromUtf8(sql).split(u'\n'));
+}
+
+int inteiro(const QVariant& v) {
+    if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>().toString().toInt();
+    return v.toInt();
+}
+
+int valorDe(const db::Query& q, const char* coluna) {
+    if (!q.active() || q.isEmpty()) return 0;
+    const db::Field* f = q.findField(QLatin1String(coluna));
+    return f ? static_cast<int>(f->asInteger()) : 0;
+}
+
+void habilita(std::initializer_list<QWidget*> controles, bool ativo) {
+    for (QWidget* w : controles) w->setEnabled(ativo);
+}
+
+void colunaSomenteLeitura(DBGrid* grade, const char* campo, bool somenteLeitura) {
+    if (GridColumn* c = grade->columnByField(QLatin1String(campo))) c->setReadOnly(somenteLeitura);
+}
+
+void mostraColuna(DBGrid* grade, const char* campo, bool visivel) {
+    if (GridColumn* c = grade->columnByField(QLatin1String(campo))) c->setVisible(visivel);
+}
+
+void reabre(db::Query& q) {
+    q.close();
+    q.open();
+}
+
+}  // namespace
+
+TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* parent)
+    : TCF_OrdemCompraDetalhe(&lista->DS_MainTable, parent),
+      Q_Item_Ordem_Compra_Gado(Data_Base(), {}, QStringLiteral("Q_Item_Ordem_Compra_Gado")),
+      DS_Item_Ordem_Compra_Gado(&Q_Item_Ordem_Compra_Gado),
+      Q_Forma_Pagamento(Data_Base(), {}, QStringLiteral("Q_Forma_Pagamento")),
+      DS_Forma_Pagamento(&Q_Forma_Pagamento),
+      Q_Adiantamento(Data_Base(), {}, QStringLiteral("Q_Adiantamento")),
+      DS_Adiantamento(&Q_Adiantamento),
+      Q_AcertoContasBancarias(Data_Base(), {}, QStringLiteral("Q_AcertoContasBancarias")),
+      DS_AcertoContasBancarias(&Q_AcertoContasBancarias),
+      Q_LoteAbate(Data_Base(), {}, QStringLiteral("Q_LoteAbate")),
+      DS_LoteAbate(&Q_LoteAbate),
+      Q_LoteAbatePreco(Data_Base(), {}, QStringLiteral("Q_LoteAbatePreco")),
+      DS_LoteAbatePreco(&Q_LoteAbatePreco),
+      Q_LoteAbateNegociacao(Data_Base(), {}, QStringLiteral("Q_LoteAbateNegociacao")),
+      DS_LoteAbateNegociacao(&Q_LoteAbateNegociacao),
+      QPrecoOriginacao(Data_Base(), {}, QStringLiteral("QPrecoOriginacao")),
+      QNegociacaoEspecie(Data_Base(), {}, QStringLiteral("QNegociacaoEspecie")),
+      DS_NegociacaoEspecie(&QNegociacaoEspecie),
+      Q_TotaisNegociacaoPesoVivo(Data_Base(), {}, QStringLiteral("Q_TotaisNegociacaoPesoVivo")),
+      DS_TotaisNegociacaoPesoVivo(&Q_TotaisNegociacaoPesoVivo),
+      Q_Recebimento(Data_Base(), {}, QStringLiteral("Q_Recebimento")),
+      DS_Recebimento(&Q_Recebimento),
+      Q_GadoRecebido(Data_Base(), {}, QStringLiteral("Q_GadoRecebido")),
+      DS_GadoRecebido(&Q_GadoRecebido),
+      Q_TabelaDesconto(Data_Base(), {}, QStringLiteral("Q_TabelaDesconto")),
+      DS_TabelaDesconto(&Q_TabelaDesconto),
+      Q_ContratoVenda(Data_Base(), {}, QStringLiteral("Q_ContratoVenda")),
+      DS_ContratoVenda(&Q_ContratoVenda),
+      Q_Principal(Data_Base(), {}, QStringLiteral("Q_Principal")),
+      DS_Principal(&Q_Principal),
+      Q_OrdemCompraMonitoramento(Data_Base(), {}, QStringLiteral("Q_OrdemCompraMonitoramento")),
+      DS_OrdemCompraMonitoramento(&Q_OrdemCompraMonitoramento),
+      Qr_OrdemComprasGuia(Data_Base(), {}, QStringLiteral("Qr_OrdemComprasGuia")),
+      DS_OrdemComprasGuia(&Qr_OrdemComprasGuia),
+      Q_Tipo_Entidade(Data_Base(), {}, QStringLiteral("Q_Tipo_Entidade")),
+      Q_EspecieGado(Data_Base(), {}, QStringLiteral("Q_EspecieGado")),
+      Q_EspecieGadoPauta(Data_Base(), {}, QStringLiteral("Q_EspecieGadoPauta")),
+      Q_Entidade(Data_Base(), {}, QStringLiteral("Q_Entidade")),
+      Q_PropriedadeRural(Data_Base(), {}, QStringLiteral("Q_PropriedadeRural")),
+      Q_Consulta_Acerto(Data_Base(), {}, QStringLiteral("Q_Consulta_Acerto")),
+      Q_ValorNegociado(Data_Base(), {}, QStringLiteral("Q_ValorNegociado")),
+      Q_LoteAbatePrecoLiberado(Data_Base(), {}, QStringLiteral("Q_LoteAbatePrecoLiberado")),
+      Q_Parametros(Data_Base(), {}, QStringLiteral("Q_Parametros")),
+      Q_Funcionario(Data_Base(), {}, QStringLiteral("Q_Funcionario")),
+      lista_(lista) {
+    MontaDatasets();
+    LigaGrades();
+    ConfiguraAtalhos();
+    connect(PageControl2, &QTabWidget::currentChanged, this, guard([this](int) { PageControl2Change(); }));
+    connect(PageControl1, &QTabWidget::currentChanged, this, guard([this](int) { PageControl1Change(); }));
+    // The state operations of the tool bar are not part of the window yet: their buttons
+    // stay off whatever the order's state.
+    for (QPushButton* b : {SpeedButton25, SpeedButton28, SpeedButton38, btnModificar}) b->setEnabled(false);
+}
+
+TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe() {
+    if (F_OrdemCompraDetalhe == this) F_OrdemCompraDetalhe = nullptr;
+}
+
+void TF_OrdemCompraDetalhe::MontaDatasets() {}
+
+void TF_OrdemCompraDetalhe::LigaGrades() {
+    DBGrid13->setDataSource(&DS_Item_Ordem_Compra_Gado);
+    DBGrid13->setCellStyle([this](int row, const GridColumn& column, CellStyle& style) { DBGrid13DrawColumnCell(row, column, style); });
+    grd_FormaPagamento->setDataSource(&DS_Forma_Pagamento);
+    GridAdiantamento->setDataSource(&DS_Adiantamento);
+    GridContasBancarias->setDataSource(&DS_AcertoContasBancarias);
+    cxGrid2DBTableView1->setDataSource(&DS_LoteAbate);
+    cxGrid1DBBandedTableView1->setDataSource(&DS_LoteAbatePreco);
+    GridPesagemCarcaca->setDataSource(&DS_Principal);
+    GridPesoVivoLote->setDataSource(&DS_LoteAbateNegociacao);
+    cxGridDBTableView1->setDataSource(&DS_NegociacaoEspecie);
+    cxGrid6DBBandedTableView1->setDataSource(&DS_TotaisNegociacaoPesoVivo);
+    GridRecebimento->setDataSource(&DS_Recebimento);
+    GridGadoRecebido->setDataSource(&DS_GadoRecebido);
+    GridTabelaDesconto->setDataSource(&DS_TabelaDesconto);
+    GridContratoVenda->setDataSource(&DS_ContratoVenda);
+    GridMonitoramento->setDataSource(&DS_OrdemCompraMonitoramento);
+    GridGuiaRecolhimento->setDataSource(&DS_OrdemComprasGuia);
+}
+
+// Enter in the payment-form grid stays with the grid (it moves through its cells itself).
+void TF_OrdemCompraDetalhe::ConfiguraAtalhos() {
+    if (auto* teclas = findChild<EnterMovesOn*>()) teclas->leaveTo(grd_FormaPagamento);
+}
+
+// ---- values read often ----------------------------------------------------------------------
+
+int TF_OrdemCompraDetalhe::Parametro(const char* coluna) const { return valorDe(Q_Parametros, coluna); }
+
+int TF_OrdemCompraDetalhe::ParametroCompra(const char* coluna) const { return valorDe(lista_->Q_Parametro_Compra, coluna); }
+
+QString TF_OrdemCompraDetalhe::Situacao() const { return MainTable->fieldByName(kSituacao).asString(); }
+
+double TF_OrdemCompraDetalhe::NumeroOrdem() const { return MainTable->fieldByName(kNumero).asFloat(); }
+
+bool TF_OrdemCompraDetalhe::ModoConsulta() const { return lista_->form == QLatin1String("C"); }
+
+// ---- opening ------------------------------------------------------------------------------
+
+void TF_OrdemCompraDetalhe::FormShow() {
+    TCF_OrdemCompraDetalhe::FormShow();
+    RelerSituacao();
+    IniciaEstado();
+    AbreParametros();
+    AbreParametroCompra();
+    VisibilidadeLotesAbate();
+    AbreConsultasDeApoio();
+    AplicaModo();
+    reabre(Q_LoteAbate);
+    DescricaoSituacao();
+    AtivaGeracaoPrecosLote();
+    BloqueiaPorEscalaOuAcerto();
+    DigitaFunrural();
+    BloqueiaPorAprovacao();
+    ProgramaBonus();
+    ExibeFunrural();
+    FocoInicial();
+    VerificaPecuarista();
+    TabelasDesconto();
+    ComissaoAssessor();
+    ContasBancarias();
+    PropriedadeEMonitoramento();
+    LotesEGuias();
+    PrecosNegociados();
+}
+
+// Another desk may have changed the order's state since the list read it: the window starts
+// from the stored state, saved into the row at once.
+void TF_OrdemCompraDetalhe::RelerSituacao() {
+    v_modifica = false;
+    if (MainTable->state() != db::Dataset::State::Edit) return;
+    v_atualizando_situacao = true;
+    const auto fim = qScopeGuard([this] { v_atualizando_situacao = false; });
+    MainTable->fieldByName(kSituacao).setAsString(situacao_ordem_compra(NumeroOrdem()));
+    Grava();
+    Altera();
+}
+
+void TF_OrdemCompraDetalhe::IniciaEstado() {
+    quantidade_inicial = 0;
+    vLiberandoFaturamento = false;
+    v_aliquota_funrural = 0;
+    v_id_modifica_oc = MainTable->fieldByName(QStringLiteral("ID_MODIFICA_OC")).asFloat();
+}
+
+void TF_OrdemCompraDetalhe::AbreParametros() {
+    Q_Parametros.close();
+    Q_Parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(MainTable->fieldByName(QStringLiteral("Empresa")).asFloat());
+    Q_Parametros.open();
+    vAssessorAnterior = MainTable->fieldByName(QStringLiteral("Código Assessor")).asFloat();
+    const bool validade = MainTable->fieldByName(QStringLiteral("UTILIZA_VALIDADE_OC")).asInteger() == 1;
+    lblValidade->setVisible(validade);
+    DBDateValidade->setVisible(validade);
+    pnlOrdemRecebimento->setVisible(inteiro(ValorConfiguracao(QStringLiteral("UTILIZA_ORDEM_RECEBIMENTO"))) == 1);
+    gera_faturamento_ordem_compra = inteiro(ValorConfiguracao(QStringLiteral("gera_faturamento_ordem_compra")));
+    DBCheckBox4->hide();
+}
+
+void TF_OrdemCompraDetalhe::AbreParametroCompra() {
+    db::Query& parametro = lista_->Q_Parametro_Compra;
+    parametro.close();
+    parametro.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(MainTable->fieldByName(QStringLiteral("Empresa")).asFloat());
+    parametro.open();
+    const bool pesoVivo = ParametroCompra("VISUALIZA_NEGOCIACAO_PESO_VIVO") == 1;
+    const bool porLote = ParametroCompra("negociacao_peso_vivo_lote") == 1;
+    MostraAba(TabPesoVivo, pesoVivo && !porLote);
+    MostraAba(TabPesoVivoLote, pesoVivo && porLote);
+    Q_Funcionario.close();
+    Q_Funcionario.paramByName(QStringLiteral("USUARIO")).setAsString(UsuarioBanco());
+    Q_Funcionario.open();
+    DBCheckBox1->setVisible(ParametroCompra("VISUALIZA_COMPRA_TRANSFERENCIA") == 1);
+}
+
+// The user's own staff row says whether the lots tab is shown; a user without a staff row
+// leaves it as it is.
+void TF_OrdemCompraDetalhe::VisibilidadeLotesAbate() {
+    if (ModoConsulta()) return;
+    auto q = consulta(R"SQL(SELECT PERMISSAO_ORDEM_COMPRA_GADO FROM ZORVE_RH.FUNCIONARIO
+ WHERE UPPER(TRIM(USERNAME)) = UPPER(TRIM(:USUARIO)))SQL");
+    q->paramByName(QStringLiteral("USUARIO")).setAsString(UsuarioBanco());
+    q->open();
+    if (!q->isEmpty()) MostraAba(TabSheet12, q->fieldByName(QStringLiteral("PERMISSAO_ORDEM_COMPRA_GADO")).asInteger() == 1);
+}
+
+void TF_OrdemCompraDetalhe::AbreConsultasDeApoio() {
+    reabre(Q_Tipo_Entidade);
+    Q_Forma_Pagamento.close();
+    Q_Forma_Pagamento.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(MainTable->fieldByName(QStringLiteral("Empresa")).asFloat());
+    Q_Forma_Pagamento.open();
+    AtivaQuery();
+    reabre(Q_EspecieGado);
+    reabre(Q_EspecieGadoPauta);
+    const QString funcao = Q_Parametros.active() && !Q_Parametros.isEmpty()
+                               ? Q_Parametros.fieldByName(QStringLiteral("FUNCAO")).asString()
+                               : QString();
+    Visualizar1->setShortcut(QKeySequence(funcao));
+    reabre(Q_ContratoVenda);
+    DBCheckBox4->setText(Parametro("UTILIZA_ALIQUOTA_DESCONTO") == 1 ? tr("Funrural Livre") : tr("Desconto Livre"));
+    DBCheckDesconsideraDespesa->setVisible(Parametro("IMPRIME_DESPESAS_ACESSORIAS_OC") != 0);
+}
+
+void TF_OrdemCompraDetalhe::AplicaModo() {
+    if (ModoConsulta()) DesabilitaTudo();
+    else AtivaBotoes(*MainTable);
+}
+
+// Consultation: nothing but leaving.
+void TF_OrdemCompraDetalhe::DesabilitaTudo() {
+    HabilitaControles(this, 0);
+    B_Sair->setEnabled(true);
+    for (QAction* a : {Detalhe1, Detalhe2, MenuItem7, Adiciona1, Adiciona2, Adiciona4, Adiciona5, Modifica1, Modifica2, Modifica4,
+                       Exclui1, Exclui2, Exclui4, Exclui5, Detalhes1, MenuItem12})
+        a->setEnabled(false);
+    habilita({DBCheckBox2, cxDBRadioGroupNegociacao, DBCheckBox4, SpeedButton3}, false);
+}
+
+void TF_OrdemCompraDetalhe::DescricaoSituacao() {
+    static const std::pair<const char*, const char*> kDescricoes[] = {
+        {"PE", QT_TR_NOOP("Pendente")}, {"FE", QT_TR_NOOP("Fechado")},  {"CA", QT_TR_NOOP("Cancelado")},
+        {"AC", QT_TR_NOOP("Calculado")}, {"AP", QT_TR_NOOP("Aprovado")}};
+    const QString situacao = Situacao();
+    for (const auto& [codigo, descricao] : kDescricoes)
+        if (situacao == QLatin1String(codigo)) {
+            db::Field& campo = MainTable->fieldByName(QStringLiteral("Descrição Situação"));
+            if (campo.asString() != QLatin1String(descricao)) campo.setAsString(QLatin1String(descricao));
+        }
+}
+
+// The lot-price package generates its rows for this session while the window is open.
+void TF_OrdemCompraDetalhe::AtivaGeracaoPrecosLote() {
+    consulta("SELECT ZORVE_PEC.PKG_LOTE_ABATE_PRECO_SET_GERAR_REGISTROS(1)")->execSql();
+}
+
+void TF_OrdemCompraDetalhe::BloqueiaPorEscalaOuAcerto() {
+    if (gera_faturamento_ordem_compra != 0) {
+        AtivaBotoes(*MainTable);
+        return;
+    }
+    if (MainTable->state() != db::Dataset::State::Edit) return;
+    if (lista_->VerificaExisteEscalaAbate())
+        habilita({DBEdit2, DBEdit3, DBEDT_ResponsavelAbate, SpeedButton9, SpeedButton10, BTN_ResponsavelAbate}, false);
+    Q_Consulta_Acerto.close();
+    Q_Consulta_Acerto.paramByName(QStringLiteral("ID_LOTE_ABATE"))
+        .setValue(Q_LoteAbate.isEmpty() ? QVariant() : Q_LoteAbate.fieldByName(QStringLiteral("ID_LOTE_ABATE")).value());
+    Q_Consulta_Acerto.open();
+    if (!Q_Consulta_Acerto.isEmpty()) {
+        DesabilitaTudo();
+        HabilitaEdicaoFormaPagamento(false);
+    }
+}
+
+void TF_OrdemCompraDetalhe::DigitaFunrural() {
+    auto q = consulta("SELECT DIGITA_FUNRURAL_ORDEM_COMPRA FROM ZORVE_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+    q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(MainTable->fieldByName(QStringLiteral("Empresa")).asFloat());
+    q->open();
+    digita_funrural_ordem_compra = valorDe(*q, "DIGITA_FUNRURAL_ORDEM_COMPRA");
+    mostraColuna(cxGrid1DBBandedTableView1, "VALOR_DESCONTO_FUNRURAL", digita_funrural_ordem_compra != 0);
+}
+
+// An order that needs approval is locked once closed, approved, received or cancelled:
+// who, where and what were negotiated no longer change.
+void TF_OrdemCompraDetalhe::BloqueiaPorAprovacao() {
+    AdrockDBRadioGroup1->setEnabled(true);
+    const QString situacao = Situacao();
+    const bool travada = situacao == QLatin1String("AP") || situacao == QLatin1String("RE") || situacao == QLatin1String("FE") ||
+                         situacao == QLatin1String("CA");
+    if (Parametro("APROVACAO_ORDEM_COMPRA") != 1 || !travada) return;
+    SpeedButton6->setEnabled(habilitaBotaoInclui());
+    colunaSomenteLeitura(cxGridDBTableView1, "VALOR_NEGOCIADO", true);
+    habilita({cxButtonAlteraPrecoNegociado, SpeedButton11, SpeedButton13, DBEdtAssessor, DBEdit2, DBEdit3, AdrockDBRadioGroup1,
+              b_transportadora, SpeedButton12, SpeedButton9, SpeedButton10, DBEDT_ResponsavelAbate, BTN_ResponsavelAbate},
+             false);
+    DBEdtTransportadora->setReadOnly(true);
+    const db::Field* acerto = Q_LoteAbate.isEmpty() ? nullptr : Q_LoteAbate.findField(QStringLiteral("EXISTE_ACERTO"));
+    if ((acerto && acerto->asInteger() == 1 && situacao == QLatin1String("RE")) || situacao == QLatin1String("AP")) {
+        habilita({SpeedButton15, SpeedButton16}, false);
+        HabilitaEdicaoFormaPagamento(false);
+    }
+    habilita({AdrockDBDateTimeEdit1, AdrockDBDateTimeEdit2}, false);
+    HabilitaEdicaoFormaPagamento(false);
+    const bool negociacaoLivre = Parametro("BLOQ_NEGOCIACAO_OC_APROVADA") != 1;
+    habilita({cxDBRadioGroup1, DBCheckBox2, cxDBRadioGroupNegociacao, DBEdtMoeda, b_moeda}, negociacaoLivre);
+    if (!negociacaoLivre) {
+        habilita({AdrockDBDateTimeEdit1, AdrockDBDateTimeEdit2}, true);
+        habilita({SpeedButton15, SpeedButton16}, false);
+        HabilitaEdicaoFormaPagamento(false);
+    }
+}
+
+void TF_OrdemCompraDetalhe::ProgramaBonus() {
+    const bool bonus = ParametroCompra("PROGRAMA_BONUS") == 1;
+    DBCheckBox5->setVisible(bonus);
+    mostraColuna(cxGrid2DBTableView1, "HABILITADO_UE", bonus);
+    Panel3->setVisible(bonus);
+    if (GridColumn* especie = cxGrid2DBTableView1->columnByField(QStringLiteral("DESCRICAO_ESPECIE"))) especie->setWidth(bonus ? 54 : 154);
+    const bool liquido = bonus || Parametro("IMPRIME_INSS") == 1;
+    lblValorLiquido->setVisible(liquido);
+    DBTextValorLiquido->setVisible(liquido);
+    for (DBText* t : {DBText16, DBText17, DBText21, DBText22}) t->setVisible(bonus);
+    Label75->setText(bonus ? tr("Valor Bruto") : tr("Valor Total"));
+}
+
+void TF_OrdemCompraDetalhe::ExibeFunrural() {
+    if (Parametro("IMPRIME_INSS") != 1) {
+        pnlFunrural->hide();
+        return;
+    }
+    pnlFunrural->show();
+    if (MainTable->fieldByName(QStringLiteral("Funrural")).asInteger() != 0) {
+        lblAliquotaFunrural->setText(QStringLiteral("0"));
+        lblFunrural->clear();
+        pnlFunrural->hide();
+    } else {
+        lblAliquotaFunrural->setText(Q_Parametros.fieldByName(QStringLiteral("FUNRURAL_PESSOA_FISICA")).asString());
+        lblFunrural->setText(Q_Parametros.fieldByName(QStringLiteral("DESCRICAO_FUNRURAL")).asString());
+    }
+}
+
+void TF_OrdemCompraDetalhe::FocoInicial() {
+    lblCAR->show();
+    DBTextCAR->show();
+    Panel5->setVisible(ParametroCompra("INFORMAR_COMPRADOR_OC") == 1);
+    QWidget* foco = Panel5->isVisibleTo(this) && DBEdtComprador->isEnabled() ? static_cast<QWidget*>(DBEdtComprador) : DBEdtAssessor;
+    foco->setFocus();
+}
+
+// A producer code that is not a producer is reported and its name cleared; the opening goes on.
+void TF_OrdemCompraDetalhe::VerificaPecuarista() {
+    const db::Field& codigo = MainTable->fieldByName(QStringLiteral("Código Pecuarista"));
+    if (codigo.isNull() || codigo.asFloat() == 0) return;
+    AtivaEntidade(codigo.asFloat());
+    auto q = consulta(R"SQL(SELECT E.ID_ENTIDADE, E.NOME
+  FROM ZORVE_VEN.ENTIDADE E
+  JOIN ZORVE_VEN.RELACIONAMENTO_ENTIDADE R ON R.ID_ENTIDADE = E.ID_ENTIDADE
+  JOIN ZORVE_VEN.TIPO_ENTIDADE T ON T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE
+ WHERE E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE AND T.CODIGO = 5
+ LIMIT 1)SQL");
+    q->paramByName(QStringLiteral("CODIGO_ENTIDADE")).setAsFloat(codigo.asFloat());
+    q->open();
+    db::Field& nome = MainTable->fieldByName(QStringLiteral("Pecuarista"));
+    if (!q->isEmpty()) {
+        if (nome.asString() != q->fieldByName(QStringLiteral("NOME")).asString())
+            nome.setValue(q->fieldByName(QStringLiteral("NOME")).value());
+    } else {
+        Dialogs::information(tr("O Código selecionado não é um pecuarista válido! "));
+        if (DBEdit2->isEnabled()) DBEdit2->setFocus();
+        nome.clear();
+    }
+    auto destaca = consulta(R"SQL(SELECT P.DESTACA_FUNRURAL
+  FROM ZORVE_PEC.PECUARISTA P
+  JOIN ZORVE_VEN.ENTIDADE E ON E.ID_ENTIDADE = P.ID_PECUARISTA
+ WHERE E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE)SQL");
+    destaca->paramByName(QStringLiteral("CODIGO_ENTIDADE")).setAsFloat(codigo.asFloat());
+    destaca->open();
+    if (!destaca->isEmpty()) DBCheckBox4->setVisible(destaca->fieldByName(QStringLiteral("DESTACA_FUNRURAL")).asInteger() == 1);
+}
+
+void TF_OrdemCompraDetalhe::TabelasDesconto() {
+    const bool controle = ParametroCompra("CONTROLE_DESCONTO") == 1;
+    MostraAba(tabTabelaDesconto, controle);
+    if (controle) reabre(Q_TabelaDesconto);
+    for (int i = 0; i < PageControlItens->count(); ++i)
+        if (PageControlItens->isTabVisible(i)) {
+            PageControlItens->setCurrentIndex(i);
+            break;
+        }
+    // The disregard-accessory-expenses check box only while the order has no live settlement.
+    auto q = consulta("SELECT 1 FROM ZORVE_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = :ID AND COALESCE(CANCELADO, 0) = 0 LIMIT 1");
+    q->paramByName(QStringLiteral("ID")).setAsFloat(NumeroOrdem());
+    q->open();
+    DBCheckDesconsideraDespesa->setEnabled(q->isEmpty() && DBCheckDesconsideraDespesa->isEnabled());
+}
+
+void TF_OrdemCompraDetalhe::ComissaoAssessor() {
+    auto q = consulta(R"SQL(SELECT T.METODO_CALCULO
+  FROM ZORVE_PEC.ASSESSOR_PECUARIO A
+  JOIN ZORVE_PEC.TIPO_COMISSAO T ON T.ID_TIPO_COMISSAO = A.ID_TIPO_COMISSAO
+ WHERE A.ID_ENTIDADE = :ID_ENTIDADE)SQL");
+    q->paramByName(QStringLiteral("ID_ENTIDADE")).setValue(MainTable->fieldByName(QStringLiteral("ID_ENTIDADE_ACESSOR")).value());
+    q->open();
+    digita_comissao = !q->isEmpty() && q->fieldByName(QStringLiteral("METODO_CALCULO")).asString() == QLatin1String("F");
+}
+
+void TF_OrdemCompraDetalhe::ContasBancarias() {
+    MostraAba(tabContaBancaria, ParametroCompra("CONTA_BANCARIA_FAVORECIDO") == 1);
+    reabre(Q_AcertoContasBancarias);
+    habilita({btn_NovoContaBancaria, btn_ExcluiContaBancaria}, true);
+}
+
+void TF_OrdemCompraDetalhe::PropriedadeEMonitoramento() {
+    Q_PropriedadeRural.close();
+    Q_PropriedadeRural.paramByName(QStringLiteral("ID_PROPRIEDADE_RURAL"))
+        .setValue(MainTable->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).value());
+    Q_PropriedadeRural.open();
+    const bool api = lista_->Q_Empresa.active() && !lista_->Q_Empresa.isEmpty() &&
+                     valorDe(lista_->Q_Empresa, "UTILIZA_INTEG_API_KORBINEL") == 1;
+    MostraAba(tabApiIntegracao, api);
+    MostraPagina(TabSheet2);
+    grpMercadoFuturo->setVisible(ParametroCompra("ACEITE_NEGOCIACAO_FUTURA") == 1);
+    HabilitaNegociacaoMercadoFuturo(MainTable->fieldByName(QStringLiteral("NEGOCIACAO_MERCADO_FUTURO")).asInteger() == 1);
+    ConfiguraMonitoramento();
+}
+
+// The monitoring pages follow the company's monitoring integration; the monitoring numbers
+// are typed only on a pending order.
+void TF_OrdemCompraDetalhe::ConfiguraMonitoramento() {
+    const bool monitoramento = ParametroCompra("UTILIZA_INTEGRACAO_NICEPLANET") == 1;
+    pnlNumeroMonitoramentoTac->setVisible(monitoramento);
+    MostraAba(tbPropriedadeRecebimento, monitoramento);
+    const bool pendente = Situacao() == QLatin1String("PE");
+    DBEdtNumeroMonitoramentoTac->setReadOnly(!pendente);
+    MostraAba(tabMonitoramento, monitoramento);
+    if (monitoramento) reabre(Q_OrdemCompraMonitoramento);
+}
+
+void TF_OrdemCompraDetalhe::LotesEGuias() {
+    habilita({cxGrid2DBTableView1, cxGrid1DBBandedTableView1}, true);
+    DBCheckRastreado->setEnabled(false);
+    pnlTipoAbate->setEnabled(!lista_->VerificaExisteAbate());
+    MostraPagina(TabSheet2);
+    MostraPagina(TabGeral);
+    MostraAba(TabSheetPesoVivo, MainTable->fieldByName(QStringLiteral("Peso Morto")).asInteger() == 0);
+    MostraPagina(TabSheetPesoMorto);
+
+    if (AbaVisivel(TabPesoVivoLote)) {
+        Q_LoteAbateNegociacao.close();
+        Q_LoteAbateNegociacao.paramByName(QStringLiteral("id_ordem_compra")).setAsFloat(NumeroOrdem());
+        Q_LoteAbateNegociacao.open();
+    }
+    const bool guia = ParametroCompra("INFORMAR_GUIA_RECOLHIMENTO") == 1;
+    MostraAba(TbS_GuiaRecolhimentoICMS, guia);
+    if (guia) {
+        reabre(Qr_OrdemComprasGuia);
+        for (const char* campo : {"VALOR_ICMS", "VALOR_PAGAMENTO", "FRETE", "ICMS_PAUTA", "TAXA", "APROVEITAMENTO"})
+            if (db::Field* f = Qr_OrdemComprasGuia.findField(QLatin1String(campo))) f->setDisplayFormat(QStringLiteral("##,###,##0.00"));
+    }
+    DBCheckEtiquetaCouro->setVisible(Parametro("imprimir_etiqueta_couro_p1") == 1);
+    HabilitaEdicaoAlcadaCompra();
+    HabilitaBotoesCancelaRetornaLote();
+}
+
+void TF_OrdemCompraDetalhe::PrecosNegociados() {
+    const bool precos = ParametroCompra("informar_preco_tabela_oc") == 1;
+    const double tabela = MainTable->fieldByName(QStringLiteral("ID_PRECO_ORIGINACAO")).asFloat();
+    if (precos && tabela > 0) {
+        QPrecoOriginacao.close();
+        QPrecoOriginacao.paramByName(QStringLiteral("ID_PRECO_ORIGINACAO")).setAsFloat(tabela);
+        QPrecoOriginacao.open();
+        reabre(QNegociacaoEspecie);
+        pnlPrecoNegociadoDiasPrazo->setVisible(valorDe(QPrecoOriginacao, "UTILIZA_PRECO_DIAS_PRAZO") == 1);
+    }
+    MostraAba(TabSheetPrecosNegociados, precos);
+}
+
+// ---- operations ---------------------------------------------------------------------------
+
+void TF_OrdemCompraDetalhe::AtivaQuery() {
+    Q_Item_Ordem_Compra_Gado.close();
+    Q_Item_Ordem_Compra_Gado.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(NumeroOrdem());
+    Q_Item_Ordem_Compra_Gado.open();
+}
+
+QString TF_OrdemCompraDetalhe::situacao_ordem_compra(double id_ordem_compra) {
+    auto q = consulta("SELECT SITUACAO FROM ZORVE_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = :ID");
+    q->paramByName(QStringLiteral("ID")).setAsFloat(id_ordem_compra);
+    q->open();
+    const QString situacao = q->isEmpty() ? QString() : q->fieldByName(QStringLiteral("SITUACAO")).asString();
+    return situacao.isEmpty() ? QStringLiteral("PE") : situacao;
+}
+
+void TF_OrdemCompraDetalhe::AtivaEntidade(double codigo_entidade) {
+    Q_Entidade.close();
+    Q_Entidade.paramByName(QStringLiteral("CODIGO_ENTIDADE")).setAsFloat(codigo_entidade);
+    Q_Entidade.open();
+}
+
+// ---- the state tool bar --------------------------------------------------------------------
+
+void TF_OrdemCompraDetalhe::HabilitaBotaoEstado(QPushButton* botao, bool ativo) {
+    botao->setEnabled(ativo && operacoesDeEstado_.count(botao) > 0);
+}
+
+void TF_OrdemCompraDetalhe::AtivaBotoes(db::Query& query) {
+    if (!query.active() || query.isEmpty()) return;
+    ConfiguraMonitoramento();
+    const QString situacao = query.fieldByName(kSituacao).asString();
+    const db::Field& modificacao = query.fieldByName(QStringLiteral("ID_MODIFICA_OC"));
+    const bool cancela = valorDe(Q_Funcionario, "CANCELAR_ORDEM_COMPRA_GADO") == 1;
+    const bool desconto = valorDe(Q_Funcionario, "ALTERA_TAB_DESCONTO_GADO") == 1;
+    const bool aprovador =
+        Parametro("APROVACAO_ORDEM_COMPRA") == 1 && lista_->Q_Permissao.active() && !lista_->Q_Permissao.isEmpty();
+
+    struct Estado {
+        bool fechar, cancelar, aprovar;
+        std::optional<bool> modificar;  // none: unchanged
+        const char *hintFechar, *hintCancelar, *hintAprovar;
+        const QIcon *imgFechar, *imgCancelar, *imgAprovar;
+        bool descontos, edicao;
+    };
+    const char* const fecha = QT_TR_NOOP("Fecha Ordem Compra");
+    const char* const cancelaAprovacao = QT_TR_NOOP("Cancela Aprovação");
+    const char* const aprova = QT_TR_NOOP("Aprova Ordem Compra");
+    const QIcon* fechar = &lista_->ImageFechar;
+    const QIcon* cancelar = &lista_->ImageCancelar;
+    const QIcon* aprovar = &lista_->ImageAprovar;
+    const QIcon* retorna = &lista_->ImageRetorna;
+    std::optional<Estado> e;
+    if (situacao == QLatin1String("PE"))
+        e = Estado{true, true, false, std::nullopt, fecha, cancelaAprovacao, aprova, fechar, cancelar, aprovar, true, true};
+    else if (situacao == QLatin1String("FE") && modificacao.isNull())
+        e = Estado{true, cancela, aprovador, false, QT_TR_NOOP("Desfazer fechamento"), cancelaAprovacao, aprova, retorna,
+                   cancelar, aprovar, desconto, false};
+    else if (situacao == QLatin1String("FE") && modificacao.asFloat() > 0)
+        e = Estado{false, cancela, aprovador, false, QT_TR_NOOP("Desfazer fechamento"), cancelaAprovacao, aprova, fechar,
+                   cancelar, aprovar, desconto, true};
+    else if (situacao == QLatin1String("CA"))
+        e = Estado{false, true, false, false, fecha, QT_TR_NOOP("Desfazer cancelamento"), aprova, fechar, retorna, aprovar, true,
+                   false};
+    else if (situacao == QLatin1String("AC"))
+        e = Estado{false, false, false, false, fecha, cancelaAprovacao, aprova, fechar, cancelar, aprovar, true, false};
+    else if (situacao == QLatin1String("AP"))
+        e = Estado{false, cancela, aprovador, true, fecha, cancelaAprovacao, QT_TR_NOOP("Desfazer aprovação"), fechar,
+                   cancelar, retorna, desconto, false};
+    else if (situacao == QLatin1String("RE"))
+        e = Estado{false, false, false, true, fecha, cancelaAprovacao, aprova, fechar, cancelar, aprovar, desconto, false};
+
+    if (e) {
+        HabilitaBotaoEstado(SpeedButton25, e->fechar);
+        HabilitaBotaoEstado(SpeedButton28, e->cancelar);
+        HabilitaBotaoEstado(SpeedButton38, e->aprovar);
+        if (e->modificar) HabilitaBotaoEstado(btnModificar, *e->modificar);
+        SpeedButton25->setToolTip(tr(e->hintFechar));
+        SpeedButton28->setToolTip(tr(e->hintCancelar));
+        SpeedButton38->setToolTip(tr(e->hintAprovar));
+        SpeedButton25->setIcon(*e->imgFechar);
+        SpeedButton28->setIcon(*e->imgCancelar);
+        SpeedButton38->setIcon(*e->imgAprovar);
+        habilita({btnIncluirTabelaDesconto, btnAlterarTabelaDesconto}, e->descontos);
+        DBCheckMercadoFuturo->setEnabled(situacao == QLatin1String("PE"));
+        if (e->edicao) {
+            habilita({SpeedButton6, SpeedButton11, SpeedButton13, cxButtonAlteraPrecoNegociado, SpeedButton15, SpeedButton16}, true);
+            colunaSomenteLeitura(cxGridDBTableView1, "VALOR_NEGOCIADO", false);
+            if (situacao == QLatin1String("PE")) HabilitaEdicaoFormaPagamento(true);
+        }
+        if (situacao == QLatin1String("RE")) {
+            SpeedButton6->setEnabled(habilitaBotaoInclui());
+            colunaSomenteLeitura(cxGridDBTableView1, "VALOR_NEGOCIADO", true);
+            cxButtonAlteraPrecoNegociado->setEnabled(false);
+            habilita({SpeedButton11, SpeedButton13}, true);
+        }
+    }
+
+    const bool travada = situacao == QLatin1String("AP") || situacao == QLatin1String("RE") || situacao == QLatin1String("FE");
+    if (Parametro("APROVACAO_ORDEM_COMPRA") == 1 && travada) {
+        SpeedButton6->setEnabled(habilitaBotaoInclui());
+        colunaSomenteLeitura(cxGridDBTableView1, "VALOR_NEGOCIADO", true);
+        habilita({cxButtonAlteraPrecoNegociado, SpeedButton11, SpeedButton13, DBEdtAssessor, DBEdit2, DBEdit3, SpeedButton12,
+                  SpeedButton9, SpeedButton10, DBEDT_ResponsavelAbate, BTN_ResponsavelAbate},
+                 false);
+        if (situacao != QLatin1String("FE")) habilita({SpeedButton15, SpeedButton16}, false);
+        habilita({AdrockDBDateTimeEdit1, AdrockDBDateTimeEdit2}, false);
+        HabilitaEdicaoFormaPagamento(false);
+        const bool negociacaoLivre = Parametro("BLOQ_NEGOCIACAO_OC_APROVADA") != 1;
+        habilita({cxDBRadioGroup1, DBCheckBox2, cxDBRadioGroupNegociacao, DBEdtMoeda, b_moeda, SpeedButton15, SpeedButton16},
+                 negociacaoLivre);
+        HabilitaEdicaoFormaPagamento(negociacaoLivre);
+        if (!negociacaoLivre) habilita({AdrockDBDateTimeEdit1, AdrockDBDateTimeEdit2}, true);
+    }
+
+    // A discount table is no longer added or changed once the first lot is released for invoicing.
+    reabre(Q_LoteAbate);
+    if (!Q_LoteAbate.isEmpty()) {
+        Q_LoteAbate.first();
+        const db::Field* liberacao = Q_LoteAbate.findField(QStringLiteral("DATA_LIBERACAO_FAT"));
+        if (liberacao && !liberacao->isNull()) habilita({btnIncluirTabelaDesconto, btnAlterarTabelaDesconto}, false);
+    }
+    if (gera_faturamento_ordem_compra == 1) BotaoAcerto();
+}
+
+// The settlement button: only for an order whose lot price lines are complete, and on once
+// the calculated order's last settlement is closed or has no entry invoice yet.
+void TF_OrdemCompraDetalhe::BotaoAcerto() {
+    auto completas = consulta(R"SQL(SELECT 1
+  FROM ZORVE_PEC.LOTE_ABATE_PRECO P
+  JOIN ZORVE_PEC.LOTE_ABATE L ON L.ID_LOTE_ABATE = P.ID_LOTE_ABATE
+ WHERE L.ID_ORDEM_COMPRA_GADO = :ID
+   AND P.VALOR_UNITARIO IS NOT NULL AND P.ID_ESPECIE_GADO_NOTA IS NOT NULL AND P.ESPECIE_PAUTA IS NOT NULL
+   AND P.DESCONTO IS NOT NULL AND P.PESO_LIQUIDO IS NOT NULL
+ LIMIT 1)SQL");
+    completas->paramByName(QStringLiteral("ID")).setAsFloat(NumeroOrdem());
+    completas->open();
+    if (completas->isEmpty()) {
+        btnAcerto->setEnabled(false);
+        return;
+    }
+    auto acertos = consulta(R"SQL(SELECT A.ENCERRADO, MAX(N.SEQUENCIAL_NOTA_ENTRADA) AS NOTA
+  FROM ZORVE_PEC.ACERTO A
+  JOIN ZORVE_PEC.ACERTO_NOTA_FISCAL N ON N.ID_ACERTO = A.ID_ACERTO
+ WHERE A.ID_ORDEM_COMPRA_GADO = :ID
+ GROUP BY A.ENCERRADO
+ ORDER BY MAX(N.SEQUENCIAL_NOTA_ENTRADA))SQL");
+    acertos->paramByName(QStringLiteral("ID")).setAsFloat(NumeroOrdem());
+    acertos->open();
+    if (acertos->isEmpty()) {
+        btnAcerto->setEnabled(false);
+        return;
+    }
+    const bool temNota = !acertos->fieldByName(QStringLiteral("NOTA")).isNull();
+    const bool encerrado = acertos->fieldByName(QStringLiteral("ENCERRADO")).asInteger() == 1;
+    if (Situacao() == QLatin1String("AC") && ((temNota && encerrado) || !temNota)) btnAcerto->setEnabled(true);
+}
+
+// Under the daily purchase authority, items, payment forms and negotiated prices are
+// edited only while the order is pending.
+void TF_OrdemCompraDetalhe::HabilitaEdicaoAlcadaCompra() {
+    if (Parametro("ATIVA_ALCADA_COMPRA") != 1) return;
+    const bool pendente = Situacao() == QLatin1String("PE");
+    DBGrid13->setReadOnly(!pendente);
+    HabilitaEdicaoFormaPagamento(pendente);
+    habilita({SpeedButton6, SpeedButton11, SpeedButton13, SpeedButton15, SpeedButton16, cxButtonAlteraPrecoNegociado}, pendente);
+    colunaSomenteLeitura(cxGridDBTableView1, "VALOR_NEGOCIADO", !pendente);
+}
+
+// Cancelling and returning a lot, under the purchase authority, for a lot with no heads
+// received and no price line.
+void TF_OrdemCompraDetalhe::HabilitaBotoesCancelaRetornaLote() {
+    if (Parametro("ATIVA_ALCADA_COMPRA") != 1) {
+        btnCancelaLote->hide();
+        btnRetornaLote->hide();
+        return;
+    }
+    const bool lote = Q_LoteAbate.active() && !Q_LoteAbate.isEmpty();
+    const bool livre = lote && Q_LoteAbate.fieldByName(QStringLiteral("QUANTIDADE")).asFloat() == 0 &&
+                       (!Q_LoteAbatePreco.active() || Q_LoteAbatePreco.isEmpty());
+    habilita({btnCancelaLote, btnRetornaLote}, livre);
+    const QString situacao = lote ? Q_LoteAbate.fieldByName(QStringLiteral("SITUACAO")).asString() : QString();
+    btnCancelaLote->setVisible(situacao == QLatin1String("A"));
+    btnRetornaLote->setVisible(situacao == QLatin1String("C"));
+}
+
+bool TF_OrdemCompraDetalhe::habilitaBotaoInclui() {
+    const QString situacao = Situacao();
+    if (situacao != QLatin1String("AP") && situacao != QLatin1String("RE")) return false;
+    return ParametroCompra("VALIDAR_COTA_OC") == 1 || Parametro("VALIDAR_ESPECIE_NEGOCIADA_OC") == 1;
+}
+
+void TF_OrdemCompraDetalhe::HabilitaEdicaoFormaPagamento(bool habilita) { grd_FormaPagamento->setReadOnly(!habilita); }
+
+void TF_OrdemCompraDetalhe::HabilitaNegociacaoMercadoFuturo(bool habilita) {
+    auto* situacao = findChild<DBText*>(QStringLiteral("DBTextSituacaoMercadoFuturo"));
+    situacao->setVisible(habilita);
+    if (!habilita) return;
+    const bool editando = MainTable->isEditing();
+    db::Field& codigo = MainTable->fieldByName(QStringLiteral("SITUACAO_NEGOCIACAO_M_FUTURO"));
+    if (editando && codigo.isNull()) {
+        codigo.setAsString(QStringLiteral("P"));
+        MainTable->fieldByName(QStringLiteral("DESCR_SIT_NEGOCIACAO_M_FUTURO")).setAsString(QStringLiteral("Pendente"));
+        MainTable->fieldByName(QStringLiteral("RESPOSTA_NEGOCIACAO_M_FUTURO")).clear();
+        MainTable->fieldByName(QStringLiteral("JUSTIFICA_RECUSA_NEGOCIACAO")).clear();
+    }
+    const QString s = codigo.asString();
+    const QColor cor = s == QLatin1String("A") ? QColor(158, 189, 121) : s == QLatin1String("R") ? QColor(189, 113, 118) : QColor(255, 244, 147);
+    situacao->setAutoFillBackground(true);
+    QPalette p = situacao->palette();
+    p.setColor(QPalette::Window, cor);
+    situacao->setPalette(p);
+}
+
+// ---- page changes and drawing -------------------------------------------------------------
+
+void TF_OrdemCompraDetalhe::PageControl2Change() {}
+
+void TF_OrdemCompraDetalhe::PageControl1Change() {
+    if (PageControl1->currentWidget() != TabPesoVivoLote) return;
+    Q_LoteAbateNegociacao.close();
+    Q_LoteAbateNegociacao.paramByName(QStringLiteral("id_ordem_compra")).setAsFloat(NumeroOrdem());
+    Q_LoteAbateNegociacao.open();
+}
+
+// An item refused by its price check ("A") is drawn in red; the selected cell keeps the
+// selection's colours.
+void TF_OrdemCompraDetalhe::DBGrid13DrawColumnCell(int row, const GridColumn&, CellStyle& style) {
+    if (!Q_Item_Ordem_Compra_Gado.findField(QStringLiteral("SITUACAO"))) return;
+    if (DBGrid13->valueAt(row, QStringLiteral("SITUACAO")).toString() == QLatin1String("A")) style.text = Qt::red;
+}

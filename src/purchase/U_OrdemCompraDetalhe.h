@@ -1,0 +1,169 @@
+#pragma once
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSql.h"
+#include "purchase/C_OrdemCompraDetalhe.h"
+
+#include <QString>
+
+#include <set>
+
+class TF_OrdemCompra;
+class GridColumn;
+struct CellStyle;
+
+// The record window of one cattle purchase order. Its main query is the list window's
+// order query: the header edits the list's current row in place, and every tab reads the
+// order through its own datasets. Opening re-reads the stored state, applies the company's
+// parameters and the user's permissions, and locks what the order's state forbids.
+class TF_OrdemCompraDetalhe : public TCF_OrdemCompraDetalhe {
+    Q_OBJECT
+public:
+    explicit TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* parent = nullptr);
+    ~TF_OrdemCompraDetalhe() override;
+
+    // ---- state shared with the list window and the tabs -----------------------------------
+    // True while the window itself writes "Situação": the list's before-post checks skip it.
+    bool v_atualizando_situacao = false;
+    // An approved order was put into modification.
+    bool v_modifica = false;
+    double v_id_modifica_oc = 0;
+    int gera_faturamento_ordem_compra = 0;
+    int digita_funrural_ordem_compra = 0;
+    bool digita_comissao = false;
+    double v_aliquota_funrural = 0;
+
+    // ---- operations other windows and the tabs call ----------------------------------------
+    // Reopens the items of the order.
+    void AtivaQuery();
+    // The state tool bar and the controls that follow the order's state.
+    void AtivaBotoes(db::Query& query);
+    // The stored state of an order.
+    QString situacao_ordem_compra(double id_ordem_compra);
+    void AtivaEntidade(double codigo_entidade);
+    void HabilitaNegociacaoMercadoFuturo(bool habilita);
+    // Items may still be added to an approved or received order under quota or
+    // negotiated-species control.
+    bool habilitaBotaoInclui();
+    // Payment-form rows may be typed in their grid.
+    void HabilitaEdicaoFormaPagamento(bool habilita);
+
+    // ---- datasets -------------------------------------------------------------------------
+    db::Query Q_Item_Ordem_Compra_Gado;
+    db::UpdateSql Upd_Item_Ordem_Compra;
+    db::DataSource DS_Item_Ordem_Compra_Gado;
+    db::Query Q_Forma_Pagamento;
+    db::UpdateSql UpdForma_Pagamento;
+    db::DataSource DS_Forma_Pagamento;
+    db::Query Q_Adiantamento;
+    db::UpdateSql Upd_Adiantamento;
+    db::DataSource DS_Adiantamento;
+    db::Query Q_AcertoContasBancarias;
+    db::UpdateSql Upd_AcertoContasBancarias;
+    db::DataSource DS_AcertoContasBancarias;
+    db::Query Q_LoteAbate;
+    db::UpdateSql Upd_LoteAbate;
+    db::DataSource DS_LoteAbate;
+    db::Query Q_LoteAbatePreco;
+    db::UpdateSql Upd_LoteAbatePreco;
+    db::DataSource DS_LoteAbatePreco;
+    db::Query Q_LoteAbateNegociacao;
+    db::UpdateSql Upd_LoteAbateNegociacao;
+    db::DataSource DS_LoteAbateNegociacao;
+    db::Query QPrecoOriginacao;
+    db::Query QNegociacaoEspecie;
+    db::UpdateSql UpdNegociacaoEspecie;
+    db::DataSource DS_NegociacaoEspecie;
+    db::Query Q_TotaisNegociacaoPesoVivo;
+    db::DataSource DS_TotaisNegociacaoPesoVivo;
+    db::Query Q_Recebimento;
+    db::DataSource DS_Recebimento;
+    db::Query Q_GadoRecebido;
+    db::DataSource DS_GadoRecebido;
+    db::Query Q_TabelaDesconto;
+    db::UpdateSql Upd_TabelaDesconto;
+    db::DataSource DS_TabelaDesconto;
+    db::Query Q_ContratoVenda;
+    db::DataSource DS_ContratoVenda;
+    db::Query Q_Principal;
+    db::DataSource DS_Principal;
+    db::Query Q_OrdemCompraMonitoramento;
+    db::UpdateSql UpdateSQLOrdemCompraMonitoramento;
+    db::DataSource DS_OrdemCompraMonitoramento;
+    db::Query Qr_OrdemComprasGuia;
+    db::DataSource DS_OrdemComprasGuia;
+    db::Query Q_Tipo_Entidade;
+    db::Query Q_EspecieGado;
+    db::Query Q_EspecieGadoPauta;
+    db::Query Q_Entidade;
+    db::Query Q_PropriedadeRural;
+    db::Query Q_Consulta_Acerto;
+    db::Query Q_ValorNegociado;
+    db::Query Q_LoteAbatePrecoLiberado;
+    db::Query Q_Parametros;
+    db::Query Q_Funcionario;
+
+protected:
+    void FormShow() override;
+
+    void PageControl2Change();
+    void PageControl1Change();
+    void DBGrid13DrawColumnCell(int row, const GridColumn& column, CellStyle& style);
+
+private:
+    void MontaDatasets();
+    void LigaGrades();
+    void ConfiguraAtalhos();
+
+    // The steps of the opening.
+    void RelerSituacao();
+    void IniciaEstado();
+    void AbreParametros();
+    void AbreParametroCompra();
+    void VisibilidadeLotesAbate();
+    void AbreConsultasDeApoio();
+    void AplicaModo();
+    void DesabilitaTudo();
+    void DescricaoSituacao();
+    void AtivaGeracaoPrecosLote();
+    void BloqueiaPorEscalaOuAcerto();
+    void DigitaFunrural();
+    void BloqueiaPorAprovacao();
+    void ProgramaBonus();
+    void ExibeFunrural();
+    void FocoInicial();
+    void VerificaPecuarista();
+    void TabelasDesconto();
+    void ComissaoAssessor();
+    void ContasBancarias();
+    void PropriedadeEMonitoramento();
+    void LotesEGuias();
+    void PrecosNegociados();
+
+    // Parameter values (0 without a parameter row).
+    int Parametro(const char* coluna) const;
+    int ParametroCompra(const char* coluna) const;
+    QString Situacao() const;
+    double NumeroOrdem() const;
+    bool ModoConsulta() const;
+    void ConfiguraMonitoramento();
+    void HabilitaEdicaoAlcadaCompra();
+    void HabilitaBotoesCancelaRetornaLote();
+    // The state tool bar's buttons: `ativo` as the order's state allows, and only for the
+    // operations the window has.
+    void HabilitaBotaoEstado(QPushButton* botao, bool ativo);
+    void BotaoAcerto();
+
+    TF_OrdemCompra* lista_;
+    // The state buttons whose operations are connected.
+    std::set<QPushButton*> operacoesDeEstado_;
+    double vAssessorAnterior = 0;
+    bool vLiberandoFaturamento = false;
+    bool permite_alterar_precos_lote = false;
+    bool login_alteracao_LoteAbatePreco = false;
+    double quantidade_inicial = 0;
+    double quantidade_anterior = 0;
+};
+
+// The detail window while the list window uses it.
+extern TF_OrdemCompraDetalhe* F_OrdemCompraDetalhe;
