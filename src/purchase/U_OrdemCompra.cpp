@@ -464,11 +464,19 @@ void TF_OrdemCompra::B_NovoClick(Acao acao) {
 }
 
 void TF_OrdemCompra::DetalheExecuta(Acao acao) {
-    // A new order and deleting one through the detail window connect here too.
-    if (acao != Acao::Altera) return;
     F_OrdemCompraDetalhe = new TF_OrdemCompraDetalhe(this);
     const auto libera = qScopeGuard([] { delete F_OrdemCompraDetalhe; });
-    F_OrdemCompraDetalhe->AlteraRegistro(MainTable);
+    switch (acao) {
+    case Acao::Novo:
+        F_OrdemCompraDetalhe->NovoRegistro(MainTable);
+        break;
+    case Acao::Altera:
+        F_OrdemCompraDetalhe->AlteraRegistro(MainTable);
+        break;
+    case Acao::Exclui:
+        F_OrdemCompraDetalhe->ExcluiRegistro(MainTable, true, 0);
+        break;
+    }
 }
 
 bool TF_OrdemCompra::DetalheAtualizandoSituacao() const {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <set>
+#include <vector>
 
 class TF_OrdemCompra;
 class GridColumn;
@@ -163,6 +164,33 @@ private:
     bool login_alteracao_LoteAbatePreco = false;
     double quantidade_inicial = 0;
     double quantidade_anterior = 0;
+
+    // ---- saving, next order, leaving and closing (U_OrdemCompraDetalheGrava.cpp) ----------
+public:
+    // Asked before the negotiated value or term of the order may change: refuses (message
+    // and Abort) when a settlement stands, when the login is not completed, or when the user
+    // who logged in lacks the right.
+    bool AutorizaAlteracaoValorNegociado();
+    // The order row with its payment forms, lots, lot price lines and live-weight lines, in
+    // one transaction.
+    void Grava() override;
+
+protected:
+    void B_NovoClick() override;
+    void B_SairClick() override;
+    void FormClose(QCloseEvent* event) override;
+
+private:
+    // The detail rows saved with the order, in the order they are written.
+    std::vector<db::Query*> DetalhesGravados();
+    void PostaDetalhesAoFechar();
+    bool HaAlteracoesPendentes();
+    void CancelaAlteracoes();
+    void DesativaGeracaoPrecosLote();
+    void AtualizaPesosDivergentes();
+    void SolicitaAprovacaoModificacao();
+    void ReprocessaSaldoAlcada();
+    void AtualizaLista();
 };
 
 // The detail window while the list window uses it.
