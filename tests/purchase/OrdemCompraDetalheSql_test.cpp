@@ -1,0 +1,489 @@
+// The queries, write statements and server routines of the purchase order record window on
+// the demo plant, as an ordinary user.
+#include "purchase/U_OrdemCompraDetalheSql.h"
+
+#include "platform/core/Decimal.h"
+#include "platform/db/Query.h"
+#include "support/DataModuleFixture.h"
+#include "support/QtPrinters.h"
+#include "support/TestDatabase.h"
+#include "purchase/DemoCompra.h"
+
+#include <QMap>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace S = OrdemCompraDetalheSql;
+
+void admin(const QString& sql) { TestDatabase::instance().adminExec(sql); }
+QString adminValor(const QString& sql) { return TestDatabase::instance().adminValue(sql); }
+
+using Parametros = QMap<QString, QVariant>;
+
+class OrdemCompraDetalheSqlTest : public DataModuleFixture {
+protected:
+    static void SetUpTestSuite() { carregaDemo(); }
+
+    std::unique_ptr<db::Query> abre(const QStringList& sql, const Parametros& parametros) {
+        auto q = std::make_unique<db::Query>(DataModule_Library->Database1, sql);
+        for (auto p = parametros.begin(); p != parametros.end(); ++p) q->paramByName(p.key()).setValue(p.value());
+        q->open();
+        return q;
+    }
+
+    QString usuario() const { return TestDatabase::instance().userA().user.toUpper(); }
+};
+
+QString texto(const db::Query& q, const char* campo) { return q.fieldByName(QString::fromUtf8(campo)).asString(); }
+
+TEST_F(OrdemCompraDetalheSqlTest, CadaDatasetAbreComAsLinhasDaDemonstracao) {
+    const qint64 oc1 = 1;
+    struct Caso {
+        const char* nome;
+        QStringList sql;
+        Parametros parametros;
+        int linhas;  // rows the demo gives
+    } const casos[] = {
+        {"Q_Parametros", S::Q_Parametros(), {{"CODIGO_EMPRESA", 1}}, 1},
+        {"Q_Funcionario", S::Q_Funcionario(), {{"USUARIO", usuario().toLower() + QStringLiteral(" ")}}, 1},
+        {"digitaFunruralOrdemCompra", S::digitaFunruralOrdemCompra(), {{"CODIGO_EMPRESA", 99}}, 0},
+        {"permissaoAlterarValorNegociado", S::permissaoAlterarValorNegociado(), {{"USUARIO", usuario()}}, 1},
+        {"Q_Tipo_Entidade", S::Q_Tipo_Entidade(), {}, 1},
+        {"Q_Entidade", S::Q_Entidade(), {{"CODIGO_ENTIDADE", 2008}}, 1},
+        {"pecuaristaPorCodigo", S::pecuaristaPorCodigo(), {{"CODIGO_ENTIDADE", 2008}}, 1},
+        {"pecuaristaPorCodigo (assessor)", S::pecuaristaPorCodigo(), {{"CODIGO_ENTIDADE", 3002}}, 0},
+        {"destacaFunrural", S::destacaFunrural(), {{"ID_ENTIDADE", 108}}, 1},
+        {"metodoCalculoComissao", S::metodoCalculoComissao(), {{"ID_ENTIDADE_ACESSOR", 203}}, 1},
+        {"Q_PropriedadeRural", S::Q_PropriedadeRural(), {{"ID_PROPRIEDADE_RURAL", 1008}}, 1},
+        {"Q_Item_Ordem_Compra_Gado", S::Q_Item_Ordem_Compra_Gado(), {{"ID_ORDEM_COMPRA_GADO", oc1}}, 2},
+        {"Q_EspecieGado", S::Q_EspecieGado(), {{"ID_ORDEM_COMPRA_GADO", oc1}}, 2},
+        {"Q_EspecieGadoPauta", S::Q_EspecieGadoPauta(), {}, 4},
+        {"QPrecoOriginacao", S::QPrecoOriginacao(), {{"id_preco_originacao", 1}}, 1},
+        {"QNegociacaoEspecie", S::QNegociacaoEspecie(), {{"id_ordem_compra_gado", oc1}}, 4},
+        {"Q_TotaisNegociacaoPesoVivo", S::Q_TotaisNegociacaoPesoVivo(),
+         {{"ID_ORDEM_COMPRA_GADO", 3}, {"PESO_ORIGEM", 12400}, {"RENDIMENTO_NEGOCIADO", 52}}, 1},
+        {"Q_Forma_Pagamento", S::Q_Forma_Pagamento(), {{"ID_ORDEM_COMPRA_GADO", oc1}, {"CODIGO_EMPRESA", 1}}, 2},
+        {"Q_Adiantamento", S::Q_Adiantamento(), {{"ID_ORDEM_COMPRA_GADO", oc1}}, 2},
+        {"Q_AcertoContasBancarias", S::Q_AcertoContasBancarias(), {{"id_ordem_compra_gado", oc1}}, 2},
+        {"Q_TabelaDesconto", S::Q_TabelaDesconto(), {{"ID_ORDEM_COMPRA_GADO", 151}}, 9},
+        {"Q_ContratoVenda", S::Q_ContratoVenda(), {{"id_ordem_compra_gado", oc1}}, 2},
+        {"Q_LoteAbate", S::Q_LoteAbate(), {{"ID_ORDEM_COMPRA", oc1}}, 2},
+        {"Q_LoteAbatePreco", S::Q_LoteAbatePreco(),
+         {{"ID_LOTE_ABATE", 90001}, {"TIPO_PESO", QStringLiteral("M")}, {"ID_ORDEM_COMPRA_GADO", oc1},
+          {"CODIGO_EMPRESA", 1}, {"ADIANTAMENTO", 0}},
+         3},
+        {"Q_Consulta_Acerto", S::Q_Consulta_Acerto(), {{"ID_LOTE_ABATE", 90003}}, 1},
+        {"Q_LoteAbateNegociacao", S::Q_LoteAbateNegociacao(), {{"ID_ORDEM_COMPRA", 3}}, 2},
+        {"Q_Recebimento", S::Q_Recebimento(), {{"ID_ORDEM_COMPRA_GADO", oc1}}, 1},
+        {"Q_GadoRecebido", S::Q_GadoRecebido(), {{"ID_RECEBIMENTO_GADO", 90001}}, 2},
+        {"Q_OrdemCompraMonitoramento", S::Q_OrdemCompraMonitoramento(), {{"ID_ORDEM_COMPRA_GADO", 151}}, 1},
+        {"Qr_OrdemComprasGuia", S::Qr_OrdemComprasGuia(), {{"ID_ORDEM_COMPRA_GADO", oc1}}, 2},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const auto q = abre(caso.sql, caso.parametros);
+        EXPECT_EQ(q->recordCount(), caso.linhas);
+    }
+}
+
+TEST_F(OrdemCompraDetalheSqlTest, OsCamposCalculadosDosItensDoLoteEDaNegociacao) {
+    // Items: a null price situation reads "O", the texts follow the codes.
+    admin(QStringLiteral("UPDATE zorve_pec.item_ordem_compra_gado SET situacao = NULL "
+                         "WHERE id_ordem_compra_gado = 151 AND id_especie_gado = 2"));
+    auto itens = abre(S::Q_Item_Ordem_Compra_Gado(), {{"ID_ORDEM_COMPRA_GADO", 151}});
+    ASSERT_TRUE(itens->locate(QStringLiteral("Código"), {2}));
+    EXPECT_EQ(texto(*itens, "SITUACAO") + texto(*itens, "DESCRICAO_SITUACAO"), QStringLiteral("OOk"));
+    itens = abre(S::Q_Item_Ordem_Compra_Gado(), {{"ID_ORDEM_COMPRA_GADO", 1}});
+    ASSERT_TRUE(itens->locate(QStringLiteral("Código"), {2}));
+    EXPECT_EQ(texto(*itens, "DESCRICAO_SITUACAO"), QStringLiteral("Ag. Liberação"));
+    EXPECT_EQ(texto(*itens, "DESCRICAO_RACA"), QStringLiteral("NELORE"));
+
+    // Lots: species, pens, received heads, a closed settlement; a carcass-weight order hides a
+    // lot whose slaughter started without cattle penned in it.
+    auto lotes = abre(S::Q_LoteAbate(), {{"ID_ORDEM_COMPRA", 1}});
+    ASSERT_TRUE(lotes->locate(QStringLiteral("ID_LOTE_ABATE"), {90001}));
+    EXPECT_EQ(texto(*lotes, "ESPECIE"), QStringLiteral("NOVILHA"));
+    EXPECT_EQ(texto(*lotes, "CURRAL"), QStringLiteral("C-12"));
+    EXPECT_EQ(lotes->fieldByName(QStringLiteral("QUANTIDADE")).asInteger(), 37);
+    EXPECT_EQ(lotes->fieldByName(QStringLiteral("QUANTIDADE_PREVISTA")).asInteger(),
+              adminValor(QStringLiteral("SELECT sum(quantidade) FROM zorve_pec.item_ordem_compra_gado "
+                                        "WHERE id_ordem_compra_gado = 1")).toInt());
+    EXPECT_EQ(texto(*lotes, "SITUACAO_LOTE_GRID"), QStringLiteral("ABATIDO"));
+    EXPECT_EQ(texto(*lotes, "PECUARISTA"), adminValor(QStringLiteral("SELECT nome FROM zorve_ven.entidade WHERE id_entidade = 108")));
+    EXPECT_EQ(texto(*lotes, "UF"), QStringLiteral("GO"));
+    EXPECT_EQ(texto(*lotes, "SITUACAO_LOTE_DESCRICAO"), QStringLiteral("Não"));
+    EXPECT_EQ(lotes->fieldByName(QStringLiteral("EXISTE_ACERTO")).asInteger(), 0);
+    ASSERT_TRUE(lotes->locate(QStringLiteral("ID_LOTE_ABATE"), {90002}));
+    EXPECT_EQ(texto(*lotes, "SITUACAO_LOTE_GRID"), QStringLiteral("CURRAL"));
+    admin(QStringLiteral("UPDATE zorve_pec.lote_abate_curral SET id_lote_abate = NULL WHERE id_lote_abate_curral = 90002"));
+    EXPECT_EQ(abre(S::Q_LoteAbate(), {{"ID_ORDEM_COMPRA", 1}})->recordCount(), 1);
+    admin(QStringLiteral("UPDATE zorve_pec.lote_abate_curral SET id_lote_abate = 90002 WHERE id_lote_abate_curral = 90002"));
+    lotes = abre(S::Q_LoteAbate(), {{"ID_ORDEM_COMPRA", 2}});
+    EXPECT_EQ(lotes->fieldByName(QStringLiteral("EXISTE_ACERTO")).asInteger(), 1);
+
+    // Live-weight negotiation: net farm weight and real yield from the weighings.
+    auto vivo = abre(S::Q_LoteAbateNegociacao(), {{"ID_ORDEM_COMPRA", 3}});
+    ASSERT_TRUE(vivo->locate(QStringLiteral("ID_LOTE_ABATE"), {90004}));
+    EXPECT_EQ(vivo->fieldByName(QStringLiteral("DESCONTO_QUILOS")).asDecimal().toString(), QStringLiteral("24.500"));
+    EXPECT_EQ(vivo->fieldByName(QStringLiteral("PESO_FAZENDA_LIQUIDO")).asDecimal().toString(), QStringLiteral("6275.500"));
+    EXPECT_EQ(vivo->fieldByName(QStringLiteral("RENDIMENTO")).asDecimal().toString(),
+              adminValor(QStringLiteral("SELECT round(sum(peso1 + coalesce(peso2, 0)) / 6275.5 * 100, 2) "
+                                        "FROM zorve_pec.carcaca_pesagem WHERE id_lote_abate = 90004")));
+    admin(QStringLiteral("UPDATE zorve_pec.lote_abate SET peso_fazenda = 0 WHERE id_lote_abate = 90005"));
+    vivo = abre(S::Q_LoteAbateNegociacao(), {{"ID_ORDEM_COMPRA", 3}});
+    ASSERT_TRUE(vivo->locate(QStringLiteral("ID_LOTE_ABATE"), {90005}));
+    EXPECT_EQ(vivo->fieldByName(QStringLiteral("RENDIMENTO")).asInteger(), 0);
+    admin(QStringLiteral("UPDATE zorve_pec.lote_abate SET peso_fazenda = 6100 WHERE id_lote_abate = 90005"));
+
+    // Order-level live-weight results; an order without weighings has no row.
+    auto totais = abre(S::Q_TotaisNegociacaoPesoVivo(),
+                       {{"ID_ORDEM_COMPRA_GADO", 3}, {"PESO_ORIGEM", 12400}, {"RENDIMENTO_NEGOCIADO", 52}});
+    EXPECT_EQ(totais->fieldByName(QStringLiteral("CABECAS")).asInteger(), 26);
+    EXPECT_EQ(totais->fieldByName(QStringLiteral("QUEBRA_PESO_VIAGEM_CB")).asDecimal().toString(), QStringLiteral("9.62"));
+    EXPECT_EQ(abre(S::Q_TotaisNegociacaoPesoVivo(),
+                   {{"ID_ORDEM_COMPRA_GADO", 151}, {"PESO_ORIGEM", 0}, {"RENDIMENTO_NEGOCIADO", 0}})->recordCount(), 0);
+
+    // Payment forms: live cash of the day and the stored comparison.
+    auto formas = abre(S::Q_Forma_Pagamento(), {{"ID_ORDEM_COMPRA_GADO", 1}, {"CODIGO_EMPRESA", 1}});
+    formas->first();
+    EXPECT_EQ(texto(*formas, "DESCRICAO_FORMA_PAGAMENTO"), QStringLiteral("A Vista"));
+    EXPECT_EQ(formas->fieldByName(QStringLiteral("CAIXA_DISPONIVEL")).asInteger(), 180000);
+    EXPECT_EQ(texto(*formas, "ESPECIE_TITULO"), QStringLiteral("DP"));
+
+    // Advances whose bank is not registered are not listed.
+    auto adiantamentos = abre(S::Q_Adiantamento(), {{"ID_ORDEM_COMPRA_GADO", 1}});
+    adiantamentos->first();
+    EXPECT_EQ(texto(*adiantamentos, "Deduzir"), QStringLiteral("Sim"));
+    EXPECT_EQ(texto(*adiantamentos, "Nome Banco"), QStringLiteral("BANCO DO BRASIL S.A."));
+}
+
+TEST_F(OrdemCompraDetalheSqlTest, AsLinhasDePrecoDoLoteTotalizamEDeduzemOAcerto) {
+    auto linhas = abre(S::Q_LoteAbatePreco(), {{"ID_LOTE_ABATE", 90003},
+                                               {"TIPO_PESO", QStringLiteral("M")},
+                                               {"ID_ORDEM_COMPRA_GADO", 2},
+                                               {"CODIGO_EMPRESA", 1},
+                                               {"ADIANTAMENTO", 500}});
+    ASSERT_EQ(linhas->recordCount(), 3);
+    const QString esperado = adminValor(QStringLiteral(
+        "SELECT round(sum(peso_liquido * valor_unitario / 15), 2) FROM zorve_pec.lote_abate_preco WHERE id_lote_abate = 90003"));
+    double percentual = 0;
+    for (linhas->first(); !linhas->eof(); linhas->next()) {
+        EXPECT_EQ(linhas->fieldByName(QStringLiteral("TOTAL_GERAL")).asDecimal().toString(), esperado);
+        percentual += linhas->fieldByName(QStringLiteral("PERCENTUAL_TOTAL")).asFloat();
+    }
+    EXPECT_NEAR(percentual, 100.0, 0.02);
+    linhas->first();
+    EXPECT_EQ(linhas->fieldByName(QStringLiteral("DESPESAS")).asDecimal().toString(), QStringLiteral("1250.00"));
+    EXPECT_EQ(linhas->fieldByName(QStringLiteral("VALOR_FUNRURAL")).asDecimal().toString(), QStringLiteral("2610.45"));
+    EXPECT_EQ(linhas->fieldByName(QStringLiteral("VALOR_IRRF")).asDecimal().toString(), QStringLiteral("174.03"));
+    EXPECT_EQ(linhas->fieldByName(QStringLiteral("VALOR_CSLL")).asDecimal().toString(), QStringLiteral("58.01"));
+    EXPECT_EQ(linhas->fieldByName(QStringLiteral("VALOR_TOTAL_GERAL")).asDecimal(),
+              Decimal::parse(esperado) - Decimal::parse(QStringLiteral("4592.49")));
+
+    // Unit value computed from the negotiated value, the line discount and the bonus; the
+    // invoice quantity falls back to the weighed one.
+    linhas = abre(S::Q_LoteAbatePreco(), {{"ID_LOTE_ABATE", 90001},
+                                          {"TIPO_PESO", QStringLiteral("M")},
+                                          {"ID_ORDEM_COMPRA_GADO", 1},
+                                          {"CODIGO_EMPRESA", 1}});
+    ASSERT_TRUE(linhas->locate(QStringLiteral("ID_LOTE_ABATE_PRECO"), {90001}));
+    EXPECT_EQ(linhas->fieldByName(QStringLiteral("UNITARIO_CALCULADO")).asDecimal().toString().toDouble(), 300.98);
+    EXPECT_EQ(texto(*linhas, "UNIDADE_DESCONTO"), QStringLiteral("R$"));  // a class without percent discount
+    EXPECT_EQ(texto(*linhas, "TIPO_PESO"), QStringLiteral("Morto"));
+    EXPECT_EQ(texto(*linhas, "RASTREADO"), QStringLiteral("S"));
+    EXPECT_EQ(linhas->fieldByName(QStringLiteral("VALOR_ADIANTAMENTO")).asInteger(), 0);
+    ASSERT_TRUE(linhas->locate(QStringLiteral("ID_LOTE_ABATE_PRECO"), {90003}));
+    EXPECT_EQ(texto(*linhas, "TIPIFICACAO"), QStringLiteral("TF "));
+    EXPECT_EQ(linhas->fieldByName(QStringLiteral("DESCONTO")).asInteger(), 10);
+
+    // A live-weight order shows its live lines under "V" and its carcass lines under "M";
+    // the kilogram purchase unit drops the division by 15.
+    linhas = abre(S::Q_LoteAbatePreco(), {{"ID_LOTE_ABATE", 90004},
+                                          {"TIPO_PESO", QStringLiteral("V")},
+                                          {"ID_ORDEM_COMPRA_GADO", 3},
+                                          {"CODIGO_EMPRESA", 2}});
+    ASSERT_EQ(linhas->recordCount(), 1);
+    EXPECT_EQ(linhas->fieldByName(QStringLiteral("DESCONTO")).asInteger(), 0);
+    admin(QStringLiteral("UPDATE zorve_pec.parametro_ordem_compra_gado SET unidade_compra = 'K' WHERE codigo_empresa = 2"));
+    linhas = abre(S::Q_LoteAbatePreco(), {{"ID_LOTE_ABATE", 90004},
+                                          {"TIPO_PESO", QStringLiteral("M")},
+                                          {"ID_ORDEM_COMPRA_GADO", 3},
+                                          {"CODIGO_EMPRESA", 2}});
+    admin(QStringLiteral("UPDATE zorve_pec.parametro_ordem_compra_gado SET unidade_compra = 'A' WHERE codigo_empresa = 2"));
+    ASSERT_EQ(linhas->recordCount(), 1);
+    EXPECT_EQ(linhas->fieldByName(QStringLiteral("TOTAL")).asDecimal().toString(), QStringLiteral("1067500.0000"));
+    // A carcass-weight order never shows live lines.
+    EXPECT_EQ(abre(S::Q_LoteAbatePreco(), {{"ID_LOTE_ABATE", 90004},
+                                           {"TIPO_PESO", QStringLiteral("V")},
+                                           {"ID_ORDEM_COMPRA_GADO", 1},
+                                           {"CODIGO_EMPRESA", 1}})->recordCount(), 0);
+}
+
+TEST_F(OrdemCompraDetalheSqlTest, AsGuiasDeIcmsVemDasNotasDeEntradaPeloNumeroDaNota) {
+    auto guias = abre(S::Qr_OrdemComprasGuia(), {{"ID_ORDEM_COMPRA_GADO", 1}});
+    ASSERT_EQ(guias->recordCount(), 2);
+    guias->first();
+    EXPECT_EQ(texto(*guias, "NUMERO_NOTA"), QStringLiteral("118204"));
+    EXPECT_EQ(texto(*guias, "CFOP"), QStringLiteral("1101"));
+    EXPECT_EQ(guias->fieldByName(QStringLiteral("VALOR_ICMS")).asDecimal().toString(), QStringLiteral("8120.55"));
+    EXPECT_EQ(texto(*guias, "NUMERO_GUIA"), QStringLiteral("GR-2026-55810"));
+    EXPECT_EQ(texto(*guias, "PECUARISTA"),
+              adminValor(QStringLiteral("SELECT trim(nome) FROM zorve_ven.entidade WHERE id_entidade = 108")));
+    EXPECT_EQ(texto(*guias, "CODIGO_PECUARISTA"), QStringLiteral("2008"));
+    EXPECT_EQ(texto(*guias, "UF"), QStringLiteral("MS"));
+    guias->next();
+    EXPECT_EQ(texto(*guias, "NUMERO_NOTA"), QStringLiteral("118205"));
+    EXPECT_EQ(texto(*guias, "CFOP"), QStringLiteral("1102"));
+
+    // An entry invoice without its electronic invoice, or whose supplier is unknown, leaves
+    // its guide out.
+    admin(QStringLiteral("UPDATE zorve_mat.nota_entrada SET id_nota_fiscal = NULL WHERE id_nota_entrada = 90001"));
+    EXPECT_EQ(abre(S::Qr_OrdemComprasGuia(), {{"ID_ORDEM_COMPRA_GADO", 1}})->recordCount(), 1);
+    admin(QStringLiteral("UPDATE zorve_mat.nota_entrada SET id_nota_fiscal = 90002 WHERE id_nota_entrada = 90001;"
+                         "UPDATE zorve_mat.nota_entrada SET codigo_fornecedor = NULL WHERE id_nota_entrada = 90002"));
+    EXPECT_EQ(abre(S::Qr_OrdemComprasGuia(), {{"ID_ORDEM_COMPRA_GADO", 1}})->recordCount(), 1);
+    admin(QStringLiteral("UPDATE zorve_mat.nota_entrada SET codigo_fornecedor = 5108 WHERE id_nota_entrada = 90002"));
+}
+
+TEST_F(OrdemCompraDetalheSqlTest, OMonitoramentoTrazOsPedidosSemOrdemDaPropriedadeDaLista) {
+    auto pedidos = abre(S::Q_OrdemCompraMonitoramento(), {{"ID_ORDEM_COMPRA_GADO", 1}});
+    const int daOrdem = pedidos->recordCount();
+    pedidos->first();
+    EXPECT_EQ(pedidos->fieldByName(QStringLiteral("ID_ORDEM_COMPRA_MONITORAMENTO")).asInteger(), 90001);  // newest first
+    EXPECT_EQ(pedidos->fieldByName(QStringLiteral("PROPRIEDADE_PRINCIPAL")).asInteger(), 1);
+    EXPECT_EQ(pedidos->fieldByName(QStringLiteral("PROPRIEDADE_RECEBIMENTO")).asInteger(), 0);
+    EXPECT_EQ(texto(*pedidos, "DESCRICAO_PROPRIEDADE"),
+              adminValor(QStringLiteral("SELECT descricao FROM zorve_pec.propriedade_rural WHERE id_propriedade_rural = 1008")));
+
+    db::Query lista(DataModule_Library->Database1,
+                    {QStringLiteral("INSERT INTO zorve.clausula_in (chave, numero) VALUES (25, 1008)")});
+    lista.execSql();
+    pedidos = abre(S::Q_OrdemCompraMonitoramento(), {{"ID_ORDEM_COMPRA_GADO", 1}});
+    EXPECT_EQ(pedidos->recordCount(), daOrdem + 1);
+    EXPECT_TRUE(pedidos->locate(QStringLiteral("ID_ORDEM_COMPRA_MONITORAMENTO"), {90002}));
+    db::Query limpa(DataModule_Library->Database1, {QStringLiteral("DELETE FROM zorve.clausula_in WHERE chave = 25")});
+    limpa.execSql();
+}
+
+// A cached dataset's change, applied and committed, is what the table holds.
+struct Gravacao {
+    const char* nome;
+    QStringList sql;
+    db::UpdateSql comandos;
+    Parametros parametros;
+    std::function<void(db::Query&)> altera;
+    QString verificacao;  // SQL giving one text
+    QString esperado;
+};
+
+TEST_F(OrdemCompraDetalheSqlTest, OsDatasetsComAlteracoesEmCacheGravamNoBanco) {
+    const QString hoje = QDate::currentDate().toString(Qt::ISODate);
+    auto campo = [](db::Query& q, const char* nome) -> db::Field& { return q.fieldByName(QString::fromUtf8(nome)); };
+    const Gravacao casos[] = {
+        {"itens: inclusão", S::Q_Item_Ordem_Compra_Gado(), S::Upd_Item_Ordem_Compra(), {{"ID_ORDEM_COMPRA_GADO", 151}},
+         [&](db::Query& q) {
+             q.insert();
+             campo(q, "ID_ITEM_ORDEM_COMPRA_GADO").setAsInteger(990001);
+             campo(q, "ID_ORDEM_COMPRA_GADO").setAsInteger(151);
+             campo(q, "Código").setAsInteger(4);
+             campo(q, "Quantidade").setAsInteger(3);
+             campo(q, "Média de Peso").setAsFloat(19.5);
+             campo(q, "Valor Arroba").setAsFloat(271.25);
+             campo(q, "SITUACAO").setAsString(QStringLiteral("DM"));
+             campo(q, "JUSTIFICATIVA").setAsString(QStringLiteral("Incluído após a aprovação"));
+         },
+         QStringLiteral("SELECT quantidade || ' ' || valor_arroba || ' ' || forma_pagamento || ' ' || situacao || ' ' || "
+                        "justificativa FROM zorve_pec.item_ordem_compra_gado WHERE id_item_ordem_compra_gado = 990001"),
+         QStringLiteral("3 271.25 VI DM Incluído após a aprovação")},
+        {"itens: alteração", S::Q_Item_Ordem_Compra_Gado(), S::Upd_Item_Ordem_Compra(), {{"ID_ORDEM_COMPRA_GADO", 151}},
+         [&](db::Query& q) {
+             ASSERT_TRUE(q.locate(QStringLiteral("ID_ITEM_ORDEM_COMPRA_GADO"), {990001}));
+             q.edit();
+             campo(q, "Quantidade").setAsInteger(5);
+             campo(q, "FORMA_PAGAMENTO").setAsString(QStringLiteral("PR"));
+         },
+         QStringLiteral("SELECT quantidade || ' ' || forma_pagamento FROM zorve_pec.item_ordem_compra_gado "
+                        "WHERE id_item_ordem_compra_gado = 990001"),
+         QStringLiteral("5 PR")},
+        {"itens: exclusão", S::Q_Item_Ordem_Compra_Gado(), S::Upd_Item_Ordem_Compra(), {{"ID_ORDEM_COMPRA_GADO", 151}},
+         [](db::Query& q) {
+             ASSERT_TRUE(q.locate(QStringLiteral("ID_ITEM_ORDEM_COMPRA_GADO"), {990001}));
+             q.remove();
+         },
+         QStringLiteral("SELECT count(*) FROM zorve_pec.item_ordem_compra_gado WHERE id_item_ordem_compra_gado = 990001"),
+         QStringLiteral("0")},
+        {"formas de pagamento: inclusão", S::Q_Forma_Pagamento(), S::UpdForma_Pagamento(),
+         {{"ID_ORDEM_COMPRA_GADO", 151}, {"CODIGO_EMPRESA", 1}},
+         [&](db::Query& q) {
+             q.insert();
+             campo(q, "ID_FORMA_PAGAMEN_ORDEM_COMPRA").setAsInteger(990001);
+             campo(q, "ID_ORDEM_COMPRA_GADO").setAsInteger(151);
+             campo(q, "Código").setAsInteger(3);
+             campo(q, "Percentual").setAsFloat(12.5);
+             campo(q, "Data").setAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+             campo(q, "FORMA_PAGAMENTO").setAsString(QStringLiteral("PR"));
+             campo(q, "SEQUENCIAL_ESPECIE_TITULO").setAsInteger(90001);
+             campo(q, "VALOR_PARCELA").setAsFloat(1000.10);
+         },
+         QStringLiteral("SELECT codigo_forma_pagamento || ' ' || porcentagem || ' ' || to_char(data, 'YYYY-MM-DD') || ' ' || "
+                        "valor_parcela FROM zorve_pec.forma_pagamento_ordem_compra WHERE id_forma_pagamen_ordem_compra = 990001"),
+         QStringLiteral("3 12.5000 %1 1000.10").arg(hoje)},
+        {"formas de pagamento: exclusão", S::Q_Forma_Pagamento(), S::UpdForma_Pagamento(),
+         {{"ID_ORDEM_COMPRA_GADO", 151}, {"CODIGO_EMPRESA", 1}},
+         [](db::Query& q) {
+             ASSERT_TRUE(q.locate(QStringLiteral("ID_FORMA_PAGAMEN_ORDEM_COMPRA"), {990001}));
+             q.remove();
+         },
+         QStringLiteral("SELECT count(*) FROM zorve_pec.forma_pagamento_ordem_compra WHERE id_forma_pagamen_ordem_compra = 990001"),
+         QStringLiteral("0")},
+        {"adiantamentos: alteração", S::Q_Adiantamento(), S::UpdAdiantamento(), {{"ID_ORDEM_COMPRA_GADO", 1}},
+         [&](db::Query& q) {
+             ASSERT_TRUE(q.locate(QStringLiteral("ID_ADIANTAMENTO_COMPRA_GADO"), {90002}));
+             q.edit();
+             campo(q, "Valor").setAsFloat(1900.55);
+             campo(q, "DEDUZ_ACERTO_FINAL").setAsInteger(1);
+         },
+         QStringLiteral("SELECT valor || ' ' || deduz_acerto_final FROM zorve_pec.adiantamento_compra_gado "
+                        "WHERE id_adiantamento_compra_gado = 90002"),
+         QStringLiteral("1900.55 1")},
+        {"contas bancárias: inclusão", S::Q_AcertoContasBancarias(), S::UpdAcertoContasBancarias(),
+         {{"id_ordem_compra_gado", 151}},
+         [&](db::Query& q) {
+             q.insert();
+             campo(q, "ID_ACERTO_CONTA_BANCARIA").setAsInteger(990001);
+             campo(q, "ID_ORDEM_COMPRA_GADO").setAsInteger(151);
+             campo(q, "ID_CONTA_CORRENTE_ENTIDADE").setAsInteger(90002);
+         },
+         QStringLiteral("SELECT id_conta_corrente_entidade FROM zorve_pec.acerto_conta_bancaria WHERE id_acerto_conta_bancaria = 990001"),
+         QStringLiteral("90002")},
+        {"tabela de desconto: alteração", S::Q_TabelaDesconto(), S::Upd_TabelaDesconto(), {{"ID_ORDEM_COMPRA_GADO", 1}},
+         [&](db::Query& q) {
+             q.first();
+             q.edit();
+             campo(q, "PERCENTUAL_DESCONTO").setAsFloat(7.25);
+         },
+         QStringLiteral("SELECT percentual_desconto || ' ' || usuario_alteracao || ' ' || (data_alteracao IS NOT NULL) "
+                        "FROM zorve_pec.ordem_compra_tabela_desconto WHERE percentual_desconto = 7.25"),
+         QStringLiteral("7.2500 %1 true").arg(usuario())},
+        {"lotes: observação e situação", S::Q_LoteAbate(), S::Upd_LoteAbate_obsAcerto(), {{"ID_ORDEM_COMPRA", 1}},
+         [&](db::Query& q) {
+             ASSERT_TRUE(q.locate(QStringLiteral("ID_LOTE_ABATE"), {90002}));
+             q.edit();
+             campo(q, "OBSERVACOES_ACERTO").setAsString(QStringLiteral("Conferido"));
+             campo(q, "HABILITADO_UE").setAsInteger(1);
+             campo(q, "SITUACAO_LOTE_ABATE").setAsString(QStringLiteral("C"));
+         },
+         QStringLiteral("SELECT observacoes_acerto || habilitado_ue || situacao FROM zorve_pec.lote_abate WHERE id_lote_abate = 90002"),
+         QStringLiteral("Conferido1C")},
+        {"linhas de preço", S::Q_LoteAbatePreco(), S::Upd_LoteAbatePreco(),
+         {{"ID_LOTE_ABATE", 90002}, {"TIPO_PESO", QStringLiteral("M")}, {"ID_ORDEM_COMPRA_GADO", 1}, {"CODIGO_EMPRESA", 1}},
+         [&](db::Query& q) {
+             q.first();
+             q.edit();
+             campo(q, "DESCONTO EFETUADO").setAsFloat(2);
+             campo(q, "PESO_LIQUIDO").setAsFloat(3528);
+             campo(q, "QUANTIDADE_ACERTO").setAsInteger(17);
+             campo(q, "VALOR_DESCONTO_FUNRURAL").clear();
+             campo(q, "JUSTIFICATIVA_ALTERACAO_VALOR").setAsString(QStringLiteral("Reclassificado"));
+         },
+         QStringLiteral("SELECT desconto || ' ' || peso_liquido || ' ' || quantidade_acerto || ' ' || valor_desconto_funrural "
+                        "|| ' ' || justificativa_alteracao_valor FROM zorve_pec.lote_abate_preco WHERE id_lote_abate_preco = 90004"),
+         QStringLiteral("2.0000 3528.000 17.0 0.00 Reclassificado")},
+        {"peso vivo por lote", S::Q_LoteAbateNegociacao(), S::UPDSQL_LoteAbateNefociacao(), {{"ID_ORDEM_COMPRA", 3}},
+         [&](db::Query& q) {
+             ASSERT_TRUE(q.locate(QStringLiteral("ID_LOTE_ABATE"), {90005}));
+             q.edit();
+             campo(q, "PESO_FAZENDA").setAsFloat(6150);
+             campo(q, "RENDIMENTO_NEGOCIADO").setAsFloat(52.5);
+         },
+         QStringLiteral("SELECT peso_fazenda || ' ' || rendimento_negociado FROM zorve_pec.lote_abate WHERE id_lote_abate = 90005"),
+         QStringLiteral("6150.000 52.50")},
+        {"preços negociados", S::QNegociacaoEspecie(), S::UpdateSQLNegociacaoEspecie(), {{"id_ordem_compra_gado", 151}},
+         [&](db::Query& q) {
+             q.first();
+             q.edit();
+             campo(q, "VALOR_NEGOCIADO").setAsFloat(333.33);
+         },
+         QStringLiteral("SELECT count(*) FROM zorve_pec.preco_originacao_item_oc WHERE id_ordem_compra_gado = 151 "
+                        "AND valor_negociado = 333.33"),
+         QStringLiteral("1")},
+        {"contratos de venda", S::Q_ContratoVenda(), S::Upd_ContratoVenda(), {{"id_ordem_compra_gado", 151}},
+         [&](db::Query& q) {
+             q.insert();
+             campo(q, "ID_ORDEM_COMPRA_GADO_CONTRATO").setAsInteger(990001);
+             campo(q, "ID_ORDEM_COMPRA_GADO").setAsInteger(151);
+             campo(q, "ID_CONTRATO").setAsInteger(90002);
+         },
+         QStringLiteral("SELECT count(*) FROM zorve_pec.ordem_compra_gado_contrato WHERE id_ordem_compra_gado = 151"),
+         QStringLiteral("2")},
+        {"monitoramento: novo pedido", S::Q_OrdemCompraMonitoramento(), S::UpdateSQLOrdemCompraMonitoramento(),
+         {{"ID_ORDEM_COMPRA_GADO", 151}},
+         [&](db::Query& q) {
+             q.insert();
+             campo(q, "ID_ORDEM_COMPRA_MONITORAMENTO").setAsInteger(990001);
+             campo(q, "ID_ORDEM_COMPRA_GADO").setAsInteger(151);
+             campo(q, "ID_SOLICITACAO").setAsString(QStringLiteral("SOL-1"));
+             campo(q, "SITUACAO_SOLICITACAO").setAsInteger(0);
+         },
+         QStringLiteral("SELECT id_solicitacao || ' ' || status || ' ' || (data IS NOT NULL) FROM "
+                        "zorve_pec.ordem_compra_monitoramento WHERE id_ordem_compra_monitoramento = 990001"),
+         QStringLiteral("SOL-1 Em Análise true")},
+        {"monitoramento: resposta", S::Q_OrdemCompraMonitoramento(), S::UpdateSQLOrdemCompraMonitoramento(),
+         {{"ID_ORDEM_COMPRA_GADO", 151}},
+         [&](db::Query& q) {
+             ASSERT_TRUE(q.locate(QStringLiteral("ID_ORDEM_COMPRA_MONITORAMENTO"), {990001}));
+             q.edit();
+             campo(q, "SITUACAO_MONITORAMENTO").setAsInteger(3);
+             campo(q, "DESCRICAO_MONITORAMENTO").setAsString(QStringLiteral("Bloqueado"));
+         },
+         QStringLiteral("SELECT zorve_pec.pkg_ordem_compra_monitoramento_status_monitoramento(151)"),
+         QStringLiteral("Bloqueado")},
+        {"monitoramento: exclusão", S::Q_OrdemCompraMonitoramento(), S::UpdateSQLOrdemCompraMonitoramento(),
+         {{"ID_ORDEM_COMPRA_GADO", 151}},
+         [](db::Query& q) {
+             ASSERT_TRUE(q.locate(QStringLiteral("ID_ORDEM_COMPRA_MONITORAMENTO"), {990001}));
+             q.remove();
+         },
+         QStringLiteral("SELECT count(*) FROM zorve_pec.ordem_compra_monitoramento WHERE id_ordem_compra_monitoramento = 990001"),
+         QStringLiteral("0")},
+    };
+    for (const Gravacao& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        db::Query q(DataModule_Library->Database1, caso.sql);
+        q.setUpdateObject(&caso.comandos);
+        for (auto p = caso.parametros.begin(); p != caso.parametros.end(); ++p) q.paramByName(p.key()).setValue(p.value());
+        q.open();
+        caso.altera(q);
+        if (q.state() != db::Dataset::State::Browse) q.post();
+        q.applyUpdates();
+        q.commitUpdates();
+        EXPECT_EQ(adminValor(caso.verificacao), caso.esperado);
+    }
+}
+
+TEST_F(OrdemCompraDetalheSqlTest, ASinalizacaoDeGerarRegistrosEDaSessao) {
+    auto valor = [](PGconn* c) {
+        PGresult* r = PQexec(c, "SELECT zorve_pec.pkg_lote_abate_preco_get_g_gerar_registros()");
+        const QString v = QString::fromUtf8(PQgetvalue(r, 0, 0));
+        PQclear(r);
+        return v;
+    };
+    EXPECT_EQ(valor(conn), QStringLiteral("0"));
+    db::Query liga(DataModule_Library->Database1, S::gerarRegistros());
+    liga.paramByName(QStringLiteral("VALOR")).setAsInteger(1);
+    liga.open();
+    EXPECT_EQ(valor(conn), QStringLiteral("1"));
+    PGconn* outra = TestDatabase::instance().connect(TestDatabase::instance().userB());
+    EXPECT_EQ(valor(outra), QStringLiteral("0"));
+    PQfinish(outra);
+    liga.close();
+    liga.paramByName(QStringLiteral("VALOR")).setAsInteger(0);
+    liga.open();
+    EXPECT_EQ(valor(conn), QStringLiteral("0"));
+}
+
+}  // namespace
