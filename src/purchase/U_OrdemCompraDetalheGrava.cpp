@@ -11,6 +11,7 @@
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Dialogs.h"
 #include "purchase/U_OrdemCompra.h"
+#include "purchase/U_OrdemCompraDetalheSql.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -183,7 +184,9 @@ void TF_OrdemCompraDetalhe::FormClose(QCloseEvent* event) {
 }
 
 void TF_OrdemCompraDetalhe::DesativaGeracaoPrecosLote() {
-    consulta(QStringLiteral("SELECT ZORVE_PEC.PKG_LOTE_ABATE_PRECO_SET_G_GERAR_REGISTROS(0)"))->execSql();
+    db::Query q(Data_Base(), OrdemCompraDetalheSql::gerarRegistros());
+    q.paramByName(QStringLiteral("VALOR")).setAsInteger(0);
+    q.execSql();
 }
 
 void TF_OrdemCompraDetalhe::AtualizaPesosDivergentes() {
@@ -249,12 +252,10 @@ bool TF_OrdemCompraDetalhe::AutorizaAlteracaoValorNegociado() {
     login->exec();
     if (login->conectou != 1) throw Abort();
 
-    auto permissao = consulta(QStringLiteral(R"SQL(SELECT 1 FROM ZORVE_RH.FUNCIONARIO
- WHERE ALTERAR_VALOR_NEGOCIADO = 1 AND UPPER(USERNAME) = UPPER(:USUARIO)
- LIMIT 1)SQL"));
-    permissao->paramByName(QStringLiteral("USUARIO")).setAsString(login->current_user);
-    permissao->open();
-    if (permissao->isEmpty()) {
+    db::Query permissao(Data_Base(), OrdemCompraDetalheSql::permissaoAlterarValorNegociado());
+    permissao.paramByName(QStringLiteral("USUARIO")).setAsString(login->current_user);
+    permissao.open();
+    if (permissao.fieldByName(QStringLiteral("EXISTE")).asInteger() != 1) {
         Dialogs::warning(tr("Usuário sem permissão para alterar o Valor e Prazo Negociado! Verifique as permissões no "
                             "cadastro de funcionário."));
         throw Abort();
