@@ -138,7 +138,7 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(db::DataSource* pedido, QWidget* 
     l->addWidget(ToolBar2);
     MontaMenus();
     FirstTabField = DBEdtAssessor;
-    resize(1100, 760);
+    resize(1100, 800);
 }
 
 void TCF_OrdemCompraDetalhe::MostraAba(QWidget* page, bool visivel) {
@@ -231,7 +231,8 @@ void TCF_OrdemCompraDetalhe::MontaNegociacao(db::DataSource* pedido) {
     DBTextTransportadora = texto(tabTransporte, "DBTextTransportadora", pedido, QStringLiteral("Razão Social Transportadora"));
     cxDBRoteiro = cria<DBMemo>(tabTransporte, "cxDBRoteiro");
     cxDBRoteiro->bind(pedido, QStringLiteral("ROTEIRO"));
-    transp->addWidget(AdrockDBRadioGroup1, 0, 0, 1, 4);
+    AdrockDBRadioGroup1->setMaximumWidth(320);
+    transp->addWidget(AdrockDBRadioGroup1, 0, 0, 1, 4, Qt::AlignLeft);
     transp->addWidget(new QLabel(tr("Transportadora"), tabTransporte), 1, 0);
     transp->addWidget(DBEdtTransportadora, 1, 1);
     transp->addWidget(b_transportadora, 1, 2);
@@ -334,7 +335,9 @@ void TCF_OrdemCompraDetalhe::MontaCabecalho(db::DataSource* pedido) {
     SpeedButton14 = pesquisa(Panel5, "SpeedButton14", tr("Pesquisa Compradores"));
     DBTextComprador = texto(Panel5, "DBTextComprador", pedido, QStringLiteral("Comprador Ordem Compra"));
     auto* lblComprador = new QLabel(tr("Comprador"), Panel5);
-    lblComprador->setFixedWidth(rotulo(tr("Propriedade"))->sizeHint().width());
+    // The label column of the header grid, so the buyer row lines up with the rows above.
+    const int larguraRotulo = fontMetrics().horizontalAdvance(tr("Propriedade")) + 2;
+    lblComprador->setFixedWidth(larguraRotulo);
     comprador->addWidget(lblComprador);
     comprador->addWidget(DBEdtComprador);
     comprador->addWidget(SpeedButton14);
@@ -357,7 +360,7 @@ void TCF_OrdemCompraDetalhe::MontaCabecalho(db::DataSource* pedido) {
     BTN_ResponsavelAbate = pesquisa(pnlResponsavelAbate, "BTN_ResponsavelAbate", tr("Pesquisa Responsável pelo Abate"));
     DBTextResponsavelAbate = texto(pnlResponsavelAbate, "DBTextResponsavelAbate", pedido, QStringLiteral("RESPONSAVEL_ABATE"));
     auto* lblResp = new QLabel(tr("Resp. Abate"), pnlResponsavelAbate);
-    lblResp->setFixedWidth(lblComprador->width());
+    lblResp->setFixedWidth(larguraRotulo);
     resp->addWidget(lblResp);
     resp->addWidget(DBEDT_ResponsavelAbate);
     resp->addWidget(BTN_ResponsavelAbate);

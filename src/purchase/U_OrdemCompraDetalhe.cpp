@@ -24,6 +24,7 @@
 
 #include <memory>
 #include <optional>
+#include <tuple>
 
 TF_OrdemCompraDetalhe* F_OrdemCompraDetalhe = nullptr;
 
@@ -209,18 +210,18 @@ void TF_OrdemCompraDetalhe::LigaGrades() {
     DBGrid13->setCellStyle([this](int row, const GridColumn& column, CellStyle& style) { DBGrid13DrawColumnCell(row, column, style); });
     colunas(grd_FormaPagamento, &DS_Forma_Pagamento,
             {{"Código", QT_TR_NOOP("Código"), 60}, {"Descrição", QT_TR_NOOP("Forma de Pagamento"), 180},
-             {"ESPECIE_TITULO", QT_TR_NOOP("Espécie"), 70}, {"Data", QT_TR_NOOP("Vencimento Previsto"), 110},
+             {"ESPECIE_TITULO", QT_TR_NOOP("Espécie"), 70}, {"Data", QT_TR_NOOP("Vencimento Previsto"), 130},
              {"Percentual", QT_TR_NOOP("Percentual"), 80}, {"VALOR_PARCELA", QT_TR_NOOP("Valor da Parcela"), 110},
-             {"CAIXA_DISPONIVEL", QT_TR_NOOP("Caixa Disponível"), 110}, {"STATUS_CX", QT_TR_NOOP("Status Cx"), 80}});
+             {"CAIXA_DISPONIVEL", QT_TR_NOOP("Caixa Disponível"), 120}, {"STATUS_CX", QT_TR_NOOP("Status Cx"), 80}});
     colunas(DBGrid15, &DS_Adiantamento,
-            {{"Data Pagamento", QT_TR_NOOP("Data Pagamento"), 100}, {"Valor", QT_TR_NOOP("Valor"), 100},
+            {{"Data Pagamento", QT_TR_NOOP("Data Pagamento"), 110}, {"Valor", QT_TR_NOOP("Valor"), 100},
              {"Tipo", QT_TR_NOOP("Tipo"), 90}, {"Favorecido", QT_TR_NOOP("Favorecido"), 200},
              {"Nome Banco", QT_TR_NOOP("Banco"), 140}, {"Agência", QT_TR_NOOP("Agência"), 70},
              {"Conta Corrente", QT_TR_NOOP("Conta Corrente"), 100}, {"Deduzir", QT_TR_NOOP("Deduzir"), 60}});
     DBGrid15->setReadOnly(true);
     colunas(GridContratoVenda, &DS_ContratoVenda,
             {{"ID_CONTRATO", QT_TR_NOOP("Contrato"), 80}, {"DESCRICAO", QT_TR_NOOP("Descrição"), 200},
-             {"DATA", QT_TR_NOOP("Data"), 90}, {"VALOR", QT_TR_NOOP("Valor"), 100}, {"CLIENTE", QT_TR_NOOP("Cliente"), 200},
+             {"DATA", QT_TR_NOOP("Data"), 90}, {"VALOR", QT_TR_NOOP("Valor"), 110}, {"CLIENTE", QT_TR_NOOP("Cliente"), 200},
              {"SITUACAO", QT_TR_NOOP("Situação"), 80}});
     colunas(GridContasBancarias, &DS_AcertoContasBancarias,
             {{"CODIGO_BANCO", QT_TR_NOOP("Banco"), 60}, {"DESCRICAO", QT_TR_NOOP("Nome Banco"), 160},
@@ -233,16 +234,16 @@ void TF_OrdemCompraDetalhe::LigaGrades() {
              {"CURRAL", QT_TR_NOOP("Curral"), 80}, {"ESPECIE", QT_TR_NOOP("Espécie"), 154},
              {"QUANTIDADE", QT_TR_NOOP("Quantidade"), 80}, {"PECUARISTA", QT_TR_NOOP("Pecuarista"), 200},
              {"PROCEDENCIA", QT_TR_NOOP("Procedência"), 160}, {"SITUACAO_LOTE_GRID", QT_TR_NOOP("Situação"), 80},
-             {"HABILITADO_UE", QT_TR_NOOP("Habilitado União Européia"), 80}});
+             {"HABILITADO_UE", QT_TR_NOOP("Habilitado União Européia"), 160}});
     if (GridColumn* ue = cxGrid2DBTableView1->columnByField(QStringLiteral("HABILITADO_UE"))) ue->setCheck();
     colunas(cxGrid1DBBandedTableView1, &DS_LoteAbatePreco,
-            {{"ESPECIE PESAGEM", QT_TR_NOOP("Espécie"), 110}, {"CLASSIFICACAO", QT_TR_NOOP("Classificação"), 110},
+            {{"ESPECIE PESAGEM", QT_TR_NOOP("Espécie"), 90}, {"CLASSIFICACAO", QT_TR_NOOP("Classificação"), 100},
              {"TIPIFICACAO", QT_TR_NOOP("Tip."), 45}, {"DESCRICAO", QT_TR_NOOP("Qualidade"), 90},
-             {"DESC_IDADE", QT_TR_NOOP("Faixa Idade"), 90}, {"QUANTIDADE", QT_TR_NOOP("Quantidade"), 75},
-             {"QUANTIDADE_ACERTO", QT_TR_NOOP("Qtde. Acerto"), 80}, {"PESO", QT_TR_NOOP("Peso Bruto"), 90},
+             {"DESC_IDADE", QT_TR_NOOP("Faixa Idade"), 100}, {"QUANTIDADE", QT_TR_NOOP("Quantidade"), 75},
+             {"QUANTIDADE_ACERTO", QT_TR_NOOP("Qtde. Acerto"), 85}, {"PESO", QT_TR_NOOP("Peso Bruto"), 90},
              {"PESO_LIQUIDO", QT_TR_NOOP("Peso Líquido"), 90}, {"DESCONTO", QT_TR_NOOP("Desconto"), 70},
-             {"VALOR_UNITARIO", QT_TR_NOOP("Valor Unitário"), 90}, {"TOTAL", QT_TR_NOOP("Total"), 100},
-             {"VALOR_DESCONTO_FUNRURAL", QT_TR_NOOP("Desconto Funrural"), 100}, {"ESPECIE_NOTA", QT_TR_NOOP("Espécie Nota"), 110}});
+             {"VALOR_UNITARIO", QT_TR_NOOP("Valor Unitário"), 95}, {"TOTAL", QT_TR_NOOP("Total"), 100},
+             {"VALOR_DESCONTO_FUNRURAL", QT_TR_NOOP("Desc. Funrural"), 95}, {"ESPECIE_NOTA", QT_TR_NOOP("Espécie Nota"), 110}});
     colunas(GridPesoVivoLote, &DS_LoteAbateNegociacao,
             {{"SEQUENCIA", QT_TR_NOOP("Seq."), 45}, {"DATA", QT_TR_NOOP("Data"), 90}, {"ESPECIE", QT_TR_NOOP("Espécie"), 180},
              {"PESO_FAZENDA", QT_TR_NOOP("Peso Fazenda"), 100}, {"PESO_FAZENDA_LIQUIDO", QT_TR_NOOP("Peso Fazenda Líquido"), 120},
@@ -254,8 +255,9 @@ void TF_OrdemCompraDetalhe::LigaGrades() {
     for (const char* fixa : {"ID_ESPECIE_GADO", "DESCRICAO", "UNIDADE_COMPRA", "VALOR_TABELA", "VALOR_MARGEM_NEGOCIACAO"})
         colunaSomenteLeitura(cxGridDBTableView1, fixa, true);
     cxGrid6DBBandedTableView1->setDataSource(&DS_TotaisNegociacaoPesoVivo);
+    FormataColunas();
     colunas(GridRecebimento, &DS_Recebimento,
-            {{"Número", QT_TR_NOOP("Número"), 70}, {"Data", QT_TR_NOOP("Data"), 90}, {"PROCEDENCIA", QT_TR_NOOP("Procedência"), 160},
+            {{"Número", QT_TR_NOOP("Número"), 70}, {"Data", QT_TR_NOOP("Data"), 130}, {"PROCEDENCIA", QT_TR_NOOP("Procedência"), 160},
              {"Transportadora", QT_TR_NOOP("Transportadora"), 200}, {"Placa", QT_TR_NOOP("Placa"), 80},
              {"Conferente", QT_TR_NOOP("Conferente"), 140}, {"Observação", QT_TR_NOOP("Observação"), 200}});
     colunas(GridGadoRecebido, &DS_GadoRecebido, {{"Espécie", QT_TR_NOOP("Espécie"), 200}, {"Quantidade", QT_TR_NOOP("Quantidade"), 90}});
@@ -274,10 +276,33 @@ void TF_OrdemCompraDetalhe::LigaGrades() {
              {"UF", QT_TR_NOOP("UF"), 35}, {"CFOP", QT_TR_NOOP("CFOP"), 55}, {"VALOR_ICMS", QT_TR_NOOP("ICMS Nota"), 90},
              {"SEQUENCIAL_NOTA_ENTRADA", QT_TR_NOOP("Seq. Nota"), 70}, {"ID_NOTA_FISCAL", QT_TR_NOOP("Id Nota"), 70},
              {"ID_ORDEM_COMPRA_GUIA_REC_ICMS", QT_TR_NOOP("Id Guia"), 70}, {"ID_ORDEM_COMPRA_GADO", QT_TR_NOOP("Ordem"), 70},
-             {"NATUREZA_OPERACAO", QT_TR_NOOP("Natureza Operação"), 110}, {"NUMERO_GUIA", QT_TR_NOOP("Número Guia"), 100},
+             {"NATUREZA_OPERACAO", QT_TR_NOOP("Natureza Operação"), 125}, {"NUMERO_GUIA", QT_TR_NOOP("Número Guia"), 100},
              {"VALOR_PAGAMENTO", QT_TR_NOOP("Valor Pagamento"), 100}, {"FRETE", QT_TR_NOOP("Frete"), 80},
              {"ICMS_PAUTA", QT_TR_NOOP("ICMS Pauta"), 90}, {"TAXA", QT_TR_NOOP("Taxa"), 70},
              {"APROVEITAMENTO", QT_TR_NOOP("Aproveitamento"), 100}});
+}
+
+// Money with thousands, weights and rates with their decimals.
+void TF_OrdemCompraDetalhe::FormataColunas() {
+    const QString dinheiro = QStringLiteral("#,##0.00");
+    const QString peso = QStringLiteral("#,##0.00");
+    const QString taxa = QStringLiteral("##0.00");
+    const std::tuple<DBGrid*, const char*, QString> formatos[] = {
+        {DBGrid13, "Valor Pauta", dinheiro},           {DBGrid13, "Valor Arroba", dinheiro},
+        {DBGrid13, "Média de Peso", peso},             {DBGrid13, "ALIQUOTA_COMISSAO", taxa},
+        {grd_FormaPagamento, "Percentual", taxa},      {grd_FormaPagamento, "VALOR_PARCELA", dinheiro},
+        {grd_FormaPagamento, "CAIXA_DISPONIVEL", dinheiro}, {DBGrid15, "Valor", dinheiro},
+        {GridContratoVenda, "VALOR", dinheiro},        {cxGrid1DBBandedTableView1, "PESO", peso},
+        {cxGrid1DBBandedTableView1, "PESO_LIQUIDO", peso}, {cxGrid1DBBandedTableView1, "VALOR_UNITARIO", dinheiro},
+        {cxGrid1DBBandedTableView1, "TOTAL", dinheiro}, {cxGrid1DBBandedTableView1, "VALOR_DESCONTO_FUNRURAL", dinheiro},
+        {cxGrid1DBBandedTableView1, "DESCONTO", taxa},  {GridPesoVivoLote, "PESO_FAZENDA", peso},
+        {GridPesoVivoLote, "PESO_FAZENDA_LIQUIDO", peso}, {GridPesoVivoLote, "RENDIMENTO_NEGOCIADO", taxa},
+        {GridPesoVivoLote, "RENDIMENTO", taxa},         {cxGridDBTableView1, "VALOR_TABELA", dinheiro},
+        {cxGridDBTableView1, "VALOR_MARGEM_NEGOCIACAO", dinheiro}, {cxGridDBTableView1, "VALOR_NEGOCIADO", dinheiro},
+        {GridTabelaDesconto, "PERCENTUAL_DESCONTO", taxa},
+    };
+    for (const auto& [grade, campo, formato] : formatos)
+        if (GridColumn* c = grade->columnByField(QString::fromUtf8(campo))) c->setDisplayFormat(formato);
 }
 
 // Enter in the payment-form grid stays with the grid (it moves through its cells itself).
@@ -963,5 +988,6 @@ void TF_OrdemCompraDetalhe::PageControl1Change() {
 // selection's colours.
 void TF_OrdemCompraDetalhe::DBGrid13DrawColumnCell(int row, const GridColumn&, CellStyle& style) {
     if (!Q_Item_Ordem_Compra_Gado.findField(QStringLiteral("SITUACAO"))) return;
+    if (DBGrid13->hasFocus() && DBGrid13->isRowSelected(row)) return;
     if (DBGrid13->valueAt(row, QStringLiteral("SITUACAO")).toString() == QLatin1String("A")) style.text = Qt::red;
 }

@@ -111,6 +111,7 @@ protected:
 private:
     void MontaDatasets();
     void LigaGrades();
+    void FormataColunas();
     void ConfiguraAtalhos();
 
     // The steps of the opening.

@@ -388,3 +388,65 @@ TEST_F(OrdemCompraDetalheTest, AlteraDaListaAbreAJanelaELibera) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pictures of every tab of the window on the demo's busiest orders, for a look at the
+// layout; taken only when DETALHE_CAPTURAS names a folder.
+class OrdemCompraDetalheCapturas : public OrdemCompraDetalheTest {
+protected:
+    void captura(const QString& nome) {
+        QApplication::processEvents();
+        detalhe->grab().save(pasta + QStringLiteral("/detalhe_") + nome + QStringLiteral(".png"));
+    }
+    void abreOrdem(int numero) {
+        detalhe.reset();
+        lista = std::make_unique<TF_OrdemCompra>();
+        lista->show();
+        ASSERT_TRUE(lista->MainTable.locate(QStringLiteral("Número Ordem Compra"), {numero}));
+        detalhe = std::make_unique<TF_OrdemCompraDetalhe>(lista.get());
+        F_OrdemCompraDetalhe = detalhe.get();
+        detalhe->MainTable = &lista->MainTable;
+        detalhe->Altera();
+        detalhe->show();
+    }
+    QString pasta = qEnvironmentVariable("DETALHE_CAPTURAS");
+};
+
+TEST_F(OrdemCompraDetalheCapturas, CadaAbaDaJanela) {
+    if (pasta.isEmpty()) GTEST_SKIP() << "DETALHE_CAPTURAS names no folder";
+    admin(QStringLiteral("UPDATE zorve_pec.parametro_ordem_compra_gado SET visualiza_negociacao_peso_vivo = 1, "
+                         "controle_desconto = 1, conta_bancaria_favorecido = 1, informar_guia_recolhimento = 1, "
+                         "informar_preco_tabela_oc = 1, utiliza_integracao_niceplanet = 1, aceite_negociacao_futura = 1, "
+                         "programa_bonus = 1 WHERE codigo_empresa = 1"));
+    admin(QStringLiteral("UPDATE zorve_pec.parametros SET imprime_inss = 1, funrural_pessoa_fisica = 1.5, "
+                         "descricao_funrural = 'FUNRURAL', digita_funrural_ordem_compra = 1 WHERE codigo_empresa = 1"));
+    admin(QStringLiteral("UPDATE zorve_pcp.linha_producao SET utiliza_integ_api_korbinel = 1 WHERE id_linha_producao = 1"));
+    admin(QStringLiteral("UPDATE zorve.config_zorve SET utiliza_ordem_recebimento = 1"));
+    abreOrdem(1);
+    detalhe->resize(1100, 800);
+    for (QWidget* pagina : {detalhe->TabSheetPrecosNegociados, detalhe->tabItens, detalhe->tabFormaPagamento,
+                            detalhe->tabTransporte, detalhe->tabTabelaDesconto}) {
+        TCF_OrdemCompraDetalhe::MostraPagina(pagina);
+        captura(pagina->objectName());
+    }
+    for (QWidget* pagina : {detalhe->TabPesoVivo, detalhe->tbPropriedadeRecebimento}) {
+        TCF_OrdemCompraDetalhe::MostraPagina(pagina);
+        captura(pagina->objectName());
+    }
+    TCF_OrdemCompraDetalhe::MostraPagina(detalhe->TabGeral);
+    for (int i = 0; i < detalhe->PageControl2->count(); ++i) {
+        if (!detalhe->PageControl2->isTabVisible(i)) continue;
+        detalhe->PageControl2->setCurrentIndex(i);
+        captura(detalhe->PageControl2->widget(i)->objectName());
+    }
+    // A live-weight order: its lot price lines.
+    abreOrdem(3);
+    detalhe->resize(1100, 800);
+    TCF_OrdemCompraDetalhe::MostraPagina(detalhe->TabSheet12);
+    TCF_OrdemCompraDetalhe::MostraPagina(detalhe->TabSheetPesoVivo);
+    captura(QStringLiteral("TabSheetPesoVivo"));
+    detalhe->hide();
+}
+
+}  // namespace
