@@ -138,7 +138,7 @@ TCF_OrdemCompraDetalhe::TCF_OrdemCompraDetalhe(db::DataSource* pedido, QWidget* 
     l->addWidget(ToolBar2);
     MontaMenus();
     FirstTabField = DBEdtAssessor;
-    resize(1100, 760);
+    resize(1100, 800);
 }
 
 void TCF_OrdemCompraDetalhe::MostraAba(QWidget* page, bool visivel) {
@@ -231,7 +231,8 @@ void TCF_OrdemCompraDetalhe::MontaNegociacao(db::DataSource* pedido) {
     DBTextTransportadora = texto(tabTransporte, "DBTextTransportadora", pedido, QStringLiteral("Razão Social Transportadora"));
     cxDBRoteiro = cria<DBMemo>(tabTransporte, "cxDBRoteiro");
     cxDBRoteiro->bind(pedido, QStringLiteral("ROTEIRO"));
-    transp->addWidget(AdrockDBRadioGroup1, 0, 0, 1, 4);
+    AdrockDBRadioGroup1->setMaximumWidth(320);
+    transp->addWidget(AdrockDBRadioGroup1, 0, 0, 1, 4, Qt::AlignLeft);
     transp->addWidget(new QLabel(tr("Transportadora"), tabTransporte), 1, 0);
     transp->addWidget(DBEdtTransportadora, 1, 1);
     transp->addWidget(b_transportadora, 1, 2);
@@ -334,7 +335,9 @@ void TCF_OrdemCompraDetalhe::MontaCabecalho(db::DataSource* pedido) {
     SpeedButton14 = pesquisa(Panel5, "SpeedButton14", tr("Pesquisa Compradores"));
     DBTextComprador = texto(Panel5, "DBTextComprador", pedido, QStringLiteral("Comprador Ordem Compra"));
     auto* lblComprador = new QLabel(tr("Comprador"), Panel5);
-    lblComprador->setFixedWidth(rotulo(tr("Propriedade"))->sizeHint().width());
+    // The label column of the header grid, so the buyer row lines up with the rows above.
+    const int larguraRotulo = fontMetrics().horizontalAdvance(tr("Propriedade")) + 2;
+    lblComprador->setFixedWidth(larguraRotulo);
     comprador->addWidget(lblComprador);
     comprador->addWidget(DBEdtComprador);
     comprador->addWidget(SpeedButton14);
@@ -357,7 +360,7 @@ void TCF_OrdemCompraDetalhe::MontaCabecalho(db::DataSource* pedido) {
     BTN_ResponsavelAbate = pesquisa(pnlResponsavelAbate, "BTN_ResponsavelAbate", tr("Pesquisa Responsável pelo Abate"));
     DBTextResponsavelAbate = texto(pnlResponsavelAbate, "DBTextResponsavelAbate", pedido, QStringLiteral("RESPONSAVEL_ABATE"));
     auto* lblResp = new QLabel(tr("Resp. Abate"), pnlResponsavelAbate);
-    lblResp->setFixedWidth(lblComprador->width());
+    lblResp->setFixedWidth(larguraRotulo);
     resp->addWidget(lblResp);
     resp->addWidget(DBEDT_ResponsavelAbate);
     resp->addWidget(BTN_ResponsavelAbate);
@@ -455,13 +458,14 @@ void TCF_OrdemCompraDetalhe::MontaCabecalho(db::DataSource* pedido) {
 
 void TCF_OrdemCompraDetalhe::MontaAdiantamentos() {
     auto* l = coluna(TabSheet5);
-    GridAdiantamento = grade(TabSheet5, "GridAdiantamento");
+    DBGrid15 = grade(TabSheet5, "DBGrid15");
     SpeedButton18 = botao(TabSheet5, "SpeedButton18", tr("Incluir"), tr("Inclui Adiantamento na Ordem de Compra"));
     SpeedButton19 = botao(TabSheet5, "SpeedButton19", tr("Alterar"), tr("Altera Adiantamento da Ordem de Compra"));
     SpeedButton20 = botao(TabSheet5, "SpeedButton20", tr("Excluir"), tr("Exclui Adiantamento da Ordem de Compra"));
     SpeedButton7 = botao(TabSheet5, "SpeedButton7", tr("Gera Título"), tr("Gera Título"));
-    l->addLayout(linhaDeBotoes({SpeedButton18, SpeedButton19, SpeedButton20, SpeedButton7}));
-    l->addWidget(GridAdiantamento, 2);
+    SpeedButton8 = botao(TabSheet5, "SpeedButton8", tr("Imprimir Recibo"), tr("Imprimir Recibo"));
+    l->addLayout(linhaDeBotoes({SpeedButton18, SpeedButton19, SpeedButton20, SpeedButton7, SpeedButton8}));
+    l->addWidget(DBGrid15, 2);
     l->addWidget(new QLabel(tr("Contratos de Venda"), TabSheet5));
     GridContratoVenda = grade(TabSheet5, "GridContratoVenda");
     GridContratoVenda->setReadOnly(true);
@@ -642,16 +646,18 @@ void TCF_OrdemCompraDetalhe::MontaMenus() {
     PopupMenuFormaPagamento = menuDe("PopupMenuFormaPagamento", grd_FormaPagamento);
     Adiciona5 = entrada(this, PopupMenuFormaPagamento, "Adiciona5", tr("&Adiciona"));
     Exclui5 = entrada(this, PopupMenuFormaPagamento, "Exclui5", tr("&Exclui"));
-    Adiciona2 = entrada(this, PopupMenuFormaPagamento, "Adiciona2", tr("Disponibilidade de &Caixa"));
-    Modifica2 = entrada(this, PopupMenuFormaPagamento, "Modifica2", tr("&Modifica"));
-    Exclui2 = entrada(this, PopupMenuFormaPagamento, "Exclui2", tr("E&xclui Todas"));
-    Detalhe2 = entrada(this, PopupMenuFormaPagamento, "Detalhe2", tr("&Detalhe"));
 
-    PopupMenuAdiantamento = menuDe("PopupMenuAdiantamento", GridAdiantamento);
-    Adiciona4 = entrada(this, PopupMenuAdiantamento, "Adiciona4", tr("&Adiciona"));
-    Modifica4 = entrada(this, PopupMenuAdiantamento, "Modifica4", tr("&Modifica"));
-    Exclui4 = entrada(this, PopupMenuAdiantamento, "Exclui4", tr("&Exclui"));
-    Detalhes1 = entrada(this, PopupMenuAdiantamento, "Detalhes1", tr("&Detalhes"));
+    PopupMenuAdiantamento = menuDe("PopupMenuAdiantamento", DBGrid15);
+    Adiciona2 = entrada(this, PopupMenuAdiantamento, "Adiciona2", tr("&Adiciona"));
+    Modifica2 = entrada(this, PopupMenuAdiantamento, "Modifica2", tr("&Modifica"));
+    Exclui2 = entrada(this, PopupMenuAdiantamento, "Exclui2", tr("&Exclui"));
+    Detalhe2 = entrada(this, PopupMenuAdiantamento, "Detalhe2", tr("&Detalhe"));
+
+    PopupMenuTabelaDesconto = menuDe("PopupMenuTabelaDesconto", GridTabelaDesconto);
+    Adiciona4 = entrada(this, PopupMenuTabelaDesconto, "Adiciona4", tr("&Adiciona"));
+    Modifica4 = entrada(this, PopupMenuTabelaDesconto, "Modifica4", tr("&Modifica"));
+    Exclui4 = entrada(this, PopupMenuTabelaDesconto, "Exclui4", tr("&Exclui"));
+    Detalhes1 = entrada(this, PopupMenuTabelaDesconto, "Detalhes1", tr("&Detalhes"));
 
     PopupMenuLotes = menuDe("PopupMenuLotes", cxGrid2DBTableView1);
     MenuItem7 = entrada(this, PopupMenuLotes, "MenuItem7", tr("&Detalhe do Lote"));

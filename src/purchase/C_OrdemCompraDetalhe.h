@@ -155,11 +155,12 @@ public:
     QPushButton* btnAlterarTabelaDesconto;
 
     // ---- "Adiantamentos" ------------------------------------------------------------------
-    DBGrid* GridAdiantamento;
+    DBGrid* DBGrid15;  // advances
     QPushButton* SpeedButton18;  // include advance
     QPushButton* SpeedButton19;  // change advance
     QPushButton* SpeedButton20;  // delete advance
     QPushButton* SpeedButton7;   // payable title
+    QPushButton* SpeedButton8;   // advance receipt
     DBGrid* GridContratoVenda;
 
     // ---- "Lotes Abate" --------------------------------------------------------------------
@@ -219,6 +220,7 @@ public:
     // ---- pop-up menus of the detail grids (PopupMenu2 of the base is the items') ----------
     QMenu* PopupMenuFormaPagamento;
     QMenu* PopupMenuAdiantamento;
+    QMenu* PopupMenuTabelaDesconto;
     QMenu* PopupMenuLotes;
     QMenu* PopupMenu3;  // receipts
     QAction* Detalhe1;

@@ -10,6 +10,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Guard.h"
 #include "purchase/U_OrdemCompra.h"
+#include "purchase/U_OrdemCompraDetalheSql.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +24,7 @@
 
 #include <memory>
 #include <optional>
+#include <tuple>
 
 TF_OrdemCompraDetalhe* F_OrdemCompraDetalhe = nullptr;
 
@@ -31,9 +33,9 @@ namespace {
 const QString kNumero = QStringLiteral("Número Ordem Compra");
 const QString kSituacao = QStringLiteral("Situação");
 
-std::unique_ptr<db::Query> consulta(const char* sql) {
-    return std::make_unique<db::Query>(Data_Base(), QString::fromUtf8(sql).split(u'\n'));
-}
+std::unique_ptr<db::Query> consulta(const QStringList& sql) { return std::make_unique<db::Query>(Data_Base(), sql); }
+
+std::unique_ptr<db::Query> consulta(const char* sql) { return consulta(QString::fromUtf8(sql).split(u'\n')); }
 
 int inteiro(const QVariant& v) {
     if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>().toString().toInt();
@@ -56,6 +58,14 @@ void colunaSomenteLeitura(DBGrid* grade, const char* campo, bool somenteLeitura)
 
 void mostraColuna(DBGrid* grade, const char* campo, bool visivel) {
     if (GridColumn* c = grade->columnByField(QLatin1String(campo))) c->setVisible(visivel);
+}
+
+// A rate as text, the way it is typed: decimal comma, no trailing zeros.
+QString textoTaxa(const db::Field& taxa) {
+    QString texto = QString::number(taxa.asFloat(), 'f', 6);
+    while (texto.endsWith(u'0')) texto.chop(1);
+    if (texto.endsWith(u'.')) texto.chop(1);
+    return texto.replace(u'.', u',');
 }
 
 void reabre(db::Query& q) {
@@ -94,8 +104,6 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* par
       DS_TabelaDesconto(&Q_TabelaDesconto),
       Q_ContratoVenda(Data_Base(), {}, QStringLiteral("Q_ContratoVenda")),
       DS_ContratoVenda(&Q_ContratoVenda),
-      Q_Principal(Data_Base(), {}, QStringLiteral("Q_Principal")),
-      DS_Principal(&Q_Principal),
       Q_OrdemCompraMonitoramento(Data_Base(), {}, QStringLiteral("Q_OrdemCompraMonitoramento")),
       DS_OrdemCompraMonitoramento(&Q_OrdemCompraMonitoramento),
       Qr_OrdemComprasGuia(Data_Base(), {}, QStringLiteral("Qr_OrdemComprasGuia")),
@@ -106,14 +114,13 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* par
       Q_Entidade(Data_Base(), {}, QStringLiteral("Q_Entidade")),
       Q_PropriedadeRural(Data_Base(), {}, QStringLiteral("Q_PropriedadeRural")),
       Q_Consulta_Acerto(Data_Base(), {}, QStringLiteral("Q_Consulta_Acerto")),
-      Q_ValorNegociado(Data_Base(), {}, QStringLiteral("Q_ValorNegociado")),
-      Q_LoteAbatePrecoLiberado(Data_Base(), {}, QStringLiteral("Q_LoteAbatePrecoLiberado")),
       Q_Parametros(Data_Base(), {}, QStringLiteral("Q_Parametros")),
       Q_Funcionario(Data_Base(), {}, QStringLiteral("Q_Funcionario")),
       lista_(lista) {
     MontaDatasets();
     LigaGrades();
     ConfiguraAtalhos();
+    PreencheComprador();
     connect(PageControl2, &QTabWidget::currentChanged, this, guard([this](int) { PageControl2Change(); }));
     connect(PageControl1, &QTabWidget::currentChanged, this, guard([this](int) { PageControl1Change(); }));
     // The state operations of the tool bar are not part of the window yet: their buttons
@@ -125,26 +132,177 @@ TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe() {
     if (F_OrdemCompraDetalhe == this) F_OrdemCompraDetalhe = nullptr;
 }
 
-void TF_OrdemCompraDetalhe::MontaDatasets() {}
+void TF_OrdemCompraDetalhe::MontaDatasets() {
+    namespace Sql = OrdemCompraDetalheSql;
+    const std::pair<db::Query*, QStringList> consultas[] = {
+        {&Q_Item_Ordem_Compra_Gado, Sql::Q_Item_Ordem_Compra_Gado()},
+        {&Q_Forma_Pagamento, Sql::Q_Forma_Pagamento()},
+        {&Q_Adiantamento, Sql::Q_Adiantamento()},
+        {&Q_AcertoContasBancarias, Sql::Q_AcertoContasBancarias()},
+        {&Q_LoteAbate, Sql::Q_LoteAbate()},
+        {&Q_LoteAbatePreco, Sql::Q_LoteAbatePreco()},
+        {&Q_LoteAbateNegociacao, Sql::Q_LoteAbateNegociacao()},
+        {&QPrecoOriginacao, Sql::QPrecoOriginacao()},
+        {&QNegociacaoEspecie, Sql::QNegociacaoEspecie()},
+        {&Q_TotaisNegociacaoPesoVivo, Sql::Q_TotaisNegociacaoPesoVivo()},
+        {&Q_Recebimento, Sql::Q_Recebimento()},
+        {&Q_GadoRecebido, Sql::Q_GadoRecebido()},
+        {&Q_TabelaDesconto, Sql::Q_TabelaDesconto()},
+        {&Q_ContratoVenda, Sql::Q_ContratoVenda()},
+        {&Q_OrdemCompraMonitoramento, Sql::Q_OrdemCompraMonitoramento()},
+        {&Qr_OrdemComprasGuia, Sql::Qr_OrdemComprasGuia()},
+        {&Q_Tipo_Entidade, Sql::Q_Tipo_Entidade()},
+        {&Q_EspecieGado, Sql::Q_EspecieGado()},
+        {&Q_EspecieGadoPauta, Sql::Q_EspecieGadoPauta()},
+        {&Q_Entidade, Sql::Q_Entidade()},
+        {&Q_PropriedadeRural, Sql::Q_PropriedadeRural()},
+        {&Q_Consulta_Acerto, Sql::Q_Consulta_Acerto()},
+        {&Q_Parametros, Sql::Q_Parametros()},
+        {&Q_Funcionario, Sql::Q_Funcionario()},
+    };
+    for (const auto& [query, sql] : consultas) query->sql().setLines(sql);
 
+    Upd_Item_Ordem_Compra = Sql::Upd_Item_Ordem_Compra();
+    UpdForma_Pagamento = Sql::UpdForma_Pagamento();
+    UpdAdiantamento = Sql::UpdAdiantamento();
+    UpdAcertoContasBancarias = Sql::UpdAcertoContasBancarias();
+    Upd_LoteAbate_obsAcerto = Sql::Upd_LoteAbate_obsAcerto();
+    Upd_LoteAbatePreco = Sql::Upd_LoteAbatePreco();
+    UPDSQL_LoteAbateNefociacao = Sql::UPDSQL_LoteAbateNefociacao();
+    UpdateSQLNegociacaoEspecie = Sql::UpdateSQLNegociacaoEspecie();
+    Upd_TabelaDesconto = Sql::Upd_TabelaDesconto();
+    Upd_ContratoVenda = Sql::Upd_ContratoVenda();
+    UpdateSQLOrdemCompraMonitoramento = Sql::UpdateSQLOrdemCompraMonitoramento();
+    const std::pair<db::Query*, const db::UpdateSql*> escritas[] = {
+        {&Q_Item_Ordem_Compra_Gado, &Upd_Item_Ordem_Compra},
+        {&Q_Forma_Pagamento, &UpdForma_Pagamento},
+        {&Q_Adiantamento, &UpdAdiantamento},
+        {&Q_AcertoContasBancarias, &UpdAcertoContasBancarias},
+        {&Q_LoteAbate, &Upd_LoteAbate_obsAcerto},
+        {&Q_LoteAbatePreco, &Upd_LoteAbatePreco},
+        {&Q_LoteAbateNegociacao, &UPDSQL_LoteAbateNefociacao},
+        {&QNegociacaoEspecie, &UpdateSQLNegociacaoEspecie},
+        {&Q_TabelaDesconto, &Upd_TabelaDesconto},
+        {&Q_ContratoVenda, &Upd_ContratoVenda},
+        {&Q_OrdemCompraMonitoramento, &UpdateSQLOrdemCompraMonitoramento},
+    };
+    for (const auto& [query, escrita] : escritas) query->setUpdateObject(escrita);
+}
+
+// The grids with the columns each tab shows, in order.
 void TF_OrdemCompraDetalhe::LigaGrades() {
-    DBGrid13->setDataSource(&DS_Item_Ordem_Compra_Gado);
+    struct Coluna {
+        const char* campo;
+        const char* titulo;
+        int largura;
+    };
+    auto colunas = [](DBGrid* grade, db::DataSource* origem, std::initializer_list<Coluna> lista) {
+        grade->setDataSource(origem);
+        for (const Coluna& c : lista) grade->addColumn(QString::fromUtf8(c.campo), tr(c.titulo), c.largura);
+    };
+    colunas(DBGrid13, &DS_Item_Ordem_Compra_Gado,
+            {{"Código", QT_TR_NOOP("Código"), 60}, {"Espécie do Gado", QT_TR_NOOP("Espécie do Gado"), 160},
+             {"DESCRICAO_RACA", QT_TR_NOOP("Raça"), 120}, {"Quantidade", QT_TR_NOOP("Quantidade"), 80},
+             {"Média de Peso", QT_TR_NOOP("Média de Peso"), 90}, {"Valor Pauta", QT_TR_NOOP("Valor Pauta"), 90},
+             {"Valor Arroba", QT_TR_NOOP("Valor Unitário"), 90}, {"ALIQUOTA_COMISSAO", QT_TR_NOOP("Comissão (%)"), 90},
+             {"DESCRICAO_SITUACAO", QT_TR_NOOP("Situação Preço"), 160}});
+    DBGrid13->setReadOnly(true);
     DBGrid13->setCellStyle([this](int row, const GridColumn& column, CellStyle& style) { DBGrid13DrawColumnCell(row, column, style); });
-    grd_FormaPagamento->setDataSource(&DS_Forma_Pagamento);
-    GridAdiantamento->setDataSource(&DS_Adiantamento);
-    GridContasBancarias->setDataSource(&DS_AcertoContasBancarias);
-    cxGrid2DBTableView1->setDataSource(&DS_LoteAbate);
-    cxGrid1DBBandedTableView1->setDataSource(&DS_LoteAbatePreco);
-    GridPesagemCarcaca->setDataSource(&DS_Principal);
-    GridPesoVivoLote->setDataSource(&DS_LoteAbateNegociacao);
-    cxGridDBTableView1->setDataSource(&DS_NegociacaoEspecie);
+    colunas(grd_FormaPagamento, &DS_Forma_Pagamento,
+            {{"Código", QT_TR_NOOP("Código"), 60}, {"Descrição", QT_TR_NOOP("Forma de Pagamento"), 180},
+             {"ESPECIE_TITULO", QT_TR_NOOP("Espécie"), 70}, {"Data", QT_TR_NOOP("Vencimento Previsto"), 130},
+             {"Percentual", QT_TR_NOOP("Percentual"), 80}, {"VALOR_PARCELA", QT_TR_NOOP("Valor da Parcela"), 110},
+             {"CAIXA_DISPONIVEL", QT_TR_NOOP("Caixa Disponível"), 120}, {"STATUS_CX", QT_TR_NOOP("Status Cx"), 80}});
+    colunas(DBGrid15, &DS_Adiantamento,
+            {{"Data Pagamento", QT_TR_NOOP("Data Pagamento"), 110}, {"Valor", QT_TR_NOOP("Valor"), 100},
+             {"Tipo", QT_TR_NOOP("Tipo"), 90}, {"Favorecido", QT_TR_NOOP("Favorecido"), 200},
+             {"Nome Banco", QT_TR_NOOP("Banco"), 140}, {"Agência", QT_TR_NOOP("Agência"), 70},
+             {"Conta Corrente", QT_TR_NOOP("Conta Corrente"), 100}, {"Deduzir", QT_TR_NOOP("Deduzir"), 60}});
+    DBGrid15->setReadOnly(true);
+    colunas(GridContratoVenda, &DS_ContratoVenda,
+            {{"ID_CONTRATO", QT_TR_NOOP("Contrato"), 80}, {"DESCRICAO", QT_TR_NOOP("Descrição"), 200},
+             {"DATA", QT_TR_NOOP("Data"), 90}, {"VALOR", QT_TR_NOOP("Valor"), 110}, {"CLIENTE", QT_TR_NOOP("Cliente"), 200},
+             {"SITUACAO", QT_TR_NOOP("Situação"), 80}});
+    colunas(GridContasBancarias, &DS_AcertoContasBancarias,
+            {{"CODIGO_BANCO", QT_TR_NOOP("Banco"), 60}, {"DESCRICAO", QT_TR_NOOP("Nome Banco"), 160},
+             {"AGENCIA", QT_TR_NOOP("Agência"), 70}, {"DIGITO_AGENCIA", QT_TR_NOOP("Dígito"), 50},
+             {"CONTA", QT_TR_NOOP("Conta"), 90}, {"DIGITO_CONTA", QT_TR_NOOP("Dígito"), 50},
+             {"TIPO_CONTA", QT_TR_NOOP("Tipo Conta"), 80}, {"CNPJ_CPF_FAVORECIDO", QT_TR_NOOP("CPF/CNPJ"), 130},
+             {"FAVORECIDO", QT_TR_NOOP("Favorecido"), 200}});
+    colunas(cxGrid2DBTableView1, &DS_LoteAbate,
+            {{"SEQUENCIA", QT_TR_NOOP("Seq."), 45}, {"NUMERO_LOTE", QT_TR_NOOP("Lote"), 60}, {"DATA", QT_TR_NOOP("Data"), 90},
+             {"CURRAL", QT_TR_NOOP("Curral"), 80}, {"ESPECIE", QT_TR_NOOP("Espécie"), 154},
+             {"QUANTIDADE", QT_TR_NOOP("Quantidade"), 80}, {"PECUARISTA", QT_TR_NOOP("Pecuarista"), 200},
+             {"PROCEDENCIA", QT_TR_NOOP("Procedência"), 160}, {"SITUACAO_LOTE_GRID", QT_TR_NOOP("Situação"), 80},
+             {"HABILITADO_UE", QT_TR_NOOP("Habilitado União Européia"), 160}});
+    if (GridColumn* ue = cxGrid2DBTableView1->columnByField(QStringLiteral("HABILITADO_UE"))) ue->setCheck();
+    colunas(cxGrid1DBBandedTableView1, &DS_LoteAbatePreco,
+            {{"ESPECIE PESAGEM", QT_TR_NOOP("Espécie"), 90}, {"CLASSIFICACAO", QT_TR_NOOP("Classificação"), 100},
+             {"TIPIFICACAO", QT_TR_NOOP("Tip."), 45}, {"DESCRICAO", QT_TR_NOOP("Qualidade"), 90},
+             {"DESC_IDADE", QT_TR_NOOP("Faixa Idade"), 100}, {"QUANTIDADE", QT_TR_NOOP("Quantidade"), 75},
+             {"QUANTIDADE_ACERTO", QT_TR_NOOP("Qtde. Acerto"), 85}, {"PESO", QT_TR_NOOP("Peso Bruto"), 90},
+             {"PESO_LIQUIDO", QT_TR_NOOP("Peso Líquido"), 90}, {"DESCONTO", QT_TR_NOOP("Desconto"), 70},
+             {"VALOR_UNITARIO", QT_TR_NOOP("Valor Unitário"), 95}, {"TOTAL", QT_TR_NOOP("Total"), 100},
+             {"VALOR_DESCONTO_FUNRURAL", QT_TR_NOOP("Desc. Funrural"), 95}, {"ESPECIE_NOTA", QT_TR_NOOP("Espécie Nota"), 110}});
+    colunas(GridPesoVivoLote, &DS_LoteAbateNegociacao,
+            {{"SEQUENCIA", QT_TR_NOOP("Seq."), 45}, {"DATA", QT_TR_NOOP("Data"), 90}, {"ESPECIE", QT_TR_NOOP("Espécie"), 180},
+             {"PESO_FAZENDA", QT_TR_NOOP("Peso Fazenda"), 100}, {"PESO_FAZENDA_LIQUIDO", QT_TR_NOOP("Peso Fazenda Líquido"), 120},
+             {"RENDIMENTO_NEGOCIADO", QT_TR_NOOP("Rendimento Negociado"), 120}, {"RENDIMENTO", QT_TR_NOOP("Rendimento"), 90}});
+    colunas(cxGridDBTableView1, &DS_NegociacaoEspecie,
+            {{"ID_ESPECIE_GADO", QT_TR_NOOP("Espécie"), 60}, {"DESCRICAO", QT_TR_NOOP("Descrição"), 200},
+             {"UNIDADE_COMPRA", QT_TR_NOOP("Unidade"), 60}, {"VALOR_TABELA", QT_TR_NOOP("Tabela"), 100},
+             {"VALOR_MARGEM_NEGOCIACAO", QT_TR_NOOP("Margem"), 100}, {"VALOR_NEGOCIADO", QT_TR_NOOP("Negociado"), 100}});
+    for (const char* fixa : {"ID_ESPECIE_GADO", "DESCRICAO", "UNIDADE_COMPRA", "VALOR_TABELA", "VALOR_MARGEM_NEGOCIACAO"})
+        colunaSomenteLeitura(cxGridDBTableView1, fixa, true);
     cxGrid6DBBandedTableView1->setDataSource(&DS_TotaisNegociacaoPesoVivo);
-    GridRecebimento->setDataSource(&DS_Recebimento);
-    GridGadoRecebido->setDataSource(&DS_GadoRecebido);
-    GridTabelaDesconto->setDataSource(&DS_TabelaDesconto);
-    GridContratoVenda->setDataSource(&DS_ContratoVenda);
-    GridMonitoramento->setDataSource(&DS_OrdemCompraMonitoramento);
-    GridGuiaRecolhimento->setDataSource(&DS_OrdemComprasGuia);
+    FormataColunas();
+    colunas(GridRecebimento, &DS_Recebimento,
+            {{"Número", QT_TR_NOOP("Número"), 70}, {"Data", QT_TR_NOOP("Data"), 130}, {"PROCEDENCIA", QT_TR_NOOP("Procedência"), 160},
+             {"Transportadora", QT_TR_NOOP("Transportadora"), 200}, {"Placa", QT_TR_NOOP("Placa"), 80},
+             {"Conferente", QT_TR_NOOP("Conferente"), 140}, {"Observação", QT_TR_NOOP("Observação"), 200}});
+    colunas(GridGadoRecebido, &DS_GadoRecebido, {{"Espécie", QT_TR_NOOP("Espécie"), 200}, {"Quantidade", QT_TR_NOOP("Quantidade"), 90}});
+    colunas(GridTabelaDesconto, &DS_TabelaDesconto,
+            {{"DESC_CLASSIFICACAO_PESAGEM", QT_TR_NOOP("Classificação"), 140}, {"DESC_ESPECIE_GADO", QT_TR_NOOP("Espécie"), 120},
+             {"PESO_INICIAL", QT_TR_NOOP("Peso Inicial"), 80}, {"PESO_FINAL", QT_TR_NOOP("Peso Final"), 80},
+             {"DESC_TIPIFICACAO_GADO", QT_TR_NOOP("Tipificação"), 120}, {"DESC_QUALIDADE_CARCACA", QT_TR_NOOP("Qualidade"), 120},
+             {"PERCENTUAL_DESCONTO", QT_TR_NOOP("% Desconto"), 80}, {"USUARIO_ALTERACAO", QT_TR_NOOP("Alterado por"), 110}});
+    colunas(GridMonitoramento, &DS_OrdemCompraMonitoramento,
+            {{"ID_SOLICITACAO", QT_TR_NOOP("Solicitação"), 90}, {"DESCRICAO_SOLICITACAO", QT_TR_NOOP("Situação"), 120},
+             {"DESCRICAO_PROPRIEDADE", QT_TR_NOOP("Propriedade"), 200}, {"PECUARISTA", QT_TR_NOOP("Pecuarista"), 200},
+             {"DATA_CADASTRO_PARTIDA", QT_TR_NOOP("Data"), 100}, {"ANALISE_CARTOGRAFICA_PARECER", QT_TR_NOOP("Parecer"), 200}});
+    colunas(GridGuiaRecolhimento, &DS_OrdemComprasGuia,
+            {{"CODIGO_EMPRESA", QT_TR_NOOP("Empresa"), 60}, {"NUMERO_NOTA", QT_TR_NOOP("Nota Entrada"), 90},
+             {"CODIGO_PECUARISTA", QT_TR_NOOP("Pecuarista"), 80}, {"PECUARISTA", QT_TR_NOOP("Nome"), 200},
+             {"UF", QT_TR_NOOP("UF"), 35}, {"CFOP", QT_TR_NOOP("CFOP"), 55}, {"VALOR_ICMS", QT_TR_NOOP("ICMS Nota"), 90},
+             {"SEQUENCIAL_NOTA_ENTRADA", QT_TR_NOOP("Seq. Nota"), 70}, {"ID_NOTA_FISCAL", QT_TR_NOOP("Id Nota"), 70},
+             {"ID_ORDEM_COMPRA_GUIA_REC_ICMS", QT_TR_NOOP("Id Guia"), 70}, {"ID_ORDEM_COMPRA_GADO", QT_TR_NOOP("Ordem"), 70},
+             {"NATUREZA_OPERACAO", QT_TR_NOOP("Natureza Operação"), 125}, {"NUMERO_GUIA", QT_TR_NOOP("Número Guia"), 100},
+             {"VALOR_PAGAMENTO", QT_TR_NOOP("Valor Pagamento"), 100}, {"FRETE", QT_TR_NOOP("Frete"), 80},
+             {"ICMS_PAUTA", QT_TR_NOOP("ICMS Pauta"), 90}, {"TAXA", QT_TR_NOOP("Taxa"), 70},
+             {"APROVEITAMENTO", QT_TR_NOOP("Aproveitamento"), 100}});
+}
+
+// Money with thousands, weights and rates with their decimals.
+void TF_OrdemCompraDetalhe::FormataColunas() {
+    const QString dinheiro = QStringLiteral("#,##0.00");
+    const QString peso = QStringLiteral("#,##0.00");
+    const QString taxa = QStringLiteral("##0.00");
+    const std::tuple<DBGrid*, const char*, QString> formatos[] = {
+        {DBGrid13, "Valor Pauta", dinheiro},           {DBGrid13, "Valor Arroba", dinheiro},
+        {DBGrid13, "Média de Peso", peso},             {DBGrid13, "ALIQUOTA_COMISSAO", taxa},
+        {grd_FormaPagamento, "Percentual", taxa},      {grd_FormaPagamento, "VALOR_PARCELA", dinheiro},
+        {grd_FormaPagamento, "CAIXA_DISPONIVEL", dinheiro}, {DBGrid15, "Valor", dinheiro},
+        {GridContratoVenda, "VALOR", dinheiro},        {cxGrid1DBBandedTableView1, "PESO", peso},
+        {cxGrid1DBBandedTableView1, "PESO_LIQUIDO", peso}, {cxGrid1DBBandedTableView1, "VALOR_UNITARIO", dinheiro},
+        {cxGrid1DBBandedTableView1, "TOTAL", dinheiro}, {cxGrid1DBBandedTableView1, "VALOR_DESCONTO_FUNRURAL", dinheiro},
+        {cxGrid1DBBandedTableView1, "DESCONTO", taxa},  {GridPesoVivoLote, "PESO_FAZENDA", peso},
+        {GridPesoVivoLote, "PESO_FAZENDA_LIQUIDO", peso}, {GridPesoVivoLote, "RENDIMENTO_NEGOCIADO", taxa},
+        {GridPesoVivoLote, "RENDIMENTO", taxa},         {cxGridDBTableView1, "VALOR_TABELA", dinheiro},
+        {cxGridDBTableView1, "VALOR_MARGEM_NEGOCIACAO", dinheiro}, {cxGridDBTableView1, "VALOR_NEGOCIADO", dinheiro},
+        {GridTabelaDesconto, "PERCENTUAL_DESCONTO", taxa},
+    };
+    for (const auto& [grade, campo, formato] : formatos)
+        if (GridColumn* c = grade->columnByField(QString::fromUtf8(campo))) c->setDisplayFormat(formato);
 }
 
 // Enter in the payment-form grid stays with the grid (it moves through its cells itself).
@@ -164,6 +322,12 @@ double TF_OrdemCompraDetalhe::NumeroOrdem() const { return MainTable->fieldByNam
 
 bool TF_OrdemCompraDetalhe::ModoConsulta() const { return lista_->form == QLatin1String("C"); }
 
+void TF_OrdemCompraDetalhe::AbrePelaOrdem(db::Query& query, const char* parametro) {
+    query.close();
+    query.paramByName(QLatin1String(parametro)).setAsFloat(NumeroOrdem());
+    query.open();
+}
+
 // ---- opening ------------------------------------------------------------------------------
 
 void TF_OrdemCompraDetalhe::FormShow() {
@@ -175,7 +339,7 @@ void TF_OrdemCompraDetalhe::FormShow() {
     VisibilidadeLotesAbate();
     AbreConsultasDeApoio();
     AplicaModo();
-    reabre(Q_LoteAbate);
+    AbrePelaOrdem(Q_LoteAbate, "ID_ORDEM_COMPRA");
     DescricaoSituacao();
     AtivaGeracaoPrecosLote();
     BloqueiaPorEscalaOuAcerto();
@@ -234,9 +398,7 @@ void TF_OrdemCompraDetalhe::AbreParametroCompra() {
     const bool porLote = ParametroCompra("negociacao_peso_vivo_lote") == 1;
     MostraAba(TabPesoVivo, pesoVivo && !porLote);
     MostraAba(TabPesoVivoLote, pesoVivo && porLote);
-    Q_Funcionario.close();
-    Q_Funcionario.paramByName(QStringLiteral("USUARIO")).setAsString(UsuarioBanco());
-    Q_Funcionario.open();
+    AbreFuncionario();
     DBCheckBox1->setVisible(ParametroCompra("VISUALIZA_COMPRA_TRANSFERENCIA") == 1);
 }
 
@@ -244,26 +406,22 @@ void TF_OrdemCompraDetalhe::AbreParametroCompra() {
 // leaves it as it is.
 void TF_OrdemCompraDetalhe::VisibilidadeLotesAbate() {
     if (ModoConsulta()) return;
-    auto q = consulta(R"SQL(SELECT PERMISSAO_ORDEM_COMPRA_GADO FROM ZORVE_RH.FUNCIONARIO
- WHERE UPPER(TRIM(USERNAME)) = UPPER(TRIM(:USUARIO)))SQL");
-    q->paramByName(QStringLiteral("USUARIO")).setAsString(UsuarioBanco());
-    q->open();
-    if (!q->isEmpty()) MostraAba(TabSheet12, q->fieldByName(QStringLiteral("PERMISSAO_ORDEM_COMPRA_GADO")).asInteger() == 1);
+    if (Q_Funcionario.active() && !Q_Funcionario.isEmpty())
+        MostraAba(TabSheet12, valorDe(Q_Funcionario, "PERMISSAO_ORDEM_COMPRA_GADO") == 1);
 }
 
 void TF_OrdemCompraDetalhe::AbreConsultasDeApoio() {
     reabre(Q_Tipo_Entidade);
-    Q_Forma_Pagamento.close();
     Q_Forma_Pagamento.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(MainTable->fieldByName(QStringLiteral("Empresa")).asFloat());
-    Q_Forma_Pagamento.open();
+    AbrePelaOrdem(Q_Forma_Pagamento, "ID_ORDEM_COMPRA_GADO");
     AtivaQuery();
-    reabre(Q_EspecieGado);
+    AbrePelaOrdem(Q_EspecieGado, "ID_ORDEM_COMPRA_GADO");
     reabre(Q_EspecieGadoPauta);
     const QString funcao = Q_Parametros.active() && !Q_Parametros.isEmpty()
                                ? Q_Parametros.fieldByName(QStringLiteral("FUNCAO")).asString()
                                : QString();
     Visualizar1->setShortcut(QKeySequence(funcao));
-    reabre(Q_ContratoVenda);
+    AbrePelaOrdem(Q_ContratoVenda, "id_ordem_compra_gado");
     DBCheckBox4->setText(Parametro("UTILIZA_ALIQUOTA_DESCONTO") == 1 ? tr("Funrural Livre") : tr("Desconto Livre"));
     DBCheckDesconsideraDespesa->setVisible(Parametro("IMPRIME_DESPESAS_ACESSORIAS_OC") != 0);
 }
@@ -297,7 +455,9 @@ void TF_OrdemCompraDetalhe::DescricaoSituacao() {
 
 // The lot-price package generates its rows for this session while the window is open.
 void TF_OrdemCompraDetalhe::AtivaGeracaoPrecosLote() {
-    consulta("SELECT ZORVE_PEC.PKG_LOTE_ABATE_PRECO_SET_GERAR_REGISTROS(1)")->execSql();
+    auto q = consulta(OrdemCompraDetalheSql::gerarRegistros());
+    q->paramByName(QStringLiteral("VALOR")).setAsInteger(1);
+    q->execSql();
 }
 
 void TF_OrdemCompraDetalhe::BloqueiaPorEscalaOuAcerto() {
@@ -319,7 +479,7 @@ void TF_OrdemCompraDetalhe::BloqueiaPorEscalaOuAcerto() {
 }
 
 void TF_OrdemCompraDetalhe::DigitaFunrural() {
-    auto q = consulta("SELECT DIGITA_FUNRURAL_ORDEM_COMPRA FROM ZORVE_PEC.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+    auto q = consulta(OrdemCompraDetalheSql::digitaFunruralOrdemCompra());
     q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(MainTable->fieldByName(QStringLiteral("Empresa")).asFloat());
     q->open();
     digita_funrural_ordem_compra = valorDe(*q, "DIGITA_FUNRURAL_ORDEM_COMPRA");
@@ -361,7 +521,7 @@ void TF_OrdemCompraDetalhe::ProgramaBonus() {
     DBCheckBox5->setVisible(bonus);
     mostraColuna(cxGrid2DBTableView1, "HABILITADO_UE", bonus);
     Panel3->setVisible(bonus);
-    if (GridColumn* especie = cxGrid2DBTableView1->columnByField(QStringLiteral("DESCRICAO_ESPECIE"))) especie->setWidth(bonus ? 54 : 154);
+    if (GridColumn* especie = cxGrid2DBTableView1->columnByField(QStringLiteral("ESPECIE"))) especie->setWidth(bonus ? 54 : 154);
     const bool liquido = bonus || Parametro("IMPRIME_INSS") == 1;
     lblValorLiquido->setVisible(liquido);
     DBTextValorLiquido->setVisible(liquido);
@@ -380,7 +540,7 @@ void TF_OrdemCompraDetalhe::ExibeFunrural() {
         lblFunrural->clear();
         pnlFunrural->hide();
     } else {
-        lblAliquotaFunrural->setText(Q_Parametros.fieldByName(QStringLiteral("FUNRURAL_PESSOA_FISICA")).asString());
+        lblAliquotaFunrural->setText(textoTaxa(Q_Parametros.fieldByName(QStringLiteral("FUNRURAL_PESSOA_FISICA"))));
         lblFunrural->setText(Q_Parametros.fieldByName(QStringLiteral("DESCRICAO_FUNRURAL")).asString());
     }
 }
@@ -398,12 +558,7 @@ void TF_OrdemCompraDetalhe::VerificaPecuarista() {
     const db::Field& codigo = MainTable->fieldByName(QStringLiteral("Código Pecuarista"));
     if (codigo.isNull() || codigo.asFloat() == 0) return;
     AtivaEntidade(codigo.asFloat());
-    auto q = consulta(R"SQL(SELECT E.ID_ENTIDADE, E.NOME
-  FROM ZORVE_VEN.ENTIDADE E
-  JOIN ZORVE_VEN.RELACIONAMENTO_ENTIDADE R ON R.ID_ENTIDADE = E.ID_ENTIDADE
-  JOIN ZORVE_VEN.TIPO_ENTIDADE T ON T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE
- WHERE E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE AND T.CODIGO = 5
- LIMIT 1)SQL");
+    auto q = consulta(OrdemCompraDetalheSql::pecuaristaPorCodigo());
     q->paramByName(QStringLiteral("CODIGO_ENTIDADE")).setAsFloat(codigo.asFloat());
     q->open();
     db::Field& nome = MainTable->fieldByName(QStringLiteral("Pecuarista"));
@@ -415,11 +570,9 @@ void TF_OrdemCompraDetalhe::VerificaPecuarista() {
         if (DBEdit2->isEnabled()) DBEdit2->setFocus();
         nome.clear();
     }
-    auto destaca = consulta(R"SQL(SELECT P.DESTACA_FUNRURAL
-  FROM ZORVE_PEC.PECUARISTA P
-  JOIN ZORVE_VEN.ENTIDADE E ON E.ID_ENTIDADE = P.ID_PECUARISTA
- WHERE E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE)SQL");
-    destaca->paramByName(QStringLiteral("CODIGO_ENTIDADE")).setAsFloat(codigo.asFloat());
+    // A producer without a row of its own leaves the check box as it is.
+    auto destaca = consulta(OrdemCompraDetalheSql::destacaFunrural());
+    destaca->paramByName(QStringLiteral("ID_ENTIDADE")).setValue(MainTable->fieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO")).value());
     destaca->open();
     if (!destaca->isEmpty()) DBCheckBox4->setVisible(destaca->fieldByName(QStringLiteral("DESTACA_FUNRURAL")).asInteger() == 1);
 }
@@ -427,32 +580,26 @@ void TF_OrdemCompraDetalhe::VerificaPecuarista() {
 void TF_OrdemCompraDetalhe::TabelasDesconto() {
     const bool controle = ParametroCompra("CONTROLE_DESCONTO") == 1;
     MostraAba(tabTabelaDesconto, controle);
-    if (controle) reabre(Q_TabelaDesconto);
+    if (controle) AbrePelaOrdem(Q_TabelaDesconto, "ID_ORDEM_COMPRA_GADO");
     for (int i = 0; i < PageControlItens->count(); ++i)
         if (PageControlItens->isTabVisible(i)) {
             PageControlItens->setCurrentIndex(i);
             break;
         }
     // The disregard-accessory-expenses check box only while the order has no live settlement.
-    auto q = consulta("SELECT 1 FROM ZORVE_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = :ID AND COALESCE(CANCELADO, 0) = 0 LIMIT 1");
-    q->paramByName(QStringLiteral("ID")).setAsFloat(NumeroOrdem());
-    q->open();
-    DBCheckDesconsideraDespesa->setEnabled(q->isEmpty() && DBCheckDesconsideraDespesa->isEnabled());
+    DBCheckDesconsideraDespesa->setEnabled(!ExisteAcerto() && DBCheckDesconsideraDespesa->isEnabled());
 }
 
 void TF_OrdemCompraDetalhe::ComissaoAssessor() {
-    auto q = consulta(R"SQL(SELECT T.METODO_CALCULO
-  FROM ZORVE_PEC.ASSESSOR_PECUARIO A
-  JOIN ZORVE_PEC.TIPO_COMISSAO T ON T.ID_TIPO_COMISSAO = A.ID_TIPO_COMISSAO
- WHERE A.ID_ENTIDADE = :ID_ENTIDADE)SQL");
-    q->paramByName(QStringLiteral("ID_ENTIDADE")).setValue(MainTable->fieldByName(QStringLiteral("ID_ENTIDADE_ACESSOR")).value());
+    auto q = consulta(OrdemCompraDetalheSql::metodoCalculoComissao());
+    q->paramByName(QStringLiteral("ID_ENTIDADE_ACESSOR")).setValue(MainTable->fieldByName(QStringLiteral("ID_ENTIDADE_ACESSOR")).value());
     q->open();
     digita_comissao = !q->isEmpty() && q->fieldByName(QStringLiteral("METODO_CALCULO")).asString() == QLatin1String("F");
 }
 
 void TF_OrdemCompraDetalhe::ContasBancarias() {
     MostraAba(tabContaBancaria, ParametroCompra("CONTA_BANCARIA_FAVORECIDO") == 1);
-    reabre(Q_AcertoContasBancarias);
+    AbrePelaOrdem(Q_AcertoContasBancarias, "id_ordem_compra_gado");
     habilita({btn_NovoContaBancaria, btn_ExcluiContaBancaria}, true);
 }
 
@@ -479,7 +626,7 @@ void TF_OrdemCompraDetalhe::ConfiguraMonitoramento() {
     const bool pendente = Situacao() == QLatin1String("PE");
     DBEdtNumeroMonitoramentoTac->setReadOnly(!pendente);
     MostraAba(tabMonitoramento, monitoramento);
-    if (monitoramento) reabre(Q_OrdemCompraMonitoramento);
+    if (monitoramento) AbrePelaOrdem(Q_OrdemCompraMonitoramento, "ID_ORDEM_COMPRA_GADO");
 }
 
 void TF_OrdemCompraDetalhe::LotesEGuias() {
@@ -492,14 +639,12 @@ void TF_OrdemCompraDetalhe::LotesEGuias() {
     MostraPagina(TabSheetPesoMorto);
 
     if (AbaVisivel(TabPesoVivoLote)) {
-        Q_LoteAbateNegociacao.close();
-        Q_LoteAbateNegociacao.paramByName(QStringLiteral("id_ordem_compra")).setAsFloat(NumeroOrdem());
-        Q_LoteAbateNegociacao.open();
+        AbrePelaOrdem(Q_LoteAbateNegociacao, "ID_ORDEM_COMPRA");
     }
     const bool guia = ParametroCompra("INFORMAR_GUIA_RECOLHIMENTO") == 1;
     MostraAba(TbS_GuiaRecolhimentoICMS, guia);
     if (guia) {
-        reabre(Qr_OrdemComprasGuia);
+        AbrePelaOrdem(Qr_OrdemComprasGuia, "ID_ORDEM_COMPRA_GADO");
         for (const char* campo : {"VALOR_ICMS", "VALOR_PAGAMENTO", "FRETE", "ICMS_PAUTA", "TAXA", "APROVEITAMENTO"})
             if (db::Field* f = Qr_OrdemComprasGuia.findField(QLatin1String(campo))) f->setDisplayFormat(QStringLiteral("##,###,##0.00"));
     }
@@ -515,7 +660,7 @@ void TF_OrdemCompraDetalhe::PrecosNegociados() {
         QPrecoOriginacao.close();
         QPrecoOriginacao.paramByName(QStringLiteral("ID_PRECO_ORIGINACAO")).setAsFloat(tabela);
         QPrecoOriginacao.open();
-        reabre(QNegociacaoEspecie);
+        AbrePelaOrdem(QNegociacaoEspecie, "id_ordem_compra_gado");
         pnlPrecoNegociadoDiasPrazo->setVisible(valorDe(QPrecoOriginacao, "UTILIZA_PRECO_DIAS_PRAZO") == 1);
     }
     MostraAba(TabSheetPrecosNegociados, precos);
@@ -524,9 +669,7 @@ void TF_OrdemCompraDetalhe::PrecosNegociados() {
 // ---- operations ---------------------------------------------------------------------------
 
 void TF_OrdemCompraDetalhe::AtivaQuery() {
-    Q_Item_Ordem_Compra_Gado.close();
-    Q_Item_Ordem_Compra_Gado.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(NumeroOrdem());
-    Q_Item_Ordem_Compra_Gado.open();
+    AbrePelaOrdem(Q_Item_Ordem_Compra_Gado, "ID_ORDEM_COMPRA_GADO");
 }
 
 QString TF_OrdemCompraDetalhe::situacao_ordem_compra(double id_ordem_compra) {
@@ -637,7 +780,7 @@ void TF_OrdemCompraDetalhe::AtivaBotoes(db::Query& query) {
     }
 
     // A discount table is no longer added or changed once the first lot is released for invoicing.
-    reabre(Q_LoteAbate);
+    AbrePelaOrdem(Q_LoteAbate, "ID_ORDEM_COMPRA");
     if (!Q_LoteAbate.isEmpty()) {
         Q_LoteAbate.first();
         const db::Field* liberacao = Q_LoteAbate.findField(QStringLiteral("DATA_LIBERACAO_FAT"));
@@ -737,18 +880,114 @@ void TF_OrdemCompraDetalhe::HabilitaNegociacaoMercadoFuturo(bool habilita) {
 
 // ---- page changes and drawing -------------------------------------------------------------
 
-void TF_OrdemCompraDetalhe::PageControl2Change() {}
+// A page of the outer page control became the current one.
+void TF_OrdemCompraDetalhe::PageControl2Change() {
+    if (Q_LoteAbatePreco.isEditing()) {
+        Q_LoteAbatePreco.post();
+        Q_LoteAbatePreco.applyUpdates();
+    }
+    QWidget* pagina = PageControl2->currentWidget();
+    if (pagina == TabSheet2) AtivaQuery();
+    else if (pagina == TabSheet9) AbreRecebimentos();
+    else if (pagina == TabSheet5) Ativa_Adiantamento();
+    else if (pagina == TabSheet12) AbreLotes();
+    pnlTipoAbate->setEnabled(true);
+    pnlTipoAbate->setEnabled(!lista_->VerificaExisteAbate());
+}
+
+void TF_OrdemCompraDetalhe::AbreRecebimentos() {
+    AbrePelaOrdem(Q_Recebimento, "ID_ORDEM_COMPRA_GADO");
+    Q_GadoRecebido.close();
+    Q_GadoRecebido.paramByName(QStringLiteral("ID_RECEBIMENTO_GADO"))
+        .setValue(Q_Recebimento.isEmpty() ? QVariant() : Q_Recebimento.fieldByName(QStringLiteral("ID_RECEBIMENTO_GADO")).value());
+    Q_GadoRecebido.open();
+    if (Q_GadoRecebido.isEmpty())
+        for (QAction* a : {Adiciona3, Modifica3, Exclui3}) a->setEnabled(false);
+}
+
+// The lots page: a change of the order is saved first (while no settlement holds it), then
+// the lots and, on a live-weight order, the current lot's price lines are read again.
+void TF_OrdemCompraDetalhe::AbreLotes() {
+    if (!ExisteAcerto() && MainTable->state() == db::Dataset::State::Edit) {
+        Grava();
+        Altera();
+    }
+    AbrePelaOrdem(Q_LoteAbate, "ID_ORDEM_COMPRA");
+    mostraColuna(cxGrid1DBBandedTableView1, "FAIXA_IDADE", AgruparPorIdade());
+    if (!Q_LoteAbate.isEmpty() && MainTable->fieldByName(QStringLiteral("Peso Morto")).asInteger() == 0) {
+        Q_LoteAbatePreco.close();
+        Q_LoteAbatePreco.paramByName(QStringLiteral("ID_LOTE_ABATE")).setValue(Q_LoteAbate.fieldByName(QStringLiteral("ID_LOTE_ABATE")).value());
+        Q_LoteAbatePreco.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(NumeroOrdem());
+        Q_LoteAbatePreco.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(MainTable->fieldByName(QStringLiteral("Empresa")).asFloat());
+        Q_LoteAbatePreco.paramByName(QStringLiteral("TIPO_PESO")).setAsString(QStringLiteral("V"));
+        // The settlement's advance is read with the settlement printouts; none until then.
+        Q_LoteAbatePreco.paramByName(QStringLiteral("ADIANTAMENTO")).setAsInteger(0);
+        Q_LoteAbatePreco.open();
+        if (!Q_LoteAbatePreco.isEmpty())
+            quantidade_anterior = Q_LoteAbatePreco.fieldByName(QStringLiteral("QUANTIDADE_ACERTO")).asFloat();
+    }
+    DigitaValorComissao();
+    for (const char* campo : {"VALOR_UNITARIO", "PESO", "CLASSIFICACAO", "TIPIFICACAO", "QUALIDADE", "QUANTIDADE"})
+        colunaSomenteLeitura(cxGrid1DBBandedTableView1, campo, true);
+    login_alteracao_LoteAbatePreco = false;
+    permite_alterar_precos_lote = false;
+}
+
+bool TF_OrdemCompraDetalhe::ExisteAcerto() {
+    auto q = consulta("SELECT 1 FROM ZORVE_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = :ID AND COALESCE(CANCELADO, 0) = 0 LIMIT 1");
+    q->paramByName(QStringLiteral("ID")).setAsFloat(NumeroOrdem());
+    q->open();
+    return !q->isEmpty();
+}
+
+bool TF_OrdemCompraDetalhe::AgruparPorIdade() {
+    auto q = consulta("SELECT ACERTO_POR_IDADE_ANIMAL FROM ZORVE_PEC.PARAMETRO_ORDEM_COMPRA_GADO WHERE CODIGO_EMPRESA = :EMPRESA");
+    q->paramByName(QStringLiteral("EMPRESA")).setAsFloat(lista_->CodigoEmpresa());
+    q->open();
+    return valorDe(*q, "ACERTO_POR_IDADE_ANIMAL") == 1;
+}
+
+void TF_OrdemCompraDetalhe::DigitaValorComissao() {
+    lblValorComissao->setVisible(digita_comissao);
+    DBE_Comissao->setVisible(digita_comissao);
+}
+
+// The advances and their totals; they are added, changed and deleted only while the order
+// is open to it.
+void TF_OrdemCompraDetalhe::Ativa_Adiantamento() {
+    AbrePelaOrdem(Q_Adiantamento, "ID_ORDEM_COMPRA_GADO");
+    const QString situacao = Situacao();
+    const bool travado = (Parametro("APROVACAO_ORDEM_COMPRA") == 1 && situacao == QLatin1String("AP")) ||
+                         situacao == QLatin1String("RE") || situacao == QLatin1String("CA");
+    habilita({SpeedButton18, SpeedButton19, SpeedButton20}, !travado);
+    habilita({SpeedButton7, SpeedButton8}, !Q_Adiantamento.isEmpty());
+}
+
+// The staff row of the connected database user.
+void TF_OrdemCompraDetalhe::AbreFuncionario() {
+    Q_Funcionario.close();
+    Q_Funcionario.paramByName(QStringLiteral("USUARIO")).setAsString(UsuarioBanco());
+    Q_Funcionario.open();
+}
+
+// A new order of a company that names its buyer starts with the user's own staff row.
+void TF_OrdemCompraDetalhe::PreencheComprador() {
+    if (Panel5->isHidden() || lista_->MainTable.state() != db::Dataset::State::Insert) return;
+    AbreFuncionario();
+    if (Q_Funcionario.isEmpty()) return;
+    lista_->MainTable.fieldByName(QStringLiteral("Código Funcionário")).setValue(Q_Funcionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).value());
+    lista_->MainTable.fieldByName(QStringLiteral("Comprador Ordem Compra")).setValue(Q_Funcionario.fieldByName(QStringLiteral("NOME")).value());
+}
 
 void TF_OrdemCompraDetalhe::PageControl1Change() {
     if (PageControl1->currentWidget() != TabPesoVivoLote) return;
-    Q_LoteAbateNegociacao.close();
-    Q_LoteAbateNegociacao.paramByName(QStringLiteral("id_ordem_compra")).setAsFloat(NumeroOrdem());
-    Q_LoteAbateNegociacao.open();
+    AbrePelaOrdem(Q_LoteAbateNegociacao, "ID_ORDEM_COMPRA");
 }
 
 // An item refused by its price check ("A") is drawn in red; the selected cell keeps the
 // selection's colours.
 void TF_OrdemCompraDetalhe::DBGrid13DrawColumnCell(int row, const GridColumn&, CellStyle& style) {
     if (!Q_Item_Ordem_Compra_Gado.findField(QStringLiteral("SITUACAO"))) return;
+    if (DBGrid13->hasFocus() && DBGrid13->isRowSelected(row)) return;
     if (DBGrid13->valueAt(row, QStringLiteral("SITUACAO")).toString() == QLatin1String("A")) style.text = Qt::red;
 }

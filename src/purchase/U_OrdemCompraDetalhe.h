@@ -46,6 +46,8 @@ public:
     // Items may still be added to an approved or received order under quota or
     // negotiated-species control.
     bool habilitaBotaoInclui();
+    // An item waiting for its price release is drawn in red.
+    void DBGrid13DrawColumnCell(int row, const GridColumn& column, CellStyle& style);
     // Payment-form rows may be typed in their grid.
     void HabilitaEdicaoFormaPagamento(bool habilita);
 
@@ -57,23 +59,23 @@ public:
     db::UpdateSql UpdForma_Pagamento;
     db::DataSource DS_Forma_Pagamento;
     db::Query Q_Adiantamento;
-    db::UpdateSql Upd_Adiantamento;
+    db::UpdateSql UpdAdiantamento;
     db::DataSource DS_Adiantamento;
     db::Query Q_AcertoContasBancarias;
-    db::UpdateSql Upd_AcertoContasBancarias;
+    db::UpdateSql UpdAcertoContasBancarias;
     db::DataSource DS_AcertoContasBancarias;
     db::Query Q_LoteAbate;
-    db::UpdateSql Upd_LoteAbate;
+    db::UpdateSql Upd_LoteAbate_obsAcerto;
     db::DataSource DS_LoteAbate;
     db::Query Q_LoteAbatePreco;
     db::UpdateSql Upd_LoteAbatePreco;
     db::DataSource DS_LoteAbatePreco;
     db::Query Q_LoteAbateNegociacao;
-    db::UpdateSql Upd_LoteAbateNegociacao;
+    db::UpdateSql UPDSQL_LoteAbateNefociacao;
     db::DataSource DS_LoteAbateNegociacao;
     db::Query QPrecoOriginacao;
     db::Query QNegociacaoEspecie;
-    db::UpdateSql UpdNegociacaoEspecie;
+    db::UpdateSql UpdateSQLNegociacaoEspecie;
     db::DataSource DS_NegociacaoEspecie;
     db::Query Q_TotaisNegociacaoPesoVivo;
     db::DataSource DS_TotaisNegociacaoPesoVivo;
@@ -85,9 +87,8 @@ public:
     db::UpdateSql Upd_TabelaDesconto;
     db::DataSource DS_TabelaDesconto;
     db::Query Q_ContratoVenda;
+    db::UpdateSql Upd_ContratoVenda;
     db::DataSource DS_ContratoVenda;
-    db::Query Q_Principal;
-    db::DataSource DS_Principal;
     db::Query Q_OrdemCompraMonitoramento;
     db::UpdateSql UpdateSQLOrdemCompraMonitoramento;
     db::DataSource DS_OrdemCompraMonitoramento;
@@ -99,8 +100,6 @@ public:
     db::Query Q_Entidade;
     db::Query Q_PropriedadeRural;
     db::Query Q_Consulta_Acerto;
-    db::Query Q_ValorNegociado;
-    db::Query Q_LoteAbatePrecoLiberado;
     db::Query Q_Parametros;
     db::Query Q_Funcionario;
 
@@ -109,11 +108,11 @@ protected:
 
     void PageControl2Change();
     void PageControl1Change();
-    void DBGrid13DrawColumnCell(int row, const GridColumn& column, CellStyle& style);
 
 private:
     void MontaDatasets();
     void LigaGrades();
+    void FormataColunas();
     void ConfiguraAtalhos();
 
     // The steps of the opening.
@@ -147,6 +146,8 @@ private:
     QString Situacao() const;
     double NumeroOrdem() const;
     bool ModoConsulta() const;
+    // Reopens a query whose parameter `parametro` is the order's number.
+    void AbrePelaOrdem(db::Query& query, const char* parametro);
     void ConfiguraMonitoramento();
     void HabilitaEdicaoAlcadaCompra();
     void HabilitaBotoesCancelaRetornaLote();
@@ -154,6 +155,15 @@ private:
     // operations the window has.
     void HabilitaBotaoEstado(QPushButton* botao, bool ativo);
     void BotaoAcerto();
+    void PreencheComprador();
+    void AbreFuncionario();
+    void AbreRecebimentos();
+    void AbreLotes();
+    void Ativa_Adiantamento();
+    void DigitaValorComissao();
+    bool AgruparPorIdade();
+    // The order has a settlement that is not cancelled.
+    bool ExisteAcerto();
 
     TF_OrdemCompra* lista_;
     // The state buttons whose operations are connected.

@@ -1,0 +1,452 @@
+// The purchase order detail window opened on a test order of the demo plant: the stored
+// state it starts from, consultation, the parameters that switch tabs and columns, the
+// locking by the order's state, the producer check and the list's change button.
+#include "purchase/U_OrdemCompraDetalhe.h"
+
+#include "framework/C_Global.h"
+#include "platform/widgets/DBControls.h"
+#include "platform/widgets/DBGrid.h"
+#include "platform/widgets/Guard.h"
+#include "purchase/DemoCompra.h"
+#include "purchase/U_OrdemCompra.h"
+#include "support/DataModuleFixture.h"
+#include "support/ModalDriver.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestDatabase.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = Dialogs::Kind;
+
+void admin(const QString& sql) { TestDatabase::instance().adminExec(sql); }
+QString adminValor(const QString& sql) { return TestDatabase::instance().adminValue(sql); }
+
+// The test's order: company 1, line 1, slaughter today, producer 103 (code 2003) on its
+// property 1003, advisor 201 (code 3001), buyer 501.
+constexpr int kOrdem = 950101;
+
+const char* const kLimpa = R"SQL(
+DELETE FROM zorve_pec.lote_abate WHERE id_ordem_compra_gado = 950101;
+DELETE FROM zorve_pec.item_ordem_compra_gado WHERE id_ordem_compra_gado = 950101;
+DELETE FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 950101;
+INSERT INTO zorve_pec.parametros SELECT * FROM zorve_pec.parametros_teste ON CONFLICT DO NOTHING;
+UPDATE zorve_pec.parametros SET aprovacao_ordem_compra = 1, bloq_negociacao_oc_aprovada = 0, imprime_inss = 0,
+       digita_funrural_ordem_compra = 0, ativa_alcada_compra = 0, imprimir_etiqueta_couro_p1 = 0,
+       imprime_despesas_acessorias_oc = 0 WHERE codigo_empresa = 1;
+UPDATE zorve_pec.parametro_ordem_compra_gado SET visualiza_negociacao_peso_vivo = 0, negociacao_peso_vivo_lote = 0,
+       controle_desconto = 0, conta_bancaria_favorecido = 0, informar_guia_recolhimento = 0, informar_preco_tabela_oc = 0,
+       programa_bonus = 0, utiliza_integracao_niceplanet = 0, aceite_negociacao_futura = 0, informar_comprador_oc = 1,
+       visualiza_compra_transferencia = 0 WHERE codigo_empresa = 1;
+UPDATE zorve.config_zorve SET gera_faturamento_ordem_compra = 0, utiliza_ordem_recebimento = 0;
+UPDATE zorve_pcp.linha_producao SET utiliza_integ_api_korbinel = 0 WHERE id_linha_producao = 1;
+)SQL";
+
+const char* const kCria = R"SQL(
+INSERT INTO zorve_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, id_linha_producao, situacao,
+       data_compra, data_emissao, data_embarque, data_abate, id_entidade_acessor, id_entidade_proprietario,
+       id_propriedade_rural, codigo_funcionario, usuario, cabeca, codigo_indice, tipo_abate, tipo_frete, peso_morto,
+       funrural_livre)
+VALUES (950101, 1, 1, 'PE', current_date, current_date, current_date, current_date, 201, 103, 1003, 501,
+        'TESTE', 30, 1, 'P', 'C', 1, 0);
+INSERT INTO zorve_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, id_ordem_compra_gado, id_especie_gado,
+       quantidade, peso_medio, valor_arroba, situacao)
+VALUES (950101, 950101, 1, 20, 18, 300, 'O'), (950102, 950101, 2, 10, 14, 280, 'A');
+INSERT INTO zorve_ven.relacionamento_entidade (id_entidade, id_tipo_entidade)
+SELECT 103, id_tipo_entidade FROM zorve_ven.tipo_entidade WHERE codigo_tipo_entidade = 5
+ON CONFLICT DO NOTHING;
+)SQL";
+
+class OrdemCompraDetalheTest : public DataModuleFixture {
+protected:
+    static void SetUpTestSuite() {
+        carregaDemo();
+        // Company 1's cattle parameters as the demo has them, for the tests that remove them.
+        admin(QStringLiteral("CREATE TABLE IF NOT EXISTS zorve_pec.parametros_teste AS "
+                             "SELECT * FROM zorve_pec.parametros WHERE codigo_empresa = 1"));
+    }
+
+    void SetUp() override {
+        DataModuleFixture::SetUp();
+        setExceptionHandler([](const std::exception_ptr& e) { ADD_FAILURE() << exceptionText(e); });
+        PQclear(PQexec(conn, "SELECT zorve.pkg_zorve_set_empresa(1)"));
+        preparaOrdem();
+        lista = std::make_unique<TF_OrdemCompra>();
+        lista->show();
+    }
+    void TearDown() override {
+        if (detalhe) detalhe->hide();
+        if (lista && lista->MainTable.isEditing()) lista->MainTable.cancel();
+        detalhe.reset();
+        lista.reset();
+        admin(QString::fromUtf8(kLimpa));
+        setExceptionHandler(nullptr);
+        DataModuleFixture::TearDown();
+    }
+
+    // The test order, the user's own staff row (the demo's) with every right, and the
+    // parameters as the demo has them.
+    static void preparaOrdem() {
+        admin(QString::fromUtf8(kLimpa));
+        admin(QString::fromUtf8(kCria));
+        admin(QStringLiteral("UPDATE zorve_rh.funcionario SET username = '%1', permissao_ordem_compra_gado = 1, "
+                             "cancelar_ordem_compra_gado = 1, altera_tab_desconto_gado = 1 WHERE nome = 'COMPRADOR %1'")
+                  .arg(usuario()));
+    }
+    static QString usuario() { return TestDatabase::instance().userA().user.toUpper(); }
+
+    // Opens the window on the test order as a change, as the list's change button does,
+    // without waiting for it to close.
+    void abre() {
+        if (detalhe) detalhe->hide();
+        if (lista->MainTable.isEditing()) lista->MainTable.cancel();
+        detalhe.reset();
+        // A new list reads the lines and parameters as they are now; the mode stays.
+        const QString modo = lista->form;
+        lista = std::make_unique<TF_OrdemCompra>();
+        lista->form = modo;
+        lista->show();
+        ASSERT_TRUE(lista->MainTable.locate(QStringLiteral("Número Ordem Compra"), {kOrdem}));
+        detalhe = std::make_unique<TF_OrdemCompraDetalhe>(lista.get());
+        F_OrdemCompraDetalhe = detalhe.get();
+        detalhe->MainTable = &lista->MainTable;
+        detalhe->Altera();
+        detalhe->show();
+    }
+
+    db::Field& campo(const char* nome) { return lista->MainTable.fieldByName(QString::fromUtf8(nome)); }
+    static bool aba(QWidget* pagina) { return TCF_OrdemCompraDetalhe::AbaVisivel(pagina); }
+
+    std::unique_ptr<TF_OrdemCompra> lista;
+    std::unique_ptr<TF_OrdemCompraDetalhe> detalhe;
+};
+
+TEST_F(OrdemCompraDetalheTest, AbreNaNegociacaoComOsItensDaOrdem) {
+    abre();
+    EXPECT_EQ(detalhe->windowTitle(), QStringLiteral("Detalhe das Ordens de Compra de Matéria Prima"));
+    EXPECT_EQ(detalhe->PageControl2->currentWidget(), detalhe->TabSheet2);
+    EXPECT_EQ(detalhe->PageControl1->currentWidget(), detalhe->TabGeral);
+    EXPECT_EQ(detalhe->DBTextPecuarista->text(), campo("Pecuarista").asString());
+    EXPECT_EQ(detalhe->Q_Item_Ordem_Compra_Gado.recordCount(), 2);
+    EXPECT_EQ(detalhe->Q_LoteAbate.recordCount(), 0);
+    // The buyer is asked, so the buyer edit takes the focus.
+    EXPECT_FALSE(detalhe->Panel5->isHidden());
+    EXPECT_EQ(detalhe->focusWidget(), detalhe->DBEdtComprador);
+    // The lot-price generation of the session is on while the window is open.
+    auto flag = AbreConsulta(QStringLiteral("SELECT zorve_pec.pkg_lote_abate_preco_get_g_gerar_registros() AS V"));
+    EXPECT_EQ(flag->fieldByName(QStringLiteral("V")).asInteger(), 1);
+    // The state operations are not there yet: their buttons stay off.
+    for (QPushButton* b : {detalhe->SpeedButton25, detalhe->SpeedButton28, detalhe->SpeedButton38, detalhe->btnModificar})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_EQ(detalhe->SpeedButton25->toolTip(), QStringLiteral("Fecha Ordem Compra"));
+}
+
+// Another desk closed the order after the list read it: the window shows the stored state,
+// and the row is already saved with it (nothing pending, no question when leaving).
+TEST_F(OrdemCompraDetalheTest, SituacaoMudadaPorOutroAbreComASituacaoGravada) {
+    lista->B_Localiza->click();
+    ASSERT_TRUE(lista->MainTable.locate(QStringLiteral("Número Ordem Compra"), {kOrdem}));
+    admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET situacao = 'FE' WHERE id_ordem_compra_gado = 950101"));
+    detalhe = std::make_unique<TF_OrdemCompraDetalhe>(lista.get());
+    F_OrdemCompraDetalhe = detalhe.get();
+    detalhe->MainTable = &lista->MainTable;
+    detalhe->Altera();
+    detalhe->show();
+    EXPECT_EQ(campo("Situação").asString(), QStringLiteral("FE"));
+    EXPECT_EQ(campo("Descrição Situação").asString(), QStringLiteral("Fechado"));
+    EXPECT_FALSE(lista->MainTable.updatesPending());
+    EXPECT_EQ(lista->MainTable.state(), db::Dataset::State::Edit);
+    EXPECT_FALSE(detalhe->v_atualizando_situacao);
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT situacao FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 950101")),
+              QStringLiteral("FE"));
+    EXPECT_EQ(detalhe->SpeedButton25->toolTip(), QStringLiteral("Desfazer fechamento"));
+}
+
+// Consultation: everything off but leaving; with invoicing generated by the order the state
+// tool bar is still set by the order's state afterwards.
+TEST_F(OrdemCompraDetalheTest, ModoConsultaDesligaTudoMenosSair) {
+    lista->form = QStringLiteral("C");
+    abre();
+    EXPECT_TRUE(detalhe->B_Sair->isEnabled());
+    for (QPushButton* b : {detalhe->B_Grava, detalhe->B_Novo, detalhe->SpeedButton6, detalhe->SpeedButton11,
+                           detalhe->SpeedButton15, detalhe->btnIncluirTabelaDesconto, detalhe->SpeedButton3})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_TRUE(detalhe->DBEdtAssessor->isReadOnly());
+    for (QAction* a : {detalhe->Adiciona1, detalhe->Modifica1, detalhe->Exclui1, detalhe->Adiciona2, detalhe->Exclui5,
+                       detalhe->MenuItem12})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    for (QWidget* w : std::initializer_list<QWidget*>{detalhe->DBCheckBox2, detalhe->cxDBRadioGroupNegociacao, detalhe->DBCheckBox4})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+
+    admin(QStringLiteral("UPDATE zorve.config_zorve SET gera_faturamento_ordem_compra = 1"));
+    abre();
+    EXPECT_EQ(detalhe->gera_faturamento_ordem_compra, 1);
+    EXPECT_TRUE(detalhe->B_Sair->isEnabled());
+    EXPECT_FALSE(detalhe->B_Grava->isEnabled());
+    // A pending order: items and discount tables open again.
+    EXPECT_TRUE(detalhe->SpeedButton6->isEnabled());
+    EXPECT_TRUE(detalhe->btnIncluirTabelaDesconto->isEnabled());
+}
+
+TEST_F(OrdemCompraDetalheTest, EmpresaSemParametrosDeGadoNaoDigitaFunrural) {
+    admin(QStringLiteral("UPDATE zorve_pec.parametros SET digita_funrural_ordem_compra = 1 WHERE codigo_empresa = 1"));
+    abre();
+    EXPECT_EQ(detalhe->digita_funrural_ordem_compra, 1);
+    EXPECT_TRUE(detalhe->cxGrid1DBBandedTableView1->columnByField(QStringLiteral("VALOR_DESCONTO_FUNRURAL"))->visible());
+
+    admin(QStringLiteral("DELETE FROM zorve_pec.parametros WHERE codigo_empresa = 1"));
+    abre();
+    EXPECT_EQ(detalhe->digita_funrural_ordem_compra, 0);
+    EXPECT_FALSE(detalhe->cxGrid1DBBandedTableView1->columnByField(QStringLiteral("VALOR_DESCONTO_FUNRURAL"))->visible());
+}
+
+// Each tab that a parameter switches, off and on.
+TEST_F(OrdemCompraDetalheTest, ParametrosLigamEDesligamAbas) {
+    struct Caso {
+        const char* sql;  // turns the tab on
+        QWidget* TCF_OrdemCompraDetalhe::*pagina;
+    };
+    const Caso casos[] = {
+        {"UPDATE zorve_pec.parametro_ordem_compra_gado SET controle_desconto = 1", &TCF_OrdemCompraDetalhe::tabTabelaDesconto},
+        {"UPDATE zorve_pec.parametro_ordem_compra_gado SET conta_bancaria_favorecido = 1", &TCF_OrdemCompraDetalhe::tabContaBancaria},
+        {"UPDATE zorve_pec.parametro_ordem_compra_gado SET informar_guia_recolhimento = 1",
+         &TCF_OrdemCompraDetalhe::TbS_GuiaRecolhimentoICMS},
+        {"UPDATE zorve_pec.parametro_ordem_compra_gado SET informar_preco_tabela_oc = 1",
+         &TCF_OrdemCompraDetalhe::TabSheetPrecosNegociados},
+        {"UPDATE zorve_pec.parametro_ordem_compra_gado SET visualiza_negociacao_peso_vivo = 1", &TCF_OrdemCompraDetalhe::TabPesoVivo},
+        {"UPDATE zorve_pec.parametro_ordem_compra_gado SET visualiza_negociacao_peso_vivo = 1, negociacao_peso_vivo_lote = 1",
+         &TCF_OrdemCompraDetalhe::TabPesoVivoLote},
+        {"UPDATE zorve_pec.parametro_ordem_compra_gado SET utiliza_integracao_niceplanet = 1",
+         &TCF_OrdemCompraDetalhe::tabMonitoramento},
+        {"UPDATE zorve_pcp.linha_producao SET utiliza_integ_api_korbinel = 1 WHERE id_linha_producao = 1",
+         &TCF_OrdemCompraDetalhe::tabApiIntegracao},
+        {"UPDATE zorve_pec.ordem_compra_gado SET peso_morto = 0 WHERE id_ordem_compra_gado = 950101",
+         &TCF_OrdemCompraDetalhe::TabSheetPesoVivo},
+    };
+    abre();
+    for (const Caso& c : casos) EXPECT_FALSE(aba(detalhe.get()->*c.pagina)) << c.sql;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sql);
+        admin(QString::fromUtf8(c.sql));
+        abre();
+        EXPECT_TRUE(aba(detalhe.get()->*c.pagina));
+        detalhe->hide();
+        lista->MainTable.cancel();
+        preparaOrdem();
+    }
+}
+
+// What each state of an order that needs approval leaves open: who and when were
+// negotiated, the items and the payment forms. The state buttons stay off in every state
+// while their operations are missing; their hints follow the state.
+TEST_F(OrdemCompraDetalheTest, SituacaoDaOrdemTravaANegociacao) {
+    struct Caso {
+        const char* situacao;
+        bool cabecalho;   // advisor, producer, property and the dates
+        bool itens;       // change and delete of an item
+        bool formas;      // payment-form grid editable
+        bool futuro;      // futures-market check box
+        const char *dicaFechar, *dicaCancelar, *dicaAprovar;
+    };
+    const Caso casos[] = {
+        {"PE", true, true, true, true, "Fecha Ordem Compra", "Cancela Aprovação", "Aprova Ordem Compra"},
+        {"FE", false, false, false, false, "Desfazer fechamento", "Cancela Aprovação", "Aprova Ordem Compra"},
+        {"AP", false, false, false, false, "Fecha Ordem Compra", "Cancela Aprovação", "Desfazer aprovação"},
+        {"RE", false, false, false, false, "Fecha Ordem Compra", "Cancela Aprovação", "Aprova Ordem Compra"},
+        {"CA", false, false, false, false, "Fecha Ordem Compra", "Desfazer cancelamento", "Aprova Ordem Compra"},
+        {"AC", true, true, true, false, "Fecha Ordem Compra", "Cancela Aprovação", "Aprova Ordem Compra"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.situacao);
+        admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET situacao = '%1' WHERE id_ordem_compra_gado = 950101")
+                  .arg(QLatin1String(c.situacao)));
+        abre();
+        for (QWidget* w : std::initializer_list<QWidget*>{detalhe->DBEdtAssessor, detalhe->DBEdit2, detalhe->DBEdit3,
+                                                          detalhe->SpeedButton9, detalhe->AdrockDBDateTimeEdit1,
+                                                          detalhe->AdrockDBDateTimeEdit2})
+            EXPECT_EQ(w->isEnabled(), c.cabecalho) << w->objectName().toStdString();
+        EXPECT_EQ(detalhe->SpeedButton11->isEnabled(), c.itens);
+        EXPECT_EQ(detalhe->SpeedButton13->isEnabled(), c.itens);
+        EXPECT_EQ(!detalhe->grd_FormaPagamento->isReadOnly(), c.formas);
+        EXPECT_EQ(detalhe->DBCheckMercadoFuturo->isEnabled(), c.futuro);
+        // Without the block of approved negotiations, slaughter type and currency stay open.
+        EXPECT_TRUE(detalhe->cxDBRadioGroup1->isEnabled());
+        EXPECT_TRUE(detalhe->DBEdtMoeda->isEnabled());
+        for (QPushButton* b : {detalhe->SpeedButton25, detalhe->SpeedButton28, detalhe->SpeedButton38, detalhe->btnModificar})
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        EXPECT_EQ(detalhe->SpeedButton25->toolTip(), QString::fromUtf8(c.dicaFechar));
+        EXPECT_EQ(detalhe->SpeedButton28->toolTip(), QString::fromUtf8(c.dicaCancelar));
+        EXPECT_EQ(detalhe->SpeedButton38->toolTip(), QString::fromUtf8(c.dicaAprovar));
+    }
+}
+
+// With approved negotiations blocked only the shipping and slaughter dates stay open.
+TEST_F(OrdemCompraDetalheTest, NegociacaoAprovadaBloqueadaDeixaSoAsDatas) {
+    admin(QStringLiteral("UPDATE zorve_pec.parametros SET bloq_negociacao_oc_aprovada = 1 WHERE codigo_empresa = 1"));
+    admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET situacao = 'AP' WHERE id_ordem_compra_gado = 950101"));
+    abre();
+    EXPECT_TRUE(detalhe->AdrockDBDateTimeEdit1->isEnabled());
+    EXPECT_TRUE(detalhe->AdrockDBDateTimeEdit2->isEnabled());
+    for (QWidget* w : std::initializer_list<QWidget*>{detalhe->cxDBRadioGroup1, detalhe->DBCheckBox2,
+                                                      detalhe->cxDBRadioGroupNegociacao, detalhe->DBEdtMoeda, detalhe->b_moeda,
+                                                      detalhe->SpeedButton15, detalhe->SpeedButton16, detalhe->DBEdit2})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(detalhe->grd_FormaPagamento->isReadOnly());
+}
+
+// A producer code that is not an owner entity: the message, the name cleared, and the rest
+// of the opening still runs.
+TEST_F(OrdemCompraDetalheTest, PecuaristaQueNaoEProdutorEAvisadoEOAberturaContinua) {
+    admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET id_entidade_proprietario = 202 WHERE id_ordem_compra_gado = 950101"));
+    admin(QStringLiteral("UPDATE zorve_pec.parametro_ordem_compra_gado SET controle_desconto = 1 WHERE codigo_empresa = 1"));
+    ScriptedDialogs caixas;
+    caixas.expect(Kind::Information, QStringLiteral("O Código selecionado não é um pecuarista válido! "));
+    abre();
+    EXPECT_TRUE(campo("Pecuarista").isNull());
+    EXPECT_EQ(detalhe->focusWidget(), detalhe->DBEdit2);
+    // Later steps ran: the discount tables and the lots.
+    EXPECT_TRUE(aba(detalhe->tabTabelaDesconto));
+    EXPECT_TRUE(detalhe->Q_TabelaDesconto.active());
+    EXPECT_TRUE(detalhe->Q_LoteAbate.active());
+}
+
+// Funrural shown with the company's rate unless the order is Funrural-free; bonus programme
+// columns and totals only with the programme.
+TEST_F(OrdemCompraDetalheTest, FunruralEProgramaBonusSeguemOsParametros) {
+    admin(QStringLiteral("UPDATE zorve_pec.parametros SET imprime_inss = 1, funrural_pessoa_fisica = 1.5, "
+                         "descricao_funrural = 'FUNRURAL' WHERE codigo_empresa = 1"));
+    abre();
+    EXPECT_FALSE(detalhe->pnlFunrural->isHidden());
+    EXPECT_EQ(detalhe->lblAliquotaFunrural->text(), QStringLiteral("1,5"));
+    EXPECT_EQ(detalhe->lblFunrural->text(), QStringLiteral("FUNRURAL"));
+    EXPECT_TRUE(detalhe->Panel3->isHidden());
+    EXPECT_FALSE(detalhe->cxGrid2DBTableView1->columnByField(QStringLiteral("HABILITADO_UE"))->visible());
+    EXPECT_EQ(detalhe->Label75->text(), QStringLiteral("Valor Total"));
+    EXPECT_FALSE(detalhe->lblValorLiquido->isHidden());
+
+    admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET funrural_livre = 1 WHERE id_ordem_compra_gado = 950101"));
+    admin(QStringLiteral("UPDATE zorve_pec.parametro_ordem_compra_gado SET programa_bonus = 1 WHERE codigo_empresa = 1"));
+    abre();
+    EXPECT_TRUE(detalhe->pnlFunrural->isHidden());
+    EXPECT_EQ(detalhe->lblAliquotaFunrural->text(), QStringLiteral("0"));
+    EXPECT_FALSE(detalhe->Panel3->isHidden());
+    EXPECT_TRUE(detalhe->cxGrid2DBTableView1->columnByField(QStringLiteral("HABILITADO_UE"))->visible());
+    EXPECT_EQ(detalhe->cxGrid2DBTableView1->columnByField(QStringLiteral("ESPECIE"))->width(), 54);
+    EXPECT_EQ(detalhe->Label75->text(), QStringLiteral("Valor Bruto"));
+}
+
+// The lots tab follows the user's staff permission; a user without a staff row keeps it.
+TEST_F(OrdemCompraDetalheTest, LotesAbateSegueAPermissaoDoFuncionario) {
+    abre();
+    EXPECT_TRUE(aba(detalhe->TabSheet12));
+    admin(QStringLiteral("UPDATE zorve_rh.funcionario SET permissao_ordem_compra_gado = 0 WHERE username = '%1'").arg(usuario()));
+    abre();
+    EXPECT_FALSE(aba(detalhe->TabSheet12));
+    admin(QStringLiteral("UPDATE zorve_rh.funcionario SET username = NULL WHERE username = '%1'").arg(usuario()));
+    abre();
+    EXPECT_TRUE(aba(detalhe->TabSheet12));
+}
+
+// Items waiting for a price release are drawn in red.
+TEST_F(OrdemCompraDetalheTest, ItemAguardandoLiberacaoEmVermelho) {
+    abre();
+    const GridColumn& coluna = detalhe->DBGrid13->column(0);
+    for (int linha = 0; linha < detalhe->Q_Item_Ordem_Compra_Gado.recordCount(); ++linha) {
+        CellStyle estilo;
+        detalhe->DBGrid13DrawColumnCell(linha, coluna, estilo);
+        const bool aguardando = detalhe->DBGrid13->valueAt(linha, QStringLiteral("SITUACAO")).toString() == QLatin1String("A");
+        EXPECT_EQ(estilo.text == QColor(Qt::red), aguardando) << linha;
+    }
+}
+
+// The list's change button opens the window modally on the current order and releases it.
+TEST_F(OrdemCompraDetalheTest, AlteraDaListaAbreAJanelaELibera) {
+    lista->B_Localiza->click();
+    ASSERT_TRUE(lista->MainTable.locate(QStringLiteral("Número Ordem Compra"), {kOrdem}));
+    QString vista;
+    ModalDriver motorista([&](QWidget* janela) {
+        auto* d = qobject_cast<TF_OrdemCompraDetalhe*>(janela);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(F_OrdemCompraDetalhe, d);
+        vista = d->DBEdtNumero->text();
+        d->B_Sair->click();
+    });
+    lista->B_Altera->click();
+    EXPECT_TRUE(motorista.ran());
+    EXPECT_EQ(vista, QString::number(kOrdem));
+    EXPECT_EQ(F_OrdemCompraDetalhe, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures of every tab of the window on the demo's busiest orders, for a look at the
+// layout; taken only when DETALHE_CAPTURAS names a folder.
+class OrdemCompraDetalheCapturas : public OrdemCompraDetalheTest {
+protected:
+    void captura(const QString& nome) {
+        QApplication::processEvents();
+        detalhe->grab().save(pasta + QStringLiteral("/detalhe_") + nome + QStringLiteral(".png"));
+    }
+    void abreOrdem(int numero) {
+        detalhe.reset();
+        lista = std::make_unique<TF_OrdemCompra>();
+        lista->show();
+        ASSERT_TRUE(lista->MainTable.locate(QStringLiteral("Número Ordem Compra"), {numero}));
+        detalhe = std::make_unique<TF_OrdemCompraDetalhe>(lista.get());
+        F_OrdemCompraDetalhe = detalhe.get();
+        detalhe->MainTable = &lista->MainTable;
+        detalhe->Altera();
+        detalhe->show();
+    }
+    QString pasta = qEnvironmentVariable("DETALHE_CAPTURAS");
+};
+
+TEST_F(OrdemCompraDetalheCapturas, CadaAbaDaJanela) {
+    if (pasta.isEmpty()) GTEST_SKIP() << "DETALHE_CAPTURAS names no folder";
+    admin(QStringLiteral("UPDATE zorve_pec.parametro_ordem_compra_gado SET visualiza_negociacao_peso_vivo = 1, "
+                         "controle_desconto = 1, conta_bancaria_favorecido = 1, informar_guia_recolhimento = 1, "
+                         "informar_preco_tabela_oc = 1, utiliza_integracao_niceplanet = 1, aceite_negociacao_futura = 1, "
+                         "programa_bonus = 1 WHERE codigo_empresa = 1"));
+    admin(QStringLiteral("UPDATE zorve_pec.parametros SET imprime_inss = 1, funrural_pessoa_fisica = 1.5, "
+                         "descricao_funrural = 'FUNRURAL', digita_funrural_ordem_compra = 1 WHERE codigo_empresa = 1"));
+    admin(QStringLiteral("UPDATE zorve_pcp.linha_producao SET utiliza_integ_api_korbinel = 1 WHERE id_linha_producao = 1"));
+    admin(QStringLiteral("UPDATE zorve.config_zorve SET utiliza_ordem_recebimento = 1"));
+    abreOrdem(1);
+    detalhe->resize(1100, 800);
+    for (QWidget* pagina : {detalhe->TabSheetPrecosNegociados, detalhe->tabItens, detalhe->tabFormaPagamento,
+                            detalhe->tabTransporte, detalhe->tabTabelaDesconto}) {
+        TCF_OrdemCompraDetalhe::MostraPagina(pagina);
+        captura(pagina->objectName());
+    }
+    for (QWidget* pagina : {detalhe->TabPesoVivo, detalhe->tbPropriedadeRecebimento}) {
+        TCF_OrdemCompraDetalhe::MostraPagina(pagina);
+        captura(pagina->objectName());
+    }
+    TCF_OrdemCompraDetalhe::MostraPagina(detalhe->TabGeral);
+    for (int i = 0; i < detalhe->PageControl2->count(); ++i) {
+        if (!detalhe->PageControl2->isTabVisible(i)) continue;
+        detalhe->PageControl2->setCurrentIndex(i);
+        captura(detalhe->PageControl2->widget(i)->objectName());
+    }
+    // A live-weight order: its lot price lines.
+    abreOrdem(3);
+    detalhe->resize(1100, 800);
+    TCF_OrdemCompraDetalhe::MostraPagina(detalhe->TabSheet12);
+    TCF_OrdemCompraDetalhe::MostraPagina(detalhe->TabSheetPesoVivo);
+    captura(QStringLiteral("TabSheetPesoVivo"));
+    detalhe->hide();
+}
+
+}  // namespace
