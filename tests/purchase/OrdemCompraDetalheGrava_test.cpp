@@ -2,7 +2,10 @@
 // list's new and delete buttons through it, on the demo plant.
 #include "purchase/U_OrdemCompraDetalhe.h"
 
+#include "framework/U_LoginOrdemCompra.h"
+
 #include "platform/core/Abort.h"
+#include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Guard.h"
 #include "platform/widgets/Planner.h"
@@ -46,10 +49,11 @@ DELETE FROM zorve_pec.lote_abate WHERE id_ordem_compra_gado = 960001;
 DELETE FROM zorve_pec.forma_pagamento_ordem_compra WHERE id_ordem_compra_gado = 960001;
 DELETE FROM zorve_pec.acerto WHERE id_ordem_compra_gado = 960001;
 DELETE FROM zorve_pec.historico_aprovacao_compra WHERE id_ordem_compra_gado = 960001;
+DELETE FROM zorve_pec.modifica_oc_item WHERE id_ordem_compra_gado = 960001;
+DELETE FROM zorve_pec.modifica_oc_prazo WHERE id_ordem_compra_gado = 960001;
 UPDATE zorve_pec.ordem_compra_gado SET id_modifica_oc = NULL WHERE id_ordem_compra_gado = 960001;
 DELETE FROM zorve_pec.modifica_oc WHERE id_ordem_compra_gado = 960001;
 DELETE FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 960001;
-DELETE FROM zorve_rh.funcionario WHERE codigo_funcionario BETWEEN 96001 AND 96009;
 )SQL";
 
 const char* const kCria = R"SQL(
@@ -69,7 +73,7 @@ VALUES (960201, 1, 1, 'TESTE', 0, 9999) ON CONFLICT DO NOTHING;
 INSERT INTO zorve_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, data) VALUES (960101, 960001, current_date);
 INSERT INTO zorve_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, id_classificacao_pesagem, quantidade,
        quantidade_acerto, peso, peso_liquido, desconto_peso, desconto, percentual_aproveitamento)
-VALUES (9601011, 960101, 960201, 10, 10, 1000, 485, 10, 2, 50);
+VALUES (9601011, 960101, 960201, 10, 9, 1000, 485, 10, 2, 50);
 )SQL";
 
 class OrdemCompraDetalheGravaTest : public DataModuleFixture {
@@ -88,6 +92,7 @@ protected:
         ASSERT_TRUE(vaiParaOrdem(kOrdem));
     }
     void TearDown() override {
+        EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
         lista.reset();
         setExceptionHandler({});
         admin(QString::fromUtf8(kLimpa));
@@ -132,5 +137,338 @@ protected:
     QStringList erros;
     std::vector<qint64> novas;
 };
+
+
+// Fills what a new order needs to pass the checks of a post.
+void preencheOrdemNova(db::Query& q) {
+    q.fieldByName(QStringLiteral("Código Pecuarista")).setValue(2003);
+    q.fieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO")).setValue(103);
+    q.fieldByName(QStringLiteral("ID_PECUARISTA")).setValue(103);
+    q.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).setValue(1003);
+    q.fieldByName(QStringLiteral("NUMERO_CAR")).setValue(QStringLiteral("MS-1"));
+    q.fieldByName(QStringLiteral("Código Funcionário")).setValue(501);
+}
+
+TEST_F(OrdemCompraDetalheGravaTest, NovoGravaEInsereAProximaComNumeroEValoresEAOrdemApareceNoPlanejador) {
+    const qint64 ultimo = adminValor(QStringLiteral("SELECT last_value FROM zorve_pec.sq_ordem_compra_gado")).toLongLong();
+    qint64 primeira = 0, segunda = 0;
+    naJanela(lista->B_Novo, [&](TF_OrdemCompraDetalhe& j) {
+        db::Query& q = *j.MainTable;
+        ASSERT_EQ(q.state(), db::Dataset::State::Insert);
+        primeira = q.fieldByName(QStringLiteral("Número Ordem Compra")).asInteger();
+        novas.push_back(primeira);
+        EXPECT_GT(primeira, ultimo);
+        EXPECT_EQ(q.fieldByName(QStringLiteral("Situação")).asString(), QStringLiteral("PE"));
+        EXPECT_EQ(q.fieldByName(QStringLiteral("Empresa")).asInteger(), 1);
+        preencheOrdemNova(q);
+        j.B_Novo->click();
+        ASSERT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+        ASSERT_EQ(q.state(), db::Dataset::State::Insert);
+        segunda = q.fieldByName(QStringLiteral("Número Ordem Compra")).asInteger();
+        novas.push_back(segunda);
+        EXPECT_GT(segunda, primeira);
+        EXPECT_EQ(j.PageControl2->currentWidget(), j.TabSheet2);
+        EXPECT_TRUE(j.DBEdtAssessor->isEnabled());
+        EXPECT_TRUE(j.DBEdit2->isEnabled());
+        ScriptedDialogs caixas;
+        caixas.expect(Kind::Confirmation, kAlterados, Button::No);
+        j.B_Sair->click();
+        EXPECT_FALSE(j.isVisible());
+    });
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT count(*) FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado IN (%1, %2)")
+                             .arg(primeira)
+                             .arg(segunda)),
+              QStringLiteral("1"));
+    // The list was read again: the saved order is on the planner, the abandoned one is not.
+    EXPECT_FALSE(vaiParaOrdem(segunda));
+    ASSERT_TRUE(vaiParaOrdem(primeira));
+    EXPECT_GE(lista->DBPlanner2->indexOfKey(campoLista("Número Ordem Compra").value()), 0);
+    EXPECT_EQ(lista->DBPlanner2->itemCount(), lista->MainTable.recordCount());
+    EXPECT_FALSE(lista->MainTable.updatesPending());
+}
+
+TEST_F(OrdemCompraDetalheGravaTest, ExcluirPerguntaApagaEAtualizaOPlanejador) {
+    admin(QStringLiteral("DELETE FROM zorve_pec.lote_abate_preco WHERE id_lote_abate = 960101;"
+                         "DELETE FROM zorve_pec.lote_abate WHERE id_ordem_compra_gado = 960001;"
+                         "DELETE FROM zorve_pec.forma_pagamento_ordem_compra WHERE id_ordem_compra_gado = 960001"));
+    const int itens = lista->DBPlanner2->itemCount();
+    {
+        ScriptedDialogs caixas;
+        caixas.expect(Kind::Confirmation, QStringLiteral("Deseja excluir registro?"), Button::No);
+        lista->B_Exclui->click();
+    }
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = %1")),
+              QStringLiteral("1"));
+    EXPECT_EQ(lista->DBPlanner2->itemCount(), itens);
+    {
+        ScriptedDialogs caixas;
+        caixas.expect(Kind::Confirmation, QStringLiteral("Deseja excluir registro?"), Button::Yes);
+        lista->B_Exclui->click();
+    }
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = %1")),
+              QStringLiteral("0"));
+    EXPECT_EQ(lista->DBPlanner2->itemCount(), itens - 1);
+    EXPECT_FALSE(vaiParaOrdem(kOrdem));
+}
+
+// Another desk closed the order while this one had it open: the save is refused with the
+// list's message, the window stays with what the user typed, and nothing is written.
+TEST_F(OrdemCompraDetalheGravaTest, OutraMesaMudouASituacaoEAGravacaoERecusada) {
+    altera([&](TF_OrdemCompraDetalhe& j) {
+        admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET situacao = 'FE' WHERE id_ordem_compra_gado = 960001"));
+        j.MainTable->fieldByName(QStringLiteral("CABECA")).setValue(31);
+        {
+            ScriptedDialogs caixas;
+            caixas.expect(Kind::Warning, QStringLiteral("ATENÇÃO! Operação Cancelada, a situação desta Ordem de Compra foi "
+                                                        "atualizada por Outro processo!"));
+            j.B_Grava->click();
+        }
+        EXPECT_TRUE(j.isVisible());
+        EXPECT_EQ(j.MainTable->state(), db::Dataset::State::Edit);
+        EXPECT_EQ(j.MainTable->fieldByName(QStringLiteral("CABECA")).asInteger(), 31);
+        ScriptedDialogs caixas;
+        caixas.expect(Kind::Confirmation, kAlterados, Button::No);
+        j.B_Sair->click();
+        EXPECT_FALSE(j.isVisible());
+    });
+    EXPECT_EQ(valor(QStringLiteral("SELECT situacao || cabeca FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = %1")),
+              QStringLiteral("FE30"));
+    // The list was read again: it shows the stored state.
+    ASSERT_TRUE(vaiParaOrdem(kOrdem));
+    EXPECT_EQ(campoLista("Situação").asString(), QStringLiteral("FE"));
+}
+
+TEST_F(OrdemCompraDetalheGravaTest, AutorizarValorNegociadoConfereAcertoLoginEODireitoDeQuemEntrou) {
+    const auto a = TestDatabase::instance().userA();
+    const auto b = TestDatabase::instance().userB();
+    // Every login is a buyer of the demo plant; here only the session's user keeps the right.
+    const QString direitos = QStringLiteral("UPDATE zorve_rh.funcionario SET alterar_valor_negociado = %1 "
+                                            "WHERE upper(username) = upper('%2')");
+    admin(direitos.arg(1).arg(a.user) + u';' + direitos.arg(0).arg(b.user));
+    const auto restaura = qScopeGuard([&] { admin(direitos.arg(1).arg(a.user) + u';' + direitos.arg(1).arg(b.user)); });
+    TF_OrdemCompraDetalhe janela(lista.get());
+    janela.MainTable = &lista->MainTable;
+    auto entraComo = [](const TestDatabase::Login& login) {
+        return [login](QWidget* w) {
+            auto* d = static_cast<TF_LoginOrdemCompra*>(w);
+            d->Edit1->setText(login.user);
+            QTest::keyClicks(d->Edit2, login.password);
+            QTest::keyClick(d->Edit2, Qt::Key_Return);
+        };
+    };
+    const QString semDireito = QStringLiteral("Usuário sem permissão para alterar o Valor e Prazo Negociado! Verifique as "
+                                              "permissões no cadastro de funcionário.");
+    {
+        SCOPED_TRACE("acerto de pé: recusa sem pedir login");
+        admin(QStringLiteral("INSERT INTO zorve_pec.acerto (id_acerto, id_ordem_compra_gado, cancelado) VALUES (960301, 960001, 0)"));
+        ScriptedDialogs caixas;
+        caixas.expect(Kind::Warning, QStringLiteral("Operação não permitida! Já existe(m) acerto(s) relacionado(s) a esta "
+                                                    "Ordem de Compra!"));
+        EXPECT_THROW(janela.AutorizaAlteracaoValorNegociado(), Abort);
+        admin(QStringLiteral("UPDATE zorve_pec.acerto SET cancelado = 1 WHERE id_acerto = 960301"));
+    }
+    {
+        SCOPED_TRACE("login abandonado");
+        ModalDriver cancela([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+        EXPECT_THROW(janela.AutorizaAlteracaoValorNegociado(), Abort);
+        EXPECT_TRUE(cancela.ran());
+    }
+    {
+        SCOPED_TRACE("quem entrou não tem o direito, a sessão tem");
+        ScriptedDialogs caixas;
+        caixas.expect(Kind::Warning, semDireito);
+        ModalDriver entra(entraComo(b));
+        EXPECT_THROW(janela.AutorizaAlteracaoValorNegociado(), Abort);
+        EXPECT_TRUE(entra.ran());
+    }
+    {
+        SCOPED_TRACE("quem entrou tem o direito, a sessão não");
+        admin(direitos.arg(0).arg(a.user) + u';' + direitos.arg(1).arg(b.user));
+        ModalDriver entra(entraComo(b));
+        EXPECT_TRUE(janela.AutorizaAlteracaoValorNegociado());
+        EXPECT_TRUE(entra.ran());
+    }
+}
+
+db::Field& campo(db::Dataset& q, const char* nome) { return q.fieldByName(QString::fromUtf8(nome)); }
+
+// The order row, a payment form and a lot are saved together: the lot's write fails, so the
+// payment form and the order, already written in that transaction, are not kept either.
+// The window keeps everything the user typed, and saving again once the lot is right
+// writes all of it.
+TEST_F(OrdemCompraDetalheGravaTest, UmaLinhaFilhaQueFalhaNaoDeixaNadaGravadoEOUsuarioNaoPerdeOQueDigitou) {
+    altera([&](TF_OrdemCompraDetalhe& j) {
+        const QString antes = retrato();  // as the opening left it
+        campo(*j.MainTable, "CABECA").setValue(31);
+        ASSERT_TRUE(j.Q_Forma_Pagamento.active() && !j.Q_Forma_Pagamento.isEmpty());
+        j.Q_Forma_Pagamento.edit();
+        campo(j.Q_Forma_Pagamento, "Percentual").setValue(50);
+        ASSERT_TRUE(j.Q_LoteAbate.active() && !j.Q_LoteAbate.isEmpty());
+        j.Q_LoteAbate.edit();
+        campo(j.Q_LoteAbate, "OBSERVACOES_ACERTO").setValue(QStringLiteral("ACERTAR NA SEXTA"));
+        campo(j.Q_LoteAbate, "SITUACAO_LOTE_ABATE").setValue(QStringLiteral("XX"));  // one character in the table
+
+        j.B_Grava->click();
+        ASSERT_EQ(erros.size(), 1);
+        erros.clear();
+        EXPECT_TRUE(j.isVisible());
+        EXPECT_EQ(retrato(), antes);
+        EXPECT_EQ(j.MainTable->state(), db::Dataset::State::Edit);
+        EXPECT_EQ(campo(*j.MainTable, "CABECA").asInteger(), 31);
+        EXPECT_TRUE(j.Q_Forma_Pagamento.updatesPending());
+        EXPECT_EQ(campo(j.Q_Forma_Pagamento, "Percentual").asInteger(), 50);
+        EXPECT_TRUE(j.Q_LoteAbate.updatesPending());
+        EXPECT_EQ(campo(j.Q_LoteAbate, "OBSERVACOES_ACERTO").asString(), QStringLiteral("ACERTAR NA SEXTA"));
+
+        j.Q_LoteAbate.edit();
+        campo(j.Q_LoteAbate, "SITUACAO_LOTE_ABATE").setValue(QStringLiteral("A"));
+        j.B_Grava->click();
+        EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+        EXPECT_FALSE(j.isVisible());
+    });
+    EXPECT_EQ(valor(QStringLiteral("SELECT o.cabeca || '|' || f.porcentagem::int || '|' || l.observacoes_acerto "
+                                   "FROM zorve_pec.ordem_compra_gado o "
+                                   "JOIN zorve_pec.forma_pagamento_ordem_compra f USING (id_ordem_compra_gado) "
+                                   "JOIN zorve_pec.lote_abate l USING (id_ordem_compra_gado) "
+                                   "WHERE o.id_ordem_compra_gado = %1")),
+              QStringLiteral("31|50|ACERTAR NA SEXTA"));
+}
+
+// A payment form still being typed when the window closes is asked about with the order.
+TEST_F(OrdemCompraDetalheGravaTest, FecharComFormaDePagamentoPendentePerguntaEGravaSoNoSim) {
+    struct Caso {
+        const char* nome;
+        Button resposta;
+        const char* gravado;
+    };
+    const Caso casos[] = {{"sim", Button::Yes, "40"}, {"não", Button::No, "100"}, {"cancelar", Button::Cancel, "100"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(vaiParaOrdem(kOrdem));
+        altera([&](TF_OrdemCompraDetalhe& j) {
+            j.Q_Forma_Pagamento.edit();
+            campo(j.Q_Forma_Pagamento, "Percentual").setValue(40);
+            {
+                ScriptedDialogs caixas;
+                caixas.expect(Kind::Confirmation, kAlterados, c.resposta);
+                j.B_Sair->click();
+            }
+            EXPECT_EQ(j.isVisible(), c.resposta == Button::Cancel);
+            if (c.resposta != Button::Cancel) return;
+            // Cancel keeps the window and the row as typed; leaving without saving drops it.
+            EXPECT_TRUE(j.Q_Forma_Pagamento.updatesPending());
+            EXPECT_EQ(campo(j.Q_Forma_Pagamento, "Percentual").asInteger(), 40);
+            ScriptedDialogs caixas;
+            caixas.expect(Kind::Confirmation, kAlterados, Button::No);
+            j.B_Sair->click();
+            EXPECT_FALSE(j.isVisible());
+        });
+        EXPECT_EQ(valor(QStringLiteral("SELECT porcentagem::int FROM zorve_pec.forma_pagamento_ordem_compra "
+                                       "WHERE id_ordem_compra_gado = %1")),
+                  QString::fromLatin1(c.gravado));
+        admin(QStringLiteral("UPDATE zorve_pec.forma_pagamento_ordem_compra SET porcentagem = 100 WHERE id_ordem_compra_gado = 960001"));
+    }
+}
+
+// Two more lots: one with a wrong line beside a right one, one whose only line is wrong.
+// The check and the recomputation use the same net weight: (gross - weight discount -
+// gross x discount %) x yield %.
+TEST_F(OrdemCompraDetalheGravaTest, PesosDivergentesPerguntaUmaVezENoSimRecalculaTodosOsLotes) {
+    admin(QStringLiteral(R"SQL(
+INSERT INTO zorve_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, data) VALUES (960102, 960001, current_date), (960103, 960001, current_date);
+INSERT INTO zorve_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, id_classificacao_pesagem, quantidade,
+       quantidade_acerto, peso, peso_liquido, desconto_peso, desconto, percentual_aproveitamento)
+VALUES (9601021, 960102, 960201, 10, 8, 500, 450, 0, NULL, 100),
+       (9601022, 960102, 960201, 4, 3, 300, 295, 5, NULL, 100),
+       (9601031, 960103, 960201, 5, 3, 800, 800, 0, 10, 50);
+)SQL"));
+    const QString pesos = QStringLiteral(
+        "SELECT string_agg(id_lote_abate_preco || ':' || peso_liquido::numeric(15,1) || '/' || quantidade_acerto::int, ' ' "
+        "ORDER BY id_lote_abate_preco) FROM zorve_pec.lote_abate_preco WHERE id_lote_abate_preco BETWEEN 9601011 AND 9601031");
+    const QString antes = adminValor(pesos);
+    ASSERT_EQ(antes, QStringLiteral("9601011:485.0/9 9601021:450.0/8 9601022:295.0/3 9601031:800.0/3"));
+    for (Button resposta : {Button::No, Button::Yes}) {
+        ASSERT_TRUE(vaiParaOrdem(kOrdem));
+        altera([&](TF_OrdemCompraDetalhe& j) {
+            ScriptedDialogs caixas;
+            caixas.expect(Kind::Confirmation, kDivergentes, resposta);
+            j.B_Sair->click();
+            EXPECT_FALSE(j.isVisible());
+        });
+        if (resposta == Button::No) {
+            EXPECT_EQ(adminValor(pesos), antes);
+        }
+    }
+    // The lot without divergence keeps its settled quantity.
+    EXPECT_EQ(adminValor(pesos), QStringLiteral("9601011:485.0/9 9601021:500.0/10 9601022:295.0/4 9601031:360.0/5"));
+    // Nothing diverges any more: the next close asks nothing.
+    ASSERT_TRUE(vaiParaOrdem(kOrdem));
+    altera([&](TF_OrdemCompraDetalhe& j) { j.B_Sair->click(); });
+}
+
+// What is being typed in a lot grid is written before the close question, which then
+// knows about it.
+TEST_F(OrdemCompraDetalheGravaTest, SairNaPaginaDeLotesTerminaAEdicaoDaGradeAntesDaPergunta) {
+    admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET peso_morto = 0 WHERE id_ordem_compra_gado = 960001;"
+                         "UPDATE zorve_pec.lote_abate_preco SET tipo_peso = 'V' WHERE id_lote_abate_preco = 9601011"));
+    lista->B_Localiza->click();
+    ASSERT_TRUE(vaiParaOrdem(kOrdem));
+    altera([&](TF_OrdemCompraDetalhe& j) {
+        j.PageControl2->setCurrentWidget(j.TabSheet12);
+        j.PageControlPrecosLote->setCurrentWidget(j.TabSheetPesoVivo);
+        DBGrid* grade = j.cxGrid1DBBandedTableView1;
+        ASSERT_FALSE(j.Q_LoteAbatePreco.isEmpty());
+        GridColumn* coluna = grade->columnByField(QStringLiteral("QUANTIDADE_ACERTO"));
+        ASSERT_NE(coluna, nullptr);
+        const QModelIndex celula = grade->datasetModel()->index(0, coluna->index());
+        grade->setFocus();
+        grade->setCurrentIndex(celula);
+        grade->edit(celula);
+        auto* editor = qobject_cast<QLineEdit*>(grade->indexWidget(celula));
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("7"));
+        ScriptedDialogs caixas;
+        caixas.expect(Kind::Confirmation, kAlterados, Button::Yes);
+        j.B_Sair->click();
+        EXPECT_FALSE(j.isVisible());
+    });
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT quantidade_acerto::int FROM zorve_pec.lote_abate_preco WHERE id_lote_abate_preco = 9601011")),
+              QStringLiteral("7"));
+}
+
+// Closing after a modification of the order was started asks for its approval once, and
+// the lot price generation of the session is off again.
+TEST_F(OrdemCompraDetalheGravaTest, FecharPedeAprovacaoDaModificacaoUmaVezEDesligaAGeracaoDePrecos) {
+    admin(QStringLiteral("INSERT INTO zorve_pec.modifica_oc (id_modifica_oc, id_ordem_compra_gado, data) "
+                         "VALUES (960401, 960001, now())"));
+    const QString pedidos = QStringLiteral(
+        "SELECT count(*) FROM zorve_pec.historico_aprovacao_compra WHERE id_ordem_compra_gado = %1 AND tipo = 'SM'");
+    auto geracao = [this] {
+        PGresult* r = PQexec(conn, "SELECT zorve_pec.pkg_lote_abate_preco_get_g_gerar_registros()");
+        const QString v = QString::fromUtf8(PQgetvalue(r, 0, 0));
+        PQclear(r);
+        return v;
+    };
+    altera([&](TF_OrdemCompraDetalhe& j) {
+        EXPECT_EQ(geracao(), QStringLiteral("1"));
+        // What the modify operation leaves: the order stored and read with its modification.
+        admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET id_modifica_oc = 960401 WHERE id_ordem_compra_gado = 960001"));
+        campo(*j.MainTable, "ID_MODIFICA_OC").setValue(960401);
+        j.B_Grava->click();
+        EXPECT_FALSE(j.isVisible());
+        EXPECT_EQ(j.v_id_modifica_oc, 960401);
+    });
+    EXPECT_EQ(geracao(), QStringLiteral("0"));
+    EXPECT_EQ(valor(pedidos), QStringLiteral("1"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT situacao_aprovacao FROM zorve_pec.modifica_oc WHERE id_ordem_compra_gado = %1")),
+              QStringLiteral("P"));
+    // Opened again on the same modification: no second request.
+    ASSERT_TRUE(vaiParaOrdem(kOrdem));
+    altera([&](TF_OrdemCompraDetalhe& j) { j.B_Sair->click(); });
+    EXPECT_EQ(valor(pedidos), QStringLiteral("1"));
+}
 
 }  // namespace
