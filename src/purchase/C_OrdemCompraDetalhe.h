@@ -77,6 +77,7 @@ public:
     QFrame* pnlOrdemRecebimento;
     DBEdit* DBEditOrdemRecebimento;
     QPushButton* bPesquisaOrdemRecebimento;
+    QPushButton* b_vincularOrdemRecebimento;
     QFrame* pnlTipoAbate;
     DBRadioGroup* cxDBRadioGroup1;            // slaughter type
     DBRadioGroup* cxDBRadioGroupNegociacao;  // carcass or live weight
@@ -93,6 +94,7 @@ public:
     QLabel* lblAliquotaFunrural;  // rate
     DBText* DBTextFunrural;
     QFrame* pnlCartaoAssinatura;
+    QLabel* lblCartaoAssinatura;
     QPushButton* bVisualizarCartaoAssinatura;
 
     // ---- page controls --------------------------------------------------------------------

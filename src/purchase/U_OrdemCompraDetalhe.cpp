@@ -385,6 +385,7 @@ void TF_OrdemCompraDetalhe::AbreParametros() {
     lblValidade->setVisible(validade);
     DBDateValidade->setVisible(validade);
     pnlOrdemRecebimento->setVisible(inteiro(ValorConfiguracao(QStringLiteral("UTILIZA_ORDEM_RECEBIMENTO"))) == 1);
+    HabilitaVinculoRecebimento(false);
     gera_faturamento_ordem_compra = inteiro(ValorConfiguracao(QStringLiteral("gera_faturamento_ordem_compra")));
     DBCheckBox4->hide();
 }
@@ -614,7 +615,9 @@ void TF_OrdemCompraDetalhe::PropriedadeEMonitoramento() {
     MostraPagina(TabSheet2);
     grpMercadoFuturo->setVisible(ParametroCompra("ACEITE_NEGOCIACAO_FUTURA") == 1);
     HabilitaNegociacaoMercadoFuturo(MainTable->fieldByName(QStringLiteral("NEGOCIACAO_MERCADO_FUTURO")).asInteger() == 1);
+    VerificaCartaoAssinatura();
     ConfiguraMonitoramento();
+    AtualizaBotoesMonitoramento();
 }
 
 // The monitoring pages follow the company's monitoring integration; the monitoring numbers
@@ -626,7 +629,76 @@ void TF_OrdemCompraDetalhe::ConfiguraMonitoramento() {
     const bool pendente = Situacao() == QLatin1String("PE");
     DBEdtNumeroMonitoramentoTac->setReadOnly(!pendente);
     MostraAba(tabMonitoramento, monitoramento);
-    if (monitoramento) AbrePelaOrdem(Q_OrdemCompraMonitoramento, "ID_ORDEM_COMPRA_GADO");
+    if (!monitoramento) return;
+    // The requests without order of the order's properties come along (IN-list key 25).
+    LimpaClausulaIn(25);
+    InsereClausulaIn(25, MainTable->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).value());
+    const db::Field& recebimento = MainTable->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL_RECEB"));
+    if (!recebimento.isNull() && recebimento.asFloat() != 0) InsereClausulaIn(25, recebimento.value());
+    AbrePelaOrdem(Q_OrdemCompraMonitoramento, "ID_ORDEM_COMPRA_GADO");
+}
+
+// The request buttons read "Consultar" once the newest request of their property has a
+// monitoring number.
+void TF_OrdemCompraDetalhe::AtualizaBotoesMonitoramento() {
+    if (!Q_OrdemCompraMonitoramento.active() || Q_OrdemCompraMonitoramento.isEmpty()) return;
+    Q_OrdemCompraMonitoramento.first();
+    const QString texto = Q_OrdemCompraMonitoramento.fieldByName(QStringLiteral("ID_MONITORAMENTO")).isNull()
+                              ? tr("Solicitar Monitoramento")
+                              : tr("Consultar Monitoramento");
+    if (valorDe(Q_OrdemCompraMonitoramento, "PROPRIEDADE_PRINCIPAL") == 1) btnSolicitar->setText(texto);
+    if (valorDe(Q_OrdemCompraMonitoramento, "PROPRIEDADE_RECEBIMENTO") == 1) btnSolicitacaoReceb->setText(texto);
+}
+
+// The signature card panel, for origins that require the check: red without a card or with
+// an expired one, green with a card on file (which can then be viewed).
+void TF_OrdemCompraDetalhe::VerificaCartaoAssinatura() {
+    bVisualizarCartaoAssinatura->hide();
+    const bool exige = MainTable->fieldByName(QStringLiteral("EXIGE_CONFERENCIA_ASSINATURA")).asInteger() == 1;
+    pnlCartaoAssinatura->setVisible(exige);
+    const db::Field& pecuarista = MainTable->fieldByName(QStringLiteral("ID_PECUARISTA"));
+    if (!exige || pecuarista.isNull()) return;
+    auto q = consulta(R"SQL(SELECT A.DATA_VIGENCIA
+  FROM ZORVE_PEC.PECUARISTA_ASSINATURA A
+  JOIN ZORVE_PEC.PECUARISTA P ON P.ID_PECUARISTA = A.ID_PECUARISTA
+ WHERE A.ID_PECUARISTA = :ID_PECUARISTA
+ ORDER BY A.DATA_INCLUSAO DESC
+ LIMIT 1)SQL");
+    q->paramByName(QStringLiteral("ID_PECUARISTA")).setValue(pecuarista.value());
+    q->open();
+    QColor cor(Qt::red);
+    if (q->isEmpty()) {
+        lblCartaoAssinatura->setText(tr("Cartão de Assinatura não Anexado no Cadastro de Pecuarista"));
+    } else if (const db::Field& vigencia = q->fieldByName(QStringLiteral("DATA_VIGENCIA")); !vigencia.isNull()) {
+        lblCartaoAssinatura->setText(tr("Cartão de Assinatura Expirado em ") +
+                                     vigencia.asDateTime().date().toString(QStringLiteral("dd/MM/yyyy")));
+    } else {
+        cor = QColor(0, 185, 0);
+        lblCartaoAssinatura->setText(tr("Cartão de Assinatura Anexado"));
+        bVisualizarCartaoAssinatura->show();
+    }
+    QPalette p = pnlCartaoAssinatura->palette();
+    p.setColor(QPalette::Window, cor);
+    pnlCartaoAssinatura->setPalette(p);
+}
+
+// The receipt-order link, while the order is not released for invoicing.
+void TF_OrdemCompraDetalhe::HabilitaVinculoRecebimento(bool avisa) {
+    if (pnlOrdemRecebimento->isHidden()) return;
+    habilita({b_vincularOrdemRecebimento, DBEditOrdemRecebimento, bPesquisaOrdemRecebimento}, true);
+    auto vinculo = consulta("SELECT ID_ORDEM_RECEBIMENTO FROM ZORVE_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = :ID");
+    vinculo->paramByName(QStringLiteral("ID")).setAsFloat(NumeroOrdem());
+    vinculo->open();
+    const bool vinculada = !vinculo->isEmpty() && !vinculo->fieldByName(QStringLiteral("ID_ORDEM_RECEBIMENTO")).isNull();
+    b_vincularOrdemRecebimento->setText(vinculada ? tr("Desfazer Vínculo") : tr("Vincular Recebimento"));
+    auto liberado = consulta(R"SQL(SELECT 1 FROM ZORVE_PEC.LOTE_ABATE
+ WHERE ID_ORDEM_COMPRA_GADO = :ID AND DATA_LIBERACAO_FAT IS NOT NULL
+ LIMIT 1)SQL");
+    liberado->paramByName(QStringLiteral("ID")).setAsFloat(NumeroOrdem());
+    liberado->open();
+    if (liberado->isEmpty()) return;
+    habilita({b_vincularOrdemRecebimento, DBEditOrdemRecebimento, bPesquisaOrdemRecebimento}, false);
+    if (avisa) Dialogs::warning(tr("Operação não permitida! Ordem de Compra Liberada para Faturamento!"));
 }
 
 void TF_OrdemCompraDetalhe::LotesEGuias() {

@@ -149,6 +149,9 @@ private:
     // Reopens a query whose parameter `parametro` is the order's number.
     void AbrePelaOrdem(db::Query& query, const char* parametro);
     void ConfiguraMonitoramento();
+    void AtualizaBotoesMonitoramento();
+    void VerificaCartaoAssinatura();
+    void HabilitaVinculoRecebimento(bool avisa);
     void HabilitaEdicaoAlcadaCompra();
     void HabilitaBotoesCancelaRetornaLote();
     // The state tool bar's buttons: `ativo` as the order's state allows, and only for the

@@ -38,6 +38,7 @@ constexpr int kOrdem = 950101;
 
 const char* const kLimpa = R"SQL(
 DELETE FROM zorve_pec.lote_abate WHERE id_ordem_compra_gado = 950101;
+DELETE FROM zorve_pec.pecuarista_assinatura WHERE id_pecuarista = 103;
 DELETE FROM zorve_pec.item_ordem_compra_gado WHERE id_ordem_compra_gado = 950101;
 DELETE FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 950101;
 INSERT INTO zorve_pec.parametros SELECT * FROM zorve_pec.parametros_teste ON CONFLICT DO NOTHING;
@@ -367,6 +368,53 @@ TEST_F(OrdemCompraDetalheTest, ItemAguardandoLiberacaoEmVermelho) {
         const bool aguardando = detalhe->DBGrid13->valueAt(linha, QStringLiteral("SITUACAO")).toString() == QLatin1String("A");
         EXPECT_EQ(estilo.text == QColor(Qt::red), aguardando) << linha;
     }
+}
+
+// The signature card of a producer whose origin requires the check: red without a card or
+// with an expired one, green with a card on file, whose view button then shows.
+TEST_F(OrdemCompraDetalheTest, CartaoDeAssinaturaDaProcedenciaQueExige) {
+    admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET id_destino_abate = 2 WHERE id_ordem_compra_gado = 950101"));
+    abre();
+    EXPECT_FALSE(detalhe->pnlCartaoAssinatura->isHidden());
+    EXPECT_EQ(detalhe->lblCartaoAssinatura->text(), QStringLiteral("Cartão de Assinatura não Anexado no Cadastro de Pecuarista"));
+    EXPECT_EQ(detalhe->pnlCartaoAssinatura->palette().color(QPalette::Window), QColor(Qt::red));
+    EXPECT_TRUE(detalhe->bVisualizarCartaoAssinatura->isHidden());
+
+    admin(QStringLiteral("INSERT INTO zorve_pec.pecuarista_assinatura (id_pecuarista, data_inclusao, data_vigencia) "
+                         "VALUES (103, current_date - 10, DATE '2026-01-31')"));
+    abre();
+    EXPECT_EQ(detalhe->lblCartaoAssinatura->text(), QStringLiteral("Cartão de Assinatura Expirado em 31/01/2026"));
+
+    admin(QStringLiteral("INSERT INTO zorve_pec.pecuarista_assinatura (id_pecuarista, data_inclusao, cartao_assinatura_nome) "
+                         "VALUES (103, current_date, 'cartao.pdf')"));
+    abre();
+    EXPECT_EQ(detalhe->lblCartaoAssinatura->text(), QStringLiteral("Cartão de Assinatura Anexado"));
+    EXPECT_EQ(detalhe->pnlCartaoAssinatura->palette().color(QPalette::Window), QColor(0, 185, 0));
+    EXPECT_FALSE(detalhe->bVisualizarCartaoAssinatura->isHidden());
+
+    // An origin without the check hides the panel.
+    admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET id_destino_abate = 1 WHERE id_ordem_compra_gado = 950101"));
+    abre();
+    EXPECT_TRUE(detalhe->pnlCartaoAssinatura->isHidden());
+}
+
+// The receipt-order link: shown by the configuration, off once a lot is released for invoicing.
+TEST_F(OrdemCompraDetalheTest, VinculoDeRecebimentoAteALiberacaoParaFaturamento) {
+    abre();
+    EXPECT_TRUE(detalhe->pnlOrdemRecebimento->isHidden());
+    admin(QStringLiteral("UPDATE zorve.config_zorve SET utiliza_ordem_recebimento = 1"));
+    abre();
+    EXPECT_FALSE(detalhe->pnlOrdemRecebimento->isHidden());
+    EXPECT_TRUE(detalhe->b_vincularOrdemRecebimento->isEnabled());
+    EXPECT_EQ(detalhe->b_vincularOrdemRecebimento->text(), QStringLiteral("Vincular Recebimento"));
+    admin(QStringLiteral("INSERT INTO zorve_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, data, sequencia, data_liberacao_fat) "
+                         "VALUES (950101, 950101, current_date, 1, current_date)"));
+    abre();
+    EXPECT_FALSE(detalhe->b_vincularOrdemRecebimento->isEnabled());
+    EXPECT_FALSE(detalhe->bPesquisaOrdemRecebimento->isEnabled());
+    // Released: no discount table is added or changed any more.
+    EXPECT_FALSE(detalhe->btnIncluirTabelaDesconto->isEnabled());
+    EXPECT_FALSE(detalhe->btnAlterarTabelaDesconto->isEnabled());
 }
 
 // The list's change button opens the window modally on the current order and releases it.
