@@ -854,6 +854,25 @@ The rural property has no buyer given.</translation>
     </message>
 </context>
 <context>
+    <name>TF_OrdemCompraDetalhe</name>
+    <message>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Do you save record?</translation>
+    </message>
+    <message>
+        <source>Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal de Entrada. Deseja Atualizar?</source>
+        <translation>There are weights that differ between the weighing and the entry invoice. Do you want to update them?</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Já existe(m) acerto(s) relacionado(s) a esta Ordem de Compra!</source>
+        <translation>Operation not allowed! This purchase order already has settlements!</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para alterar o Valor e Prazo Negociado! Verifique as permissões no cadastro de funcionário.</source>
+        <translation>This user may not change the negotiated value and term! Check the permissions in the staff record.</translation>
+    </message>
+</context>
+<context>
     <name>TF_PesquisaBase</name>
     <message>
         <source>Pesquisa </source>

@@ -854,6 +854,25 @@ La propiedad rural no posee el comprador informado.</translation>
     </message>
 </context>
 <context>
+    <name>TF_OrdemCompraDetalhe</name>
+    <message>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Desea gravar el registro?</translation>
+    </message>
+    <message>
+        <source>Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal de Entrada. Deseja Atualizar?</source>
+        <translation>Existe(n) peso(s) divergente(s) entre el Pesaje y la Nota Fiscal de Entrada. ¿Desea actualizar?</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Já existe(m) acerto(s) relacionado(s) a esta Ordem de Compra!</source>
+        <translation>¡Operación no permitida! ¡Ya existe(n) liquidación(es) relacionada(s) a esta Orden de Compra!</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para alterar o Valor e Prazo Negociado! Verifique as permissões no cadastro de funcionário.</source>
+        <translation>¡Usuario sin permiso para modificar el Valor y el Plazo Negociado! Verifique los permisos en el registro de empleados.</translation>
+    </message>
+</context>
+<context>
     <name>TF_PesquisaBase</name>
     <message>
         <source>Pesquisa </source>

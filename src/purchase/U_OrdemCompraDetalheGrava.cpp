@@ -128,7 +128,7 @@ void TF_OrdemCompraDetalhe::PostaDetalhesAoFechar() {
 void TF_OrdemCompraDetalhe::B_NovoClick() {
     TF_DetailGrid5::B_NovoClick();
     PageControl2->setCurrentWidget(TabSheet2);
-    HabilitaControles(this, true);
+    HabilitaControles(this, 1);
     AtivaBotoes(*MainTable);
     DBEdtComprador->setEnabled(true);
     DBEdtAssessor->setEnabled(true);
