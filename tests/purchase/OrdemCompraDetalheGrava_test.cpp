@@ -409,7 +409,7 @@ VALUES (9601021, 960102, 960201, 10, 8, 500, 450, 0, NULL, 100),
 }
 
 // What is being typed in a lot grid is written before the close question, which then
-// knows about it.
+// knows about it; a text the field refuses stops the leaving.
 TEST_F(OrdemCompraDetalheGravaTest, SairNaPaginaDeLotesTerminaAEdicaoDaGradeAntesDaPergunta) {
     admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET peso_morto = 0 WHERE id_ordem_compra_gado = 960001;"
                          "UPDATE zorve_pec.lote_abate_preco SET tipo_peso = 'V' WHERE id_lote_abate_preco = 9601011"));
@@ -428,6 +428,16 @@ TEST_F(OrdemCompraDetalheGravaTest, SairNaPaginaDeLotesTerminaAEdicaoDaGradeAnte
         grade->edit(celula);
         auto* editor = qobject_cast<QLineEdit*>(grade->indexWidget(celula));
         ASSERT_NE(editor, nullptr);
+        // A text the field refuses keeps the window open with the cell being typed.
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("sete"));
+        j.B_Sair->click();
+        EXPECT_EQ(erros.size(), 1);
+        erros.clear();
+        EXPECT_TRUE(j.isVisible());
+        ASSERT_EQ(grade->indexWidget(celula), editor);
+        EXPECT_EQ(editor->text(), QStringLiteral("sete"));
+
         editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("7"));
         ScriptedDialogs caixas;
