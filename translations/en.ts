@@ -1727,26 +1727,6 @@ The rural property has no buyer given.</translation>
         <translation>Discount Free</translation>
     </message>
     <message>
-        <source>Pendente</source>
-        <translation>Pending</translation>
-    </message>
-    <message>
-        <source>Fechado</source>
-        <translation>Closed</translation>
-    </message>
-    <message>
-        <source>Cancelado</source>
-        <translation>Cancelled</translation>
-    </message>
-    <message>
-        <source>Calculado</source>
-        <translation>Calculated</translation>
-    </message>
-    <message>
-        <source>Aprovado</source>
-        <translation>Approved</translation>
-    </message>
-    <message>
         <source>Valor Bruto</source>
         <translation>Gross Value</translation>
     </message>

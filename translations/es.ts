@@ -1727,26 +1727,6 @@ La propiedad rural no posee el comprador informado.</translation>
         <translation>Descuento Libre</translation>
     </message>
     <message>
-        <source>Pendente</source>
-        <translation>Pendiente</translation>
-    </message>
-    <message>
-        <source>Fechado</source>
-        <translation>Cerrado</translation>
-    </message>
-    <message>
-        <source>Cancelado</source>
-        <translation>Cancelado</translation>
-    </message>
-    <message>
-        <source>Calculado</source>
-        <translation>Calculado</translation>
-    </message>
-    <message>
-        <source>Aprovado</source>
-        <translation>Aprobado</translation>
-    </message>
-    <message>
         <source>Valor Bruto</source>
         <translation>Valor Bruto</translation>
     </message>

@@ -443,9 +443,9 @@ void TF_OrdemCompraDetalhe::DesabilitaTudo() {
 }
 
 void TF_OrdemCompraDetalhe::DescricaoSituacao() {
+    // Stored texts, not translated.
     static const std::pair<const char*, const char*> kDescricoes[] = {
-        {"PE", QT_TR_NOOP("Pendente")}, {"FE", QT_TR_NOOP("Fechado")},  {"CA", QT_TR_NOOP("Cancelado")},
-        {"AC", QT_TR_NOOP("Calculado")}, {"AP", QT_TR_NOOP("Aprovado")}};
+        {"PE", "Pendente"}, {"FE", "Fechado"}, {"CA", "Cancelado"}, {"AC", "Calculado"}, {"AP", "Aprovado"}};
     const QString situacao = Situacao();
     for (const auto& [codigo, descricao] : kDescricoes)
         if (situacao == QLatin1String(codigo)) {
