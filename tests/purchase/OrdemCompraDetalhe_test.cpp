@@ -544,3 +544,30 @@ TEST_F(OrdemCompraDetalheCapturas, CadaAbaDaJanela) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without the update right the list still opens the order, read-only: nothing is saved.
+TEST_F(OrdemCompraDetalheTest, SemDireitoDeAlterarAbreSomenteParaVer) {
+    admin(QStringLiteral("INSERT INTO zorve.direito_form (usuario, form, no_insert, no_update, no_delete) "
+                         "VALUES ('%1', 'F_ORDEMCOMPRA', 0, 1, 0)")
+              .arg(usuario()));
+    lista = std::make_unique<TF_OrdemCompra>();
+    lista->show();
+    ASSERT_TRUE(lista->MainTable.locate(QStringLiteral("Número Ordem Compra"), {kOrdem}));
+    bool somenteLeitura = false;
+    ModalDriver motorista([&](QWidget* janela) {
+        auto* d = qobject_cast<TF_OrdemCompraDetalhe*>(janela);
+        ASSERT_NE(d, nullptr);
+        somenteLeitura = !d->B_Grava->isEnabled() && !d->SpeedButton6->isEnabled() && d->DBGrid13->isReadOnly() &&
+                         d->B_Sair->isEnabled();
+        d->B_Sair->click();
+    });
+    lista->B_Altera->click();
+    admin(QStringLiteral("DELETE FROM zorve.direito_form WHERE usuario = '%1'").arg(usuario()));
+    EXPECT_TRUE(motorista.ran());
+    EXPECT_TRUE(somenteLeitura);
+    EXPECT_FALSE(lista->MainTable.updatesPending());
+}
+
+}  // namespace
