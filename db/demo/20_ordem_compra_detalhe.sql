@@ -413,3 +413,7 @@ UPDATE zorve_pec.lote_abate la
 UPDATE zorve_fis.empresa
    SET endereco = 'RODOVIA BR-163, KM 12', numero = 'S/N', cep = '79002-900', telefone = '(67) 3301-4400', pais = 'BRASIL'
  WHERE codigo_empresa = 1 AND endereco IS NULL;
+
+-- The demo buyers are entities too (the buyer lookup lists staff with an entity).
+UPDATE zorve_rh.funcionario SET id_entidade = codigo_funcionario - 500
+ WHERE codigo_funcionario IN (501, 502, 503) AND id_entidade IS NULL;

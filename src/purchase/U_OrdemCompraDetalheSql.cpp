@@ -101,6 +101,66 @@ QStringList Q_PropriedadeRural() {
  WHERE PR.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL)SQL");
 }
 
+QString pesquisaAssessores() {
+    return QStringLiteral(R"SQL(SELECT DISTINCT E.CODIGO_ENTIDADE AS "Entidade", E.NOME AS "Nome", E.CPF_CNPJ AS "CPF/CNPJ"
+  FROM ZORVE_VEN.V_ENTIDADE E
+ INNER JOIN ZORVE_VEN.RELACIONAMENTO_ENTIDADE R ON R.ID_ENTIDADE = E.ID_ENTIDADE
+ INNER JOIN ZORVE_VEN.TIPO_ENTIDADE T ON T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE AND T.CODIGO_TIPO_ENTIDADE = 6)SQL");
+}
+
+QString pesquisaProprietarios() {
+    return QStringLiteral(R"SQL(SELECT DISTINCT E.CODIGO_ENTIDADE AS "Entidade", E.NOME AS "Nome", E.CPF_CNPJ AS "CPF/CNPJ"
+  FROM ZORVE_VEN.V_ENTIDADE E
+ INNER JOIN ZORVE_VEN.RELACIONAMENTO_ENTIDADE R ON R.ID_ENTIDADE = E.ID_ENTIDADE
+ INNER JOIN ZORVE_VEN.TIPO_ENTIDADE T ON T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE AND T.CODIGO_TIPO_ENTIDADE = 5
+ INNER JOIN ZORVE_PEC.PECUARISTA P ON P.ID_PECUARISTA = E.ID_ENTIDADE)SQL");
+}
+
+// The entity id is a number written as digits: nothing typed reaches the statement.
+QString pesquisaPropriedades(qint64 idEntidadeProprietario) {
+    return QStringLiteral(R"SQL(SELECT PR.ID_PROPRIEDADE_RURAL AS "Propriedade Rural", PR.DESCRICAO AS "Descrição", PR.CEP AS "Cep",
+       CAST(TRIM(COALESCE(PR.ENDERECO, '') || ' ' || COALESCE(PR.NUMERO, '')) AS VARCHAR(220)) AS "Endereço",
+       PR.TELEFONE AS "Telefone"
+  FROM ZORVE_PEC.PROPRIEDADE_RURAL PR
+ WHERE PR.ID_ENTIDADE = %1
+   AND COALESCE((SELECT H.TIPO FROM ZORVE_PEC.HISTORICO_BLOQUEIO_PROPRIEDADE H
+                  WHERE H.ID_PROPRIEDADE_RURAL = PR.ID_PROPRIEDADE_RURAL
+                  ORDER BY H.DATA DESC, H.ID_HISTORICO_BLOQUEIO DESC LIMIT 1), 'L') <> 'B')SQL")
+        .arg(idEntidadeProprietario);
+}
+
+QString pesquisaCompradores() {
+    return QStringLiteral(R"SQL(SELECT F.NOME AS "Nome", F.CODIGO_FUNCIONARIO AS "Código"
+  FROM ZORVE_RH.FUNCIONARIO F
+ WHERE F.DATA_DEMISSAO IS NULL
+   AND F.ID_ENTIDADE IS NOT NULL)SQL");
+}
+
+QString pesquisaResponsavelAbate() {
+    return QStringLiteral(R"SQL(SELECT DISTINCT E.CODIGO_ENTIDADE AS "Entidade", E.NOME AS "Nome", E.CPF_CNPJ AS "CPF/CNPJ"
+  FROM ZORVE_VEN.ENTIDADE E
+ WHERE E.ATIVA = 1)SQL");
+}
+
+QString pesquisaDestinoAbate() {
+    return QStringLiteral(R"SQL(SELECT D.SIGLA AS "Sigla", D.DESCRICAO AS "Descrição"
+  FROM ZORVE_PEC.DESTINO_ABATE D
+ WHERE D.TIPO_DESTINO = 'P'
+   AND COALESCE(D.ATIVO, 1) = 1)SQL");
+}
+
+QString pesquisaMoeda() {
+    return QStringLiteral(R"SQL(SELECT I.CODIGO_INDICE AS "Código", I.DESCRICAO AS "Descrição"
+  FROM ZORVE_FIN.INDICE I
+ INNER JOIN ZORVE.CONFIG_ZORVE C ON I.CODIGO_INDICE IN (C.MOEDA_NACIONAL, C.MOEDA_ESTRANGEIRA1, C.MOEDA_ESTRANGEIRA2)
+ ORDER BY I.CODIGO_INDICE)SQL");
+}
+
+QString pesquisaTransportadora() {
+    return QStringLiteral(R"SQL(SELECT T.SEQUENCIAL_TRANSPORTADORA AS "Código", T.RAZAO_SOCIAL AS "Razão Social"
+  FROM ZORVE_VEN.TRANSPORTADORA T)SQL");
+}
+
 // ---- Items, prices and negotiation -------------------------------------------------------
 
 QStringList Q_Item_Ordem_Compra_Gado() {

@@ -48,6 +48,19 @@ QStringList metodoCalculoComissao();
 // A rural property (ID_PROPRIEDADE_RURAL) with its city and state.
 QStringList Q_PropriedadeRural();
 
+// The rows of the header's lookup buttons, for the shared lookup dialog (which binds no
+// parameters): advisors and producers ("Entidade", "Nome", CPF/CNPJ), the producer's
+// properties that are not blocked, buyers ("Nome", "Código"), active entities responsible
+// for the slaughter, the producers' origins, the configured currencies and the carriers.
+QString pesquisaAssessores();
+QString pesquisaProprietarios();
+QString pesquisaPropriedades(qint64 idEntidadeProprietario);
+QString pesquisaCompradores();
+QString pesquisaResponsavelAbate();
+QString pesquisaDestinoAbate();
+QString pesquisaMoeda();
+QString pesquisaTransportadora();
+
 // ---- Items, prices and negotiation -------------------------------------------------------
 
 // The order's items (ID_ORDEM_COMPRA_GADO) with species, breed and price situation.

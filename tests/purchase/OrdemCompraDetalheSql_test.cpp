@@ -172,6 +172,31 @@ TEST_F(OrdemCompraDetalheSqlTest, CadaDatasetAbreComAsLinhasDaDemonstracao) {
     }
 }
 
+TEST_F(OrdemCompraDetalheSqlTest, AsPesquisasDoCabecalhoListamSoOQueCadaBotaoOferece) {
+    struct Caso {
+        const char* nome;
+        QString sql;
+        QString esperadas;  // the same rows counted on the tables
+    } const casos[] = {
+        {"assessores", S::pesquisaAssessores(), QStringLiteral("SELECT count(*) FROM zorve_ven.entidade WHERE id_entidade BETWEEN 201 AND 206")},
+        {"proprietários", S::pesquisaProprietarios(), QStringLiteral("SELECT count(*) FROM zorve_pec.pecuarista WHERE id_pecuarista BETWEEN 101 AND 140")},
+        {"propriedades", S::pesquisaPropriedades(108), QStringLiteral("SELECT count(*) FROM zorve_pec.propriedade_rural WHERE id_entidade = 108")},
+        {"propriedade bloqueada", S::pesquisaPropriedades(140), QStringLiteral("SELECT 0")},
+        {"compradores", S::pesquisaCompradores(),
+         QStringLiteral("SELECT count(*) FROM zorve_rh.funcionario WHERE data_demissao IS NULL AND id_entidade IS NOT NULL")},
+        {"responsável pelo abate", S::pesquisaResponsavelAbate(), QStringLiteral("SELECT count(*) FROM zorve_ven.entidade WHERE ativa = 1")},
+        {"procedência", S::pesquisaDestinoAbate(), QStringLiteral("SELECT count(*) FROM zorve_pec.destino_abate")},
+        {"moeda", S::pesquisaMoeda(), QStringLiteral("SELECT 2")},
+        {"transportadora", S::pesquisaTransportadora(), QStringLiteral("SELECT count(*) FROM zorve_ven.transportadora")},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const auto q = abre({caso.sql}, {});
+        EXPECT_EQ(q->recordCount(), adminValor(caso.esperadas).toInt());
+    }
+    EXPECT_GT(abre({S::pesquisaCompradores()}, {})->recordCount(), 0);
+}
+
 TEST_F(OrdemCompraDetalheSqlTest, OsCamposCalculadosDosItensDoLoteEDaNegociacao) {
     // Items: a null price situation reads "O", the texts follow the codes.
     admin(QStringLiteral("UPDATE zorve_pec.item_ordem_compra_gado SET situacao = NULL "
