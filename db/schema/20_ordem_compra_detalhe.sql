@@ -41,6 +41,21 @@ ALTER TABLE zorve_pec.parametros ADD COLUMN IF NOT EXISTS unidade_medida_nota_en
 
 ALTER TABLE zorve_pec.parametro_ordem_compra_gado ADD COLUMN IF NOT EXISTS acerto_por_idade_animal numeric(1) NOT NULL DEFAULT 0;
 
+-- The quota method is a letter: 'G' blocks an item above the quota, 'F' makes lot prices
+-- need a release; empty is informative. Older databases kept it as a number (0).
+DO $$
+BEGIN
+  IF (SELECT data_type FROM information_schema.columns
+       WHERE table_schema = 'zorve_pec' AND table_name = 'parametro_ordem_compra_gado'
+         AND column_name = 'validar_cota_metodo') = 'numeric' THEN
+    ALTER TABLE zorve_pec.parametro_ordem_compra_gado ALTER COLUMN validar_cota_metodo DROP DEFAULT;
+    ALTER TABLE zorve_pec.parametro_ordem_compra_gado ALTER COLUMN validar_cota_metodo DROP NOT NULL;
+    ALTER TABLE zorve_pec.parametro_ordem_compra_gado ALTER COLUMN validar_cota_metodo TYPE varchar(1)
+      USING CASE WHEN validar_cota_metodo = 0 THEN NULL ELSE CAST(validar_cota_metodo AS varchar(1)) END;
+  END IF;
+END
+$$;
+
 -- Staff: the database login of a buyer and what the purchase windows let that user do.
 ALTER TABLE zorve_rh.funcionario ADD COLUMN IF NOT EXISTS username varchar(128);
 ALTER TABLE zorve_rh.funcionario ADD COLUMN IF NOT EXISTS id_entidade numeric(10) REFERENCES zorve_ven.entidade (id_entidade);
