@@ -74,6 +74,513 @@
     </message>
 </context>
 <context>
+    <name>TCF_OrdemCompraDetalhe</name>
+    <message>
+        <source>Detalhe das Ordens de Compra de Matéria Prima</source>
+        <translation>Raw Material Purchase Order Detail</translation>
+    </message>
+    <message>
+        <source>Negociação</source>
+        <translation>Negotiation</translation>
+    </message>
+    <message>
+        <source>Adiantamentos</source>
+        <translation>Advances</translation>
+    </message>
+    <message>
+        <source>Lotes Abate</source>
+        <translation>Slaughter Lots</translation>
+    </message>
+    <message>
+        <source>Recebimento</source>
+        <translation>Receipt</translation>
+    </message>
+    <message>
+        <source>Contas Bancárias</source>
+        <translation>Bank Accounts</translation>
+    </message>
+    <message>
+        <source>API Integração</source>
+        <translation>API Integration</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Monitoramento</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>Guia Recolhimento ICMS</source>
+        <translation>ICMS Collection Guide</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Peso Vivo</source>
+        <translation>Live Weight</translation>
+    </message>
+    <message>
+        <source>Propriedade Recebimento</source>
+        <translation>Receiving Property</translation>
+    </message>
+    <message>
+        <source>Pesquisa Pecuarista</source>
+        <translation>Search Rancher</translation>
+    </message>
+    <message>
+        <source>Pesquisa Propriedade Rural</source>
+        <translation>Search Rural Property</translation>
+    </message>
+    <message>
+        <source>Solicitar Monitoramento</source>
+        <translation>Request Monitoring</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Rancher</translation>
+    </message>
+    <message>
+        <source>Propriedade Rural</source>
+        <translation>Rural Property</translation>
+    </message>
+    <message>
+        <source>Preços Negociados</source>
+        <translation>Negotiated Prices</translation>
+    </message>
+    <message>
+        <source>&amp;Itens</source>
+        <translation>&amp;Items</translation>
+    </message>
+    <message>
+        <source>Forma de Pagamento</source>
+        <translation>Payment Form</translation>
+    </message>
+    <message>
+        <source>Transporte</source>
+        <translation>Transport</translation>
+    </message>
+    <message>
+        <source>&amp;Tabela de Descontos</source>
+        <translation>Discount &amp;Tables</translation>
+    </message>
+    <message>
+        <source>Alterar Preço Negociado</source>
+        <translation>Change Negotiated Price</translation>
+    </message>
+    <message>
+        <source>Incluir</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Inclui Item na Ordem de Compra</source>
+        <translation>Adds Item to the Purchase Order</translation>
+    </message>
+    <message>
+        <source>Alterar</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Altera Item da Ordem de Compra</source>
+        <translation>Changes Item of the Purchase Order</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Exclui Item da Ordem de Compra</source>
+        <translation>Deletes Item of the Purchase Order</translation>
+    </message>
+    <message>
+        <source>Inclui Forma de Pagamento</source>
+        <translation>Adds Payment Form</translation>
+    </message>
+    <message>
+        <source>Exclui Forma de Pagamento</source>
+        <translation>Deletes Payment Form</translation>
+    </message>
+    <message>
+        <source>Disponibilidade de Caixa</source>
+        <translation>Cash Availability</translation>
+    </message>
+    <message>
+        <source>Frete por conta do</source>
+        <translation>Freight paid by the</translation>
+    </message>
+    <message>
+        <source>Comprador</source>
+        <translation>Buyer</translation>
+    </message>
+    <message>
+        <source>Produtor</source>
+        <translation>Producer</translation>
+    </message>
+    <message>
+        <source>Pesquisa Transportadoras</source>
+        <translation>Search Carriers</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>Roteiro</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>Inclui Tabela de Desconto</source>
+        <translation>Adds Discount Table</translation>
+    </message>
+    <message>
+        <source>Altera Tabela de Desconto</source>
+        <translation>Changes Discount Table</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Validity</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Embarque</source>
+        <translation>Shipping</translation>
+    </message>
+    <message>
+        <source>Abate</source>
+        <translation>Slaughter</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Pesquisa Acessores</source>
+        <translation>Search Advisors</translation>
+    </message>
+    <message>
+        <source>Assessor</source>
+        <translation>Advisor</translation>
+    </message>
+    <message>
+        <source>Pesquisa Proprietários</source>
+        <translation>Search Owners</translation>
+    </message>
+    <message>
+        <source>Pesquisa Propriedades Rurais</source>
+        <translation>Search Rural Properties</translation>
+    </message>
+    <message>
+        <source>Propriedade</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>CAR</source>
+        <translation>CAR</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Pesquisa Compradores</source>
+        <translation>Search Buyers</translation>
+    </message>
+    <message>
+        <source>Pesquisa Procedência</source>
+        <translation>Search Origin</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Pesquisa Moedas</source>
+        <translation>Search Currencies</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Pesquisa Responsável pelo Abate</source>
+        <translation>Search Slaughter Responsible</translation>
+    </message>
+    <message>
+        <source>Resp. Abate</source>
+        <translation>Slaughter Resp.</translation>
+    </message>
+    <message>
+        <source>Tipo Abate</source>
+        <translation>Slaughter Type</translation>
+    </message>
+    <message>
+        <source>Próprio</source>
+        <translation>Own</translation>
+    </message>
+    <message>
+        <source>Terceiros</source>
+        <translation>Third Parties</translation>
+    </message>
+    <message>
+        <source>Peso Morto</source>
+        <translation>Carcass Weight</translation>
+    </message>
+    <message>
+        <source>Mercado Futuro</source>
+        <translation>Futures Market</translation>
+    </message>
+    <message>
+        <source>Negociação Mercado Futuro</source>
+        <translation>Futures Market Negotiation</translation>
+    </message>
+    <message>
+        <source>Prazo Negociado (dias)</source>
+        <translation>Negotiated Term (days)</translation>
+    </message>
+    <message>
+        <source>Pesquisa Ordem de Recebimento</source>
+        <translation>Search Receipt Order</translation>
+    </message>
+    <message>
+        <source>Ordem Recebimento</source>
+        <translation>Receipt Order</translation>
+    </message>
+    <message>
+        <source>Vincular Recebimento</source>
+        <translation>Link Receipt</translation>
+    </message>
+    <message>
+        <source>&amp;Cartão Assinatura</source>
+        <translation>Signature &amp;Card</translation>
+    </message>
+    <message>
+        <source>Compra Transferência</source>
+        <translation>Transfer Purchase</translation>
+    </message>
+    <message>
+        <source>Pesar na Balança</source>
+        <translation>Weigh at the Scale</translation>
+    </message>
+    <message>
+        <source>Funrural Livre</source>
+        <translation>Funrural Free</translation>
+    </message>
+    <message>
+        <source>Participa Programa Bônus</source>
+        <translation>Takes Part in Bonus Programme</translation>
+    </message>
+    <message>
+        <source>Rastreado</source>
+        <translation>Tracked</translation>
+    </message>
+    <message>
+        <source>Desconsidera Despesas Acessórias</source>
+        <translation>Disregards Accessory Expenses</translation>
+    </message>
+    <message>
+        <source>Imprimir Etiqueta Couro</source>
+        <translation>Print Hide Label</translation>
+    </message>
+    <message>
+        <source>Inclui Adiantamento na Ordem de Compra</source>
+        <translation>Adds Advance to the Purchase Order</translation>
+    </message>
+    <message>
+        <source>Altera Adiantamento da Ordem de Compra</source>
+        <translation>Changes Advance of the Purchase Order</translation>
+    </message>
+    <message>
+        <source>Exclui Adiantamento da Ordem de Compra</source>
+        <translation>Deletes Advance of the Purchase Order</translation>
+    </message>
+    <message>
+        <source>Gera Título</source>
+        <translation>Generates Title</translation>
+    </message>
+    <message>
+        <source>Imprimir Recibo</source>
+        <translation>Print Receipt</translation>
+    </message>
+    <message>
+        <source>Contratos de Venda</source>
+        <translation>Sale Contracts</translation>
+    </message>
+    <message>
+        <source>Preços</source>
+        <translation>Prices</translation>
+    </message>
+    <message>
+        <source>Altera Preços do Lote </source>
+        <translation>Changes Lot Prices </translation>
+    </message>
+    <message>
+        <source>Carcaças</source>
+        <translation>Carcasses</translation>
+    </message>
+    <message>
+        <source>Romaneio</source>
+        <translation>Packing List</translation>
+    </message>
+    <message>
+        <source>Imprime Romaneio de Abate</source>
+        <translation>Prints Slaughter Packing List</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>Alterar Classificação</source>
+        <translation>Change Classification</translation>
+    </message>
+    <message>
+        <source>Imprimir Acerto</source>
+        <translation>Print Settlement</translation>
+    </message>
+    <message>
+        <source>Liberar Faturamento</source>
+        <translation>Release Invoicing</translation>
+    </message>
+    <message>
+        <source>Libera Ordem de Compra para o Faturamento.</source>
+        <translation>Releases Purchase Order for Invoicing.</translation>
+    </message>
+    <message>
+        <source>Cancelar Lote</source>
+        <translation>Cancel Lot</translation>
+    </message>
+    <message>
+        <source>Retornar Lote</source>
+        <translation>Return Lot</translation>
+    </message>
+    <message>
+        <source>Recibo Único</source>
+        <translation>Single Receipt</translation>
+    </message>
+    <message>
+        <source>Carcaças Abatidas</source>
+        <translation>Slaughtered Carcasses</translation>
+    </message>
+    <message>
+        <source>Valor Comissão</source>
+        <translation>Commission Value</translation>
+    </message>
+    <message>
+        <source>Bônus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <source>Valor Líquido</source>
+        <translation>Net Value</translation>
+    </message>
+    <message>
+        <source>Recebimentos</source>
+        <translation>Receipts</translation>
+    </message>
+    <message>
+        <source>Gado Recebido</source>
+        <translation>Cattle Received</translation>
+    </message>
+    <message>
+        <source>Inclui Conta Bancária</source>
+        <translation>Adds Bank Account</translation>
+    </message>
+    <message>
+        <source>Exclui Conta Bancária</source>
+        <translation>Deletes Bank Account</translation>
+    </message>
+    <message>
+        <source>Id Ordem Compra Integração</source>
+        <translation>Integration Purchase Order Id</translation>
+    </message>
+    <message>
+        <source>Observação Rendimento</source>
+        <translation>Yield Note</translation>
+    </message>
+    <message>
+        <source>Observação Geral</source>
+        <translation>General Note</translation>
+    </message>
+    <message>
+        <source>Observação Transporte</source>
+        <translation>Transport Note</translation>
+    </message>
+    <message>
+        <source>Número Monitoramento</source>
+        <translation>Monitoring Number</translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Resultado</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>A&amp;provar</source>
+        <translation>A&amp;pprove</translation>
+    </message>
+    <message>
+        <source>&amp;Modificar</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>Acerto</source>
+        <translation>Settlement</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhe</source>
+        <translation>&amp;Detail</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Details</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhe do Lote</source>
+        <translation>Lot &amp;Detail</translation>
+    </message>
+    <message>
+        <source>&amp;Romaneio</source>
+        <translation>Packing &amp;List</translation>
+    </message>
+    <message>
+        <source>Visualizar Tudo</source>
+        <translation>View All</translation>
+    </message>
+</context>
+<context>
     <name>TF_AutenticaSenha</name>
     <message>
         <source>Autenticação da Senha de Email</source>
@@ -855,6 +1362,438 @@ The rural property has no buyer given.</translation>
 </context>
 <context>
     <name>TF_OrdemCompraDetalhe</name>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Espécie do Gado</source>
+        <translation>Cattle Species</translation>
+    </message>
+    <message>
+        <source>Raça</source>
+        <translation>Breed</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Média de Peso</source>
+        <translation>Average Weight</translation>
+    </message>
+    <message>
+        <source>Valor Pauta</source>
+        <translation>List Value</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Unit Value</translation>
+    </message>
+    <message>
+        <source>Comissão (%)</source>
+        <translation>Commission (%)</translation>
+    </message>
+    <message>
+        <source>Situação Preço</source>
+        <translation>Price State</translation>
+    </message>
+    <message>
+        <source>Forma de Pagamento</source>
+        <translation>Payment Form</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Vencimento Previsto</source>
+        <translation>Planned Due Date</translation>
+    </message>
+    <message>
+        <source>Percentual</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>Valor da Parcela</source>
+        <translation>Instalment Value</translation>
+    </message>
+    <message>
+        <source>Caixa Disponível</source>
+        <translation>Available Cash</translation>
+    </message>
+    <message>
+        <source>Status Cx</source>
+        <translation>Cash Status</translation>
+    </message>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Payment Date</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Payee</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Checking Account</translation>
+    </message>
+    <message>
+        <source>Deduzir</source>
+        <translation>Deduct</translation>
+    </message>
+    <message>
+        <source>Contrato</source>
+        <translation>Contract</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Nome Banco</source>
+        <translation>Bank Name</translation>
+    </message>
+    <message>
+        <source>Dígito</source>
+        <translation>Digit</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Tipo Conta</source>
+        <translation>Account Type</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>CPF/CNPJ</translation>
+    </message>
+    <message>
+        <source>Seq.</source>
+        <translation>Seq.</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Curral</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Rancher</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Habilitado União Européia</source>
+        <translation>Enabled European Union</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>Tip.</source>
+        <translation>Typ.</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Faixa Idade</source>
+        <translation>Age Band</translation>
+    </message>
+    <message>
+        <source>Qtde. Acerto</source>
+        <translation>Settled Qty.</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net Weight</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Desc. Funrural</source>
+        <translation>Funrural Disc.</translation>
+    </message>
+    <message>
+        <source>Espécie Nota</source>
+        <translation>Invoice Species</translation>
+    </message>
+    <message>
+        <source>Peso Fazenda</source>
+        <translation>Farm Weight</translation>
+    </message>
+    <message>
+        <source>Peso Fazenda Líquido</source>
+        <translation>Net Farm Weight</translation>
+    </message>
+    <message>
+        <source>Rendimento Negociado</source>
+        <translation>Negotiated Yield</translation>
+    </message>
+    <message>
+        <source>Rendimento</source>
+        <translation>Yield</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Margem</source>
+        <translation>Margin</translation>
+    </message>
+    <message>
+        <source>Negociado</source>
+        <translation>Negotiated</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Conferente</source>
+        <translation>Checker</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Peso Inicial</source>
+        <translation>Initial Weight</translation>
+    </message>
+    <message>
+        <source>Peso Final</source>
+        <translation>Final Weight</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Typification</translation>
+    </message>
+    <message>
+        <source>% Desconto</source>
+        <translation>% Discount</translation>
+    </message>
+    <message>
+        <source>Alterado por</source>
+        <translation>Changed by</translation>
+    </message>
+    <message>
+        <source>Solicitação</source>
+        <translation>Request</translation>
+    </message>
+    <message>
+        <source>Propriedade</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>Parecer</source>
+        <translation>Opinion</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Nota Entrada</source>
+        <translation>Entry Invoice</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>CFOP</source>
+        <translation>CFOP</translation>
+    </message>
+    <message>
+        <source>ICMS Nota</source>
+        <translation>Invoice ICMS</translation>
+    </message>
+    <message>
+        <source>Seq. Nota</source>
+        <translation>Invoice Seq.</translation>
+    </message>
+    <message>
+        <source>Id Nota</source>
+        <translation>Invoice Id</translation>
+    </message>
+    <message>
+        <source>Id Guia</source>
+        <translation>Guide Id</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Natureza Operação</source>
+        <translation>Operation Nature</translation>
+    </message>
+    <message>
+        <source>Número Guia</source>
+        <translation>Guide Number</translation>
+    </message>
+    <message>
+        <source>Valor Pagamento</source>
+        <translation>Payment Value</translation>
+    </message>
+    <message>
+        <source>Frete</source>
+        <translation>Freight</translation>
+    </message>
+    <message>
+        <source>ICMS Pauta</source>
+        <translation>ICMS Price List</translation>
+    </message>
+    <message>
+        <source>Taxa</source>
+        <translation>Fee</translation>
+    </message>
+    <message>
+        <source>Aproveitamento</source>
+        <translation>Credit Use</translation>
+    </message>
+    <message>
+        <source>Funrural Livre</source>
+        <translation>Funrural Free</translation>
+    </message>
+    <message>
+        <source>Desconto Livre</source>
+        <translation>Discount Free</translation>
+    </message>
+    <message>
+        <source>Valor Bruto</source>
+        <translation>Gross Value</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <source>O Código selecionado não é um pecuarista válido! </source>
+        <translation>The selected Code is not a valid rancher! </translation>
+    </message>
+    <message>
+        <source>Solicitar Monitoramento</source>
+        <translation>Request Monitoring</translation>
+    </message>
+    <message>
+        <source>Consultar Monitoramento</source>
+        <translation>Query Monitoring</translation>
+    </message>
+    <message>
+        <source>Cartão de Assinatura não Anexado no Cadastro de Pecuarista</source>
+        <translation>Signature Card not Attached to the Rancher&apos;s Record</translation>
+    </message>
+    <message>
+        <source>Cartão de Assinatura Expirado em </source>
+        <translation>Signature Card Expired on </translation>
+    </message>
+    <message>
+        <source>Cartão de Assinatura Anexado</source>
+        <translation>Signature Card Attached</translation>
+    </message>
+    <message>
+        <source>Desfazer Vínculo</source>
+        <translation>Undo Link</translation>
+    </message>
+    <message>
+        <source>Vincular Recebimento</source>
+        <translation>Link Receipt</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Ordem de Compra Liberada para Faturamento!</source>
+        <translation>Operation not allowed! Purchase Order Released for Invoicing!</translation>
+    </message>
+    <message>
+        <source>Fecha Ordem Compra</source>
+        <translation>Closes Purchase Order</translation>
+    </message>
+    <message>
+        <source>Cancela Aprovação</source>
+        <translation>Cancels Approval</translation>
+    </message>
+    <message>
+        <source>Aprova Ordem Compra</source>
+        <translation>Approves Purchase Order</translation>
+    </message>
+    <message>
+        <source>Desfazer fechamento</source>
+        <translation>Undo closing</translation>
+    </message>
+    <message>
+        <source>Desfazer cancelamento</source>
+        <translation>Undo cancellation</translation>
+    </message>
+    <message>
+        <source>Desfazer aprovação</source>
+        <translation>Undo approval</translation>
+    </message>
     <message>
         <source>Dados alterados. Deseja gravar o registro?</source>
         <translation>Do you save record?</translation>

@@ -74,6 +74,513 @@
     </message>
 </context>
 <context>
+    <name>TCF_OrdemCompraDetalhe</name>
+    <message>
+        <source>Detalhe das Ordens de Compra de Matéria Prima</source>
+        <translation>Detalle de las Órdenes de Compra de Materia Prima</translation>
+    </message>
+    <message>
+        <source>Negociação</source>
+        <translation>Negociación</translation>
+    </message>
+    <message>
+        <source>Adiantamentos</source>
+        <translation>Anticipos</translation>
+    </message>
+    <message>
+        <source>Lotes Abate</source>
+        <translation>Lotes Faena</translation>
+    </message>
+    <message>
+        <source>Recebimento</source>
+        <translation>Recepción</translation>
+    </message>
+    <message>
+        <source>Contas Bancárias</source>
+        <translation>Cuentas Bancarias</translation>
+    </message>
+    <message>
+        <source>API Integração</source>
+        <translation>API Integración</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Monitoramento</source>
+        <translation>Monitoreo</translation>
+    </message>
+    <message>
+        <source>Guia Recolhimento ICMS</source>
+        <translation>Guía Recaudación ICMS</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Peso Vivo</source>
+        <translation>Peso Vivo</translation>
+    </message>
+    <message>
+        <source>Propriedade Recebimento</source>
+        <translation>Propiedad Recepción</translation>
+    </message>
+    <message>
+        <source>Pesquisa Pecuarista</source>
+        <translation>Busca Ganadero</translation>
+    </message>
+    <message>
+        <source>Pesquisa Propriedade Rural</source>
+        <translation>Busca Propiedad Rural</translation>
+    </message>
+    <message>
+        <source>Solicitar Monitoramento</source>
+        <translation>Solicitar Monitoreo</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Ganadero</translation>
+    </message>
+    <message>
+        <source>Propriedade Rural</source>
+        <translation>Propiedad Rural</translation>
+    </message>
+    <message>
+        <source>Preços Negociados</source>
+        <translation>Precios Negociados</translation>
+    </message>
+    <message>
+        <source>&amp;Itens</source>
+        <translation>&amp;Ítems</translation>
+    </message>
+    <message>
+        <source>Forma de Pagamento</source>
+        <translation>Forma de Pago</translation>
+    </message>
+    <message>
+        <source>Transporte</source>
+        <translation>Transporte</translation>
+    </message>
+    <message>
+        <source>&amp;Tabela de Descontos</source>
+        <translation>&amp;Tabla de Descuentos</translation>
+    </message>
+    <message>
+        <source>Alterar Preço Negociado</source>
+        <translation>Modificar Precio Negociado</translation>
+    </message>
+    <message>
+        <source>Incluir</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Inclui Item na Ordem de Compra</source>
+        <translation>Agrega Ítem en la Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Alterar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Altera Item da Ordem de Compra</source>
+        <translation>Modifica Ítem de la Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Exclui Item da Ordem de Compra</source>
+        <translation>Elimina Ítem de la Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Inclui Forma de Pagamento</source>
+        <translation>Agrega Forma de Pago</translation>
+    </message>
+    <message>
+        <source>Exclui Forma de Pagamento</source>
+        <translation>Elimina Forma de Pago</translation>
+    </message>
+    <message>
+        <source>Disponibilidade de Caixa</source>
+        <translation>Disponibilidad de Caja</translation>
+    </message>
+    <message>
+        <source>Frete por conta do</source>
+        <translation>Flete por cuenta del</translation>
+    </message>
+    <message>
+        <source>Comprador</source>
+        <translation>Comprador</translation>
+    </message>
+    <message>
+        <source>Produtor</source>
+        <translation>Productor</translation>
+    </message>
+    <message>
+        <source>Pesquisa Transportadoras</source>
+        <translation>Busca Transportistas</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Transportista</translation>
+    </message>
+    <message>
+        <source>Roteiro</source>
+        <translation>Itinerario</translation>
+    </message>
+    <message>
+        <source>Inclui Tabela de Desconto</source>
+        <translation>Agrega Tabla de Descuento</translation>
+    </message>
+    <message>
+        <source>Altera Tabela de Desconto</source>
+        <translation>Modifica Tabla de Descuento</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Validez</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Embarque</source>
+        <translation>Embarque</translation>
+    </message>
+    <message>
+        <source>Abate</source>
+        <translation>Faena</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Pesquisa Acessores</source>
+        <translation>Busca Asesores</translation>
+    </message>
+    <message>
+        <source>Assessor</source>
+        <translation>Asesor</translation>
+    </message>
+    <message>
+        <source>Pesquisa Proprietários</source>
+        <translation>Busca Propietarios</translation>
+    </message>
+    <message>
+        <source>Pesquisa Propriedades Rurais</source>
+        <translation>Busca Propiedades Rurales</translation>
+    </message>
+    <message>
+        <source>Propriedade</source>
+        <translation>Propiedad</translation>
+    </message>
+    <message>
+        <source>CAR</source>
+        <translation>CAR</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>Pesquisa Compradores</source>
+        <translation>Busca Compradores</translation>
+    </message>
+    <message>
+        <source>Pesquisa Procedência</source>
+        <translation>Busca Procedencia</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Procedencia</translation>
+    </message>
+    <message>
+        <source>Pesquisa Moedas</source>
+        <translation>Busca Monedas</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Pesquisa Responsável pelo Abate</source>
+        <translation>Busca Responsable de la Faena</translation>
+    </message>
+    <message>
+        <source>Resp. Abate</source>
+        <translation>Resp. Faena</translation>
+    </message>
+    <message>
+        <source>Tipo Abate</source>
+        <translation>Tipo Faena</translation>
+    </message>
+    <message>
+        <source>Próprio</source>
+        <translation>Propio</translation>
+    </message>
+    <message>
+        <source>Terceiros</source>
+        <translation>Terceros</translation>
+    </message>
+    <message>
+        <source>Peso Morto</source>
+        <translation>Peso Muerto</translation>
+    </message>
+    <message>
+        <source>Mercado Futuro</source>
+        <translation>Mercado Futuro</translation>
+    </message>
+    <message>
+        <source>Negociação Mercado Futuro</source>
+        <translation>Negociación Mercado Futuro</translation>
+    </message>
+    <message>
+        <source>Prazo Negociado (dias)</source>
+        <translation>Plazo Negociado (días)</translation>
+    </message>
+    <message>
+        <source>Pesquisa Ordem de Recebimento</source>
+        <translation>Busca Orden de Recepción</translation>
+    </message>
+    <message>
+        <source>Ordem Recebimento</source>
+        <translation>Orden Recepción</translation>
+    </message>
+    <message>
+        <source>Vincular Recebimento</source>
+        <translation>Vincular Recepción</translation>
+    </message>
+    <message>
+        <source>&amp;Cartão Assinatura</source>
+        <translation>&amp;Tarjeta Firma</translation>
+    </message>
+    <message>
+        <source>Compra Transferência</source>
+        <translation>Compra Transferencia</translation>
+    </message>
+    <message>
+        <source>Pesar na Balança</source>
+        <translation>Pesar en la Balanza</translation>
+    </message>
+    <message>
+        <source>Funrural Livre</source>
+        <translation>Funrural Libre</translation>
+    </message>
+    <message>
+        <source>Participa Programa Bônus</source>
+        <translation>Participa Programa Bono</translation>
+    </message>
+    <message>
+        <source>Rastreado</source>
+        <translation>Rastreado</translation>
+    </message>
+    <message>
+        <source>Desconsidera Despesas Acessórias</source>
+        <translation>Desconsidera Gastos Accesorios</translation>
+    </message>
+    <message>
+        <source>Imprimir Etiqueta Couro</source>
+        <translation>Imprimir Etiqueta Cuero</translation>
+    </message>
+    <message>
+        <source>Inclui Adiantamento na Ordem de Compra</source>
+        <translation>Agrega Anticipo en la Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Altera Adiantamento da Ordem de Compra</source>
+        <translation>Modifica Anticipo de la Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Exclui Adiantamento da Ordem de Compra</source>
+        <translation>Elimina Anticipo de la Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Gera Título</source>
+        <translation>Genera Título</translation>
+    </message>
+    <message>
+        <source>Imprimir Recibo</source>
+        <translation>Imprimir Recibo</translation>
+    </message>
+    <message>
+        <source>Contratos de Venda</source>
+        <translation>Contratos de Venta</translation>
+    </message>
+    <message>
+        <source>Preços</source>
+        <translation>Precios</translation>
+    </message>
+    <message>
+        <source>Altera Preços do Lote </source>
+        <translation>Modifica Precios del Lote </translation>
+    </message>
+    <message>
+        <source>Carcaças</source>
+        <translation>Canales</translation>
+    </message>
+    <message>
+        <source>Romaneio</source>
+        <translation>Romaneo</translation>
+    </message>
+    <message>
+        <source>Imprime Romaneio de Abate</source>
+        <translation>Imprime Romaneo de Faena</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Alterar Classificação</source>
+        <translation>Modificar Clasificación</translation>
+    </message>
+    <message>
+        <source>Imprimir Acerto</source>
+        <translation>Imprimir Liquidación</translation>
+    </message>
+    <message>
+        <source>Liberar Faturamento</source>
+        <translation>Liberar Facturación</translation>
+    </message>
+    <message>
+        <source>Libera Ordem de Compra para o Faturamento.</source>
+        <translation>Libera Orden de Compra para la Facturación.</translation>
+    </message>
+    <message>
+        <source>Cancelar Lote</source>
+        <translation>Cancelar Lote</translation>
+    </message>
+    <message>
+        <source>Retornar Lote</source>
+        <translation>Retornar Lote</translation>
+    </message>
+    <message>
+        <source>Recibo Único</source>
+        <translation>Recibo Único</translation>
+    </message>
+    <message>
+        <source>Carcaças Abatidas</source>
+        <translation>Canales Faenadas</translation>
+    </message>
+    <message>
+        <source>Valor Comissão</source>
+        <translation>Valor Comisión</translation>
+    </message>
+    <message>
+        <source>Bônus</source>
+        <translation>Bono</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
+        <source>Valor Líquido</source>
+        <translation>Valor Neto</translation>
+    </message>
+    <message>
+        <source>Recebimentos</source>
+        <translation>Recepciones</translation>
+    </message>
+    <message>
+        <source>Gado Recebido</source>
+        <translation>Ganado Recibido</translation>
+    </message>
+    <message>
+        <source>Inclui Conta Bancária</source>
+        <translation>Agrega Cuenta Bancaria</translation>
+    </message>
+    <message>
+        <source>Exclui Conta Bancária</source>
+        <translation>Elimina Cuenta Bancaria</translation>
+    </message>
+    <message>
+        <source>Id Ordem Compra Integração</source>
+        <translation>Id Orden Compra Integración</translation>
+    </message>
+    <message>
+        <source>Observação Rendimento</source>
+        <translation>Observación Rendimiento</translation>
+    </message>
+    <message>
+        <source>Observação Geral</source>
+        <translation>Observación General</translation>
+    </message>
+    <message>
+        <source>Observação Transporte</source>
+        <translation>Observación Transporte</translation>
+    </message>
+    <message>
+        <source>Número Monitoramento</source>
+        <translation>Número Monitoreo</translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Resultado</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>A&amp;provar</source>
+        <translation>A&amp;probar</translation>
+    </message>
+    <message>
+        <source>&amp;Modificar</source>
+        <translation>&amp;Modificar</translation>
+    </message>
+    <message>
+        <source>Acerto</source>
+        <translation>Liquidación</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhe</source>
+        <translation>&amp;Detalle</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Agrega</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Detalles</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhe do Lote</source>
+        <translation>&amp;Detalle del Lote</translation>
+    </message>
+    <message>
+        <source>&amp;Romaneio</source>
+        <translation>&amp;Romaneo</translation>
+    </message>
+    <message>
+        <source>Visualizar Tudo</source>
+        <translation>Visualizar Todo</translation>
+    </message>
+</context>
+<context>
     <name>TF_AutenticaSenha</name>
     <message>
         <source>Autenticação da Senha de Email</source>
@@ -855,6 +1362,438 @@ La propiedad rural no posee el comprador informado.</translation>
 </context>
 <context>
     <name>TF_OrdemCompraDetalhe</name>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Espécie do Gado</source>
+        <translation>Especie del Ganado</translation>
+    </message>
+    <message>
+        <source>Raça</source>
+        <translation>Raza</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Média de Peso</source>
+        <translation>Peso Promedio</translation>
+    </message>
+    <message>
+        <source>Valor Pauta</source>
+        <translation>Valor Pauta</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Valor Unitario</translation>
+    </message>
+    <message>
+        <source>Comissão (%)</source>
+        <translation>Comisión (%)</translation>
+    </message>
+    <message>
+        <source>Situação Preço</source>
+        <translation>Situación Precio</translation>
+    </message>
+    <message>
+        <source>Forma de Pagamento</source>
+        <translation>Forma de Pago</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Vencimento Previsto</source>
+        <translation>Vencimiento Previsto</translation>
+    </message>
+    <message>
+        <source>Percentual</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Valor da Parcela</source>
+        <translation>Valor de la Cuota</translation>
+    </message>
+    <message>
+        <source>Caixa Disponível</source>
+        <translation>Caja Disponible</translation>
+    </message>
+    <message>
+        <source>Status Cx</source>
+        <translation>Estado Caja</translation>
+    </message>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Fecha Pago</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Agencia</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Cuenta Corriente</translation>
+    </message>
+    <message>
+        <source>Deduzir</source>
+        <translation>Deducir</translation>
+    </message>
+    <message>
+        <source>Contrato</source>
+        <translation>Contrato</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Nome Banco</source>
+        <translation>Nombre Banco</translation>
+    </message>
+    <message>
+        <source>Dígito</source>
+        <translation>Dígito</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Tipo Conta</source>
+        <translation>Tipo Cuenta</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>CPF/CNPJ</translation>
+    </message>
+    <message>
+        <source>Seq.</source>
+        <translation>Sec.</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Curral</source>
+        <translation>Corral</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Ganadero</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Procedencia</translation>
+    </message>
+    <message>
+        <source>Habilitado União Européia</source>
+        <translation>Habilitado Unión Europea</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Tip.</source>
+        <translation>Tip.</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Faixa Idade</source>
+        <translation>Franja Edad</translation>
+    </message>
+    <message>
+        <source>Qtde. Acerto</source>
+        <translation>Cant. Liquidación</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Peso Neto</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Desc. Funrural</source>
+        <translation>Desc. Funrural</translation>
+    </message>
+    <message>
+        <source>Espécie Nota</source>
+        <translation>Especie Nota</translation>
+    </message>
+    <message>
+        <source>Peso Fazenda</source>
+        <translation>Peso Hacienda</translation>
+    </message>
+    <message>
+        <source>Peso Fazenda Líquido</source>
+        <translation>Peso Hacienda Neto</translation>
+    </message>
+    <message>
+        <source>Rendimento Negociado</source>
+        <translation>Rendimiento Negociado</translation>
+    </message>
+    <message>
+        <source>Rendimento</source>
+        <translation>Rendimiento</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Margem</source>
+        <translation>Margen</translation>
+    </message>
+    <message>
+        <source>Negociado</source>
+        <translation>Negociado</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Transportista</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Patente</translation>
+    </message>
+    <message>
+        <source>Conferente</source>
+        <translation>Verificador</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Peso Inicial</source>
+        <translation>Peso Inicial</translation>
+    </message>
+    <message>
+        <source>Peso Final</source>
+        <translation>Peso Final</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Tipificación</translation>
+    </message>
+    <message>
+        <source>% Desconto</source>
+        <translation>% Descuento</translation>
+    </message>
+    <message>
+        <source>Alterado por</source>
+        <translation>Modificado por</translation>
+    </message>
+    <message>
+        <source>Solicitação</source>
+        <translation>Solicitud</translation>
+    </message>
+    <message>
+        <source>Propriedade</source>
+        <translation>Propiedad</translation>
+    </message>
+    <message>
+        <source>Parecer</source>
+        <translation>Dictamen</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Nota Entrada</source>
+        <translation>Nota Entrada</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>CFOP</source>
+        <translation>CFOP</translation>
+    </message>
+    <message>
+        <source>ICMS Nota</source>
+        <translation>ICMS Nota</translation>
+    </message>
+    <message>
+        <source>Seq. Nota</source>
+        <translation>Sec. Nota</translation>
+    </message>
+    <message>
+        <source>Id Nota</source>
+        <translation>Id Nota</translation>
+    </message>
+    <message>
+        <source>Id Guia</source>
+        <translation>Id Guía</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Natureza Operação</source>
+        <translation>Naturaleza Operación</translation>
+    </message>
+    <message>
+        <source>Número Guia</source>
+        <translation>Número Guía</translation>
+    </message>
+    <message>
+        <source>Valor Pagamento</source>
+        <translation>Valor Pago</translation>
+    </message>
+    <message>
+        <source>Frete</source>
+        <translation>Flete</translation>
+    </message>
+    <message>
+        <source>ICMS Pauta</source>
+        <translation>ICMS Pauta</translation>
+    </message>
+    <message>
+        <source>Taxa</source>
+        <translation>Tasa</translation>
+    </message>
+    <message>
+        <source>Aproveitamento</source>
+        <translation>Aprovechamiento</translation>
+    </message>
+    <message>
+        <source>Funrural Livre</source>
+        <translation>Funrural Libre</translation>
+    </message>
+    <message>
+        <source>Desconto Livre</source>
+        <translation>Descuento Libre</translation>
+    </message>
+    <message>
+        <source>Valor Bruto</source>
+        <translation>Valor Bruto</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
+        <source>O Código selecionado não é um pecuarista válido! </source>
+        <translation>¡El Código seleccionado no es un ganadero válido! </translation>
+    </message>
+    <message>
+        <source>Solicitar Monitoramento</source>
+        <translation>Solicitar Monitoreo</translation>
+    </message>
+    <message>
+        <source>Consultar Monitoramento</source>
+        <translation>Consultar Monitoreo</translation>
+    </message>
+    <message>
+        <source>Cartão de Assinatura não Anexado no Cadastro de Pecuarista</source>
+        <translation>Tarjeta de Firma no Adjunta en el Registro del Ganadero</translation>
+    </message>
+    <message>
+        <source>Cartão de Assinatura Expirado em </source>
+        <translation>Tarjeta de Firma Vencida el </translation>
+    </message>
+    <message>
+        <source>Cartão de Assinatura Anexado</source>
+        <translation>Tarjeta de Firma Adjunta</translation>
+    </message>
+    <message>
+        <source>Desfazer Vínculo</source>
+        <translation>Deshacer Vínculo</translation>
+    </message>
+    <message>
+        <source>Vincular Recebimento</source>
+        <translation>Vincular Recepción</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Ordem de Compra Liberada para Faturamento!</source>
+        <translation>¡Operación no permitida! ¡Orden de Compra Liberada para Facturación!</translation>
+    </message>
+    <message>
+        <source>Fecha Ordem Compra</source>
+        <translation>Cierra Orden Compra</translation>
+    </message>
+    <message>
+        <source>Cancela Aprovação</source>
+        <translation>Cancela Aprobación</translation>
+    </message>
+    <message>
+        <source>Aprova Ordem Compra</source>
+        <translation>Aprueba Orden Compra</translation>
+    </message>
+    <message>
+        <source>Desfazer fechamento</source>
+        <translation>Deshacer cierre</translation>
+    </message>
+    <message>
+        <source>Desfazer cancelamento</source>
+        <translation>Deshacer cancelación</translation>
+    </message>
+    <message>
+        <source>Desfazer aprovação</source>
+        <translation>Deshacer aprobación</translation>
+    </message>
     <message>
         <source>Dados alterados. Deseja gravar o registro?</source>
         <translation>Desea gravar el registro?</translation>

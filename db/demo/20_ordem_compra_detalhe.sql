@@ -27,12 +27,13 @@ UPDATE zorve.config_zorve
        mascara_cnpj = coalesce(mascara_cnpj, '99.999.999/9999-99'),
        mascara_cpf = coalesce(mascara_cpf, '999.999.999-99');
 
-INSERT INTO zorve_mat.estado (uf, descricao)
-VALUES ('MS', 'MATO GROSSO DO SUL'), ('MT', 'MATO GROSSO'), ('GO', 'GOIÁS'), ('TO', 'TOCANTINS')
+INSERT INTO zorve_mat.estado (uf, descricao, aliquota_icms_gado)
+VALUES ('MS', 'MATO GROSSO DO SUL', 12), ('MT', 'MATO GROSSO', 12), ('GO', 'GOIÁS', 12), ('TO', 'TOCANTINS', 12)
 ON CONFLICT DO NOTHING;
-INSERT INTO zorve_pec.pauta_compra_gado (uf, id_especie_gado, valor)
-VALUES ('MS', 1, 4850.00), ('MS', 2, 3720.00), ('MS', 3, 3950.00), ('MS', 4, 4400.00),
-       ('TO', 1, 4600.00), ('TO', 2, 3500.00)
+INSERT INTO zorve_pec.pauta_compra_gado (uf, id_especie_gado, valor, desconto_icms)
+VALUES ('MS', 1, 4850.00, 0), ('MS', 2, 3720.00, 0), ('MS', 3, 3950.00, 0), ('MS', 4, 4400.00, 0),
+       ('GO', 1, 4700.00, 41.67), ('GO', 2, 3600.00, 41.67), ('GO', 3, 3800.00, 41.67),
+       ('TO', 1, 4600.00, 0), ('TO', 2, 3500.00, 0)
 ON CONFLICT DO NOTHING;
 
 INSERT INTO zorve_pec.raca (id_raca, codigo_raca, descricao)
@@ -336,8 +337,11 @@ BEGIN
          131 + (g * 7) % 31, 131 + (g * 5) % 17,
          CASE WHEN g <= 10 THEN 90005 ELSE 90002 END, 24, CASE WHEN g = 4 THEN 55 ELSE 54 END, 'M', 0, 1
     FROM generate_series(1, 36) g;
-  INSERT INTO zorve_pec.registro_abate (id_registro_abate, id_lote_abate, data)
-  VALUES (90001, 90004, v_hoje), (90002, 90005, v_hoje);
+  INSERT INTO zorve_pec.registro_abate (id_registro_abate, id_lote_abate, data, id_carcaca_pesagem, sequencia)
+  VALUES (90001, 90004, v_hoje, 90011, 1), (90002, 90005, v_hoje, 90025, 1);
+  INSERT INTO zorve_pec.abate_sanitario (id_abate_sanitario, id_lote_abate, id_especie_gado, id_tipificacao_gado,
+                                         id_qualidade_carcaca, peso_medio)
+  VALUES (90001, 90001, 3, 54, 24, 248.0);
   INSERT INTO zorve_pec.registro_abate_ocorrencia (id_registro_abate, descricao, desconto_quilos)
   VALUES (90001, 'Contusão no traseiro', 18.5), (90001, 'Hematoma no dianteiro', 6.0), (90002, 'Contusão', 9.0);
 
@@ -377,8 +381,9 @@ BEGIN
 
   -- Order 2's closed settlement of its lot, with the taxes of its entry invoice.
   INSERT INTO zorve_pec.acerto (id_acerto, id_ordem_compra_gado, data, cancelado, encerrado, situacao_acerto,
-                                valor_despesas, valor_funrural, valor_adiantamento)
-  VALUES (90001, 2, v_hoje - interval '10 days', 0, 1, 'E', 1250.00, 2610.45, 0);
+                                valor_despesas, valor_funrural, valor_adiantamento, aliquota_funrural, valor_tfsa,
+                                data_vencimento)
+  VALUES (90001, 2, v_hoje - interval '10 days', 0, 1, 'E', 1250.00, 2610.45, 0, 1.5, 38.20, v_hoje + interval '20 days');
   INSERT INTO zorve_pec.acerto_lote (id_acerto, id_lote_abate) VALUES (90001, 90003);
   INSERT INTO zorve_mat.nota_entrada (id_nota_entrada, codigo_empresa, numero_nota, tipo_nota, id_entidade,
                                       id_ordem_compra_gado, id_acerto, codigo_fornecedor, natureza_operacao, data_entrada)
@@ -404,3 +409,11 @@ UPDATE zorve_pec.lote_abate la
  WHERE oc.id_ordem_compra_gado = la.id_ordem_compra_gado
    AND la.id_lote_abate BETWEEN 90001 AND 90099
    AND la.data <> oc.data_abate;
+
+UPDATE zorve_fis.empresa
+   SET endereco = 'RODOVIA BR-163, KM 12', numero = 'S/N', cep = '79002-900', telefone = '(67) 3301-4400', pais = 'BRASIL'
+ WHERE codigo_empresa = 1 AND endereco IS NULL;
+
+-- The demo buyers are entities too (the buyer lookup lists staff with an entity).
+UPDATE zorve_rh.funcionario SET id_entidade = codigo_funcionario - 500
+ WHERE codigo_funcionario IN (501, 502, 503) AND id_entidade IS NULL;

@@ -175,3 +175,14 @@ LANGUAGE sql IMMUTABLE AS $$
          + CASE extract(isodow FROM p_data) WHEN 6 THEN interval '2 days' WHEN 7 THEN interval '1 day'
                                             ELSE interval '0' END
 $$;
+
+-- ZORVE_PEC.PKG_LOTE_ABATE.VENCIMENTO_ACERTO: the due date of the lot's settlement that is
+-- not cancelled (the latest one when there are several); null before a settlement.
+CREATE OR REPLACE FUNCTION zorve_pec.pkg_lote_abate_vencimento_acerto(p_id_lote_abate numeric) RETURNS timestamp
+LANGUAGE sql STABLE AS $$
+  SELECT CAST(max(a.data_vencimento) AS timestamp)
+    FROM zorve_pec.acerto a
+    JOIN zorve_pec.acerto_lote al ON al.id_acerto = a.id_acerto
+   WHERE al.id_lote_abate = p_id_lote_abate
+     AND coalesce(a.cancelado, 0) = 0
+$$;

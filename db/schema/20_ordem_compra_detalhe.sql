@@ -41,6 +41,21 @@ ALTER TABLE zorve_pec.parametros ADD COLUMN IF NOT EXISTS unidade_medida_nota_en
 
 ALTER TABLE zorve_pec.parametro_ordem_compra_gado ADD COLUMN IF NOT EXISTS acerto_por_idade_animal numeric(1) NOT NULL DEFAULT 0;
 
+-- The quota method is a letter: 'G' blocks an item above the quota, 'F' makes lot prices
+-- need a release; empty is informative. Older databases kept it as a number (0).
+DO $$
+BEGIN
+  IF (SELECT data_type FROM information_schema.columns
+       WHERE table_schema = 'zorve_pec' AND table_name = 'parametro_ordem_compra_gado'
+         AND column_name = 'validar_cota_metodo') = 'numeric' THEN
+    ALTER TABLE zorve_pec.parametro_ordem_compra_gado ALTER COLUMN validar_cota_metodo DROP DEFAULT;
+    ALTER TABLE zorve_pec.parametro_ordem_compra_gado ALTER COLUMN validar_cota_metodo DROP NOT NULL;
+    ALTER TABLE zorve_pec.parametro_ordem_compra_gado ALTER COLUMN validar_cota_metodo TYPE varchar(1)
+      USING CASE WHEN validar_cota_metodo = 0 THEN NULL ELSE CAST(validar_cota_metodo AS varchar(1)) END;
+  END IF;
+END
+$$;
+
 -- Staff: the database login of a buyer and what the purchase windows let that user do.
 ALTER TABLE zorve_rh.funcionario ADD COLUMN IF NOT EXISTS username varchar(128);
 ALTER TABLE zorve_rh.funcionario ADD COLUMN IF NOT EXISTS id_entidade numeric(10) REFERENCES zorve_ven.entidade (id_entidade);
@@ -108,6 +123,7 @@ ALTER TABLE zorve_pec.propriedade_rural ADD COLUMN IF NOT EXISTS endereco varcha
 ALTER TABLE zorve_pec.propriedade_rural ADD COLUMN IF NOT EXISTS numero varchar(10);
 ALTER TABLE zorve_pec.propriedade_rural ADD COLUMN IF NOT EXISTS telefone varchar(20);
 ALTER TABLE zorve_pec.propriedade_rural ADD COLUMN IF NOT EXISTS habilitado_ue numeric(1) NOT NULL DEFAULT 0;
+ALTER TABLE zorve_pec.propriedade_rural ADD COLUMN IF NOT EXISTS aliquota_funrural numeric(7,4);
 
 -- Suppliers: the payable side of an entity, with the bank account payments go to.
 CREATE TABLE IF NOT EXISTS zorve_mat.fornecedor (
@@ -124,8 +140,9 @@ CREATE TABLE IF NOT EXISTS zorve_mat.fornecedor (
 );
 
 CREATE TABLE IF NOT EXISTS zorve_mat.estado (
-  uf        varchar(2) PRIMARY KEY,
-  descricao varchar(60) NOT NULL
+  uf                 varchar(2) PRIMARY KEY,
+  descricao          varchar(60) NOT NULL,
+  aliquota_icms_gado numeric(7,4) NOT NULL DEFAULT 0
 );
 
 -- Official list values (pauta) of a species in a state.
@@ -133,6 +150,7 @@ CREATE TABLE IF NOT EXISTS zorve_pec.pauta_compra_gado (
   uf              varchar(2) NOT NULL REFERENCES zorve_mat.estado (uf),
   id_especie_gado numeric(10) NOT NULL REFERENCES zorve_pec.especie_gado (id_especie_gado),
   valor           numeric(15,2) NOT NULL,
+  desconto_icms   numeric(7,4) NOT NULL DEFAULT 0,   -- percent of the ICMS due; 0 = all of it
   PRIMARY KEY (uf, id_especie_gado)
 );
 
@@ -144,7 +162,7 @@ CREATE TABLE IF NOT EXISTS zorve_pec.raca (
   descricao   varchar(60) NOT NULL
 );
 
-ALTER TABLE zorve_pec.especie_gado ADD COLUMN IF NOT EXISTS pesagem_unica numeric(1) NOT NULL DEFAULT 0;
+ALTER TABLE zorve_pec.especie_gado ADD COLUMN IF NOT EXISTS pesagem varchar(1);   -- 'U' one piece per head
 
 CREATE TABLE IF NOT EXISTS zorve_pec.classificacao_pesagem (
   id_classificacao_pesagem numeric(10) PRIMARY KEY,
@@ -311,6 +329,22 @@ CREATE TABLE IF NOT EXISTS zorve_pec.registro_abate (
   data              timestamp(0)
 );
 CREATE INDEX IF NOT EXISTS registro_abate_lote ON zorve_pec.registro_abate (id_lote_abate);
+ALTER TABLE zorve_pec.registro_abate ADD COLUMN IF NOT EXISTS id_carcaca_pesagem numeric(10)
+  REFERENCES zorve_pec.carcaca_pesagem (id_carcaca_pesagem);
+ALTER TABLE zorve_pec.registro_abate ADD COLUMN IF NOT EXISTS sequencia numeric(6);
+CREATE INDEX IF NOT EXISTS registro_abate_carcaca ON zorve_pec.registro_abate (id_carcaca_pesagem);
+
+-- Sanitary slaughters of a lot: heads slaughtered apart, counted with an average weight.
+CREATE SEQUENCE IF NOT EXISTS zorve_pec.sq_abate_sanitario;
+CREATE TABLE IF NOT EXISTS zorve_pec.abate_sanitario (
+  id_abate_sanitario   numeric(10) PRIMARY KEY DEFAULT nextval('zorve_pec.sq_abate_sanitario'),
+  id_lote_abate        numeric(10) NOT NULL REFERENCES zorve_pec.lote_abate (id_lote_abate),
+  id_especie_gado      numeric(10) NOT NULL REFERENCES zorve_pec.especie_gado (id_especie_gado),
+  id_tipificacao_gado  numeric(10) REFERENCES zorve_pec.tipificacao_gado (id_tipificacao_gado),
+  id_qualidade_carcaca numeric(10) REFERENCES zorve_pec.qualidade_carcaca (id_qualidade_carcaca),
+  peso_medio           numeric(15,3) NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS abate_sanitario_lote ON zorve_pec.abate_sanitario (id_lote_abate);
 CREATE TABLE IF NOT EXISTS zorve_pec.registro_abate_ocorrencia (
   id_registro_abate_ocorrencia bigserial PRIMARY KEY,
   id_registro_abate            numeric(10) NOT NULL REFERENCES zorve_pec.registro_abate (id_registro_abate),
@@ -380,6 +414,9 @@ ALTER TABLE zorve_pec.acerto ADD COLUMN IF NOT EXISTS situacao_acerto varchar(1)
 ALTER TABLE zorve_pec.acerto ADD COLUMN IF NOT EXISTS valor_despesas numeric(15,2) NOT NULL DEFAULT 0;
 ALTER TABLE zorve_pec.acerto ADD COLUMN IF NOT EXISTS valor_funrural numeric(15,2) NOT NULL DEFAULT 0;
 ALTER TABLE zorve_pec.acerto ADD COLUMN IF NOT EXISTS valor_adiantamento numeric(15,2) NOT NULL DEFAULT 0;
+ALTER TABLE zorve_pec.acerto ADD COLUMN IF NOT EXISTS aliquota_funrural numeric(7,4);
+ALTER TABLE zorve_pec.acerto ADD COLUMN IF NOT EXISTS valor_tfsa numeric(15,2) NOT NULL DEFAULT 0;
+ALTER TABLE zorve_pec.acerto ADD COLUMN IF NOT EXISTS data_vencimento timestamp(0);
 
 ALTER TABLE zorve_mat.nota_entrada ADD COLUMN IF NOT EXISTS codigo_fornecedor numeric(10) REFERENCES zorve_mat.fornecedor (codigo_fornecedor);
 ALTER TABLE zorve_mat.nota_entrada ADD COLUMN IF NOT EXISTS natureza_operacao numeric(7,3);
@@ -638,3 +675,14 @@ ALTER TABLE zorve_pec.modifica_oc ADD COLUMN IF NOT EXISTS data_solicitacao_apro
 ALTER TABLE zorve_pec.modifica_oc ADD COLUMN IF NOT EXISTS usuario_solicitacao_aprovacao varchar(128);
 ALTER TABLE zorve_pec.historico_aprovacao_compra ADD COLUMN IF NOT EXISTS id_modifica_oc numeric(10)
   REFERENCES zorve_pec.modifica_oc (id_modifica_oc) ON DELETE SET NULL;
+
+-- Company address as the advance receipt prints it.
+ALTER TABLE zorve_fis.empresa ADD COLUMN IF NOT EXISTS endereco varchar(200);
+ALTER TABLE zorve_fis.empresa ADD COLUMN IF NOT EXISTS numero varchar(10);
+ALTER TABLE zorve_fis.empresa ADD COLUMN IF NOT EXISTS cep varchar(9);
+ALTER TABLE zorve_fis.empresa ADD COLUMN IF NOT EXISTS telefone varchar(20);
+ALTER TABLE zorve_fis.empresa ADD COLUMN IF NOT EXISTS pais varchar(60);
+
+-- Slaughter destinations: 'P' are the producers' origins the order picks from.
+ALTER TABLE zorve_pec.destino_abate ADD COLUMN IF NOT EXISTS tipo_destino varchar(1) NOT NULL DEFAULT 'P';
+ALTER TABLE zorve_pec.destino_abate ADD COLUMN IF NOT EXISTS ativo numeric(1);

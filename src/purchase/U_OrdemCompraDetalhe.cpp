@@ -358,13 +358,15 @@ void TF_OrdemCompraDetalhe::FormShow() {
 }
 
 // Another desk may have changed the order's state since the list read it: the window starts
-// from the stored state, saved into the row at once.
+// from the stored state, saved into the row at once (only shown to a user who may not
+// change orders).
 void TF_OrdemCompraDetalhe::RelerSituacao() {
     v_modifica = false;
     if (MainTable->state() != db::Dataset::State::Edit) return;
     v_atualizando_situacao = true;
     const auto fim = qScopeGuard([this] { v_atualizando_situacao = false; });
     MainTable->fieldByName(kSituacao).setAsString(situacao_ordem_compra(NumeroOrdem()));
+    if (NO_Update) return;
     Grava();
     Altera();
 }
@@ -443,9 +445,9 @@ void TF_OrdemCompraDetalhe::DesabilitaTudo() {
 }
 
 void TF_OrdemCompraDetalhe::DescricaoSituacao() {
+    // Stored texts, not translated.
     static const std::pair<const char*, const char*> kDescricoes[] = {
-        {"PE", QT_TR_NOOP("Pendente")}, {"FE", QT_TR_NOOP("Fechado")},  {"CA", QT_TR_NOOP("Cancelado")},
-        {"AC", QT_TR_NOOP("Calculado")}, {"AP", QT_TR_NOOP("Aprovado")}};
+        {"PE", "Pendente"}, {"FE", "Fechado"}, {"CA", "Cancelado"}, {"AC", "Calculado"}, {"AP", "Aprovado"}};
     const QString situacao = Situacao();
     for (const auto& [codigo, descricao] : kDescricoes)
         if (situacao == QLatin1String(codigo)) {

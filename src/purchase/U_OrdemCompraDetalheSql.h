@@ -48,6 +48,19 @@ QStringList metodoCalculoComissao();
 // A rural property (ID_PROPRIEDADE_RURAL) with its city and state.
 QStringList Q_PropriedadeRural();
 
+// The rows of the header's lookup buttons, for the shared lookup dialog (which binds no
+// parameters): advisors and producers ("Entidade", "Nome", CPF/CNPJ), the producer's
+// properties that are not blocked, buyers ("Nome", "Código"), active entities responsible
+// for the slaughter, the producers' origins, the configured currencies and the carriers.
+QString pesquisaAssessores();
+QString pesquisaProprietarios();
+QString pesquisaPropriedades(qint64 idEntidadeProprietario);
+QString pesquisaCompradores();
+QString pesquisaResponsavelAbate();
+QString pesquisaDestinoAbate();
+QString pesquisaMoeda();
+QString pesquisaTransportadora();
+
 // ---- Items, prices and negotiation -------------------------------------------------------
 
 // The order's items (ID_ORDEM_COMPRA_GADO) with species, breed and price situation.
@@ -136,9 +149,203 @@ db::UpdateSql UpdateSQLOrdemCompraMonitoramento();
 // The ICMS collection guides of the order (ID_ORDEM_COMPRA_GADO), by entry invoice number.
 QStringList Qr_OrdemComprasGuia();
 
+// ---- Payment form checks ---------------------------------------------------------------------
+
+// TOTAL: the sum of the order's payment form percentages (ID_ORDEM_COMPRA_GADO).
+QStringList Q_Porcentagem();
+
+// One row: PERCENTUAL (sum of the percentages, 0 without forms) and QUANTIDADE of forms of the
+// order (ID_ORDEM_COMPRA_GADO).
+QStringList Q_ValidaFormaPagamento();
+
+// The order's instalments (ID_ORDEM_COMPRA_GADO) by due date with the company's available
+// cash of the day; EXCEDE 1 when the instalment exceeds it.
+QStringList Q_ValidaFormaPagto();
+
+// DATA: the company's (codigo_empresa) business day for a date (data).
+QStringList Q_DiaUtil();
+
+// CAIXA_DISPONIVEL of a company (CODIGO_EMPRESA) on a day (DATA); 0 without a row.
+QStringList Q_CaixaDisponivel();
+
+// ---- Advances and payee accounts ---------------------------------------------------------------
+
+// "Valor Total" and "TOTAL SIM" (deducted in the final settlement) of the order's advances
+// (ID_ORDEM_COMPRA_GADO).
+QStringList Q_Total_Adiantamento();
+
+// A payable title (SEQUENCIAL_TITULO_PAGAR).
+QStringList Q_Titulo_Pagar();
+
+// The active bank accounts of an entity (ID_ENTIDADE) with bank and holder names.
+QStringList Q_AllContasBancarias();
+
+// ---- Lot totals, price checks, quotas and releases ----------------------------------------------
+
+// Settled heads (QUANTIDADE), gross weight and weighed heads of a lot (ID_LOTE_ABATE) of the
+// order (ID_ORDEM_COMPRA_GADO), over its weighed lines of the order's weight type.
+QStringList Q_TotalLoteAbatePreco();
+
+// The lot summary: total, heads, Funrural, bonuses and net value (programa_bonus,
+// participa_programa_bonus, propriedade_habilitado_ue, codigo_empresa, aliquota_funrural,
+// id_lote_abate, id_ordem_compra_gado).
+QStringList Q_TotalLAPreco();
+
+// Counts of a lot's lines (ID_LOTE_ABATE, TIPO_PESO) lacking what the release for invoicing
+// needs, and the lot's situation.
+QStringList Q_VerificaPrecos();
+
+// VALOR_ARROBA of the order's item (ID_ORDEM_COMPRA_GADO) of a species (ID_ESPECIE_GADO).
+QStringList Q_ValorNegociado();
+
+// The price releases of a lot price line (ID_LOTE_ABATE_PRECO), newest first.
+QStringList Q_LoteAbatePrecoLiberado();
+
+// The quota items of a company (CODIGO_EMPRESA) on a day (DATA).
+QStringList Q_ItemCompraCota();
+
+// Cash and term quota prices of a day (DATA), company (CODIGO_EMPRESA), species
+// (ID_ESPECIE_GADO) and state (UF), newest quota first.
+QStringList Q_ValorCota();
+
+// Price releases of an order's species (CODIGO_EMPRESA, ID_ORDEM_COMPRA_GADO, ID_ESPECIE_GADO,
+// FORMA_PAGAMENTO, DATA_VENCIMENTO) and of a lot price line (ID_LOTE_ABATE_PRECO), highest
+// CHAVE first.
+QStringList Q_LiberacaoCota();
+
+// Table value, margin and tolerance of an order's (ID_ORDEM_COMPRA_GADO) species
+// (ID_ESPECIE_GADO) in its price table.
+QStringList Q_ConsultaTolerancia();
+
+// VALOR_BASE and VALOR_MARGEM_NEGOCIACAO of a species (id_especie_gado) in a price table
+// (id_preco_originacao).
+QStringList QPrecoOriginacaoItem();
+
+// Sets the price situation (SITUACAO) of every item of the order (ID_ORDEM_COMPRA_GADO).
+QStringList Q_AtualizaItem();
+
+// ---- Settlement checks --------------------------------------------------------------------------
+
+// ADIANTAMENTO: the advances of a lot's (ID_LOTE_ABATE) settlements that are not cancelled.
+QStringList Q_AdiantamentoAcerto();
+
+// QUANTIDADE of the order's (ID_ORDEM_COMPRA_GADO) settlements that are not cancelled.
+QStringList Q_VerificaAcerto();
+
+// The order's lots (ID_ORDEM_COMPRA_GADO) with their closing, release and situation.
+QStringList Q_VerificaLotes();
+
+// The lots settled together with a lot (ID_LOTE_ABATE), by lot number.
+QStringList Q_AcertoLote();
+
+// The order's lots (ID_ORDEM_COMPRA_GADO) that have price lines whose stored net weight
+// differs from the one computed from the gross weight.
+QStringList pesosDivergentes();
+
+// Recomputes the net weights of every such lot of the order (ID_ORDEM_COMPRA_GADO) and sets
+// their settled quantities to the weighed ones.
+QStringList Q_Atualiza_Pesos();
+
+// ---- Discount tables ------------------------------------------------------------------------
+
+// Company tables (CODIGO_EMPRESA) of a species (ID_ESPECIE_GADO) to insert into (TIPO 'I') or
+// delete from (TIPO 'D', ID_ITEM_ORDEM_COMPRA_GADO) the order (ID_ORDEM_COMPRA_GADO).
+QStringList Q_ConsultaTabelaDesconto();
+
+// The order's (ID_ORDEM_COMPRA_GADO) price lines without a negotiated discount table.
+QStringList Q_VerificaTabelaDesconto();
+
+// ---- Carcass weighings of the current lot ------------------------------------------------------
+
+// Header of the lot's (ID_LOTE_ABATE) weighing packing list.
+QStringList Q_PesagemCarcaca();
+
+// The lot's (ID_LOTE_ABATE) weighings, numbered.
+QStringList Q_Principal();
+
+// The lot's (ID_LOTE_ABATE) weighings as stored.
+QStringList Q_SelecionaPesagem();
+
+// QUANTIDADE of the lot's (ID_LOTE_ABATE) weighings and the last carcass number given out.
+QStringList Q_RetornaPesagens();
+
+// PESO: the weight of at most QUANTIDADE weighings of a lot (ID_LOTE_ABATE) with a class,
+// typification, species and quality; no row when there is none.
+QStringList Q_BuscaPeso();
+
+// Weighing totals of a lot (ID_LOTE_ABATE, PRIMEIRA_CABECA, ULTIMA_CABECA, ID_ESPECIE_GADO 0 =
+// all; Q_Totalizacao takes the lot as LOTE_ABATE).
+QStringList Q_TotalEspecie();
+QStringList Q_Totalizacao();
+QStringList Q_CalcTotalClassif();
+QStringList Q_TotalTipificacao();
+QStringList Q_TotalQualidade();
+QStringList Q_TotalLayout_D();
+
+// ---- Header lookups and order totals ----------------------------------------------------------
+
+// Dirt, paved and total distance of a property (ID_PROPRIEDADE_RURAL) to a company's plant
+// (CODIGO_EMPRESA).
+QStringList Q_RetornaKM();
+
+// The official list values of a state (UF).
+QStringList Q_PautaCompraGado();
+
+// VALOR: the official list value of a species (ID_ESPECIE_GADO) in a state (UF).
+QStringList Q_AtualizaPauta();
+
+// The order's (ID_ORDEM_COMPRA_GADO) value, list value, heads, ICMS and Funrural totals.
+QStringList Q_Totais();
+
+// The latest signature card of a producer (ID_PECUARISTA).
+QStringList Q_PecuaristaCartaoAssinatura();
+
+// ---- Monitoring result ------------------------------------------------------------------------
+
+// The result rows of a monitoring number (id_monitoramento).
+QStringList Q_Monitoramento();
+db::UpdateSql Upd_Monitoramento();
+
+// ---- Settlement and romaneio printouts ----------------------------------------------------------
+
+// A company (CODIGO_EMPRESA) as the advance receipt prints it.
+QStringList Q_Empresa();
+
+// VENCIMENTOS: the settlement due dates of the lots under IN-list key 1.
+QStringList Q_AcertoFormaPagamento();
+
+// VALOR_TFSA of a lot's (ID_LOTE_ABATE) settlements that are not cancelled.
+QStringList Q_ValorTFSA();
+
+// Layout M of a lot: weighings (ID_LOTE_ABATE), totals per species (lote_abate,
+// primeira_cabeca, ultima_cabeca), classes (id_lote_abate, id_especie_gado), typifications and
+// qualities (id_lote_abate, id_especie_gado, primeira_cabeca, ultima_cabeca), class totals,
+// value per species and rendering carcasses (id_lote_abate).
+QStringList Q_LayoutM();
+QStringList Q_TotalGeral();
+QStringList Q_Classificacao();
+QStringList Q_Tipificacao();
+QStringList Q_Qualidade();
+QStringList Q_TotalGeral_Classi();
+QStringList Q_Animais_Detalhe();
+QStringList Q_Condenados();
+
+// Layout H of a lot (ID_LOTE_ABATE): the romaneio lines and its two summaries.
+QStringList Q_RomaneioAbate();
+QStringList Q_ResumoRomaneioAbate();
+QStringList Q_ResumoRomaneioAbate2();
+
 // ---- Server calls of opening and closing --------------------------------------------------
 
 // Sets the session's lot-price generation flag to VALOR (1 while the window is open).
 QStringList gerarRegistros();
+
+// Asks for the approval of the order's (ID_ORDEM_COMPRA_GADO) pending modification; returns
+// ID_HISTORICO, the approval history row (null without a pending modification).
+QStringList geraAprovModificacaoOc();
+
+// Recomputes the daily purchase authority of the company (CODIGO_EMPRESA) on the order's
+// (ID_ORDEM_COMPRA_GADO) purchase day.
+QStringList reprocessaSaldoPelaOc();
 
 }  // namespace OrdemCompraDetalheSql

@@ -82,12 +82,119 @@ TEST_F(OrdemCompraDetalheSqlTest, CadaDatasetAbreComAsLinhasDaDemonstracao) {
         {"Q_GadoRecebido", S::Q_GadoRecebido(), {{"ID_RECEBIMENTO_GADO", 90001}}, 2},
         {"Q_OrdemCompraMonitoramento", S::Q_OrdemCompraMonitoramento(), {{"ID_ORDEM_COMPRA_GADO", 151}}, 1},
         {"Qr_OrdemComprasGuia", S::Qr_OrdemComprasGuia(), {{"ID_ORDEM_COMPRA_GADO", oc1}}, 2},
+        {"Q_Porcentagem", S::Q_Porcentagem(), {{"ID_ORDEM_COMPRA_GADO", oc1}}, 1},
+        {"Q_ValidaFormaPagamento", S::Q_ValidaFormaPagamento(), {{"ID_ORDEM_COMPRA_GADO", oc1}}, 1},
+        {"Q_ValidaFormaPagto", S::Q_ValidaFormaPagto(), {{"ID_ORDEM_COMPRA_GADO", oc1}}, 2},
+        {"Q_DiaUtil", S::Q_DiaUtil(), {{"codigo_empresa", 1}, {"data", QDateTime(QDate(2026, 12, 19), QTime(0, 0))}}, 1},
+        {"Q_CaixaDisponivel", S::Q_CaixaDisponivel(),
+         {{"CODIGO_EMPRESA", 1}, {"DATA", QDateTime(QDate(2000, 1, 1), QTime(0, 0))}}, 1},
+        {"Q_Total_Adiantamento", S::Q_Total_Adiantamento(), {{"ID_ORDEM_COMPRA_GADO", oc1}}, 1},
+        {"Q_Titulo_Pagar", S::Q_Titulo_Pagar(), {{"SEQUENCIAL_TITULO_PAGAR", 90001}}, 1},
+        {"Q_AllContasBancarias", S::Q_AllContasBancarias(), {{"ID_ENTIDADE", 108}}, 2},
+        {"Q_TotalLoteAbatePreco", S::Q_TotalLoteAbatePreco(), {{"ID_LOTE_ABATE", 90001}, {"ID_ORDEM_COMPRA_GADO", oc1}}, 1},
+        {"Q_TotalLAPreco", S::Q_TotalLAPreco(),
+         {{"programa_bonus", 1}, {"participa_programa_bonus", 1}, {"propriedade_habilitado_ue", 1}, {"codigo_empresa", 1},
+          {"aliquota_funrural", 1.5}, {"id_lote_abate", 90001}, {"id_ordem_compra_gado", oc1}},
+         1},
+        {"Q_VerificaPrecos", S::Q_VerificaPrecos(), {{"ID_LOTE_ABATE", 90001}, {"TIPO_PESO", QStringLiteral("M")}}, 1},
+        {"Q_ValorNegociado", S::Q_ValorNegociado(), {{"ID_ORDEM_COMPRA_GADO", oc1}, {"ID_ESPECIE_GADO", 2}}, 2},
+        {"Q_LoteAbatePrecoLiberado", S::Q_LoteAbatePrecoLiberado(), {{"ID_LOTE_ABATE_PRECO", 90001}}, 1},
+        {"Q_ItemCompraCota", S::Q_ItemCompraCota(), {{"CODIGO_EMPRESA", 1}, {"DATA", QDateTime::currentDateTime()}}, 0},
+        {"Q_ValorCota", S::Q_ValorCota(),
+         {{"CODIGO_EMPRESA", 1}, {"DATA", QDateTime::currentDateTime()}, {"ID_ESPECIE_GADO", 1}, {"UF", QStringLiteral("MS")}},
+         0},
+        {"Q_LiberacaoCota", S::Q_LiberacaoCota(),
+         {{"CODIGO_EMPRESA", 1}, {"ID_ORDEM_COMPRA_GADO", oc1}, {"ID_ESPECIE_GADO", 3}, {"FORMA_PAGAMENTO", QStringLiteral("VI")},
+          {"DATA_VENCIMENTO", QDateTime::currentDateTime()}, {"ID_LOTE_ABATE_PRECO", 90001}},
+         1},
+        {"Q_ConsultaTolerancia", S::Q_ConsultaTolerancia(), {{"ID_ORDEM_COMPRA_GADO", oc1}, {"ID_ESPECIE_GADO", 1}}, 1},
+        {"QPrecoOriginacaoItem", S::QPrecoOriginacaoItem(), {{"id_preco_originacao", 1}, {"id_especie_gado", 1}}, 1},
+        {"Q_AdiantamentoAcerto", S::Q_AdiantamentoAcerto(), {{"ID_LOTE_ABATE", 90001}}, 1},
+        {"Q_VerificaAcerto", S::Q_VerificaAcerto(), {{"ID_ORDEM_COMPRA_GADO", 2}}, 1},
+        {"Q_VerificaLotes", S::Q_VerificaLotes(), {{"ID_ORDEM_COMPRA_GADO", 3}}, 2},
+        {"Q_AcertoLote", S::Q_AcertoLote(), {{"ID_LOTE_ABATE", 90003}}, 1},
+        {"Q_ConsultaTabelaDesconto (I)", S::Q_ConsultaTabelaDesconto(),
+         {{"TIPO", QStringLiteral("I")}, {"CODIGO_EMPRESA", 1}, {"ID_ESPECIE_GADO", 4}, {"ID_ORDEM_COMPRA_GADO", oc1},
+          {"ID_ITEM_ORDEM_COMPRA_GADO", 0}},
+         3},
+        {"Q_ConsultaTabelaDesconto (D)", S::Q_ConsultaTabelaDesconto(),
+         {{"TIPO", QStringLiteral("D")}, {"CODIGO_EMPRESA", 1}, {"ID_ESPECIE_GADO", 2}, {"ID_ORDEM_COMPRA_GADO", oc1},
+          {"ID_ITEM_ORDEM_COMPRA_GADO", 0}},
+         9},
+        {"Q_VerificaTabelaDesconto", S::Q_VerificaTabelaDesconto(), {{"ID_ORDEM_COMPRA_GADO", 2}}, 3},
+        {"Q_PesagemCarcaca", S::Q_PesagemCarcaca(), {{"ID_LOTE_ABATE", 90001}}, 1},
+        {"Q_Principal", S::Q_Principal(), {{"ID_LOTE_ABATE", 90001}}, 10},
+        {"Q_SelecionaPesagem", S::Q_SelecionaPesagem(), {{"ID_LOTE_ABATE", 90001}}, 10},
+        {"Q_RetornaPesagens", S::Q_RetornaPesagens(), {{"ID_LOTE_ABATE", 90001}}, 1},
+        {"Q_BuscaPeso", S::Q_BuscaPeso(),
+         {{"ID_LOTE_ABATE", 90001}, {"ID_CLASSIFICACAO_PESAGEM", 90005}, {"ID_TIPIFICACAO_GADO", 54}, {"ID_ESPECIE_GADO", 3},
+          {"ID_QUALIDADE_CARCACA", 24}, {"QUANTIDADE", 3}},
+         1},
+        {"Q_TotalEspecie", S::Q_TotalEspecie(), {{"ID_LOTE_ABATE", 90001}, {"PRIMEIRA_CABECA", 0}, {"ULTIMA_CABECA", 99999999}}, 1},
+        {"Q_Totalizacao", S::Q_Totalizacao(),
+         {{"LOTE_ABATE", 90001}, {"ID_ESPECIE_GADO", 0}, {"PRIMEIRA_CABECA", 0}, {"ULTIMA_CABECA", 99999999}}, 1},
+        {"Q_CalcTotalClassif", S::Q_CalcTotalClassif(),
+         {{"ID_LOTE_ABATE", 90001}, {"ID_ESPECIE_GADO", 0}, {"PRIMEIRA_CABECA", 0}, {"ULTIMA_CABECA", 99999999}}, 1},
+        {"Q_TotalTipificacao", S::Q_TotalTipificacao(),
+         {{"ID_LOTE_ABATE", 90001}, {"ID_ESPECIE_GADO", 0}, {"PRIMEIRA_CABECA", 0}, {"ULTIMA_CABECA", 99999999}}, 2},
+        {"Q_TotalQualidade", S::Q_TotalQualidade(),
+         {{"ID_LOTE_ABATE", 90001}, {"ID_ESPECIE_GADO", 0}, {"PRIMEIRA_CABECA", 0}, {"ULTIMA_CABECA", 99999999}}, 1},
+        {"Q_TotalLayout_D", S::Q_TotalLayout_D(), {{"ID_LOTE_ABATE", 90001}, {"PRIMEIRA_CABECA", 0}, {"ULTIMA_CABECA", 99999999}},
+         3},
+        {"Q_RetornaKM", S::Q_RetornaKM(), {{"ID_PROPRIEDADE_RURAL", 1008}, {"CODIGO_EMPRESA", 1}}, 1},
+        {"Q_PautaCompraGado", S::Q_PautaCompraGado(), {{"UF", QStringLiteral("MS")}}, 4},
+        {"Q_AtualizaPauta", S::Q_AtualizaPauta(), {{"UF", QStringLiteral("MS")}, {"ID_ESPECIE_GADO", 1}}, 1},
+        {"Q_Totais", S::Q_Totais(), {{"ID_ORDEM_COMPRA_GADO", oc1}}, 1},
+        {"Q_PecuaristaCartaoAssinatura", S::Q_PecuaristaCartaoAssinatura(), {{"ID_PECUARISTA", 108}}, 1},
+        {"Q_Monitoramento", S::Q_Monitoramento(), {{"id_monitoramento", QStringLiteral("MON-55120")}}, 1},
+        {"Q_Empresa", S::Q_Empresa(), {{"CODIGO_EMPRESA", 1}}, 1},
+        {"Q_AcertoFormaPagamento", S::Q_AcertoFormaPagamento(), {}, 1},
+        {"Q_ValorTFSA", S::Q_ValorTFSA(), {{"ID_LOTE_ABATE", 90003}}, 1},
+        {"Q_LayoutM", S::Q_LayoutM(), {{"ID_LOTE_ABATE", 90001}}, 10},
+        {"Q_TotalGeral", S::Q_TotalGeral(), {{"lote_abate", 90001}, {"primeira_cabeca", 0}, {"ultima_cabeca", 99999999}}, 1},
+        {"Q_Classificacao", S::Q_Classificacao(), {{"id_lote_abate", 90001}, {"id_especie_gado", 3}}, 3},
+        {"Q_Tipificacao", S::Q_Tipificacao(),
+         {{"id_lote_abate", 90001}, {"id_especie_gado", 3}, {"primeira_cabeca", 0}, {"ultima_cabeca", 99999999}}, 2},
+        {"Q_Qualidade", S::Q_Qualidade(),
+         {{"id_lote_abate", 90001}, {"id_especie_gado", 3}, {"primeira_cabeca", 0}, {"ultima_cabeca", 99999999}}, 1},
+        {"Q_TotalGeral_Classi", S::Q_TotalGeral_Classi(), {{"id_lote_abate", 90001}}, 1},
+        {"Q_Animais_Detalhe", S::Q_Animais_Detalhe(), {{"id_lote_abate", 90001}}, 1},
+        {"Q_Condenados", S::Q_Condenados(), {{"id_lote_abate", 90001}}, 0},
+        {"Q_RomaneioAbate", S::Q_RomaneioAbate(), {{"ID_LOTE_ABATE", 90001}}, 10},
+        {"Q_ResumoRomaneioAbate", S::Q_ResumoRomaneioAbate(), {{"ID_LOTE_ABATE", 90001}}, 2},
+        {"Q_ResumoRomaneioAbate2", S::Q_ResumoRomaneioAbate2(), {{"ID_LOTE_ABATE", 90001}}, 1},
+        {"pesosDivergentes", S::pesosDivergentes(), {{"ID_ORDEM_COMPRA_GADO", oc1}}, 1},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         const auto q = abre(caso.sql, caso.parametros);
         EXPECT_EQ(q->recordCount(), caso.linhas);
     }
+}
+
+TEST_F(OrdemCompraDetalheSqlTest, AsPesquisasDoCabecalhoListamSoOQueCadaBotaoOferece) {
+    struct Caso {
+        const char* nome;
+        QString sql;
+        QString esperadas;  // the same rows counted on the tables
+    } const casos[] = {
+        {"assessores", S::pesquisaAssessores(), QStringLiteral("SELECT count(*) FROM zorve_ven.entidade WHERE id_entidade BETWEEN 201 AND 206")},
+        {"proprietários", S::pesquisaProprietarios(), QStringLiteral("SELECT count(*) FROM zorve_pec.pecuarista WHERE id_pecuarista BETWEEN 101 AND 140")},
+        {"propriedades", S::pesquisaPropriedades(108), QStringLiteral("SELECT count(*) FROM zorve_pec.propriedade_rural WHERE id_entidade = 108")},
+        {"propriedade bloqueada", S::pesquisaPropriedades(140), QStringLiteral("SELECT 0")},
+        {"compradores", S::pesquisaCompradores(),
+         QStringLiteral("SELECT count(*) FROM zorve_rh.funcionario WHERE data_demissao IS NULL AND id_entidade IS NOT NULL")},
+        {"responsável pelo abate", S::pesquisaResponsavelAbate(), QStringLiteral("SELECT count(*) FROM zorve_ven.entidade WHERE ativa = 1")},
+        {"procedência", S::pesquisaDestinoAbate(), QStringLiteral("SELECT count(*) FROM zorve_pec.destino_abate")},
+        {"moeda", S::pesquisaMoeda(), QStringLiteral("SELECT 2")},
+        {"transportadora", S::pesquisaTransportadora(), QStringLiteral("SELECT count(*) FROM zorve_ven.transportadora")},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const auto q = abre({caso.sql}, {});
+        EXPECT_EQ(q->recordCount(), adminValor(caso.esperadas).toInt());
+    }
+    EXPECT_GT(abre({S::pesquisaCompradores()}, {})->recordCount(), 0);
 }
 
 TEST_F(OrdemCompraDetalheSqlTest, OsCamposCalculadosDosItensDoLoteEDaNegociacao) {
@@ -97,6 +204,8 @@ TEST_F(OrdemCompraDetalheSqlTest, OsCamposCalculadosDosItensDoLoteEDaNegociacao)
     auto itens = abre(S::Q_Item_Ordem_Compra_Gado(), {{"ID_ORDEM_COMPRA_GADO", 151}});
     ASSERT_TRUE(itens->locate(QStringLiteral("Código"), {2}));
     EXPECT_EQ(texto(*itens, "SITUACAO") + texto(*itens, "DESCRICAO_SITUACAO"), QStringLiteral("OOk"));
+    admin(QStringLiteral("UPDATE zorve_pec.item_ordem_compra_gado SET situacao = 'A' "
+                         "WHERE id_ordem_compra_gado = 151 AND id_especie_gado = 2"));
     itens = abre(S::Q_Item_Ordem_Compra_Gado(), {{"ID_ORDEM_COMPRA_GADO", 1}});
     ASSERT_TRUE(itens->locate(QStringLiteral("Código"), {2}));
     EXPECT_EQ(texto(*itens, "DESCRICAO_SITUACAO"), QStringLiteral("Ag. Liberação"));
@@ -269,14 +378,15 @@ TEST_F(OrdemCompraDetalheSqlTest, OMonitoramentoTrazOsPedidosSemOrdemDaProprieda
     limpa.execSql();
 }
 
-// A cached dataset's change, applied and committed, is what the table holds.
+// A cached dataset's change, applied, is what the table holds. The cases run in order in
+// one transaction, rolled back at the end so the demo stays as it was.
 struct Gravacao {
     const char* nome;
     QStringList sql;
     db::UpdateSql comandos;
     Parametros parametros;
     std::function<void(db::Query&)> altera;
-    QString verificacao;  // SQL giving one text
+    QString verificacao;  // SQL giving one value
     QString esperado;
 };
 
@@ -451,9 +561,11 @@ TEST_F(OrdemCompraDetalheSqlTest, OsDatasetsComAlteracoesEmCacheGravamNoBanco) {
          QStringLiteral("SELECT count(*) FROM zorve_pec.ordem_compra_monitoramento WHERE id_ordem_compra_monitoramento = 990001"),
          QStringLiteral("0")},
     };
+    db::Database& banco = DataModule_Library->Database1;
+    banco.startTransaction();
     for (const Gravacao& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        db::Query q(DataModule_Library->Database1, caso.sql);
+        db::Query q(banco, caso.sql);
         q.setUpdateObject(&caso.comandos);
         for (auto p = caso.parametros.begin(); p != caso.parametros.end(); ++p) q.paramByName(p.key()).setValue(p.value());
         q.open();
@@ -461,8 +573,11 @@ TEST_F(OrdemCompraDetalheSqlTest, OsDatasetsComAlteracoesEmCacheGravamNoBanco) {
         if (q.state() != db::Dataset::State::Browse) q.post();
         q.applyUpdates();
         q.commitUpdates();
-        EXPECT_EQ(adminValor(caso.verificacao), caso.esperado);
+        db::Query verifica(banco, {QStringLiteral("SELECT CAST((%1) AS text) AS r").arg(caso.verificacao)});
+        verifica.open();
+        EXPECT_EQ(texto(verifica, "r"), caso.esperado);
     }
+    banco.rollback();
 }
 
 TEST_F(OrdemCompraDetalheSqlTest, ASinalizacaoDeGerarRegistrosEDaSessao) {
@@ -484,6 +599,130 @@ TEST_F(OrdemCompraDetalheSqlTest, ASinalizacaoDeGerarRegistrosEDaSessao) {
     liga.paramByName(QStringLiteral("VALOR")).setAsInteger(0);
     liga.open();
     EXPECT_EQ(valor(conn), QStringLiteral("0"));
+}
+
+TEST_F(OrdemCompraDetalheSqlTest, OsPesosDivergentesSaoRecalculadosEmTodosOsLotesDaOrdem) {
+    // A second divergent lot: the net weight ignores the yield of a live line.
+    admin(QStringLiteral("UPDATE zorve_pec.lote_abate_preco SET peso_liquido = 6100, quantidade_acerto = 10 "
+                         "WHERE id_lote_abate_preco = 90010"));
+    auto divergentes = abre(S::pesosDivergentes(), {{"ID_ORDEM_COMPRA_GADO", 3}});
+    ASSERT_EQ(divergentes->recordCount(), 1);
+    EXPECT_EQ(divergentes->fieldByName(QStringLiteral("ID_LOTE_ABATE")).asInteger(), 90005);
+
+    for (const qint64 ordem : {1, 3}) {
+        db::Query atualiza(DataModule_Library->Database1, S::Q_Atualiza_Pesos());
+        atualiza.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsInteger(ordem);
+        atualiza.execSql();
+        EXPECT_EQ(abre(S::pesosDivergentes(), {{"ID_ORDEM_COMPRA_GADO", ordem}})->recordCount(), 0);
+    }
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT peso_liquido FROM zorve_pec.lote_abate_preco WHERE id_lote_abate_preco = 90003")),
+              QStringLiteral("468.000"));  // (520 - 0 - 10 %) x 100 %
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT peso_liquido || ' ' || quantidade_acerto FROM zorve_pec.lote_abate_preco "
+                                        "WHERE id_lote_abate_preco = 90010")),
+              QStringLiteral("3136.865 12.0"));  // (6100 - 9) x 51.5 %, the weighed heads
+    // Lots without divergent lines keep their settled heads.
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT quantidade_acerto FROM zorve_pec.lote_abate_preco WHERE id_lote_abate_preco = 90004")),
+              QString());
+    admin(QStringLiteral("UPDATE zorve_pec.lote_abate_preco SET peso_liquido = 500 WHERE id_lote_abate_preco = 90003"));
+}
+
+TEST_F(OrdemCompraDetalheSqlTest, AAprovacaoDaModificacaoEPedidaUmaVezPorModificacao) {
+    auto pede = [this](qint64 ordem) {
+        return abre(S::geraAprovModificacaoOc(), {{"ID_ORDEM_COMPRA_GADO", ordem}})
+            ->fieldByName(QStringLiteral("ID_HISTORICO")).asString();
+    };
+    const QString historico = pede(34);
+    ASSERT_FALSE(historico.isEmpty());
+    EXPECT_EQ(pede(34), historico);
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT tipo || ' ' || id_modifica_oc || ' ' || usuario FROM "
+                                        "zorve_pec.historico_aprovacao_compra WHERE id_historico_aprovacao_compra = %1")
+                             .arg(historico)),
+              QStringLiteral("SM 90001 ") + usuario());
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT situacao_aprovacao || ' ' || usuario_solicitacao_aprovacao "
+                                        "FROM zorve_pec.modifica_oc WHERE id_modifica_oc = 90001")),
+              QStringLiteral("P ") + usuario());
+    EXPECT_TRUE(pede(151).isEmpty());  // no pending modification
+
+    // A new modification of the same order is asked for again.
+    admin(QStringLiteral("INSERT INTO zorve_pec.modifica_oc (id_modifica_oc, id_ordem_compra_gado, data) "
+                         "VALUES (990001, 34, current_date);"
+                         "UPDATE zorve_pec.ordem_compra_gado SET id_modifica_oc = 990001 WHERE id_ordem_compra_gado = 34"));
+    EXPECT_NE(pede(34), historico);
+    admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET id_modifica_oc = 90001 WHERE id_ordem_compra_gado = 34;"
+                         "DELETE FROM zorve_pec.historico_aprovacao_compra WHERE id_modifica_oc IN (90001, 990001);"
+                         "DELETE FROM zorve_pec.modifica_oc WHERE id_modifica_oc = 990001;"
+                         "UPDATE zorve_pec.modifica_oc SET situacao_aprovacao = NULL, data_solicitacao_aprovacao = NULL, "
+                         "usuario_solicitacao_aprovacao = NULL WHERE id_modifica_oc = 90001"));
+}
+
+TEST_F(OrdemCompraDetalheSqlTest, OSaldoDaAlcadaDoDiaDaOrdemERecalculado) {
+    const QString dia = adminValor(QStringLiteral(
+        "SELECT date_trunc('day', data_compra) FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 34"));
+    admin(QStringLiteral("INSERT INTO zorve_pec.alcada_compra_diaria (codigo_empresa, data, valor_alcada, valor_utilizado, valor_saldo) "
+                         "VALUES (1, '%1', 5000000, 0, 5000000) ON CONFLICT (codigo_empresa, data) DO UPDATE "
+                         "SET valor_alcada = 5000000, valor_utilizado = 0, valor_saldo = 5000000").arg(dia));
+    db::Query reprocessa(DataModule_Library->Database1, S::reprocessaSaldoPelaOc());
+    reprocessa.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(1);
+    reprocessa.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsInteger(34);
+    reprocessa.execSql();
+    const QString utilizado = adminValor(QStringLiteral(
+        "SELECT sum(valor_total) FROM zorve_pec.ordem_compra_gado WHERE codigo_empresa = 1 AND situacao IN ('AP', 'RE', 'AC') "
+        "AND date_trunc('day', data_compra) = '%1'").arg(dia));
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT valor_utilizado || ' ' || valor_saldo FROM zorve_pec.alcada_compra_diaria "
+                                        "WHERE codigo_empresa = 1 AND data = '%1'").arg(dia)),
+              utilizado + QStringLiteral(" ") + (Decimal::parse(QStringLiteral("5000000")) - Decimal::parse(utilizado)).toString());
+}
+
+TEST_F(OrdemCompraDetalheSqlTest, OsTotaisDoLoteEDaOrdem) {
+    // Lot summary of lot 90001: a lot without settlement takes the order's rate over each
+    // line; the bonuses follow the programme flags.
+    auto resumo = [this](int programa, int habilitado) {
+        return abre(S::Q_TotalLAPreco(), {{"programa_bonus", programa}, {"participa_programa_bonus", 1},
+                                          {"propriedade_habilitado_ue", habilitado}, {"codigo_empresa", 1},
+                                          {"aliquota_funrural", 1.5}, {"id_lote_abate", 90001}, {"id_ordem_compra_gado", 1}});
+    };
+    auto lote = resumo(1, 1);
+    const QString total = adminValor(QStringLiteral(
+        "SELECT sum(t) FROM (SELECT round(sum(peso_liquido * valor_unitario / 15), 4) AS t FROM zorve_pec.lote_abate_preco "
+        "WHERE id_lote_abate = 90001 GROUP BY id_especie_gado_nota) g"));
+    EXPECT_EQ(lote->fieldByName(QStringLiteral("TOTAL_GERAL")).asDecimal(), Decimal::parse(total));
+    EXPECT_EQ(lote->fieldByName(QStringLiteral("TOTAL_CABECAS")).asInteger(), 37);
+    EXPECT_EQ(lote->fieldByName(QStringLiteral("VALOR_FUNRURAL")).asDecimal().toString(),
+              adminValor(QStringLiteral("SELECT sum(round(peso_liquido * valor_unitario / 15 * 1.5 / 100, 2)) "
+                                        "FROM zorve_pec.lote_abate_preco WHERE id_lote_abate = 90001")));
+    EXPECT_GT(lote->fieldByName(QStringLiteral("BONUS_UE")).asFloat(), 0.0);
+    EXPECT_EQ(resumo(1, 0)->fieldByName(QStringLiteral("BONUS_UE")).asInteger(), 0);
+    lote = resumo(0, 1);
+    EXPECT_EQ(lote->fieldByName(QStringLiteral("BONUS_FIDELIDADE")).asInteger(), 0);
+    EXPECT_EQ(lote->fieldByName(QStringLiteral("VALOR_LIQUIDO")).asDecimal(),
+              lote->fieldByName(QStringLiteral("TOTAL_GERAL")).asDecimal() -
+                  lote->fieldByName(QStringLiteral("VALOR_FUNRURAL")).asDecimal());
+
+    // A settled lot takes its share of the settlement's Funrural.
+    auto acertado = abre(S::Q_TotalLAPreco(), {{"programa_bonus", 0}, {"codigo_empresa", 1}, {"aliquota_funrural", 1.5},
+                                               {"id_lote_abate", 90003}, {"id_ordem_compra_gado", 2}});
+    EXPECT_EQ(acertado->fieldByName(QStringLiteral("VALOR_FUNRURAL")).asDecimal().toString().toDouble(), 2610.45);
+
+    // Order totals: value, list value, ICMS of the state's rate.
+    auto totais = abre(S::Q_Totais(), {{"ID_ORDEM_COMPRA_GADO", 1}});
+    EXPECT_EQ(totais->fieldByName(QStringLiteral("VALOR_TOTAL")).asDecimal().toString(),
+              adminValor(QStringLiteral("SELECT sum(peso_medio * valor_arroba * quantidade) FROM zorve_pec.item_ordem_compra_gado "
+                                        "WHERE id_ordem_compra_gado = 1")));
+    const Decimal pauta = totais->fieldByName(QStringLiteral("TOTAL_PAUTA")).asDecimal();
+    EXPECT_GT(pauta.toString().toDouble(), 0.0);
+    EXPECT_EQ(totais->fieldByName(QStringLiteral("VALOR_ICMS")).asDecimal().toString(),
+              adminValor(QStringLiteral("SELECT round(%1 * 12 / 100 * 41.67 / 100, 2)").arg(pauta.toString())));
+
+    // Weighing totals of a lot count the sanitary slaughter as a head.
+    auto totalizacao = abre(S::Q_Totalizacao(), {{"LOTE_ABATE", 90001}, {"ID_ESPECIE_GADO", 0}, {"PRIMEIRA_CABECA", 0},
+                                                 {"ULTIMA_CABECA", 99999999}});
+    EXPECT_EQ(totalizacao->fieldByName(QStringLiteral("Qtde Cabeças")).asInteger(), 11);
+    EXPECT_EQ(totalizacao->fieldByName(QStringLiteral("QTDE_CABECAS_ITENS")).asInteger(), 10);
+    EXPECT_EQ(abre(S::Q_BuscaPeso(), {{"ID_LOTE_ABATE", 90001}, {"ID_CLASSIFICACAO_PESAGEM", 90005}, {"ID_TIPIFICACAO_GADO", 54},
+                                      {"ID_ESPECIE_GADO", 3}, {"ID_QUALIDADE_CARCACA", 24}, {"QUANTIDADE", 2}})
+                  ->fieldByName(QStringLiteral("PESO")).asDecimal().toString(),
+              adminValor(QStringLiteral("SELECT sum(peso1 + peso2) FROM zorve_pec.carcaca_pesagem "
+                                        "WHERE id_carcaca_pesagem IN (90009, 90010)")));
 }
 
 }  // namespace

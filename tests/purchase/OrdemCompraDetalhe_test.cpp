@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -118,6 +119,19 @@ protected:
         lista->form = modo;
         lista->show();
         ASSERT_TRUE(lista->MainTable.locate(QStringLiteral("Número Ordem Compra"), {kOrdem}));
+        detalhe = std::make_unique<TF_OrdemCompraDetalhe>(lista.get());
+        F_OrdemCompraDetalhe = detalhe.get();
+        detalhe->MainTable = &lista->MainTable;
+        detalhe->Altera();
+        detalhe->show();
+    }
+
+    // Opens the window on a demo order of line 1.
+    void abreOrdem(int numero) {
+        detalhe.reset();
+        lista = std::make_unique<TF_OrdemCompra>();
+        lista->show();
+        ASSERT_TRUE(lista->MainTable.locate(QStringLiteral("Número Ordem Compra"), {numero}));
         detalhe = std::make_unique<TF_OrdemCompraDetalhe>(lista.get());
         F_OrdemCompraDetalhe = detalhe.get();
         detalhe->MainTable = &lista->MainTable;
@@ -417,6 +431,49 @@ TEST_F(OrdemCompraDetalheTest, VinculoDeRecebimentoAteALiberacaoParaFaturamento)
     EXPECT_FALSE(detalhe->btnAlterarTabelaDesconto->isEnabled());
 }
 
+// The lots page saves a change of the order first and, on a live-weight order, reads the
+// current lot's price lines with their values locked; the receipts page switches its
+// pop-up entries off when the receipt has no cattle.
+TEST_F(OrdemCompraDetalheTest, PaginasLeemOQueMostram) {
+    abreOrdem(3);
+    campo("Observação").setAsString(QStringLiteral("Observação de teste"));
+    detalhe->PageControl2->setCurrentWidget(detalhe->TabSheet12);
+    EXPECT_FALSE(lista->MainTable.updatesPending());
+    EXPECT_EQ(lista->MainTable.state(), db::Dataset::State::Edit);
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT observacao FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 3")),
+              QStringLiteral("Observação de teste"));
+    ASSERT_GT(detalhe->Q_LoteAbate.recordCount(), 0);
+    EXPECT_TRUE(detalhe->Q_LoteAbatePreco.active());
+    EXPECT_GT(detalhe->Q_LoteAbatePreco.recordCount(), 0);
+    for (const char* coluna : {"VALOR_UNITARIO", "PESO", "CLASSIFICACAO", "QUANTIDADE"})
+        EXPECT_TRUE(detalhe->cxGrid1DBBandedTableView1->columnByField(QLatin1String(coluna))->readOnly()) << coluna;
+
+    detalhe->PageControl2->setCurrentWidget(detalhe->TabSheet9);
+    EXPECT_GT(detalhe->Q_GadoRecebido.recordCount(), 0);
+    EXPECT_TRUE(detalhe->Adiciona3->isEnabled());
+
+    abre();
+    detalhe->PageControl2->setCurrentWidget(detalhe->TabSheet9);
+    EXPECT_TRUE(detalhe->Q_Recebimento.isEmpty());
+    for (QAction* a : {detalhe->Adiciona3, detalhe->Modifica3, detalhe->Exclui3}) EXPECT_FALSE(a->isEnabled());
+}
+
+// Enter in the payment-form grid is the grid's: from the last column it goes on to the next
+// row, where elsewhere in the window it would stay on the row.
+TEST_F(OrdemCompraDetalheTest, EnterNaGradeDeFormasDePagamentoFicaComAGrade) {
+    abreOrdem(151);
+    DBGrid* grade = detalhe->grd_FormaPagamento;
+    ASSERT_FALSE(grade->isReadOnly());
+    ASSERT_GE(detalhe->Q_Forma_Pagamento.recordCount(), 2);
+    TCF_OrdemCompraDetalhe::MostraPagina(detalhe->tabFormaPagamento);
+    detalhe->activateWindow();
+    grade->setFocus();
+    grade->setCurrentIndex(grade->model()->index(0, grade->columnCount() - 1));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(grade, &enter);
+    EXPECT_EQ(grade->currentIndex().row(), 1);
+}
+
 // The list's change button opens the window modally on the current order and releases it.
 TEST_F(OrdemCompraDetalheTest, AlteraDaListaAbreAJanelaELibera) {
     lista->B_Localiza->click();
@@ -446,17 +503,6 @@ protected:
     void captura(const QString& nome) {
         QApplication::processEvents();
         detalhe->grab().save(pasta + QStringLiteral("/detalhe_") + nome + QStringLiteral(".png"));
-    }
-    void abreOrdem(int numero) {
-        detalhe.reset();
-        lista = std::make_unique<TF_OrdemCompra>();
-        lista->show();
-        ASSERT_TRUE(lista->MainTable.locate(QStringLiteral("Número Ordem Compra"), {numero}));
-        detalhe = std::make_unique<TF_OrdemCompraDetalhe>(lista.get());
-        F_OrdemCompraDetalhe = detalhe.get();
-        detalhe->MainTable = &lista->MainTable;
-        detalhe->Altera();
-        detalhe->show();
     }
     QString pasta = qEnvironmentVariable("DETALHE_CAPTURAS");
 };
@@ -495,6 +541,33 @@ TEST_F(OrdemCompraDetalheCapturas, CadaAbaDaJanela) {
     TCF_OrdemCompraDetalhe::MostraPagina(detalhe->TabSheetPesoVivo);
     captura(QStringLiteral("TabSheetPesoVivo"));
     detalhe->hide();
+}
+
+}  // namespace
+
+namespace {
+
+// Without the update right the list still opens the order, read-only: nothing is saved.
+TEST_F(OrdemCompraDetalheTest, SemDireitoDeAlterarAbreSomenteParaVer) {
+    admin(QStringLiteral("INSERT INTO zorve.direito_form (usuario, form, no_insert, no_update, no_delete) "
+                         "VALUES ('%1', 'F_ORDEMCOMPRA', 0, 1, 0)")
+              .arg(usuario()));
+    lista = std::make_unique<TF_OrdemCompra>();
+    lista->show();
+    ASSERT_TRUE(lista->MainTable.locate(QStringLiteral("Número Ordem Compra"), {kOrdem}));
+    bool somenteLeitura = false;
+    ModalDriver motorista([&](QWidget* janela) {
+        auto* d = qobject_cast<TF_OrdemCompraDetalhe*>(janela);
+        ASSERT_NE(d, nullptr);
+        somenteLeitura = !d->B_Grava->isEnabled() && !d->SpeedButton6->isEnabled() && d->DBGrid13->isReadOnly() &&
+                         d->B_Sair->isEnabled();
+        d->B_Sair->click();
+    });
+    lista->B_Altera->click();
+    admin(QStringLiteral("DELETE FROM zorve.direito_form WHERE usuario = '%1'").arg(usuario()));
+    EXPECT_TRUE(motorista.ran());
+    EXPECT_TRUE(somenteLeitura);
+    EXPECT_FALSE(lista->MainTable.updatesPending());
 }
 
 }  // namespace
