@@ -919,7 +919,7 @@ void TF_OrdemCompraDetalhe::HabilitaBotoesCancelaRetornaLote() {
     const bool livre = lote && Q_LoteAbate.fieldByName(QStringLiteral("QUANTIDADE")).asFloat() == 0 &&
                        (!Q_LoteAbatePreco.active() || Q_LoteAbatePreco.isEmpty());
     habilita({btnCancelaLote, btnRetornaLote}, livre);
-    const QString situacao = lote ? Q_LoteAbate.fieldByName(QStringLiteral("SITUACAO")).asString() : QString();
+    const QString situacao = lote ? Q_LoteAbate.fieldByName(QStringLiteral("SITUACAO_LOTE_ABATE")).asString() : QString();
     btnCancelaLote->setVisible(situacao == QLatin1String("A"));
     btnRetornaLote->setVisible(situacao == QLatin1String("C"));
 }
