@@ -481,4 +481,38 @@ TEST_F(OrdemCompraDetalheGravaTest, FecharPedeAprovacaoDaModificacaoUmaVezEDesli
     EXPECT_EQ(valor(pedidos), QStringLiteral("1"));
 }
 
+// With the daily purchase authority on, closing a modified order rebalances its day.
+TEST_F(OrdemCompraDetalheGravaTest, FecharUmaOrdemEmModificacaoReprocessaASaldoDaAlcadaDoDia) {
+    admin(QStringLiteral(
+        "INSERT INTO zorve_pec.modifica_oc (id_modifica_oc, id_ordem_compra_gado, data) VALUES (960401, 960001, now());"
+        "UPDATE zorve_pec.ordem_compra_gado SET id_modifica_oc = 960401 WHERE id_ordem_compra_gado = 960001;"
+        "UPDATE zorve_pec.parametros SET ativa_alcada_compra = 1 WHERE codigo_empresa = 1;"
+        "INSERT INTO zorve_pec.alcada_compra_diaria (codigo_empresa, data, valor_alcada, valor_utilizado, valor_saldo) "
+        "VALUES (1, current_date, 900000, -1, -1) "
+        "ON CONFLICT (codigo_empresa, data) DO UPDATE SET valor_alcada = 900000, valor_utilizado = -1, valor_saldo = -1"));
+    const auto volta = qScopeGuard([] {
+        admin(QStringLiteral("UPDATE zorve_pec.parametros SET ativa_alcada_compra = 0 WHERE codigo_empresa = 1"));
+    });
+    lista->B_Localiza->click();
+    const QString saldo = QStringLiteral(
+        "SELECT valor_utilizado::numeric(15,2) || '/' || valor_saldo::numeric(15,2) FROM zorve_pec.alcada_compra_diaria "
+        "WHERE codigo_empresa = 1 AND data = current_date");
+    for (bool modifica : {false, true}) {
+        SCOPED_TRACE(modifica ? "em modificação" : "sem modificação");
+        ASSERT_TRUE(vaiParaOrdem(kOrdem));
+        altera([&](TF_OrdemCompraDetalhe& j) {
+            j.v_modifica = modifica;  // what the modify operation sets
+            j.B_Sair->click();
+            EXPECT_FALSE(j.isVisible());
+        });
+        if (!modifica) {
+            EXPECT_EQ(adminValor(saldo), QStringLiteral("-1.00/-1.00"));
+        }
+    }
+    const QString usado = adminValor(QStringLiteral(
+        "SELECT coalesce(sum(valor_total), 0)::numeric(15,2) FROM zorve_pec.ordem_compra_gado WHERE codigo_empresa = 1 "
+        "AND situacao IN ('AP', 'RE', 'AC') AND data_compra >= current_date AND data_compra < current_date + 1"));
+    EXPECT_EQ(adminValor(saldo), usado + u'/' + QString::number(900000 - usado.toDouble(), 'f', 2));
+}
+
 }  // namespace
