@@ -23,36 +23,7 @@ namespace {
 
 const QString kNumero = QStringLiteral("Número Ordem Compra");
 
-// The net weight a lot price line should hold: the gross weight less the weight discount
-// and the percentage discount (none counting as 0), times the yield, at the column's
-// three decimals. The divergence check and the recomputation both use it.
-const char* const kPesoLiquidoCalculado =
-    "ROUND((P.PESO - P.DESCONTO_PESO - P.PESO * COALESCE(P.DESCONTO, 0) / 100) * P.PERCENTUAL_APROVEITAMENTO / 100, 3)";
-
-QString lotesDivergentes() {
-    return QStringLiteral(R"SQL(SELECT /*PRG# 3356*/ DISTINCT P.ID_LOTE_ABATE
-  FROM ZORVE_PEC.LOTE_ABATE_PRECO P
-  JOIN ZORVE_PEC.LOTE_ABATE L ON L.ID_LOTE_ABATE = P.ID_LOTE_ABATE
- WHERE L.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO
-   AND %1 <> P.PESO_LIQUIDO)SQL")
-        .arg(QLatin1String(kPesoLiquidoCalculado));
-}
-
-// Every price line of every divergent lot gets the computed net weight, and its settled
-// quantity goes back to the weighed quantity.
-QString atualizaPesos() {
-    return QStringLiteral(R"SQL(UPDATE ZORVE_PEC.LOTE_ABATE_PRECO P
-   SET PESO_LIQUIDO = %1,
-       QUANTIDADE_ACERTO = P.QUANTIDADE
- WHERE P.ID_LOTE_ABATE IN (%2))SQL")
-        .arg(QLatin1String(kPesoLiquidoCalculado), lotesDivergentes());
-}
-
-std::unique_ptr<db::Query> consulta(const QString& sql) {
-    return std::make_unique<db::Query>(Data_Base(), sql.split(u'\n'));
-}
-
-// Runs a statement of the database's packages in a transaction committed here.
+// Runs a statement in a transaction committed here: the server routines never commit.
 void executaEConfirma(db::Query& q) {
     db::Database& base = Data_Base();
     const bool propria = !base.inTransaction();
@@ -189,37 +160,39 @@ void TF_OrdemCompraDetalhe::DesativaGeracaoPrecosLote() {
     q.execSql();
 }
 
+// The divergence check and the recomputation use one net weight: the gross weight less the
+// weight discount and the percentage discount (none counting as 0), times the yield, at the
+// column's three decimals; every price line of every divergent lot is recomputed.
 void TF_OrdemCompraDetalhe::AtualizaPesosDivergentes() {
-    auto divergentes = consulta(lotesDivergentes());
-    divergentes->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(NumeroOrdem());
-    divergentes->open();
-    if (divergentes->isEmpty()) return;
+    db::Query divergentes(Data_Base(), OrdemCompraDetalheSql::pesosDivergentes());
+    divergentes.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(NumeroOrdem());
+    divergentes.open();
+    if (divergentes.isEmpty()) return;
     if (Dialogs::confirm(tr("Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal de Entrada. Deseja Atualizar?"), {},
                          Dialogs::YesNo) != Dialogs::Button::Yes)
         return;
-    auto atualiza = consulta(atualizaPesos());
-    atualiza->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(NumeroOrdem());
-    executaEConfirma(*atualiza);
+    db::Query atualiza(Data_Base(), OrdemCompraDetalheSql::Q_Atualiza_Pesos());
+    atualiza.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(NumeroOrdem());
+    executaEConfirma(atualiza);
 }
 
 // A modification of an approved order asks for its approval once per modification.
 void TF_OrdemCompraDetalhe::SolicitaAprovacaoModificacao() {
     const double modificacao = MainTable->fieldByName(QStringLiteral("ID_MODIFICA_OC")).asFloat();
     if (modificacao <= 0 || modificacao == v_id_modifica_oc) return;
-    auto q = consulta(QStringLiteral("SELECT ZORVE_PEC.PKG_ORDEM_COMPRA_GADO_GERA_APROV_MODIFICACAO_OC(:ID_ORDEM_COMPRA_GADO)"));
-    q->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(NumeroOrdem());
-    executaEConfirma(*q);
+    db::Query q(Data_Base(), OrdemCompraDetalheSql::geraAprovModificacaoOc());
+    q.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(NumeroOrdem());
+    executaEConfirma(q);
     v_id_modifica_oc = modificacao;
 }
 
 void TF_OrdemCompraDetalhe::ReprocessaSaldoAlcada() {
     const db::Field& modificacao = MainTable->fieldByName(QStringLiteral("ID_MODIFICA_OC"));
     if (Parametro("ATIVA_ALCADA_COMPRA") != 1 || !v_modifica || modificacao.isNull() || modificacao.asFloat() <= 0) return;
-    auto q = consulta(QStringLiteral(
-        "SELECT ZORVE_PEC.PKG_ALCADA_COMPRA_DIARIA_REPROCESSA_SALDO_PELA_OC(:CODIGO_EMPRESA, :ID_ORDEM_COMPRA_GADO)"));
-    q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(MainTable->fieldByName(QStringLiteral("Empresa")).asFloat());
-    q->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(NumeroOrdem());
-    executaEConfirma(*q);
+    db::Query q(Data_Base(), OrdemCompraDetalheSql::reprocessaSaldoPelaOc());
+    q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(MainTable->fieldByName(QStringLiteral("Empresa")).asFloat());
+    q.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(NumeroOrdem());
+    executaEConfirma(q);
 }
 
 // The list is read again and comes back to the order it was on (by its number: the rows
@@ -238,12 +211,12 @@ void TF_OrdemCompraDetalhe::AtualizaLista() {
 // The right is read for the user who has just proved the login, not for whoever the
 // session belongs to: the login is asked precisely so that another user may authorise.
 bool TF_OrdemCompraDetalhe::AutorizaAlteracaoValorNegociado() {
-    auto acerto = consulta(QStringLiteral(R"SQL(SELECT 1 FROM ZORVE_PEC.ACERTO
- WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO AND COALESCE(CANCELADO, 0) = 0
- LIMIT 1)SQL"));
-    acerto->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(NumeroOrdem());
-    acerto->open();
-    if (!acerto->isEmpty()) {
+    db::Query acerto(Data_Base(), {QStringLiteral("SELECT 1 FROM ZORVE_PEC.ACERTO"),
+                                   QStringLiteral(" WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+                                   QStringLiteral("   AND COALESCE(CANCELADO, 0) = 0"), QStringLiteral(" LIMIT 1")});
+    acerto.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(NumeroOrdem());
+    acerto.open();
+    if (!acerto.isEmpty()) {
         Dialogs::warning(tr("Operação não permitida! Já existe(m) acerto(s) relacionado(s) a esta Ordem de Compra!"));
         throw Abort();
     }
