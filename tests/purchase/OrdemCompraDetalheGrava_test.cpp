@@ -106,8 +106,9 @@ protected:
     }
     db::Field& campoLista(const char* nome) { return lista->MainTable.fieldByName(QString::fromUtf8(nome)); }
 
-    // Opens the current order with "&Altera" and runs `acao` in the window; the window is
-    // hidden afterwards when the action left it open, so a test fails instead of hanging.
+    // Clicks a button of the list ("&Novo", "&Altera") and runs `acao` in the detail window
+    // that opens; the window is hidden afterwards when the action left it open, so a test
+    // fails instead of hanging.
     void naJanela(QPushButton* botao, const std::function<void(TF_OrdemCompraDetalhe&)>& acao) {
         ModalDriver driver([&](QWidget* w) {
             auto& janela = *static_cast<TF_OrdemCompraDetalhe*>(w);
