@@ -1795,6 +1795,30 @@ The rural property has no buyer given.</translation>
         <translation>Undo approval</translation>
     </message>
     <message>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Carcaça 1</source>
+        <translation>Carcass 1</translation>
+    </message>
+    <message>
+        <source>Peso 1</source>
+        <translation>Weight 1</translation>
+    </message>
+    <message>
+        <source>Carcaça 2</source>
+        <translation>Carcass 2</translation>
+    </message>
+    <message>
+        <source>Peso 2</source>
+        <translation>Weight 2</translation>
+    </message>
+    <message>
+        <source>Peso @</source>
+        <translation>Weight @</translation>
+    </message>
+    <message>
         <source>Dados alterados. Deseja gravar o registro?</source>
         <translation>Do you save record?</translation>
     </message>

@@ -1795,6 +1795,30 @@ La propiedad rural no posee el comprador informado.</translation>
         <translation>Deshacer aprobación</translation>
     </message>
     <message>
+        <source>Item</source>
+        <translation>Ítem</translation>
+    </message>
+    <message>
+        <source>Carcaça 1</source>
+        <translation>Canal 1</translation>
+    </message>
+    <message>
+        <source>Peso 1</source>
+        <translation>Peso 1</translation>
+    </message>
+    <message>
+        <source>Carcaça 2</source>
+        <translation>Canal 2</translation>
+    </message>
+    <message>
+        <source>Peso 2</source>
+        <translation>Peso 2</translation>
+    </message>
+    <message>
+        <source>Peso @</source>
+        <translation>Peso @</translation>
+    </message>
+    <message>
         <source>Dados alterados. Deseja gravar o registro?</source>
         <translation>Desea gravar el registro?</translation>
     </message>

@@ -116,6 +116,64 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* par
       Q_Consulta_Acerto(Data_Base(), {}, QStringLiteral("Q_Consulta_Acerto")),
       Q_Parametros(Data_Base(), {}, QStringLiteral("Q_Parametros")),
       Q_Funcionario(Data_Base(), {}, QStringLiteral("Q_Funcionario")),
+      Q_Porcentagem(Data_Base(), {}, QStringLiteral("Q_Porcentagem")),
+      Q_ValidaFormaPagamento(Data_Base(), {}, QStringLiteral("Q_ValidaFormaPagamento")),
+      Q_ValidaFormaPagto(Data_Base(), {}, QStringLiteral("Q_ValidaFormaPagto")),
+      Q_DiaUtil(Data_Base(), {}, QStringLiteral("Q_DiaUtil")),
+      Q_CaixaDisponivel(Data_Base(), {}, QStringLiteral("Q_CaixaDisponivel")),
+      Q_Total_Adiantamento(Data_Base(), {}, QStringLiteral("Q_Total_Adiantamento")),
+      Q_Titulo_Pagar(Data_Base(), {}, QStringLiteral("Q_Titulo_Pagar")),
+      Q_AllContasBancarias(Data_Base(), {}, QStringLiteral("Q_AllContasBancarias")),
+      Q_TotalLoteAbatePreco(Data_Base(), {}, QStringLiteral("Q_TotalLoteAbatePreco")),
+      Q_TotalLAPreco(Data_Base(), {}, QStringLiteral("Q_TotalLAPreco")),
+      Q_VerificaPrecos(Data_Base(), {}, QStringLiteral("Q_VerificaPrecos")),
+      Q_ValorNegociado(Data_Base(), {}, QStringLiteral("Q_ValorNegociado")),
+      Q_LoteAbatePrecoLiberado(Data_Base(), {}, QStringLiteral("Q_LoteAbatePrecoLiberado")),
+      Q_ItemCompraCota(Data_Base(), {}, QStringLiteral("Q_ItemCompraCota")),
+      Q_ValorCota(Data_Base(), {}, QStringLiteral("Q_ValorCota")),
+      Q_LiberacaoCota(Data_Base(), {}, QStringLiteral("Q_LiberacaoCota")),
+      Q_ConsultaTolerancia(Data_Base(), {}, QStringLiteral("Q_ConsultaTolerancia")),
+      QPrecoOriginacaoItem(Data_Base(), {}, QStringLiteral("QPrecoOriginacaoItem")),
+      Q_AtualizaItem(Data_Base(), {}, QStringLiteral("Q_AtualizaItem")),
+      Q_AdiantamentoAcerto(Data_Base(), {}, QStringLiteral("Q_AdiantamentoAcerto")),
+      Q_VerificaAcerto(Data_Base(), {}, QStringLiteral("Q_VerificaAcerto")),
+      Q_VerificaLotes(Data_Base(), {}, QStringLiteral("Q_VerificaLotes")),
+      Q_AcertoLote(Data_Base(), {}, QStringLiteral("Q_AcertoLote")),
+      Q_Atualiza_Pesos(Data_Base(), {}, QStringLiteral("Q_Atualiza_Pesos")),
+      Q_ConsultaTabelaDesconto(Data_Base(), {}, QStringLiteral("Q_ConsultaTabelaDesconto")),
+      Q_VerificaTabelaDesconto(Data_Base(), {}, QStringLiteral("Q_VerificaTabelaDesconto")),
+      Q_Principal(Data_Base(), {}, QStringLiteral("Q_Principal")),
+      DS_Principal(&Q_Principal),
+      Q_PesagemCarcaca(Data_Base(), {}, QStringLiteral("Q_PesagemCarcaca")),
+      Q_SelecionaPesagem(Data_Base(), {}, QStringLiteral("Q_SelecionaPesagem")),
+      Q_RetornaPesagens(Data_Base(), {}, QStringLiteral("Q_RetornaPesagens")),
+      Q_BuscaPeso(Data_Base(), {}, QStringLiteral("Q_BuscaPeso")),
+      Q_Totalizacao(Data_Base(), {}, QStringLiteral("Q_Totalizacao")),
+      Q_TotalEspecie(Data_Base(), {}, QStringLiteral("Q_TotalEspecie")),
+      Q_TotalQualidade(Data_Base(), {}, QStringLiteral("Q_TotalQualidade")),
+      Q_TotalTipificacao(Data_Base(), {}, QStringLiteral("Q_TotalTipificacao")),
+      Q_CalcTotalClassif(Data_Base(), {}, QStringLiteral("Q_CalcTotalClassif")),
+      Q_TotalLayout_D(Data_Base(), {}, QStringLiteral("Q_TotalLayout_D")),
+      Q_RetornaKM(Data_Base(), {}, QStringLiteral("Q_RetornaKM")),
+      Q_PautaCompraGado(Data_Base(), {}, QStringLiteral("Q_PautaCompraGado")),
+      Q_AtualizaPauta(Data_Base(), {}, QStringLiteral("Q_AtualizaPauta")),
+      Q_Totais(Data_Base(), {}, QStringLiteral("Q_Totais")),
+      Q_PecuaristaCartaoAssinatura(Data_Base(), {}, QStringLiteral("Q_PecuaristaCartaoAssinatura")),
+      Q_Monitoramento(Data_Base(), {}, QStringLiteral("Q_Monitoramento")),
+      Q_RomaneioAbate(Data_Base(), {}, QStringLiteral("Q_RomaneioAbate")),
+      Q_ResumoRomaneioAbate(Data_Base(), {}, QStringLiteral("Q_ResumoRomaneioAbate")),
+      Q_ResumoRomaneioAbate2(Data_Base(), {}, QStringLiteral("Q_ResumoRomaneioAbate2")),
+      Q_LayoutM(Data_Base(), {}, QStringLiteral("Q_LayoutM")),
+      Q_Classificacao(Data_Base(), {}, QStringLiteral("Q_Classificacao")),
+      Q_Tipificacao(Data_Base(), {}, QStringLiteral("Q_Tipificacao")),
+      Q_Qualidade(Data_Base(), {}, QStringLiteral("Q_Qualidade")),
+      Q_TotalGeral(Data_Base(), {}, QStringLiteral("Q_TotalGeral")),
+      Q_TotalGeral_Classi(Data_Base(), {}, QStringLiteral("Q_TotalGeral_Classi")),
+      Q_Animais_Detalhe(Data_Base(), {}, QStringLiteral("Q_Animais_Detalhe")),
+      Q_Condenados(Data_Base(), {}, QStringLiteral("Q_Condenados")),
+      Q_AcertoFormaPagamento(Data_Base(), {}, QStringLiteral("Q_AcertoFormaPagamento")),
+      Q_ValorTFSA(Data_Base(), {}, QStringLiteral("Q_ValorTFSA")),
+      Q_Empresa(Data_Base(), {}, QStringLiteral("Q_Empresa")),
       lista_(lista) {
     MontaDatasets();
     LigaGrades();
@@ -159,6 +217,63 @@ void TF_OrdemCompraDetalhe::MontaDatasets() {
         {&Q_Consulta_Acerto, Sql::Q_Consulta_Acerto()},
         {&Q_Parametros, Sql::Q_Parametros()},
         {&Q_Funcionario, Sql::Q_Funcionario()},
+        {&Q_Porcentagem, Sql::Q_Porcentagem()},
+        {&Q_ValidaFormaPagamento, Sql::Q_ValidaFormaPagamento()},
+        {&Q_ValidaFormaPagto, Sql::Q_ValidaFormaPagto()},
+        {&Q_DiaUtil, Sql::Q_DiaUtil()},
+        {&Q_CaixaDisponivel, Sql::Q_CaixaDisponivel()},
+        {&Q_Total_Adiantamento, Sql::Q_Total_Adiantamento()},
+        {&Q_Titulo_Pagar, Sql::Q_Titulo_Pagar()},
+        {&Q_AllContasBancarias, Sql::Q_AllContasBancarias()},
+        {&Q_TotalLoteAbatePreco, Sql::Q_TotalLoteAbatePreco()},
+        {&Q_TotalLAPreco, Sql::Q_TotalLAPreco()},
+        {&Q_VerificaPrecos, Sql::Q_VerificaPrecos()},
+        {&Q_ValorNegociado, Sql::Q_ValorNegociado()},
+        {&Q_LoteAbatePrecoLiberado, Sql::Q_LoteAbatePrecoLiberado()},
+        {&Q_ItemCompraCota, Sql::Q_ItemCompraCota()},
+        {&Q_ValorCota, Sql::Q_ValorCota()},
+        {&Q_LiberacaoCota, Sql::Q_LiberacaoCota()},
+        {&Q_ConsultaTolerancia, Sql::Q_ConsultaTolerancia()},
+        {&QPrecoOriginacaoItem, Sql::QPrecoOriginacaoItem()},
+        {&Q_AtualizaItem, Sql::Q_AtualizaItem()},
+        {&Q_AdiantamentoAcerto, Sql::Q_AdiantamentoAcerto()},
+        {&Q_VerificaAcerto, Sql::Q_VerificaAcerto()},
+        {&Q_VerificaLotes, Sql::Q_VerificaLotes()},
+        {&Q_AcertoLote, Sql::Q_AcertoLote()},
+        {&Q_Atualiza_Pesos, Sql::Q_Atualiza_Pesos()},
+        {&Q_ConsultaTabelaDesconto, Sql::Q_ConsultaTabelaDesconto()},
+        {&Q_VerificaTabelaDesconto, Sql::Q_VerificaTabelaDesconto()},
+        {&Q_Principal, Sql::Q_Principal()},
+        {&Q_PesagemCarcaca, Sql::Q_PesagemCarcaca()},
+        {&Q_SelecionaPesagem, Sql::Q_SelecionaPesagem()},
+        {&Q_RetornaPesagens, Sql::Q_RetornaPesagens()},
+        {&Q_BuscaPeso, Sql::Q_BuscaPeso()},
+        {&Q_Totalizacao, Sql::Q_Totalizacao()},
+        {&Q_TotalEspecie, Sql::Q_TotalEspecie()},
+        {&Q_TotalQualidade, Sql::Q_TotalQualidade()},
+        {&Q_TotalTipificacao, Sql::Q_TotalTipificacao()},
+        {&Q_CalcTotalClassif, Sql::Q_CalcTotalClassif()},
+        {&Q_TotalLayout_D, Sql::Q_TotalLayout_D()},
+        {&Q_RetornaKM, Sql::Q_RetornaKM()},
+        {&Q_PautaCompraGado, Sql::Q_PautaCompraGado()},
+        {&Q_AtualizaPauta, Sql::Q_AtualizaPauta()},
+        {&Q_Totais, Sql::Q_Totais()},
+        {&Q_PecuaristaCartaoAssinatura, Sql::Q_PecuaristaCartaoAssinatura()},
+        {&Q_Monitoramento, Sql::Q_Monitoramento()},
+        {&Q_RomaneioAbate, Sql::Q_RomaneioAbate()},
+        {&Q_ResumoRomaneioAbate, Sql::Q_ResumoRomaneioAbate()},
+        {&Q_ResumoRomaneioAbate2, Sql::Q_ResumoRomaneioAbate2()},
+        {&Q_LayoutM, Sql::Q_LayoutM()},
+        {&Q_Classificacao, Sql::Q_Classificacao()},
+        {&Q_Tipificacao, Sql::Q_Tipificacao()},
+        {&Q_Qualidade, Sql::Q_Qualidade()},
+        {&Q_TotalGeral, Sql::Q_TotalGeral()},
+        {&Q_TotalGeral_Classi, Sql::Q_TotalGeral_Classi()},
+        {&Q_Animais_Detalhe, Sql::Q_Animais_Detalhe()},
+        {&Q_Condenados, Sql::Q_Condenados()},
+        {&Q_AcertoFormaPagamento, Sql::Q_AcertoFormaPagamento()},
+        {&Q_ValorTFSA, Sql::Q_ValorTFSA()},
+        {&Q_Empresa, Sql::Q_Empresa()},
     };
     for (const auto& [query, sql] : consultas) query->sql().setLines(sql);
 
@@ -173,6 +288,7 @@ void TF_OrdemCompraDetalhe::MontaDatasets() {
     Upd_TabelaDesconto = Sql::Upd_TabelaDesconto();
     Upd_ContratoVenda = Sql::Upd_ContratoVenda();
     UpdateSQLOrdemCompraMonitoramento = Sql::UpdateSQLOrdemCompraMonitoramento();
+    Upd_Monitoramento = Sql::Upd_Monitoramento();
     const std::pair<db::Query*, const db::UpdateSql*> escritas[] = {
         {&Q_Item_Ordem_Compra_Gado, &Upd_Item_Ordem_Compra},
         {&Q_Forma_Pagamento, &UpdForma_Pagamento},
@@ -185,6 +301,7 @@ void TF_OrdemCompraDetalhe::MontaDatasets() {
         {&Q_TabelaDesconto, &Upd_TabelaDesconto},
         {&Q_ContratoVenda, &Upd_ContratoVenda},
         {&Q_OrdemCompraMonitoramento, &UpdateSQLOrdemCompraMonitoramento},
+        {&Q_Monitoramento, &Upd_Monitoramento},
     };
     for (const auto& [query, escrita] : escritas) query->setUpdateObject(escrita);
 }
@@ -254,6 +371,13 @@ void TF_OrdemCompraDetalhe::LigaGrades() {
              {"VALOR_MARGEM_NEGOCIACAO", QT_TR_NOOP("Margem"), 100}, {"VALOR_NEGOCIADO", QT_TR_NOOP("Negociado"), 100}});
     for (const char* fixa : {"ID_ESPECIE_GADO", "DESCRICAO", "UNIDADE_COMPRA", "VALOR_TABELA", "VALOR_MARGEM_NEGOCIACAO"})
         colunaSomenteLeitura(cxGridDBTableView1, fixa, true);
+    colunas(GridPesagemCarcaca, &DS_Principal,
+            {{"Item", QT_TR_NOOP("Item"), 50}, {"Espécie", QT_TR_NOOP("Espécie"), 110},
+             {"Número Carcaça1", QT_TR_NOOP("Carcaça 1"), 80}, {"Peso", QT_TR_NOOP("Peso 1"), 80},
+             {"Número Carcaça2", QT_TR_NOOP("Carcaça 2"), 80}, {"Peso2", QT_TR_NOOP("Peso 2"), 80},
+             {"Total", QT_TR_NOOP("Total"), 90}, {"Peso@", QT_TR_NOOP("Peso @"), 80},
+             {"Tipificação", QT_TR_NOOP("Tipificação"), 120}, {"Qualidade", QT_TR_NOOP("Qualidade"), 100},
+             {"Classificação", QT_TR_NOOP("Classificação"), 120}});
     cxGrid6DBBandedTableView1->setDataSource(&DS_TotaisNegociacaoPesoVivo);
     FormataColunas();
     colunas(GridRecebimento, &DS_Recebimento,
@@ -660,14 +784,10 @@ void TF_OrdemCompraDetalhe::VerificaCartaoAssinatura() {
     pnlCartaoAssinatura->setVisible(exige);
     const db::Field& pecuarista = MainTable->fieldByName(QStringLiteral("ID_PECUARISTA"));
     if (!exige || pecuarista.isNull()) return;
-    auto q = consulta(R"SQL(SELECT A.DATA_VIGENCIA
-  FROM ZORVE_PEC.PECUARISTA_ASSINATURA A
-  JOIN ZORVE_PEC.PECUARISTA P ON P.ID_PECUARISTA = A.ID_PECUARISTA
- WHERE A.ID_PECUARISTA = :ID_PECUARISTA
- ORDER BY A.DATA_INCLUSAO DESC
- LIMIT 1)SQL");
-    q->paramByName(QStringLiteral("ID_PECUARISTA")).setValue(pecuarista.value());
-    q->open();
+    Q_PecuaristaCartaoAssinatura.close();
+    Q_PecuaristaCartaoAssinatura.paramByName(QStringLiteral("ID_PECUARISTA")).setValue(pecuarista.value());
+    Q_PecuaristaCartaoAssinatura.open();
+    db::Query* q = &Q_PecuaristaCartaoAssinatura;
     QColor cor(Qt::red);
     if (q->isEmpty()) {
         lblCartaoAssinatura->setText(tr("Cartão de Assinatura não Anexado no Cadastro de Pecuarista"));
@@ -1000,11 +1120,20 @@ void TF_OrdemCompraDetalhe::AbreLotes() {
         if (!Q_LoteAbatePreco.isEmpty())
             quantidade_anterior = Q_LoteAbatePreco.fieldByName(QStringLiteral("QUANTIDADE_ACERTO")).asFloat();
     }
+    AbrePesagensDoLote();
     DigitaValorComissao();
     for (const char* campo : {"VALOR_UNITARIO", "PESO", "CLASSIFICACAO", "TIPIFICACAO", "QUALIDADE", "QUANTIDADE"})
         colunaSomenteLeitura(cxGrid1DBBandedTableView1, campo, true);
     login_alteracao_LoteAbatePreco = false;
     permite_alterar_precos_lote = false;
+}
+
+// The carcass weighings of the current lot.
+void TF_OrdemCompraDetalhe::AbrePesagensDoLote() {
+    Q_Principal.close();
+    Q_Principal.paramByName(QStringLiteral("ID_LOTE_ABATE"))
+        .setValue(Q_LoteAbate.isEmpty() ? QVariant() : Q_LoteAbate.fieldByName(QStringLiteral("ID_LOTE_ABATE")).value());
+    Q_Principal.open();
 }
 
 bool TF_OrdemCompraDetalhe::ExisteAcerto() {
@@ -1030,6 +1159,7 @@ void TF_OrdemCompraDetalhe::DigitaValorComissao() {
 // is open to it.
 void TF_OrdemCompraDetalhe::Ativa_Adiantamento() {
     AbrePelaOrdem(Q_Adiantamento, "ID_ORDEM_COMPRA_GADO");
+    AbrePelaOrdem(Q_Total_Adiantamento, "ID_ORDEM_COMPRA_GADO");
     const QString situacao = Situacao();
     const bool travado = (Parametro("APROVACAO_ORDEM_COMPRA") == 1 && situacao == QLatin1String("AP")) ||
                          situacao == QLatin1String("RE") || situacao == QLatin1String("CA");

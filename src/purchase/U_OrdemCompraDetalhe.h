@@ -102,6 +102,72 @@ public:
     db::Query Q_Consulta_Acerto;
     db::Query Q_Parametros;
     db::Query Q_Funcionario;
+    // Payment forms: the closing check of the percentages, business days and cash.
+    db::Query Q_Porcentagem;
+    db::Query Q_ValidaFormaPagamento;
+    db::Query Q_ValidaFormaPagto;
+    db::Query Q_DiaUtil;
+    db::Query Q_CaixaDisponivel;
+    // Advances and their payable titles; payee accounts.
+    db::Query Q_Total_Adiantamento;
+    db::Query Q_Titulo_Pagar;
+    db::Query Q_AllContasBancarias;
+    // Lot totals, price checks, quotas, releases and settlement checks.
+    db::Query Q_TotalLoteAbatePreco;
+    db::Query Q_TotalLAPreco;
+    db::Query Q_VerificaPrecos;
+    db::Query Q_ValorNegociado;
+    db::Query Q_LoteAbatePrecoLiberado;
+    db::Query Q_ItemCompraCota;
+    db::Query Q_ValorCota;
+    db::Query Q_LiberacaoCota;
+    db::Query Q_ConsultaTolerancia;
+    db::Query QPrecoOriginacaoItem;
+    db::Query Q_AtualizaItem;
+    db::Query Q_AdiantamentoAcerto;
+    db::Query Q_VerificaAcerto;
+    db::Query Q_VerificaLotes;
+    db::Query Q_AcertoLote;
+    db::Query Q_Atualiza_Pesos;
+    // Discount tables of the order.
+    db::Query Q_ConsultaTabelaDesconto;
+    db::Query Q_VerificaTabelaDesconto;
+    // Carcass weighings of the current lot.
+    db::Query Q_Principal;
+    db::DataSource DS_Principal;
+    db::Query Q_PesagemCarcaca;
+    db::Query Q_SelecionaPesagem;
+    db::Query Q_RetornaPesagens;
+    db::Query Q_BuscaPeso;
+    db::Query Q_Totalizacao;
+    db::Query Q_TotalEspecie;
+    db::Query Q_TotalQualidade;
+    db::Query Q_TotalTipificacao;
+    db::Query Q_CalcTotalClassif;
+    db::Query Q_TotalLayout_D;
+    // Header lookups, the producer's signature card and the monitoring result.
+    db::Query Q_RetornaKM;
+    db::Query Q_PautaCompraGado;
+    db::Query Q_AtualizaPauta;
+    db::Query Q_Totais;
+    db::Query Q_PecuaristaCartaoAssinatura;
+    db::Query Q_Monitoramento;
+    db::UpdateSql Upd_Monitoramento;
+    // Settlement and romaneio printouts.
+    db::Query Q_RomaneioAbate;
+    db::Query Q_ResumoRomaneioAbate;
+    db::Query Q_ResumoRomaneioAbate2;
+    db::Query Q_LayoutM;
+    db::Query Q_Classificacao;
+    db::Query Q_Tipificacao;
+    db::Query Q_Qualidade;
+    db::Query Q_TotalGeral;
+    db::Query Q_TotalGeral_Classi;
+    db::Query Q_Animais_Detalhe;
+    db::Query Q_Condenados;
+    db::Query Q_AcertoFormaPagamento;
+    db::Query Q_ValorTFSA;
+    db::Query Q_Empresa;
 
 protected:
     void FormShow() override;
@@ -162,6 +228,7 @@ private:
     void AbreFuncionario();
     void AbreRecebimentos();
     void AbreLotes();
+    void AbrePesagensDoLote();
     void Ativa_Adiantamento();
     void DigitaValorComissao();
     bool AgruparPorIdade();
