@@ -552,6 +552,14 @@ TEST_F(OrdemCompraDetalheSqlTest, OsDatasetsComAlteracoesEmCacheGravamNoBanco) {
          },
          QStringLiteral("SELECT zorve_pec.pkg_ordem_compra_monitoramento_status_monitoramento(151)"),
          QStringLiteral("Bloqueado")},
+        {"resultado do monitoramento: anotações", S::Q_Monitoramento(), S::Upd_Monitoramento(),
+         {{"id_monitoramento", QStringLiteral("MON-55120")}},
+         [&](db::Query& q) {
+             q.edit();
+             campo(q, "Anotações").setAsString(QStringLiteral("Conferido com o CAR"));
+         },
+         QStringLiteral("SELECT anotacoes FROM zorve_pec.ordem_compra_monitoramento WHERE id_monitoramento = 'MON-55120'"),
+         QStringLiteral("Conferido com o CAR")},
         {"monitoramento: exclusão", S::Q_OrdemCompraMonitoramento(), S::UpdateSQLOrdemCompraMonitoramento(),
          {{"ID_ORDEM_COMPRA_GADO", 151}},
          [](db::Query& q) {
@@ -577,6 +585,15 @@ TEST_F(OrdemCompraDetalheSqlTest, OsDatasetsComAlteracoesEmCacheGravamNoBanco) {
         verifica.open();
         EXPECT_EQ(texto(verifica, "r"), caso.esperado);
     }
+
+    db::Query situacao(banco, S::Q_AtualizaItem());
+    situacao.paramByName(QStringLiteral("SITUACAO")).setAsString(QStringLiteral("L"));
+    situacao.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsInteger(151);
+    situacao.execSql();
+    db::Query itens(banco, {QStringLiteral("SELECT string_agg(DISTINCT situacao, ',') AS r FROM zorve_pec.item_ordem_compra_gado "
+                                           "WHERE id_ordem_compra_gado = 151")});
+    itens.open();
+    EXPECT_EQ(texto(itens, "r"), QStringLiteral("L"));
     banco.rollback();
 }
 
