@@ -379,7 +379,6 @@ void TF_OrdemCompraDetalhe::LigaGrades() {
              {"Tipificação", QT_TR_NOOP("Tipificação"), 120}, {"Qualidade", QT_TR_NOOP("Qualidade"), 100},
              {"Classificação", QT_TR_NOOP("Classificação"), 120}});
     cxGrid6DBBandedTableView1->setDataSource(&DS_TotaisNegociacaoPesoVivo);
-    FormataColunas();
     colunas(GridRecebimento, &DS_Recebimento,
             {{"Número", QT_TR_NOOP("Número"), 70}, {"Data", QT_TR_NOOP("Data"), 130}, {"PROCEDENCIA", QT_TR_NOOP("Procedência"), 160},
              {"Transportadora", QT_TR_NOOP("Transportadora"), 200}, {"Placa", QT_TR_NOOP("Placa"), 80},
@@ -404,6 +403,7 @@ void TF_OrdemCompraDetalhe::LigaGrades() {
              {"VALOR_PAGAMENTO", QT_TR_NOOP("Valor Pagamento"), 100}, {"FRETE", QT_TR_NOOP("Frete"), 80},
              {"ICMS_PAUTA", QT_TR_NOOP("ICMS Pauta"), 90}, {"TAXA", QT_TR_NOOP("Taxa"), 70},
              {"APROVEITAMENTO", QT_TR_NOOP("Aproveitamento"), 100}});
+    FormataColunas();
 }
 
 // Money with thousands, weights and rates with their decimals.
@@ -424,6 +424,9 @@ void TF_OrdemCompraDetalhe::FormataColunas() {
         {GridPesoVivoLote, "RENDIMENTO", taxa},         {cxGridDBTableView1, "VALOR_TABELA", dinheiro},
         {cxGridDBTableView1, "VALOR_MARGEM_NEGOCIACAO", dinheiro}, {cxGridDBTableView1, "VALOR_NEGOCIADO", dinheiro},
         {GridTabelaDesconto, "PERCENTUAL_DESCONTO", taxa},
+        {GridTabelaDesconto, "PESO_INICIAL", peso},     {GridTabelaDesconto, "PESO_FINAL", peso},
+        {GridPesagemCarcaca, "Peso", peso},            {GridPesagemCarcaca, "Peso2", peso},
+        {GridPesagemCarcaca, "Total", peso},           {GridPesagemCarcaca, "Peso@", peso},
     };
     for (const auto& [grade, campo, formato] : formatos)
         if (GridColumn* c = grade->columnByField(QString::fromUtf8(campo))) c->setDisplayFormat(formato);
