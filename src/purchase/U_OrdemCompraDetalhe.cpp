@@ -42,10 +42,10 @@ int inteiro(const QVariant& v) {
     return v.toInt();
 }
 
-int valorDe(const db::Query& q, const char* coluna) {
+// A flag or number of a parameter row; 0 when there is no row.
+int valorDe(db::Query& q, const char* coluna) {
     if (!q.active() || q.isEmpty()) return 0;
-    const db::Field* f = q.findField(QLatin1String(coluna));
-    return f ? static_cast<int>(f->asInteger()) : 0;
+    return static_cast<int>(q.fieldByName(QLatin1String(coluna)).asInteger());
 }
 
 void habilita(std::initializer_list<QWidget*> controles, bool ativo) {
@@ -439,9 +439,9 @@ void TF_OrdemCompraDetalhe::ConfiguraAtalhos() {
 
 // ---- values read often ----------------------------------------------------------------------
 
-int TF_OrdemCompraDetalhe::Parametro(const char* coluna) const { return valorDe(Q_Parametros, coluna); }
+int TF_OrdemCompraDetalhe::Parametro(const char* coluna) { return valorDe(Q_Parametros, coluna); }
 
-int TF_OrdemCompraDetalhe::ParametroCompra(const char* coluna) const { return valorDe(lista_->Q_Parametro_Compra, coluna); }
+int TF_OrdemCompraDetalhe::ParametroCompra(const char* coluna) { return valorDe(lista_->Q_Parametro_Compra, coluna); }
 
 QString TF_OrdemCompraDetalhe::Situacao() const { return MainTable->fieldByName(kSituacao).asString(); }
 
@@ -1042,7 +1042,7 @@ void TF_OrdemCompraDetalhe::HabilitaBotoesCancelaRetornaLote() {
     const bool livre = lote && Q_LoteAbate.fieldByName(QStringLiteral("QUANTIDADE")).asFloat() == 0 &&
                        (!Q_LoteAbatePreco.active() || Q_LoteAbatePreco.isEmpty());
     habilita({btnCancelaLote, btnRetornaLote}, livre);
-    const QString situacao = lote ? Q_LoteAbate.fieldByName(QStringLiteral("SITUACAO")).asString() : QString();
+    const QString situacao = lote ? Q_LoteAbate.fieldByName(QStringLiteral("SITUACAO_LOTE_ABATE")).asString() : QString();
     btnCancelaLote->setVisible(situacao == QLatin1String("A"));
     btnRetornaLote->setVisible(situacao == QLatin1String("C"));
 }
