@@ -630,8 +630,8 @@ void TF_OrdemCompraDetalhe::BloqueiaPorAprovacao() {
               b_transportadora, SpeedButton12, SpeedButton9, SpeedButton10, DBEDT_ResponsavelAbate, BTN_ResponsavelAbate},
              false);
     DBEdtTransportadora->setReadOnly(true);
-    const db::Field* acerto = Q_LoteAbate.isEmpty() ? nullptr : Q_LoteAbate.findField(QStringLiteral("EXISTE_ACERTO"));
-    if ((acerto && acerto->asInteger() == 1 && situacao == QLatin1String("RE")) || situacao == QLatin1String("AP")) {
+    const bool acerto = !Q_LoteAbate.isEmpty() && Q_LoteAbate.fieldByName(QStringLiteral("EXISTE_ACERTO")).asInteger() == 1;
+    if ((acerto && situacao == QLatin1String("RE")) || situacao == QLatin1String("AP")) {
         habilita({SpeedButton15, SpeedButton16}, false);
         HabilitaEdicaoFormaPagamento(false);
     }
@@ -843,7 +843,7 @@ void TF_OrdemCompraDetalhe::LotesEGuias() {
     if (guia) {
         AbrePelaOrdem(Qr_OrdemComprasGuia, "ID_ORDEM_COMPRA_GADO");
         for (const char* campo : {"VALOR_ICMS", "VALOR_PAGAMENTO", "FRETE", "ICMS_PAUTA", "TAXA", "APROVEITAMENTO"})
-            if (db::Field* f = Qr_OrdemComprasGuia.findField(QLatin1String(campo))) f->setDisplayFormat(QStringLiteral("##,###,##0.00"));
+            Qr_OrdemComprasGuia.fieldByName(QLatin1String(campo)).setDisplayFormat(QStringLiteral("##,###,##0.00"));
     }
     DBCheckEtiquetaCouro->setVisible(Parametro("imprimir_etiqueta_couro_p1") == 1);
     HabilitaEdicaoAlcadaCompra();
@@ -980,8 +980,8 @@ void TF_OrdemCompraDetalhe::AtivaBotoes(db::Query& query) {
     AbrePelaOrdem(Q_LoteAbate, "ID_ORDEM_COMPRA");
     if (!Q_LoteAbate.isEmpty()) {
         Q_LoteAbate.first();
-        const db::Field* liberacao = Q_LoteAbate.findField(QStringLiteral("DATA_LIBERACAO_FAT"));
-        if (liberacao && !liberacao->isNull()) habilita({btnIncluirTabelaDesconto, btnAlterarTabelaDesconto}, false);
+        if (!Q_LoteAbate.fieldByName(QStringLiteral("DATA_LIBERACAO_FAT")).isNull())
+            habilita({btnIncluirTabelaDesconto, btnAlterarTabelaDesconto}, false);
     }
     if (gera_faturamento_ordem_compra == 1) BotaoAcerto();
 }
@@ -1194,7 +1194,6 @@ void TF_OrdemCompraDetalhe::PageControl1Change() {
 // An item refused by its price check ("A") is drawn in red; the selected cell keeps the
 // selection's colours.
 void TF_OrdemCompraDetalhe::DBGrid13DrawColumnCell(int row, const GridColumn&, CellStyle& style) {
-    if (!Q_Item_Ordem_Compra_Gado.findField(QStringLiteral("SITUACAO"))) return;
     if (DBGrid13->hasFocus() && DBGrid13->isRowSelected(row)) return;
     if (DBGrid13->valueAt(row, QStringLiteral("SITUACAO")).toString() == QLatin1String("A")) style.text = Qt::red;
 }
