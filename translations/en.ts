@@ -508,10 +508,6 @@
         <translation>Yield Note</translation>
     </message>
     <message>
-        <source>Observação Geral</source>
-        <translation>General Note</translation>
-    </message>
-    <message>
         <source>Observação Transporte</source>
         <translation>Transport Note</translation>
     </message>
@@ -578,6 +574,10 @@
     <message>
         <source>Visualizar Tudo</source>
         <translation>View All</translation>
+    </message>
+    <message>
+        <source>Observação Recebimento</source>
+        <translation>Receipt Note</translation>
     </message>
 </context>
 <context>

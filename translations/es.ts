@@ -508,10 +508,6 @@
         <translation>Observación Rendimiento</translation>
     </message>
     <message>
-        <source>Observação Geral</source>
-        <translation>Observación General</translation>
-    </message>
-    <message>
         <source>Observação Transporte</source>
         <translation>Observación Transporte</translation>
     </message>
@@ -578,6 +574,10 @@
     <message>
         <source>Visualizar Tudo</source>
         <translation>Visualizar Todo</translation>
+    </message>
+    <message>
+        <source>Observação Recebimento</source>
+        <translation>Observación Recepción</translation>
     </message>
 </context>
 <context>

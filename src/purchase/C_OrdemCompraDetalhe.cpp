@@ -587,8 +587,8 @@ void TCF_OrdemCompraDetalhe::MontaOutrasAbas(db::DataSource* pedido) {
         obs->addWidget(m, 1);
         return m;
     };
-    DBMemoRendimento = memo("DBMemoRendimento", QStringLiteral("Observação Recebimento"), tr("Observação Rendimento"));
-    DBMemoObservacao = memo("DBMemoObservacao", QStringLiteral("Observação"), tr("Observação Geral"));
+    DBMemoRendimento = memo("DBMemoRendimento", QStringLiteral("Observação"), tr("Observação Rendimento"));
+    DBMemoObservacao = memo("DBMemoObservacao", QStringLiteral("Observação Recebimento"), tr("Observação Recebimento"));
     DBMemoTransporte = memo("DBMemoTransporte", QStringLiteral("OBSERVACAO_TRANSPORTE"), tr("Observação Transporte"));
 
     auto* mon = coluna(tabMonitoramento);

@@ -42,10 +42,10 @@ int inteiro(const QVariant& v) {
     return v.toInt();
 }
 
-int valorDe(const db::Query& q, const char* coluna) {
+// A flag or number of a parameter row; 0 when there is no row.
+int valorDe(db::Query& q, const char* coluna) {
     if (!q.active() || q.isEmpty()) return 0;
-    const db::Field* f = q.findField(QLatin1String(coluna));
-    return f ? static_cast<int>(f->asInteger()) : 0;
+    return static_cast<int>(q.fieldByName(QLatin1String(coluna)).asInteger());
 }
 
 void habilita(std::initializer_list<QWidget*> controles, bool ativo) {
@@ -379,7 +379,6 @@ void TF_OrdemCompraDetalhe::LigaGrades() {
              {"Tipificação", QT_TR_NOOP("Tipificação"), 120}, {"Qualidade", QT_TR_NOOP("Qualidade"), 100},
              {"Classificação", QT_TR_NOOP("Classificação"), 120}});
     cxGrid6DBBandedTableView1->setDataSource(&DS_TotaisNegociacaoPesoVivo);
-    FormataColunas();
     colunas(GridRecebimento, &DS_Recebimento,
             {{"Número", QT_TR_NOOP("Número"), 70}, {"Data", QT_TR_NOOP("Data"), 130}, {"PROCEDENCIA", QT_TR_NOOP("Procedência"), 160},
              {"Transportadora", QT_TR_NOOP("Transportadora"), 200}, {"Placa", QT_TR_NOOP("Placa"), 80},
@@ -404,6 +403,7 @@ void TF_OrdemCompraDetalhe::LigaGrades() {
              {"VALOR_PAGAMENTO", QT_TR_NOOP("Valor Pagamento"), 100}, {"FRETE", QT_TR_NOOP("Frete"), 80},
              {"ICMS_PAUTA", QT_TR_NOOP("ICMS Pauta"), 90}, {"TAXA", QT_TR_NOOP("Taxa"), 70},
              {"APROVEITAMENTO", QT_TR_NOOP("Aproveitamento"), 100}});
+    FormataColunas();
 }
 
 // Money with thousands, weights and rates with their decimals.
@@ -424,6 +424,9 @@ void TF_OrdemCompraDetalhe::FormataColunas() {
         {GridPesoVivoLote, "RENDIMENTO", taxa},         {cxGridDBTableView1, "VALOR_TABELA", dinheiro},
         {cxGridDBTableView1, "VALOR_MARGEM_NEGOCIACAO", dinheiro}, {cxGridDBTableView1, "VALOR_NEGOCIADO", dinheiro},
         {GridTabelaDesconto, "PERCENTUAL_DESCONTO", taxa},
+        {GridTabelaDesconto, "PESO_INICIAL", peso},     {GridTabelaDesconto, "PESO_FINAL", peso},
+        {GridPesagemCarcaca, "Peso", peso},            {GridPesagemCarcaca, "Peso2", peso},
+        {GridPesagemCarcaca, "Total", peso},           {GridPesagemCarcaca, "Peso@", peso},
     };
     for (const auto& [grade, campo, formato] : formatos)
         if (GridColumn* c = grade->columnByField(QString::fromUtf8(campo))) c->setDisplayFormat(formato);
@@ -436,9 +439,9 @@ void TF_OrdemCompraDetalhe::ConfiguraAtalhos() {
 
 // ---- values read often ----------------------------------------------------------------------
 
-int TF_OrdemCompraDetalhe::Parametro(const char* coluna) const { return valorDe(Q_Parametros, coluna); }
+int TF_OrdemCompraDetalhe::Parametro(const char* coluna) { return valorDe(Q_Parametros, coluna); }
 
-int TF_OrdemCompraDetalhe::ParametroCompra(const char* coluna) const { return valorDe(lista_->Q_Parametro_Compra, coluna); }
+int TF_OrdemCompraDetalhe::ParametroCompra(const char* coluna) { return valorDe(lista_->Q_Parametro_Compra, coluna); }
 
 QString TF_OrdemCompraDetalhe::Situacao() const { return MainTable->fieldByName(kSituacao).asString(); }
 
@@ -627,8 +630,8 @@ void TF_OrdemCompraDetalhe::BloqueiaPorAprovacao() {
               b_transportadora, SpeedButton12, SpeedButton9, SpeedButton10, DBEDT_ResponsavelAbate, BTN_ResponsavelAbate},
              false);
     DBEdtTransportadora->setReadOnly(true);
-    const db::Field* acerto = Q_LoteAbate.isEmpty() ? nullptr : Q_LoteAbate.findField(QStringLiteral("EXISTE_ACERTO"));
-    if ((acerto && acerto->asInteger() == 1 && situacao == QLatin1String("RE")) || situacao == QLatin1String("AP")) {
+    const bool acerto = !Q_LoteAbate.isEmpty() && Q_LoteAbate.fieldByName(QStringLiteral("EXISTE_ACERTO")).asInteger() == 1;
+    if ((acerto && situacao == QLatin1String("RE")) || situacao == QLatin1String("AP")) {
         habilita({SpeedButton15, SpeedButton16}, false);
         HabilitaEdicaoFormaPagamento(false);
     }
@@ -840,7 +843,7 @@ void TF_OrdemCompraDetalhe::LotesEGuias() {
     if (guia) {
         AbrePelaOrdem(Qr_OrdemComprasGuia, "ID_ORDEM_COMPRA_GADO");
         for (const char* campo : {"VALOR_ICMS", "VALOR_PAGAMENTO", "FRETE", "ICMS_PAUTA", "TAXA", "APROVEITAMENTO"})
-            if (db::Field* f = Qr_OrdemComprasGuia.findField(QLatin1String(campo))) f->setDisplayFormat(QStringLiteral("##,###,##0.00"));
+            Qr_OrdemComprasGuia.fieldByName(QLatin1String(campo)).setDisplayFormat(QStringLiteral("##,###,##0.00"));
     }
     DBCheckEtiquetaCouro->setVisible(Parametro("imprimir_etiqueta_couro_p1") == 1);
     HabilitaEdicaoAlcadaCompra();
@@ -977,8 +980,8 @@ void TF_OrdemCompraDetalhe::AtivaBotoes(db::Query& query) {
     AbrePelaOrdem(Q_LoteAbate, "ID_ORDEM_COMPRA");
     if (!Q_LoteAbate.isEmpty()) {
         Q_LoteAbate.first();
-        const db::Field* liberacao = Q_LoteAbate.findField(QStringLiteral("DATA_LIBERACAO_FAT"));
-        if (liberacao && !liberacao->isNull()) habilita({btnIncluirTabelaDesconto, btnAlterarTabelaDesconto}, false);
+        if (!Q_LoteAbate.fieldByName(QStringLiteral("DATA_LIBERACAO_FAT")).isNull())
+            habilita({btnIncluirTabelaDesconto, btnAlterarTabelaDesconto}, false);
     }
     if (gera_faturamento_ordem_compra == 1) BotaoAcerto();
 }
@@ -1191,7 +1194,6 @@ void TF_OrdemCompraDetalhe::PageControl1Change() {
 // An item refused by its price check ("A") is drawn in red; the selected cell keeps the
 // selection's colours.
 void TF_OrdemCompraDetalhe::DBGrid13DrawColumnCell(int row, const GridColumn&, CellStyle& style) {
-    if (!Q_Item_Ordem_Compra_Gado.findField(QStringLiteral("SITUACAO"))) return;
     if (DBGrid13->hasFocus() && DBGrid13->isRowSelected(row)) return;
     if (DBGrid13->valueAt(row, QStringLiteral("SITUACAO")).toString() == QLatin1String("A")) style.text = Qt::red;
 }

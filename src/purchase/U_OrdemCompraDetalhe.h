@@ -207,8 +207,8 @@ private:
     void PrecosNegociados();
 
     // Parameter values (0 without a parameter row).
-    int Parametro(const char* coluna) const;
-    int ParametroCompra(const char* coluna) const;
+    int Parametro(const char* coluna);
+    int ParametroCompra(const char* coluna);
     QString Situacao() const;
     double NumeroOrdem() const;
     bool ModoConsulta() const;

@@ -38,6 +38,9 @@ QString adminValor(const QString& sql) { return TestDatabase::instance().adminVa
 constexpr int kOrdem = 950101;
 
 const char* const kLimpa = R"SQL(
+DELETE FROM zorve_pec.acerto_lote WHERE id_acerto = 950101;
+DELETE FROM zorve_pec.acerto WHERE id_acerto = 950101;
+DELETE FROM zorve_pec.carcaca_pesagem WHERE id_lote_abate = 950101;
 DELETE FROM zorve_pec.lote_abate WHERE id_ordem_compra_gado = 950101;
 DELETE FROM zorve_pec.pecuarista_assinatura WHERE id_pecuarista = 103;
 DELETE FROM zorve_pec.item_ordem_compra_gado WHERE id_ordem_compra_gado = 950101;
@@ -474,6 +477,61 @@ TEST_F(OrdemCompraDetalheTest, EnterNaGradeDeFormasDePagamentoFicaComAGrade) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(grade, &enter);
     EXPECT_EQ(grade->currentIndex().row(), 1);
+}
+
+// A closed slaughter schedule locks who sells and from where; a released weighing locks the
+// slaughter type; a closed settlement of the lot locks the whole window but leaving.
+TEST_F(OrdemCompraDetalheTest, EscalaFechadaEAcertoTravamAJanela) {
+    admin(QStringLiteral("INSERT INTO zorve_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, data, sequencia, data_fechamento) "
+                         "VALUES (950101, 950101, current_date, 1, current_date)"));
+    abre();
+    for (QWidget* w : std::initializer_list<QWidget*>{detalhe->DBEdit2, detalhe->DBEdit3, detalhe->DBEDT_ResponsavelAbate,
+                                                      detalhe->SpeedButton9, detalhe->SpeedButton10})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(detalhe->DBEdtAssessor->isEnabled());
+    EXPECT_TRUE(detalhe->pnlTipoAbate->isEnabled());
+    EXPECT_TRUE(detalhe->B_Grava->isEnabled());
+
+    admin(QStringLiteral("INSERT INTO zorve_pec.carcaca_pesagem (id_lote_abate, sequencia, liberado_entrada) VALUES (950101, 1, 1)"));
+    admin(QStringLiteral("INSERT INTO zorve_pec.acerto (id_acerto, id_ordem_compra_gado, data, cancelado, encerrado) "
+                         "VALUES (950101, 950101, current_date, 0, 1)"));
+    admin(QStringLiteral("INSERT INTO zorve_pec.acerto_lote (id_acerto, id_lote_abate) VALUES (950101, 950101)"));
+    abre();
+    EXPECT_FALSE(detalhe->pnlTipoAbate->isEnabled());
+    EXPECT_FALSE(detalhe->B_Grava->isEnabled());
+    EXPECT_FALSE(detalhe->SpeedButton6->isEnabled());
+    EXPECT_TRUE(detalhe->DBEdtAssessor->isReadOnly());
+    EXPECT_TRUE(detalhe->grd_FormaPagamento->isReadOnly());
+    EXPECT_TRUE(detalhe->B_Sair->isEnabled());
+}
+
+// Under the daily purchase authority items and payment forms are edited only while the
+// order is pending, and a lot without heads or prices may be cancelled (active) or returned
+// (cancelled).
+TEST_F(OrdemCompraDetalheTest, AlcadaDeCompraSoNaOrdemPendente) {
+    admin(QStringLiteral("INSERT INTO zorve_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, data, sequencia, situacao) "
+                         "VALUES (950101, 950101, current_date, 1, 'A')"));
+    abre();
+    EXPECT_TRUE(detalhe->btnCancelaLote->isHidden());
+    EXPECT_TRUE(detalhe->btnRetornaLote->isHidden());
+
+    admin(QStringLiteral("UPDATE zorve_pec.parametros SET ativa_alcada_compra = 1, aprovacao_ordem_compra = 0 WHERE codigo_empresa = 1"));
+    abre();
+    EXPECT_FALSE(detalhe->DBGrid13->isReadOnly());
+    EXPECT_TRUE(detalhe->SpeedButton15->isEnabled());
+    EXPECT_FALSE(detalhe->btnCancelaLote->isHidden());
+    EXPECT_TRUE(detalhe->btnCancelaLote->isEnabled());
+    EXPECT_TRUE(detalhe->btnRetornaLote->isHidden());
+
+    admin(QStringLiteral("UPDATE zorve_pec.lote_abate SET situacao = 'C' WHERE id_lote_abate = 950101"));
+    admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET situacao = 'FE' WHERE id_ordem_compra_gado = 950101"));
+    abre();
+    EXPECT_TRUE(detalhe->DBGrid13->isReadOnly());
+    EXPECT_TRUE(detalhe->grd_FormaPagamento->isReadOnly());
+    for (QPushButton* b : {detalhe->SpeedButton6, detalhe->SpeedButton11, detalhe->SpeedButton15, detalhe->cxButtonAlteraPrecoNegociado})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_TRUE(detalhe->btnCancelaLote->isHidden());
+    EXPECT_FALSE(detalhe->btnRetornaLote->isHidden());
 }
 
 // The list's change button opens the window modally on the current order and releases it.
