@@ -484,12 +484,17 @@ void TF_OrdemCompraDetalhe::FormShow() {
     PrecosNegociados();
 }
 
-// Another desk may have changed the order's state since the list read it: the window starts
-// from the stored state, saved into the row at once (only shown to a user who may not
-// change orders).
+// Another desk may have changed the order since the list read it: the window starts from
+// the stored row and state, saved into the row at once (only shown to a user who may not
+// change orders). The row is read again first because the save writes every column.
 void TF_OrdemCompraDetalhe::RelerSituacao() {
     v_modifica = false;
     if (MainTable->state() != db::Dataset::State::Edit) return;
+    if (MainTable->updateStatus() == db::Dataset::UpdateStatus::Unmodified) {
+        MainTable->cancel();
+        MainTable->refreshRecord(db::Query::RowGone::Keep);
+        MainTable->edit();
+    }
     v_atualizando_situacao = true;
     const auto fim = qScopeGuard([this] { v_atualizando_situacao = false; });
     MainTable->fieldByName(kSituacao).setAsString(situacao_ordem_compra(NumeroOrdem()));

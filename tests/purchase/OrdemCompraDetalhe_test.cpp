@@ -169,12 +169,15 @@ TEST_F(OrdemCompraDetalheTest, AbreNaNegociacaoComOsItensDaOrdem) {
     EXPECT_EQ(detalhe->SpeedButton25->toolTip(), QStringLiteral("Fecha Ordem Compra"));
 }
 
-// Another desk closed the order after the list read it: the window shows the stored state,
-// and the row is already saved with it (nothing pending, no question when leaving).
-TEST_F(OrdemCompraDetalheTest, SituacaoMudadaPorOutroAbreComASituacaoGravada) {
+// Another desk closed the order and changed it after the list read it: the window shows the
+// stored row and state, and the row is already saved with them (nothing pending, no question
+// when leaving, nothing of the other desk's change lost).
+TEST_F(OrdemCompraDetalheTest, OrdemMudadaPorOutroAbreComALinhaEASituacaoGravadas) {
     lista->B_Localiza->click();
     ASSERT_TRUE(lista->MainTable.locate(QStringLiteral("Número Ordem Compra"), {kOrdem}));
-    admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET situacao = 'FE' WHERE id_ordem_compra_gado = 950101"));
+    // Another desk closes the order and writes a note after this list read it.
+    admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET situacao = 'FE', observacao = 'nota de outra mesa' "
+                         "WHERE id_ordem_compra_gado = 950101"));
     detalhe = std::make_unique<TF_OrdemCompraDetalhe>(lista.get());
     F_OrdemCompraDetalhe = detalhe.get();
     detalhe->MainTable = &lista->MainTable;
@@ -187,6 +190,10 @@ TEST_F(OrdemCompraDetalheTest, SituacaoMudadaPorOutroAbreComASituacaoGravada) {
     EXPECT_FALSE(detalhe->v_atualizando_situacao);
     EXPECT_EQ(adminValor(QStringLiteral("SELECT situacao FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 950101")),
               QStringLiteral("FE"));
+    // The opening's save wrote the row as stored, not the list's older copy of it.
+    EXPECT_EQ(campo("Observação").asString(), QStringLiteral("nota de outra mesa"));
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT observacao FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 950101")),
+              QStringLiteral("nota de outra mesa"));
     EXPECT_EQ(detalhe->SpeedButton25->toolTip(), QStringLiteral("Desfazer fechamento"));
 }
 

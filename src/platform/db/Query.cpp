@@ -169,10 +169,10 @@ std::vector<BoundValue> Query::boundChange(const ScannedSql& statement, const Ro
     return values;
 }
 
-void Query::refreshRecord() {
+bool Query::refreshRecord(RowGone gone) {
     if (isEditing() || updateStatus() != UpdateStatus::Unmodified)
         throw DatabaseError(QStringLiteral("%1: o registro tem alterações pendentes.").arg(displayName()));
-    if (isEmpty()) return;
+    if (isEmpty()) return false;
     const QStringList keys = keyFields_.split(u';', Qt::SkipEmptyParts);
     if (keys.isEmpty()) throw DatabaseError(QStringLiteral("%1: sem campos chave.").arg(displayName()));
     scanIfChanged();
@@ -186,13 +186,14 @@ void Query::refreshRecord() {
     const PgResult result = database()->execute(sql, values);
     PGresult* r = result.get();
     if (PQntuples(r) == 0) {
-        removeCurrentRowWithoutLog();
-        return;
+        if (gone == RowGone::Remove) removeCurrentRowWithoutLog();
+        return false;
     }
     QVariantList row;
     for (int c = 0; c < fieldCount() && c < PQnfields(r); ++c)
         row.append(PQgetisnull(r, 0, c) ? QVariant() : valueFromText(field(c).dataType(), PQgetvalue(r, 0, c), PQgetlength(r, 0, c)));
     replaceCurrentRow(row);
+    return true;
 }
 
 }  // namespace db

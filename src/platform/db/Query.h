@@ -63,8 +63,10 @@ public:
     // changed or deleted row that is not found once means another desk changed it.
     void applyUpdates();
     // Reads the current row again from the server; it must have no pending change.
-    // A row the server no longer returns leaves the dataset.
-    void refreshRecord();
+    // A row the server no longer returns leaves the dataset, unless it is to be kept as it
+    // was; the result says whether the server returned it.
+    enum class RowGone { Remove, Keep };
+    bool refreshRecord(RowGone gone = RowGone::Remove);
 
 protected:
     PgResult fetch(std::vector<Column>& columns) override;
