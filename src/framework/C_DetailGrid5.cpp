@@ -230,11 +230,16 @@ void TF_DetailGrid5::Novo() { MainTable->insert(); }
 void TF_DetailGrid5::Altera() { MainTable->edit(); }
 
 void TF_DetailGrid5::Grava() {
+    const std::vector<db::Query*> detalhes = DetalhesGravados();
+    for (db::Query* q : detalhes)
+        if (q->isEditing()) q->post();
     db::Database& base = *MainTable->database();
     if (!base.inTransaction()) base.startTransaction();
     try {
         MainTable->post();
         MainTable->applyUpdates();
+        for (db::Query* q : detalhes)
+            if (q->active() && q->updatesPending()) q->applyUpdates();
         OnCommit(false);
         if (base.inTransaction()) base.commit();
     } catch (...) {
@@ -243,6 +248,8 @@ void TF_DetailGrid5::Grava() {
         throw;
     }
     MainTable->commitUpdates();
+    for (db::Query* q : detalhes)
+        if (q->active()) q->commitUpdates();
 }
 
 void TF_DetailGrid5::Cancela() { MainTable->cancelUpdates(); }

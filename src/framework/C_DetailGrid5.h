@@ -66,10 +66,13 @@ public:
     virtual void Novo();
     void Altera();
     // Posts, applies, runs OnCommit and commits, in the connection's transaction (started
-    // when none is open, and committed even when the caller had opened it). On failure the
-    // transaction is rolled back, the row goes back into edit with what the user typed,
-    // and the failure goes on.
+    // when none is open, and committed even when the caller had opened it), together with
+    // the window's detail datasets (DetalhesGravados). On failure the transaction is rolled
+    // back, the row goes back into edit with what the user typed, the detail rows stay
+    // pending, and the failure goes on.
     virtual void Grava();
+    // Datasets of rows that belong to the record and are saved with it.
+    virtual std::vector<db::Query*> DetalhesGravados() { return {}; }
     void Cancela();
     // Hands the focused control's pending text to its field; a data edit's exit handler
     // runs exactly once.

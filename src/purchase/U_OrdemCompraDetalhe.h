@@ -253,7 +253,6 @@ public:
     bool AutorizaAlteracaoValorNegociado();
     // The order row with its payment forms, lots, lot price lines and live-weight lines, in
     // one transaction.
-    void Grava() override;
 
 protected:
     void B_NovoClick() override;
@@ -262,7 +261,7 @@ protected:
 
 private:
     // The detail rows saved with the order, in the order they are written.
-    std::vector<db::Query*> DetalhesGravados();
+    std::vector<db::Query*> DetalhesGravados() override;
     void PostaDetalhesAoFechar();
     bool HaAlteracoesPendentes();
     void CancelaAlteracoes();

@@ -41,33 +41,10 @@ void executaEConfirma(db::Query& q) {
 
 // ---- saving -------------------------------------------------------------------------------
 
+// The order is saved with its payment forms, lots, lot price lines and live-weight lines:
+// all of them or none.
 std::vector<db::Query*> TF_OrdemCompraDetalhe::DetalhesGravados() {
     return {&Q_Forma_Pagamento, &Q_LoteAbate, &Q_LoteAbatePreco, &Q_LoteAbateNegociacao};
-}
-
-// The order row and the rows of its payment forms, lots, lot price lines and live-weight
-// lines are written in one transaction: all of them or none. On failure everything stays
-// as the user left it (the order row back in edit, the other rows posted and pending).
-void TF_OrdemCompraDetalhe::Grava() {
-    for (db::Query* q : DetalhesGravados())
-        if (q->isEditing()) q->post();
-    db::Database& base = *MainTable->database();
-    if (!base.inTransaction()) base.startTransaction();
-    try {
-        MainTable->post();
-        MainTable->applyUpdates();
-        for (db::Query* q : DetalhesGravados())
-            if (q->active() && q->updatesPending()) q->applyUpdates();
-        OnCommit(false);
-        if (base.inTransaction()) base.commit();
-    } catch (...) {
-        if (base.inTransaction()) base.rollback();
-        Altera();
-        throw;
-    }
-    MainTable->commitUpdates();
-    for (db::Query* q : DetalhesGravados())
-        if (q->active()) q->commitUpdates();
 }
 
 bool TF_OrdemCompraDetalhe::HaAlteracoesPendentes() {
