@@ -87,6 +87,10 @@ INSERT INTO zorve_pec.assessor_pecuario (id_entidade, id_tipo_comissao)
 SELECT id_entidade, CASE WHEN id_entidade % 2 = 0 THEN 1 ELSE 2 END
   FROM zorve_ven.entidade WHERE id_entidade BETWEEN 201 AND 206
 ON CONFLICT DO NOTHING;
+INSERT INTO zorve_pec.tipo_comissao_especie (id_tipo_comissao, id_especie_gado, aliquota_comissao)
+SELECT 1, id_especie_gado, CASE WHEN id_especie_gado % 2 = 0 THEN 1.25 ELSE 1.5 END
+  FROM zorve_pec.especie_gado
+ON CONFLICT DO NOTHING;
 
 -- Producers are owners, advisors are advisors.
 INSERT INTO zorve_ven.relacionamento_entidade (id_entidade, id_tipo_entidade)
