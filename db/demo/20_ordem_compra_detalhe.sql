@@ -403,6 +403,20 @@ BEGIN
 END
 $$;
 
+-- Order 3's live-weight results, as the window computes them from its carcass weighings.
+UPDATE zorve_pec.ordem_compra_gado oc
+   SET rendimento_real = round(t.peso_abate / oc.peso_origem * 100, 2),
+       quebra_peso_viagem_cb = round((oc.peso_origem - oc.peso_liquido_balancao) / t.cabecas, 2),
+       quebra_sobra_cb = round((oc.peso_origem * round(oc.rendimento_negociado / 100, 2) - t.peso_abate) / t.cabecas, 2)
+  FROM (SELECT la.id_ordem_compra_gado, sum(c.peso1 + coalesce(c.peso2, 0)) AS peso_abate, count(*) AS cabecas
+          FROM zorve_pec.lote_abate la
+          JOIN zorve_pec.carcaca_pesagem c ON c.id_lote_abate = la.id_lote_abate
+         GROUP BY la.id_ordem_compra_gado) t
+ WHERE t.id_ordem_compra_gado = oc.id_ordem_compra_gado
+   AND oc.id_ordem_compra_gado = 3
+   AND oc.peso_origem > 0
+   AND oc.rendimento_real IS NULL;
+
 -- The lots keep their orders' slaughter day.
 UPDATE zorve_pec.lote_abate la
    SET data = oc.data_abate,

@@ -507,7 +507,8 @@ void TCF_OrdemCompraDetalhe::MontaPesoVivo(db::DataSource* pedido) {
     DBTextCabecasAbate = cria<DBText>(resultado, "DBTextCabecasAbate");
     for (DBText* t : {DBTextPesoAbate, DBTextCabecasAbate}) {
         t->setFrameShape(QFrame::StyledPanel);
-        t->setFixedWidth(110);
+        t->setFixedSize(110, DBEdtPesoOrigem->sizeHint().height());
+        t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     DBEdtRendimentoReal = edit(resultado, "DBEdtRendimentoReal", pedido, QStringLiteral("RENDIMENTO_REAL"), 110);
     DBEdtPesoLiquidoBalancao = edit(resultado, "DBEdtPesoLiquidoBalancao", pedido, QStringLiteral("PESO_LIQUIDO_BALANCAO"), 110);
@@ -516,6 +517,9 @@ void TCF_OrdemCompraDetalhe::MontaPesoVivo(db::DataSource* pedido) {
     for (DBEdit* e : {DBEdtRendimentoReal, DBEdtPesoLiquidoBalancao, DBEdtQuebraPesoViagem, DBEdtQuebraSobra}) {
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
+        QPalette p = e->palette();
+        p.setColor(QPalette::Base, p.color(QPalette::Button));
+        e->setPalette(p);
     }
     linha(gr, resultado, tr("Peso Abate (Kg)"), DBTextPesoAbate);
     linha(gr, resultado, tr("Cabeças Abatidas"), DBTextCabecasAbate);

@@ -187,6 +187,18 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* par
     for (DBEdit* e : {DBEdtPesoOrigem, DBEdtRendimentoNegociado, DBEdtPrejuizoLucroLote, DBEdtAumentoDiminuicaoCusto})
         e->onExit = [this] { AtualizaResultadosPesoVivo(); };
     Q_LoteAbate.afterScroll = [this](db::Dataset&) { AbreResumoLote(); };
+    // Weights, money and percentages with two decimals.
+    for (db::Query* q : {&Q_TotaisNegociacaoPesoVivo, &Q_TotalLAPreco})
+        q->afterOpen = [](db::Dataset& d) {
+            // Formats reach the controls showing the fields when the controls are enabled again.
+            d.disableControls();
+            for (int i = 0; i < d.fieldCount(); ++i) {
+                db::Field& f = d.field(i);
+                if (f.fieldName().compare(QLatin1String("CABECAS"), Qt::CaseInsensitive) != 0)
+                    f.setDisplayFormat(QStringLiteral("##,###,##0.00"));
+            }
+            d.enableControls();
+        };
     // The state operations of the tool bar are not part of the window yet: their buttons
     // stay off whatever the order's state.
     for (QPushButton* b : {SpeedButton25, SpeedButton28, SpeedButton38, btnModificar}) b->setEnabled(false);
@@ -892,8 +904,6 @@ void TF_OrdemCompraDetalhe::AbreTotaisPesoVivo() {
     Q_TotaisNegociacaoPesoVivo.paramByName(QStringLiteral("RENDIMENTO_NEGOCIADO"))
         .setValue(MainTable->fieldByName(QStringLiteral("RENDIMENTO_NEGOCIADO")).value());
     AbrePelaOrdem(Q_TotaisNegociacaoPesoVivo, "ID_ORDEM_COMPRA_GADO");
-    for (const char* campo : {"PESO_ABATE", "RENDIMENTO_REAL", "PESO_LIQUIDO_BALANCAO", "QUEBRA_PESO_VIAGEM_CB", "QUEBRA_SOBRA_CB"})
-        Q_TotaisNegociacaoPesoVivo.fieldByName(QLatin1String(campo)).setDisplayFormat(QStringLiteral("##,###,##0.00"));
 }
 
 // The results are written into the order row; an order without carcass weighings has none
@@ -922,7 +932,6 @@ void TF_OrdemCompraDetalhe::AbreResumoLote() {
     q.paramByName(QStringLiteral("id_lote_abate")).setValue(lido("ID_LOTE_ABATE"));
     q.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(NumeroOrdem());
     q.open();
-    for (int i = 0; i < q.fieldCount(); ++i) q.field(i).setDisplayFormat(QStringLiteral("##,###,##0.00"));
 }
 
 // ---- negotiation, Funrural and commission ---------------------------------------------------

@@ -791,6 +791,7 @@ TEST_F(OrdemCompraDetalheCapturas, CadaAbaDaJanela) {
                          "descricao_funrural = 'FUNRURAL', digita_funrural_ordem_compra = 1 WHERE codigo_empresa = 1"));
     admin(QStringLiteral("UPDATE zorve_pcp.linha_producao SET utiliza_integ_api_korbinel = 1 WHERE id_linha_producao = 1"));
     admin(QStringLiteral("UPDATE zorve.config_zorve SET utiliza_ordem_recebimento = 1"));
+    admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET participa_programa_bonus = 1 WHERE id_ordem_compra_gado = 1"));
     abreOrdem(1);
     detalhe->resize(1100, 800);
     for (QWidget* pagina : {detalhe->TabSheetPrecosNegociados, detalhe->tabItens, detalhe->tabFormaPagamento,
@@ -808,9 +809,11 @@ TEST_F(OrdemCompraDetalheCapturas, CadaAbaDaJanela) {
         detalhe->PageControl2->setCurrentIndex(i);
         captura(detalhe->PageControl2->widget(i)->objectName());
     }
-    // A live-weight order: its lot price lines.
+    // A live-weight order: its results and its lot price lines.
     abreOrdem(3);
     detalhe->resize(1100, 800);
+    TCF_OrdemCompraDetalhe::MostraPagina(detalhe->TabPesoVivo);
+    captura(QStringLiteral("TabPesoVivo_ordem3"));
     TCF_OrdemCompraDetalhe::MostraPagina(detalhe->TabSheet12);
     TCF_OrdemCompraDetalhe::MostraPagina(detalhe->TabSheetPesoVivo);
     captura(QStringLiteral("TabSheetPesoVivo"));
