@@ -582,10 +582,10 @@ void TCF_OrdemCompraDetalhe::MontaLotesAbate(db::DataSource* pedido) {
     DBText17 = cria<DBText>(Panel3, "DBText17");
     DBText21 = cria<DBText>(Panel3, "DBText21");
     DBText22 = cria<DBText>(Panel3, "DBText22");
-    const std::pair<DBText*, QString> bonus_[] = {
+    const std::pair<DBText*, QString> rotulos[] = {
         {DBText16, tr("Bônus Fidelidade")}, {DBText17, tr("Bônus UE")}, {DBText21, tr("Bônus Qualidade")},
         {DBText22, tr("Funrural")}};
-    for (const auto& [t, rotulo] : bonus_) {
+    for (const auto& [t, rotulo] : rotulos) {
         t->setFrameShape(QFrame::StyledPanel);
         t->setMinimumWidth(80);
         t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
