@@ -472,10 +472,6 @@
         <translation>Commission Value</translation>
     </message>
     <message>
-        <source>Bônus</source>
-        <translation>Bonus</translation>
-    </message>
-    <message>
         <source>Valor Total</source>
         <translation>Total Value</translation>
     </message>
@@ -578,6 +574,66 @@
     <message>
         <source>Observação Recebimento</source>
         <translation>Receipt Note</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Peso Origem (Kg)</source>
+        <translation>Origin Weight (Kg)</translation>
+    </message>
+    <message>
+        <source>Rendimento Negociado (%)</source>
+        <translation>Negotiated Yield (%)</translation>
+    </message>
+    <message>
+        <source>Prejuízo/Lucro do Lote</source>
+        <translation>Lot Loss/Profit</translation>
+    </message>
+    <message>
+        <source>Aumento/Diminuição do Custo</source>
+        <translation>Cost Increase/Decrease</translation>
+    </message>
+    <message>
+        <source>Peso Abate (Kg)</source>
+        <translation>Slaughter Weight (Kg)</translation>
+    </message>
+    <message>
+        <source>Cabeças Abatidas</source>
+        <translation>Heads Slaughtered</translation>
+    </message>
+    <message>
+        <source>Rendimento Real (%)</source>
+        <translation>Actual Yield (%)</translation>
+    </message>
+    <message>
+        <source>Peso Líquido Balanção (Kg)</source>
+        <translation>Net Weight at Plant Scale (Kg)</translation>
+    </message>
+    <message>
+        <source>Quebra Peso Viagem por Cabeça (Kg)</source>
+        <translation>Travel Weight Loss per Head (Kg)</translation>
+    </message>
+    <message>
+        <source>Quebra/Sobra por Cabeça (Kg)</source>
+        <translation>Loss/Surplus per Head (Kg)</translation>
+    </message>
+    <message>
+        <source>Bônus Fidelidade</source>
+        <translation>Loyalty Bonus</translation>
+    </message>
+    <message>
+        <source>Bônus UE</source>
+        <translation>EU Bonus</translation>
+    </message>
+    <message>
+        <source>Bônus Qualidade</source>
+        <translation>Quality Bonus</translation>
+    </message>
+    <message>
+        <source>Funrural</source>
+        <translation>Funrural</translation>
     </message>
 </context>
 <context>
@@ -1833,6 +1889,10 @@ The rural property has no buyer given.</translation>
     <message>
         <source>Usuário sem permissão para alterar o Valor e Prazo Negociado! Verifique as permissões no cadastro de funcionário.</source>
         <translation>This user may not change the negotiated value and term! Check the permissions in the staff record.</translation>
+    </message>
+    <message>
+        <source>Atenção Alíquota de Comissão não cadastrada para a Espécie! Verifique as Espécies informadas nos itens no Tipo de Comissão [%1]</source>
+        <translation>Attention: Commission rate not registered for the Species! Check the Species of the items in Commission Type [%1]</translation>
     </message>
 </context>
 <context>

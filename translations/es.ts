@@ -472,10 +472,6 @@
         <translation>Valor Comisión</translation>
     </message>
     <message>
-        <source>Bônus</source>
-        <translation>Bono</translation>
-    </message>
-    <message>
         <source>Valor Total</source>
         <translation>Valor Total</translation>
     </message>
@@ -578,6 +574,66 @@
     <message>
         <source>Observação Recebimento</source>
         <translation>Observación Recepción</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Peso Origem (Kg)</source>
+        <translation>Peso en Origen (Kg)</translation>
+    </message>
+    <message>
+        <source>Rendimento Negociado (%)</source>
+        <translation>Rendimiento Negociado (%)</translation>
+    </message>
+    <message>
+        <source>Prejuízo/Lucro do Lote</source>
+        <translation>Pérdida/Ganancia del Lote</translation>
+    </message>
+    <message>
+        <source>Aumento/Diminuição do Custo</source>
+        <translation>Aumento/Disminución del Costo</translation>
+    </message>
+    <message>
+        <source>Peso Abate (Kg)</source>
+        <translation>Peso de Faena (Kg)</translation>
+    </message>
+    <message>
+        <source>Cabeças Abatidas</source>
+        <translation>Cabezas Faenadas</translation>
+    </message>
+    <message>
+        <source>Rendimento Real (%)</source>
+        <translation>Rendimiento Real (%)</translation>
+    </message>
+    <message>
+        <source>Peso Líquido Balanção (Kg)</source>
+        <translation>Peso Neto en Báscula (Kg)</translation>
+    </message>
+    <message>
+        <source>Quebra Peso Viagem por Cabeça (Kg)</source>
+        <translation>Merma de Viaje por Cabeza (Kg)</translation>
+    </message>
+    <message>
+        <source>Quebra/Sobra por Cabeça (Kg)</source>
+        <translation>Merma/Sobra por Cabeza (Kg)</translation>
+    </message>
+    <message>
+        <source>Bônus Fidelidade</source>
+        <translation>Bono Fidelidad</translation>
+    </message>
+    <message>
+        <source>Bônus UE</source>
+        <translation>Bono UE</translation>
+    </message>
+    <message>
+        <source>Bônus Qualidade</source>
+        <translation>Bono Calidad</translation>
+    </message>
+    <message>
+        <source>Funrural</source>
+        <translation>Funrural</translation>
     </message>
 </context>
 <context>
@@ -1833,6 +1889,10 @@ La propiedad rural no posee el comprador informado.</translation>
     <message>
         <source>Usuário sem permissão para alterar o Valor e Prazo Negociado! Verifique as permissões no cadastro de funcionário.</source>
         <translation>¡Usuario sin permiso para modificar el Valor y el Plazo Negociado! Verifique los permisos en el registro de empleados.</translation>
+    </message>
+    <message>
+        <source>Atenção Alíquota de Comissão não cadastrada para a Espécie! Verifique as Espécies informadas nos itens no Tipo de Comissão [%1]</source>
+        <translation>Atención: ¡Alícuota de Comisión no registrada para la Especie! Verifique las Especies informadas en los ítems en el Tipo de Comisión [%1]</translation>
     </message>
 </context>
 <context>

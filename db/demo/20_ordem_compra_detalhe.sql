@@ -87,6 +87,10 @@ INSERT INTO zorve_pec.assessor_pecuario (id_entidade, id_tipo_comissao)
 SELECT id_entidade, CASE WHEN id_entidade % 2 = 0 THEN 1 ELSE 2 END
   FROM zorve_ven.entidade WHERE id_entidade BETWEEN 201 AND 206
 ON CONFLICT DO NOTHING;
+INSERT INTO zorve_pec.tipo_comissao_especie (id_tipo_comissao, id_especie_gado, aliquota_comissao)
+SELECT 1, id_especie_gado, CASE WHEN id_especie_gado % 2 = 0 THEN 1.25 ELSE 1.5 END
+  FROM zorve_pec.especie_gado
+ON CONFLICT DO NOTHING;
 
 -- Producers are owners, advisors are advisors.
 INSERT INTO zorve_ven.relacionamento_entidade (id_entidade, id_tipo_entidade)
@@ -398,6 +402,20 @@ BEGIN
   UPDATE zorve_pec.ordem_compra_gado SET id_modifica_oc = 90001 WHERE id_ordem_compra_gado = 34;
 END
 $$;
+
+-- Order 3's live-weight results, as the window computes them from its carcass weighings.
+UPDATE zorve_pec.ordem_compra_gado oc
+   SET rendimento_real = round(t.peso_abate / oc.peso_origem * 100, 2),
+       quebra_peso_viagem_cb = round((oc.peso_origem - oc.peso_liquido_balancao) / t.cabecas, 2),
+       quebra_sobra_cb = round((oc.peso_origem * round(oc.rendimento_negociado / 100, 2) - t.peso_abate) / t.cabecas, 2)
+  FROM (SELECT la.id_ordem_compra_gado, sum(c.peso1 + coalesce(c.peso2, 0)) AS peso_abate, count(*) AS cabecas
+          FROM zorve_pec.lote_abate la
+          JOIN zorve_pec.carcaca_pesagem c ON c.id_lote_abate = la.id_lote_abate
+         GROUP BY la.id_ordem_compra_gado) t
+ WHERE t.id_ordem_compra_gado = oc.id_ordem_compra_gado
+   AND oc.id_ordem_compra_gado = 3
+   AND oc.peso_origem > 0
+   AND oc.rendimento_real IS NULL;
 
 -- The lots keep their orders' slaughter day.
 UPDATE zorve_pec.lote_abate la

@@ -102,6 +102,14 @@ CREATE TABLE IF NOT EXISTS zorve_pec.assessor_pecuario (
   id_tipo_comissao numeric(10) REFERENCES zorve_pec.tipo_comissao (id_tipo_comissao)
 );
 
+-- The commission rate of each species, for the commission types that use one per species.
+CREATE TABLE IF NOT EXISTS zorve_pec.tipo_comissao_especie (
+  id_tipo_comissao  numeric(10) NOT NULL REFERENCES zorve_pec.tipo_comissao (id_tipo_comissao),
+  id_especie_gado   numeric(10) NOT NULL REFERENCES zorve_pec.especie_gado (id_especie_gado),
+  aliquota_comissao numeric(7,4) NOT NULL,
+  PRIMARY KEY (id_tipo_comissao, id_especie_gado)
+);
+
 ALTER TABLE zorve_pec.pecuarista ADD COLUMN IF NOT EXISTS destaca_funrural numeric(1);
 ALTER TABLE zorve_pec.pecuarista ADD COLUMN IF NOT EXISTS incidencia_funrural varchar(1);   -- 'R' company rate, 'F' own rate
 ALTER TABLE zorve_pec.pecuarista ADD COLUMN IF NOT EXISTS aliquota_funrural numeric(7,4);

@@ -166,9 +166,7 @@ void TCF_OrdemCompraDetalhe::MontaNegociacao(db::DataSource* pedido) {
     l->addWidget(PageControl1);
     MontaCabecalho(pedido);
 
-    cxGrid6DBBandedTableView1 = grade(TabPesoVivo, "cxGrid6DBBandedTableView1");
-    cxGrid6DBBandedTableView1->setReadOnly(true);
-    coluna(TabPesoVivo)->addWidget(cxGrid6DBBandedTableView1);
+    MontaPesoVivo(pedido);
     GridPesoVivoLote = grade(TabPesoVivoLote, "GridPesoVivoLote");
     coluna(TabPesoVivoLote)->addWidget(GridPesoVivoLote);
 
@@ -480,6 +478,64 @@ void TCF_OrdemCompraDetalhe::MontaAdiantamentos() {
     l->addWidget(GridContratoVenda, 1);
 }
 
+// ---- "Peso Vivo": what the buyer types at the origin, what the plant's weighings give ------
+
+void TCF_OrdemCompraDetalhe::MontaPesoVivo(db::DataSource* pedido) {
+    auto* l = coluna(TabPesoVivo);
+    auto* origem = cria<QGroupBox>(TabPesoVivo, "grpPesoOrigem");
+    origem->setTitle(tr("Origem"));
+    auto* resultado = cria<QGroupBox>(TabPesoVivo, "grpResultadoPesoVivo");
+    resultado->setTitle(tr("Resultado"));
+    auto* go = new QGridLayout(origem);
+    auto* gr = new QGridLayout(resultado);
+    auto linha = [](QGridLayout* g, QWidget* pai, const QString& rotulo, QWidget* campo) {
+        const int n = g->rowCount();
+        g->addWidget(new QLabel(rotulo, pai), n, 0);
+        g->addWidget(campo, n, 1);
+    };
+    DBEdtPesoOrigem = edit(origem, "DBEdtPesoOrigem", pedido, QStringLiteral("PESO_ORIGEM"), 110);
+    DBEdtRendimentoNegociado = edit(origem, "DBEdtRendimentoNegociado", pedido, QStringLiteral("RENDIMENTO_NEGOCIADO"), 110);
+    DBEdtPrejuizoLucroLote = edit(origem, "DBEdtPrejuizoLucroLote", pedido, QStringLiteral("PREJUIZO_LUCRO_LOTE"), 110);
+    DBEdtAumentoDiminuicaoCusto =
+        edit(origem, "DBEdtAumentoDiminuicaoCusto", pedido, QStringLiteral("AUMENTO_DIMINUICAO_CUSTO"), 110);
+    linha(go, origem, tr("Peso Origem (Kg)"), DBEdtPesoOrigem);
+    linha(go, origem, tr("Rendimento Negociado (%)"), DBEdtRendimentoNegociado);
+    linha(go, origem, tr("Prejuízo/Lucro do Lote"), DBEdtPrejuizoLucroLote);
+    linha(go, origem, tr("Aumento/Diminuição do Custo"), DBEdtAumentoDiminuicaoCusto);
+
+    DBTextPesoAbate = cria<DBText>(resultado, "DBTextPesoAbate");
+    DBTextCabecasAbate = cria<DBText>(resultado, "DBTextCabecasAbate");
+    for (DBText* t : {DBTextPesoAbate, DBTextCabecasAbate}) {
+        t->setFrameShape(QFrame::StyledPanel);
+        t->setFixedSize(110, DBEdtPesoOrigem->sizeHint().height());
+        t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    DBEdtRendimentoReal = edit(resultado, "DBEdtRendimentoReal", pedido, QStringLiteral("RENDIMENTO_REAL"), 110);
+    DBEdtPesoLiquidoBalancao = edit(resultado, "DBEdtPesoLiquidoBalancao", pedido, QStringLiteral("PESO_LIQUIDO_BALANCAO"), 110);
+    DBEdtQuebraPesoViagem = edit(resultado, "DBEdtQuebraPesoViagem", pedido, QStringLiteral("QUEBRA_PESO_VIAGEM_CB"), 110);
+    DBEdtQuebraSobra = edit(resultado, "DBEdtQuebraSobra", pedido, QStringLiteral("QUEBRA_SOBRA_CB"), 110);
+    for (DBEdit* e : {DBEdtRendimentoReal, DBEdtPesoLiquidoBalancao, DBEdtQuebraPesoViagem, DBEdtQuebraSobra}) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        QPalette p = e->palette();
+        p.setColor(QPalette::Base, p.color(QPalette::Button));
+        e->setPalette(p);
+    }
+    linha(gr, resultado, tr("Peso Abate (Kg)"), DBTextPesoAbate);
+    linha(gr, resultado, tr("Cabeças Abatidas"), DBTextCabecasAbate);
+    linha(gr, resultado, tr("Rendimento Real (%)"), DBEdtRendimentoReal);
+    linha(gr, resultado, tr("Peso Líquido Balanção (Kg)"), DBEdtPesoLiquidoBalancao);
+    linha(gr, resultado, tr("Quebra Peso Viagem por Cabeça (Kg)"), DBEdtQuebraPesoViagem);
+    linha(gr, resultado, tr("Quebra/Sobra por Cabeça (Kg)"), DBEdtQuebraSobra);
+
+    auto* lado = new QHBoxLayout;
+    lado->addWidget(origem, 0, Qt::AlignTop);
+    lado->addWidget(resultado, 0, Qt::AlignTop);
+    lado->addStretch();
+    l->addLayout(lado);
+    l->addStretch();
+}
+
 // ---- "Lotes Abate": the lots above, the carcasses or the price lines of the lot below ------
 
 void TCF_OrdemCompraDetalhe::MontaLotesAbate(db::DataSource* pedido) {
@@ -526,10 +582,14 @@ void TCF_OrdemCompraDetalhe::MontaLotesAbate(db::DataSource* pedido) {
     DBText17 = cria<DBText>(Panel3, "DBText17");
     DBText21 = cria<DBText>(Panel3, "DBText21");
     DBText22 = cria<DBText>(Panel3, "DBText22");
-    bonus->addWidget(new QLabel(tr("Bônus"), Panel3));
-    for (DBText* t : {DBText16, DBText17, DBText21, DBText22}) {
+    const std::pair<DBText*, QString> rotulos[] = {
+        {DBText16, tr("Bônus Fidelidade")}, {DBText17, tr("Bônus UE")}, {DBText21, tr("Bônus Qualidade")},
+        {DBText22, tr("Funrural")}};
+    for (const auto& [t, rotulo] : rotulos) {
         t->setFrameShape(QFrame::StyledPanel);
         t->setMinimumWidth(80);
+        t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        bonus->addWidget(new QLabel(rotulo, Panel3));
         bonus->addWidget(t);
     }
     totais->addSpacing(12);
@@ -538,12 +598,16 @@ void TCF_OrdemCompraDetalhe::MontaLotesAbate(db::DataSource* pedido) {
     Label75 = cria<QLabel>(TabSheet12, "Label75");
     Label75->setText(tr("Valor Total"));
     totais->addWidget(Label75);
-    totais->addWidget(texto(TabSheet12, "DBTextValorTotal", pedido, QStringLiteral("Valor Total")));
+    DBTextValorTotal = cria<DBText>(TabSheet12, "DBTextValorTotal");
+    totais->addWidget(DBTextValorTotal);
     lblValorLiquido = cria<QLabel>(TabSheet12, "lblValorLiquido");
     lblValorLiquido->setText(tr("Valor Líquido"));
     DBTextValorLiquido = cria<DBText>(TabSheet12, "DBTextValorLiquido");
-    DBTextValorLiquido->setFrameShape(QFrame::StyledPanel);
-    DBTextValorLiquido->setMinimumWidth(90);
+    for (DBText* t : {DBTextValorTotal, DBTextValorLiquido}) {
+        t->setFrameShape(QFrame::StyledPanel);
+        t->setMinimumWidth(90);
+        t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
     totais->addWidget(lblValorLiquido);
     totais->addWidget(DBTextValorLiquido);
     l->addLayout(totais);

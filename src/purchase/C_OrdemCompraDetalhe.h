@@ -127,7 +127,17 @@ public:
     QWidget* TabSheetPesoVivo;
 
     // ---- "Peso Vivo" pages and receiving property ------------------------------------------
-    DBGrid* cxGrid6DBBandedTableView1;  // order-level live weight
+    // order-level live weight: typed at the origin, computed from the plant's weighings
+    DBEdit* DBEdtPesoOrigem;
+    DBEdit* DBEdtRendimentoNegociado;
+    DBEdit* DBEdtPrejuizoLucroLote;
+    DBEdit* DBEdtAumentoDiminuicaoCusto;
+    DBText* DBTextPesoAbate;
+    DBText* DBTextCabecasAbate;
+    DBEdit* DBEdtRendimentoReal;
+    DBEdit* DBEdtPesoLiquidoBalancao;
+    DBEdit* DBEdtQuebraPesoViagem;
+    DBEdit* DBEdtQuebraSobra;
     DBGrid* GridPesoVivoLote;           // live weight by lot
     DBEdit* DBEdtPecuaristaReceb;
     QPushButton* btnPecuaristaReceb;
@@ -182,10 +192,11 @@ public:
     DBEdit* DBE_Comissao;
     QFrame* Panel3;  // bonus programme totals
     QLabel* Label75;
-    DBText* DBText16;
-    DBText* DBText17;
-    DBText* DBText21;
-    DBText* DBText22;
+    DBText* DBText16;  // loyalty bonus
+    DBText* DBText17;  // EU bonus
+    DBText* DBText21;  // quality bonus
+    DBText* DBText22;  // Funrural of the lot
+    DBText* DBTextValorTotal;
     QLabel* lblValorLiquido;
     DBText* DBTextValorLiquido;
 
@@ -246,6 +257,7 @@ public:
 private:
     void MontaCabecalho(db::DataSource* pedido);
     void MontaNegociacao(db::DataSource* pedido);
+    void MontaPesoVivo(db::DataSource* pedido);
     void MontaAdiantamentos();
     void MontaLotesAbate(db::DataSource* pedido);
     void MontaRecebimento();

@@ -24,6 +24,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <tuple>
 
 TF_OrdemCompraDetalhe* F_OrdemCompraDetalhe = nullptr;
@@ -126,6 +127,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* par
       Q_AllContasBancarias(Data_Base(), {}, QStringLiteral("Q_AllContasBancarias")),
       Q_TotalLoteAbatePreco(Data_Base(), {}, QStringLiteral("Q_TotalLoteAbatePreco")),
       Q_TotalLAPreco(Data_Base(), {}, QStringLiteral("Q_TotalLAPreco")),
+      DS_TotalLAPreco(&Q_TotalLAPreco),
       Q_VerificaPrecos(Data_Base(), {}, QStringLiteral("Q_VerificaPrecos")),
       Q_ValorNegociado(Data_Base(), {}, QStringLiteral("Q_ValorNegociado")),
       Q_LoteAbatePrecoLiberado(Data_Base(), {}, QStringLiteral("Q_LoteAbatePrecoLiberado")),
@@ -181,6 +183,22 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* par
     PreencheComprador();
     connect(PageControl2, &QTabWidget::currentChanged, this, guard([this](int) { PageControl2Change(); }));
     connect(PageControl1, &QTabWidget::currentChanged, this, guard([this](int) { PageControl1Change(); }));
+    connect(AdrockDBRadioGroup1, &DBRadioGroup::changed, this, guard([this](int) { AdrockDBRadioGroup1Click(); }));
+    for (DBEdit* e : {DBEdtPesoOrigem, DBEdtRendimentoNegociado, DBEdtPrejuizoLucroLote, DBEdtAumentoDiminuicaoCusto})
+        e->onExit = [this] { AtualizaResultadosPesoVivo(); };
+    Q_LoteAbate.afterScroll = [this](db::Dataset&) { AbreResumoLote(); };
+    // Weights, money and percentages with two decimals.
+    for (db::Query* q : {&Q_TotaisNegociacaoPesoVivo, &Q_TotalLAPreco})
+        q->afterOpen = [](db::Dataset& d) {
+            // Formats reach the controls showing the fields when the controls are enabled again.
+            d.disableControls();
+            for (int i = 0; i < d.fieldCount(); ++i) {
+                db::Field& f = d.field(i);
+                if (f.fieldName().compare(QLatin1String("CABECAS"), Qt::CaseInsensitive) != 0)
+                    f.setDisplayFormat(QStringLiteral("##,###,##0.00"));
+            }
+            d.enableControls();
+        };
     // The state operations of the tool bar are not part of the window yet: their buttons
     // stay off whatever the order's state.
     for (QPushButton* b : {SpeedButton25, SpeedButton28, SpeedButton38, btnModificar}) b->setEnabled(false);
@@ -378,7 +396,12 @@ void TF_OrdemCompraDetalhe::LigaGrades() {
              {"Total", QT_TR_NOOP("Total"), 90}, {"Peso@", QT_TR_NOOP("Peso @"), 80},
              {"Tipificação", QT_TR_NOOP("Tipificação"), 120}, {"Qualidade", QT_TR_NOOP("Qualidade"), 100},
              {"Classificação", QT_TR_NOOP("Classificação"), 120}});
-    cxGrid6DBBandedTableView1->setDataSource(&DS_TotaisNegociacaoPesoVivo);
+    DBTextPesoAbate->bind(&DS_TotaisNegociacaoPesoVivo, QStringLiteral("PESO_ABATE"));
+    DBTextCabecasAbate->bind(&DS_TotaisNegociacaoPesoVivo, QStringLiteral("CABECAS"));
+    const std::pair<DBText*, const char*> resumo[] = {
+        {DBText16, "BONUS_FIDELIDADE"}, {DBText17, "BONUS_UE"}, {DBText21, "BONUS_QUALIDADE"},
+        {DBText22, "VALOR_FUNRURAL"},   {DBTextValorTotal, "TOTAL_GERAL"}, {DBTextValorLiquido, "VALOR_LIQUIDO"}};
+    for (const auto& [texto, campo] : resumo) texto->bind(&DS_TotalLAPreco, QLatin1String(campo));
     colunas(GridRecebimento, &DS_Recebimento,
             {{"Número", QT_TR_NOOP("Número"), 70}, {"Data", QT_TR_NOOP("Data"), 130}, {"PROCEDENCIA", QT_TR_NOOP("Procedência"), 160},
              {"Transportadora", QT_TR_NOOP("Transportadora"), 200}, {"Placa", QT_TR_NOOP("Placa"), 80},
@@ -506,6 +529,7 @@ void TF_OrdemCompraDetalhe::RelerSituacao() {
 void TF_OrdemCompraDetalhe::IniciaEstado() {
     quantidade_inicial = 0;
     vLiberandoFaturamento = false;
+    if (AdrockDBRadioGroup1->isEnabled()) AdrockDBRadioGroup1Click();
     v_aliquota_funrural = 0;
     v_id_modifica_oc = MainTable->fieldByName(QStringLiteral("ID_MODIFICA_OC")).asFloat();
 }
@@ -515,6 +539,7 @@ void TF_OrdemCompraDetalhe::AbreParametros() {
     Q_Parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(MainTable->fieldByName(QStringLiteral("Empresa")).asFloat());
     Q_Parametros.open();
     vAssessorAnterior = MainTable->fieldByName(QStringLiteral("Código Assessor")).asFloat();
+    AtualizaAliquotaComissaoItens();
     const bool validade = MainTable->fieldByName(QStringLiteral("UTILIZA_VALIDADE_OC")).asInteger() == 1;
     lblValidade->setVisible(validade);
     DBDateValidade->setVisible(validade);
@@ -678,6 +703,7 @@ void TF_OrdemCompraDetalhe::ExibeFunrural() {
         lblAliquotaFunrural->setText(textoTaxa(Q_Parametros.fieldByName(QStringLiteral("FUNRURAL_PESSOA_FISICA"))));
         lblFunrural->setText(Q_Parametros.fieldByName(QStringLiteral("DESCRICAO_FUNRURAL")).asString());
     }
+    atualizaAliquotaFunrural();
 }
 
 void TF_OrdemCompraDetalhe::FocoInicial() {
@@ -843,6 +869,8 @@ void TF_OrdemCompraDetalhe::LotesEGuias() {
     if (AbaVisivel(TabPesoVivoLote)) {
         AbrePelaOrdem(Q_LoteAbateNegociacao, "ID_ORDEM_COMPRA");
     }
+    if (AbaVisivel(TabPesoVivo)) AbreTotaisPesoVivo();
+    AbreResumoLote();
     const bool guia = ParametroCompra("INFORMAR_GUIA_RECOLHIMENTO") == 1;
     MostraAba(TbS_GuiaRecolhimentoICMS, guia);
     if (guia) {
@@ -866,6 +894,184 @@ void TF_OrdemCompraDetalhe::PrecosNegociados() {
         pnlPrecoNegociadoDiasPrazo->setVisible(valorDe(QPrecoOriginacao, "UTILIZA_PRECO_DIAS_PRAZO") == 1);
     }
     MostraAba(TabSheetPrecosNegociados, precos);
+}
+
+// The plant's slaughter weight and head count of the order, with the results they give for
+// the origin weight and yield the order holds.
+void TF_OrdemCompraDetalhe::AbreTotaisPesoVivo() {
+    Q_TotaisNegociacaoPesoVivo.close();
+    Q_TotaisNegociacaoPesoVivo.paramByName(QStringLiteral("PESO_ORIGEM")).setValue(MainTable->fieldByName(QStringLiteral("PESO_ORIGEM")).value());
+    Q_TotaisNegociacaoPesoVivo.paramByName(QStringLiteral("RENDIMENTO_NEGOCIADO"))
+        .setValue(MainTable->fieldByName(QStringLiteral("RENDIMENTO_NEGOCIADO")).value());
+    AbrePelaOrdem(Q_TotaisNegociacaoPesoVivo, "ID_ORDEM_COMPRA_GADO");
+}
+
+// The results are written into the order row; an order without carcass weighings has none
+// and they become 0.
+void TF_OrdemCompraDetalhe::AtualizaResultadosPesoVivo() {
+    if (!MainTable->isEditing()) MainTable->edit();
+    AbreTotaisPesoVivo();
+    const bool pesado = !Q_TotaisNegociacaoPesoVivo.isEmpty();
+    for (const char* campo : {"RENDIMENTO_REAL", "PESO_LIQUIDO_BALANCAO", "QUEBRA_PESO_VIAGEM_CB", "QUEBRA_SOBRA_CB"}) {
+        const QLatin1String nome(campo);
+        MainTable->fieldByName(nome).setAsDecimal(pesado ? Q_TotaisNegociacaoPesoVivo.fieldByName(nome).asDecimal() : Decimal());
+    }
+}
+
+void TF_OrdemCompraDetalhe::AbreResumoLote() {
+    const bool lote = Q_LoteAbate.active() && !Q_LoteAbate.isEmpty();
+    auto lido = [&](const char* campo) { return lote ? Q_LoteAbate.fieldByName(QLatin1String(campo)).value() : QVariant(); };
+    db::Query& q = Q_TotalLAPreco;
+    q.close();
+    q.paramByName(QStringLiteral("programa_bonus")).setAsInteger(ParametroCompra("PROGRAMA_BONUS"));
+    q.paramByName(QStringLiteral("participa_programa_bonus"))
+        .setValue(MainTable->fieldByName(QStringLiteral("PARTICIPA_PROGRAMA_BONUS")).value());
+    q.paramByName(QStringLiteral("propriedade_habilitado_ue")).setValue(lido("HABILITADO_UE"));
+    q.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(MainTable->fieldByName(QStringLiteral("Empresa")).asFloat());
+    q.paramByName(QStringLiteral("aliquota_funrural")).setAsFloat(v_aliquota_funrural);
+    q.paramByName(QStringLiteral("id_lote_abate")).setValue(lido("ID_LOTE_ABATE"));
+    q.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(NumeroOrdem());
+    q.open();
+}
+
+// ---- negotiation, Funrural and commission ---------------------------------------------------
+
+void TF_OrdemCompraDetalhe::AtualizaAliquotaComissaoItens() {
+    const QString assessor = MainTable->fieldByName(QStringLiteral("Código Assessor")).asString().trimmed();
+    auto tipo = consulta(OrdemCompraDetalheSql::comissaoEspecie());
+    tipo->paramByName(QStringLiteral("CODIGO_ENTIDADE")).setValue(assessor.isEmpty() ? QVariant() : QVariant(assessor.toDouble()));
+    tipo->open();
+    const bool porEspecie = valorDe(*tipo, "UTILIZA") == 1;
+    mostraColuna(DBGrid13, "ALIQUOTA_COMISSAO", porEspecie);
+
+    const bool modificacao = Situacao() == QLatin1String("FE") &&
+                             MainTable->fieldByName(QStringLiteral("ID_MODIFICA_OC")).asFloat() > 0;
+    if (!modificacao && !(habilitaBotaoInclui() && Parametro("VALIDAR_ESPECIE_NEGOCIADA_OC") == 0)) return;
+    const double codigo = MainTable->fieldByName(QStringLiteral("Código Assessor")).asFloat();
+    if (codigo == vAssessorAnterior || Q_Item_Ordem_Compra_Gado.isEmpty()) return;
+
+    vAssessorAnterior = codigo;
+    const int idTipo = valorDe(*tipo, "ID_TIPO_COMISSAO");
+    db::Query& itens = Q_Item_Ordem_Compra_Gado;
+    for (itens.first(); !itens.eof(); itens.next()) {
+        Decimal aliquota;
+        if (porEspecie) {
+            auto taxa = consulta(OrdemCompraDetalheSql::aliquotaComissaoEspecie());
+            taxa->paramByName(QStringLiteral("ID_TIPO_COMISSAO")).setAsInteger(idTipo);
+            taxa->paramByName(QStringLiteral("ID_ESPECIE_GADO")).setValue(itens.fieldByName(QStringLiteral("Código")).value());
+            taxa->open();
+            if (taxa->isEmpty())
+                throw std::runtime_error(tr("Atenção Alíquota de Comissão não cadastrada para a Espécie! Verifique as Espécies "
+                                            "informadas nos itens no Tipo de Comissão [%1]")
+                                             .arg(idTipo)
+                                             .toStdString());
+            aliquota = taxa->fieldByName(QStringLiteral("ALIQUOTA_COMISSAO")).asDecimal();
+        }
+        itens.edit();
+        itens.fieldByName(QStringLiteral("ALIQUOTA_COMISSAO")).setAsDecimal(aliquota);
+        itens.post();
+        GravaItemNaHora();
+    }
+}
+
+// An item row written and committed on its own, apart from the order's save.
+void TF_OrdemCompraDetalhe::GravaItemNaHora() {
+    db::Database& base = Data_Base();
+    const bool propria = !base.inTransaction();
+    if (propria) base.startTransaction();
+    try {
+        Q_Item_Ordem_Compra_Gado.applyUpdates();
+        if (propria) base.commit();
+    } catch (...) {
+        if (propria && base.inTransaction()) base.rollback();
+        throw;
+    }
+    Q_Item_Ordem_Compra_Gado.commitUpdates();
+}
+
+// The producer withholds Funrural at the company's rate for its person type or at a rate of
+// its own; a Funrural-free order has none.
+void TF_OrdemCompraDetalhe::atualizaAliquotaFunrural() {
+    if (pnlFunrural->isHidden()) return;
+    AtivaEntidade(MainTable->fieldByName(QStringLiteral("Código Pecuarista")).asFloat());
+    auto perfil = consulta(OrdemCompraDetalheSql::perfilFunrural());
+    perfil->paramByName(QStringLiteral("ID_ENTIDADE")).setValue(Q_Entidade.isEmpty() ? QVariant() : Q_Entidade.fieldByName(QStringLiteral("ID_ENTIDADE")).value());
+    perfil->open();
+    if (perfil->isEmpty()) return;
+    if (valorDe(*perfil, "DESTACA_FUNRURAL") == 1) {
+        const QString incidencia = perfil->fieldByName(QStringLiteral("INCIDENCIA_FUNRURAL")).asString();
+        const db::Field* taxa = nullptr;
+        if (incidencia == QLatin1String("R"))
+            taxa = &Q_Parametros.fieldByName(perfil->fieldByName(QStringLiteral("TIPO_PESSOA")).asString() == QLatin1String("J")
+                                                 ? QStringLiteral("FUNRURAL_PESSOA_JURIDICA")
+                                                 : QStringLiteral("FUNRURAL_PESSOA_FISICA"));
+        else if (incidencia == QLatin1String("F"))
+            taxa = &perfil->fieldByName(QStringLiteral("ALIQUOTA_FUNRURAL"));
+        if (taxa) {
+            v_aliquota_funrural = taxa->asFloat();
+            lblAliquotaFunrural->setText(textoTaxa(*taxa));
+        }
+    }
+    if (MainTable->fieldByName(QStringLiteral("Funrural")).asInteger() == 1) {
+        lblAliquotaFunrural->clear();
+        v_aliquota_funrural = 0;
+    }
+}
+
+// Typed by the buyer only where the company says so, and only on an order that is not
+// Funrural-free; otherwise the line keeps the value it has. Without a rate of the order's
+// own, 2.3 % applies.
+Decimal TF_OrdemCompraDetalhe::CalculaValorFunrural() {
+    const Decimal taxa = v_aliquota_funrural > 0 ? Decimal::fromDouble(v_aliquota_funrural) * Decimal::parse("0.01")
+                                                 : Decimal::parse("0.023");
+    auto digita = consulta(OrdemCompraDetalheSql::digitaFunruralOrdemCompra());
+    digita->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(MainTable->fieldByName(QStringLiteral("Empresa")).asFloat());
+    digita->open();
+    if (valorDe(*digita, "DIGITA_FUNRURAL_ORDEM_COMPRA") == 1 && MainTable->fieldByName(QStringLiteral("Funrural")).asInteger() == 0)
+        return Q_LoteAbatePreco.fieldByName(QStringLiteral("TOTAL")).asDecimal() * taxa;
+    return Q_LoteAbatePreco.fieldByName(QStringLiteral("VALOR_DESCONTO_FUNRURAL")).asDecimal();
+}
+
+// Who, where and on what terms the order was negotiated: open while a lot may still be
+// released for invoicing. The producer, the property and the slaughter responsible stay
+// put once a lot's schedule is closed.
+void TF_OrdemCompraDetalhe::liberaDadosNegociacao(bool libera) {
+    const bool escalaFechada = lista_->VerificaExisteEscalaAbate();
+    auto estado = [](std::initializer_list<QWidget*> controles, bool ativo, QPalette::ColorRole desligado) {
+        for (QWidget* w : controles) {
+            w->setEnabled(ativo);
+            if (!qobject_cast<QLineEdit*>(w)) continue;
+            QPalette p = w->palette();
+            p.setColor(QPalette::Base, QApplication::palette().color(ativo ? QPalette::Base : desligado));
+            w->setPalette(p);
+        }
+    };
+    estado({DBEdtAssessor, SpeedButton12}, libera, QPalette::Window);
+    estado({DBEdit2, SpeedButton9, DBEDT_ResponsavelAbate, BTN_ResponsavelAbate, DBEdit3, SpeedButton10}, !escalaFechada,
+           QPalette::Window);
+    estado({DBEdtMoeda, b_moeda, AdrockDBDateTimeEdit1, AdrockDBDateTimeEdit2, cxDBRadioGroup1, DBEdt_Procedencia,
+            b_destino_abate, DBCheckBox2, DBCheckBox4, DBCheckBox1, cxDBRadioGroupNegociacao, SpeedButton15, SpeedButton16},
+           libera, QPalette::Window);
+    estado({DBEdtPesoOrigem, DBEdtRendimentoNegociado, DBEdtPrejuizoLucroLote, DBEdtAumentoDiminuicaoCusto}, libera,
+           QPalette::Button);
+    habilita({SpeedButton18, SpeedButton19, SpeedButton20, SpeedButton7, SpeedButton8}, escalaFechada);
+}
+
+// Freight paid by the producer carries no carrier.
+void TF_OrdemCompraDetalhe::AdrockDBRadioGroup1Click() {
+    const int opcao = AdrockDBRadioGroup1->itemIndex();
+    if (opcao < 0) return;
+    const bool comprador = opcao == 0;
+    DBEdtTransportadora->setReadOnly(!comprador);
+    QPalette p = DBEdtTransportadora->palette();
+    p.setColor(QPalette::Base, QApplication::palette().color(comprador ? QPalette::Base : QPalette::Button));
+    DBEdtTransportadora->setPalette(p);
+    b_transportadora->setEnabled(comprador);
+    if (comprador || !MainTable->isEditing()) return;
+    for (const char* campo : {"Código Transportadora", "Razão Social Transportadora"}) {
+        db::Field& f = MainTable->fieldByName(QString::fromUtf8(campo));
+        if (!f.isNull()) f.clear();
+    }
 }
 
 // ---- operations ---------------------------------------------------------------------------
@@ -1129,6 +1335,7 @@ void TF_OrdemCompraDetalhe::AbreLotes() {
             quantidade_anterior = Q_LoteAbatePreco.fieldByName(QStringLiteral("QUANTIDADE_ACERTO")).asFloat();
     }
     AbrePesagensDoLote();
+    AbreResumoLote();
     DigitaValorComissao();
     for (const char* campo : {"VALOR_UNITARIO", "PESO", "CLASSIFICACAO", "TIPIFICACAO", "QUALIDADE", "QUANTIDADE"})
         colunaSomenteLeitura(cxGrid1DBBandedTableView1, campo, true);

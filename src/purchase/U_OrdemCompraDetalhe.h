@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/Decimal.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
@@ -50,6 +51,21 @@ public:
     void DBGrid13DrawColumnCell(int row, const GridColumn& column, CellStyle& style);
     // Payment-form rows may be typed in their grid.
     void HabilitaEdicaoFormaPagamento(bool habilita);
+    // Shows the items' commission column for an advisor whose commission type takes a rate
+    // per species and, once the advisor changed on an order whose items may still change,
+    // writes each item's rate anew.
+    void AtualizaAliquotaComissaoItens();
+    // The order's Funrural rate from the producer's Funrural profile, while the order shows
+    // its Funrural.
+    void atualizaAliquotaFunrural();
+    // The Funrural value of the current lot price line.
+    Decimal CalculaValorFunrural();
+    // Opens or closes the negotiation fields of the header.
+    void liberaDadosNegociacao(bool libera);
+    // The carrier is typed only when the buyer pays the freight.
+    void AdrockDBRadioGroup1Click();
+    // The order-level live-weight results from the order's carcass weighings.
+    void AtualizaResultadosPesoVivo();
 
     // ---- datasets -------------------------------------------------------------------------
     db::Query Q_Item_Ordem_Compra_Gado;
@@ -115,6 +131,7 @@ public:
     // Lot totals, price checks, quotas, releases and settlement checks.
     db::Query Q_TotalLoteAbatePreco;
     db::Query Q_TotalLAPreco;
+    db::DataSource DS_TotalLAPreco;
     db::Query Q_VerificaPrecos;
     db::Query Q_ValorNegociado;
     db::Query Q_LoteAbatePrecoLiberado;
@@ -205,6 +222,10 @@ private:
     void PropriedadeEMonitoramento();
     void LotesEGuias();
     void PrecosNegociados();
+    void AbreTotaisPesoVivo();
+    // The summary of the current lot: gross value, Funrural, bonuses and net value.
+    void AbreResumoLote();
+    void GravaItemNaHora();
 
     // Parameter values (0 without a parameter row).
     int Parametro(const char* coluna);

@@ -75,6 +75,7 @@ void TF_OrdemCompraDetalhe::PostaDetalhesAoFechar() {
 
 void TF_OrdemCompraDetalhe::B_NovoClick() {
     TF_DetailGrid5::B_NovoClick();
+    liberaDadosNegociacao(true);
     PageControl2->setCurrentWidget(TabSheet2);
     HabilitaControles(this, 1);
     AtivaBotoes(*MainTable);
@@ -82,6 +83,7 @@ void TF_OrdemCompraDetalhe::B_NovoClick() {
     DBEdtAssessor->setEnabled(true);
     if (DBEdtAssessor->isVisible()) DBEdtAssessor->setFocus();
     for (QWidget* w : std::initializer_list<QWidget*>{DBEdit2, DBEDT_ResponsavelAbate, DBEdit3}) w->setEnabled(true);
+    if (AdrockDBRadioGroup1->isEnabled()) AdrockDBRadioGroup1Click();
     for (db::Query* q : {&Q_Tipo_Entidade, &Q_Forma_Pagamento, &Q_EspecieGado, &Q_EspecieGadoPauta, &Q_Parametros,
                          &Q_ContratoVenda})
         if (!q->active()) q->open();

@@ -45,6 +45,20 @@ QStringList destacaFunrural();
 // the advisor has none.
 QStringList metodoCalculoComissao();
 
+// The commission type of an advisor (CODIGO_ENTIDADE): ID_TIPO_COMISSAO, UTILIZA (1 when
+// the type takes a rate per species) and PERMITE_ALTERAR_ALIQUOTA; no row when the advisor
+// has none.
+QStringList comissaoEspecie();
+
+// The commission rate (ALIQUOTA_COMISSAO) of a commission type (ID_TIPO_COMISSAO) for a
+// species (ID_ESPECIE_GADO); no row when the type has no rate for it.
+QStringList aliquotaComissaoEspecie();
+
+// The Funrural profile of a producer (ID_ENTIDADE): DESTACA_FUNRURAL, TIPO_PESSOA ("F" or
+// "J"), INCIDENCIA_FUNRURAL ("R" when not set) and ALIQUOTA_FUNRURAL (0 when not set); no
+// row when the entity is no producer.
+QStringList perfilFunrural();
+
 // A rural property (ID_PROPRIEDADE_RURAL) with its city and state.
 QStringList Q_PropriedadeRural();
 

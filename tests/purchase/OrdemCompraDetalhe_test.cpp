@@ -14,12 +14,14 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 #include <memory>
@@ -48,11 +50,14 @@ DELETE FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 950101;
 INSERT INTO zorve_pec.parametros SELECT * FROM zorve_pec.parametros_teste ON CONFLICT DO NOTHING;
 UPDATE zorve_pec.parametros SET aprovacao_ordem_compra = 1, bloq_negociacao_oc_aprovada = 0, imprime_inss = 0,
        digita_funrural_ordem_compra = 0, ativa_alcada_compra = 0, imprimir_etiqueta_couro_p1 = 0,
-       imprime_despesas_acessorias_oc = 0 WHERE codigo_empresa = 1;
+       imprime_despesas_acessorias_oc = 0, validar_especie_negociada_oc = 0 WHERE codigo_empresa = 1;
 UPDATE zorve_pec.parametro_ordem_compra_gado SET visualiza_negociacao_peso_vivo = 0, negociacao_peso_vivo_lote = 0,
        controle_desconto = 0, conta_bancaria_favorecido = 0, informar_guia_recolhimento = 0, informar_preco_tabela_oc = 0,
        programa_bonus = 0, utiliza_integracao_niceplanet = 0, aceite_negociacao_futura = 0, informar_comprador_oc = 1,
-       visualiza_compra_transferencia = 0 WHERE codigo_empresa = 1;
+       visualiza_compra_transferencia = 0, validar_cota_oc = 0 WHERE codigo_empresa = 1;
+UPDATE zorve_pec.pecuarista SET destaca_funrural = 0, incidencia_funrural = 'R', aliquota_funrural = NULL, tipo_entidade = 'F'
+ WHERE id_pecuarista = 103;
+UPDATE zorve_pec.ordem_compra_gado SET participa_programa_bonus = 0 WHERE id_ordem_compra_gado = 1;
 UPDATE zorve.config_zorve SET gera_faturamento_ordem_compra = 0, utiliza_ordem_recebimento = 0;
 UPDATE zorve_pcp.linha_producao SET utiliza_integ_api_korbinel = 0 WHERE id_linha_producao = 1;
 )SQL";
@@ -370,6 +375,208 @@ TEST_F(OrdemCompraDetalheTest, FunruralEProgramaBonusSeguemOsParametros) {
     EXPECT_EQ(detalhe->Label75->text(), QStringLiteral("Valor Bruto"));
 }
 
+// On a live-weight order the page shows what the plant weighed; leaving a typed origin value
+// writes the results into the order, 0 for an order nothing was weighed for.
+TEST_F(OrdemCompraDetalheTest, PesoVivoMostraOsResultadosDaOrdem) {
+    admin(QStringLiteral("UPDATE zorve_pec.parametro_ordem_compra_gado SET visualiza_negociacao_peso_vivo = 1 "
+                         "WHERE codigo_empresa = 1"));
+    abreOrdem(3);
+    ASSERT_TRUE(aba(detalhe->TabPesoVivo));
+    ASSERT_TRUE(detalhe->Q_TotaisNegociacaoPesoVivo.active());
+    EXPECT_EQ(detalhe->DBTextCabecasAbate->text(), QStringLiteral("26"));
+    EXPECT_EQ(detalhe->Q_TotaisNegociacaoPesoVivo.fieldByName(QStringLiteral("PESO_ABATE")).asDecimal(),
+              Decimal::parse(adminValor(QStringLiteral("SELECT sum(c.peso1 + coalesce(c.peso2, 0)) FROM zorve_pec.carcaca_pesagem c "
+                                                       "JOIN zorve_pec.lote_abate l USING (id_lote_abate) "
+                                                       "WHERE l.id_ordem_compra_gado = 3"))));
+    EXPECT_FALSE(detalhe->DBTextPesoAbate->text().isEmpty());
+    EXPECT_TRUE(detalhe->DBEdtQuebraSobra->isReadOnly());
+
+    campo("PESO_ORIGEM").setAsInteger(13000);
+    detalhe->DBEdtPesoOrigem->onExit();
+    // (13000 - 12150 at the plant scale) / 26 head
+    EXPECT_EQ(campo("QUEBRA_PESO_VIAGEM_CB").asDecimal(), Decimal::parse("32.69"));
+    EXPECT_EQ(campo("PESO_LIQUIDO_BALANCAO").asDecimal().toString().toDouble(), 12150.0);
+    EXPECT_GT(campo("RENDIMENTO_REAL").asFloat(), 0.0);
+
+    abre();
+    ASSERT_TRUE(aba(detalhe->TabPesoVivo));
+    EXPECT_TRUE(detalhe->Q_TotaisNegociacaoPesoVivo.isEmpty());
+    campo("PESO_ORIGEM").setAsInteger(5000);
+    campo("QUEBRA_SOBRA_CB").setAsInteger(7);
+    detalhe->DBEdtRendimentoNegociado->onExit();
+    for (const char* nome : {"RENDIMENTO_REAL", "PESO_LIQUIDO_BALANCAO", "QUEBRA_PESO_VIAGEM_CB", "QUEBRA_SOBRA_CB"})
+        EXPECT_EQ(campo(nome).asFloat(), 0.0) << nome;
+}
+
+// The lot summary is the current lot's, read again as the lot changes; its Funrural takes
+// the order's rate and its bonuses follow the programme.
+TEST_F(OrdemCompraDetalheTest, TotaisDoLoteSeguemOLoteAtual) {
+    auto totalDoLote = [](int lote) {
+        return Decimal::parse(adminValor(QStringLiteral("SELECT sum(t) FROM (SELECT round(sum(peso_liquido * valor_unitario "
+                                                        "/ 15), 4) AS t FROM zorve_pec.lote_abate_preco WHERE id_lote_abate = %1 "
+                                                        "AND tipo_peso = 'V' GROUP BY id_especie_gado_nota) g")
+                                             .arg(lote)));
+    };
+    abreOrdem(3);
+    detalhe->PageControl2->setCurrentWidget(detalhe->TabSheet12);
+    ASSERT_EQ(detalhe->Q_LoteAbate.recordCount(), 2);
+    detalhe->Q_LoteAbate.first();
+    const int primeiro = detalhe->Q_LoteAbate.fieldByName(QStringLiteral("ID_LOTE_ABATE")).asInteger();
+    auto totalGeral = [this] { return detalhe->Q_TotalLAPreco.fieldByName(QStringLiteral("TOTAL_GERAL")).asDecimal(); };
+    EXPECT_EQ(totalGeral(), totalDoLote(primeiro));
+    const QString textoPrimeiro = detalhe->DBTextValorTotal->text();
+    EXPECT_FALSE(textoPrimeiro.isEmpty());
+    detalhe->Q_LoteAbate.next();
+    const int segundo = detalhe->Q_LoteAbate.fieldByName(QStringLiteral("ID_LOTE_ABATE")).asInteger();
+    ASSERT_NE(segundo, primeiro);
+    EXPECT_EQ(totalGeral(), totalDoLote(segundo));
+    EXPECT_NE(detalhe->DBTextValorTotal->text(), textoPrimeiro);
+
+    // Order 1's producer withholds Funrural at the natural person's rate; its lot has bonuses.
+    admin(QStringLiteral("UPDATE zorve_pec.parametros SET imprime_inss = 1, funrural_pessoa_fisica = 1.5 WHERE codigo_empresa = 1"));
+    admin(QStringLiteral("UPDATE zorve_pec.parametro_ordem_compra_gado SET programa_bonus = 1 WHERE codigo_empresa = 1"));
+    admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET participa_programa_bonus = 1 WHERE id_ordem_compra_gado = 1"));
+    abreOrdem(1);
+    detalhe->PageControl2->setCurrentWidget(detalhe->TabSheet12);
+    EXPECT_EQ(detalhe->v_aliquota_funrural, 1.5);
+    EXPECT_EQ(detalhe->Q_TotalLAPreco.fieldByName(QStringLiteral("VALOR_FUNRURAL")).asDecimal().toString(),
+              adminValor(QStringLiteral("SELECT sum(round(peso_liquido * valor_unitario / 15 * 1.5 / 100, 2)) "
+                                        "FROM zorve_pec.lote_abate_preco WHERE id_lote_abate = 90001")));
+    EXPECT_FALSE(detalhe->DBText22->text().isEmpty());
+    EXPECT_FALSE(detalhe->DBText16->text().isEmpty());
+    EXPECT_GT(detalhe->Q_TotalLAPreco.fieldByName(QStringLiteral("BONUS_FIDELIDADE")).asFloat(), 0.0);
+    EXPECT_EQ(detalhe->Q_TotalLAPreco.fieldByName(QStringLiteral("VALOR_LIQUIDO")).asDecimal(),
+              detalhe->Q_TotalLAPreco.fieldByName(QStringLiteral("TOTAL_GERAL")).asDecimal() -
+                  detalhe->Q_TotalLAPreco.fieldByName(QStringLiteral("VALOR_FUNRURAL")).asDecimal() +
+                  detalhe->Q_TotalLAPreco.fieldByName(QStringLiteral("BONUS_FIDELIDADE")).asDecimal() +
+                  detalhe->Q_TotalLAPreco.fieldByName(QStringLiteral("BONUS_UE")).asDecimal() +
+                  detalhe->Q_TotalLAPreco.fieldByName(QStringLiteral("BONUS_QUALIDADE")).asDecimal());
+}
+
+// A new advisor on an approved order under quota control writes each item's rate for its
+// species; the same advisor, or a pending order, leaves the items alone.
+TEST_F(OrdemCompraDetalheTest, AliquotasDeComissaoReescritasQuandoOAssessorMuda) {
+    auto aliquotas = [] {
+        return adminValor(QStringLiteral("SELECT string_agg(coalesce(aliquota_comissao, -1)::text, ' ' ORDER BY id_especie_gado) "
+                                         "FROM zorve_pec.item_ordem_compra_gado WHERE id_ordem_compra_gado = 950101"));
+    };
+    auto trocaAssessor = [this](int codigo) {
+        campo("Código Assessor").setAsInteger(codigo);
+        campo("ID_ENTIDADE_ACESSOR").setAsInteger(codigo - 2800);
+        detalhe->AtualizaAliquotaComissaoItens();
+    };
+    abre();
+    // Advisor 3001 is paid a fixed value: no rate column.
+    EXPECT_FALSE(detalhe->DBGrid13->columnByField(QStringLiteral("ALIQUOTA_COMISSAO"))->visible());
+    trocaAssessor(3002);
+    EXPECT_TRUE(detalhe->DBGrid13->columnByField(QStringLiteral("ALIQUOTA_COMISSAO"))->visible());
+    EXPECT_EQ(aliquotas(), QStringLiteral("-1 -1"));  // a pending order
+
+    admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET situacao = 'AP' WHERE id_ordem_compra_gado = 950101"));
+    admin(QStringLiteral("UPDATE zorve_pec.parametro_ordem_compra_gado SET validar_cota_oc = 1 WHERE codigo_empresa = 1"));
+    abre();
+    detalhe->AtualizaAliquotaComissaoItens();
+    EXPECT_EQ(aliquotas(), QStringLiteral("-1 -1"));  // the advisor did not change
+    trocaAssessor(3002);
+    EXPECT_EQ(aliquotas(), QStringLiteral("1.5000 1.2500"));
+    EXPECT_FALSE(detalhe->Q_Item_Ordem_Compra_Gado.updatesPending());
+    trocaAssessor(3001);
+    EXPECT_EQ(aliquotas(), QStringLiteral("0.0000 0.0000"));
+
+    // A species without a rate stops the rewrite with the commission type named.
+    admin(QStringLiteral("DELETE FROM zorve_pec.tipo_comissao_especie WHERE id_tipo_comissao = 1 AND id_especie_gado = 2"));
+    const auto restaura = qScopeGuard([] {
+        admin(QStringLiteral("INSERT INTO zorve_pec.tipo_comissao_especie VALUES (1, 2, 1.25) ON CONFLICT DO NOTHING"));
+    });
+    try {
+        trocaAssessor(3002);
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).endsWith(QStringLiteral("[1]"))) << e.what();
+    }
+    EXPECT_EQ(aliquotas(), QStringLiteral("1.5000 0.0000"));
+}
+
+// The order's Funrural rate comes from the producer's profile; a Funrural-free order has
+// none. A line's Funrural value is computed only where the company types it.
+TEST_F(OrdemCompraDetalheTest, FunruralSegueOPerfilDoPecuarista) {
+    admin(QStringLiteral("UPDATE zorve_pec.parametros SET imprime_inss = 1, funrural_pessoa_fisica = 1.5, "
+                         "funrural_pessoa_juridica = 2.05 WHERE codigo_empresa = 1"));
+    struct Caso {
+        const char* perfil;
+        double aliquota;
+        const char* rotulo;
+    } casos[] = {
+        {"destaca_funrural = 0", 0, "1,5"},
+        {"destaca_funrural = 1, incidencia_funrural = NULL", 1.5, "1,5"},
+        {"destaca_funrural = 1, tipo_entidade = 'J'", 2.05, "2,05"},
+        {"destaca_funrural = 1, incidencia_funrural = 'F', aliquota_funrural = 1.2", 1.2, "1,2"},
+    };
+    for (const Caso& c : casos) {
+        admin(QStringLiteral("UPDATE zorve_pec.pecuarista SET destaca_funrural = 0, incidencia_funrural = 'R', "
+                             "aliquota_funrural = NULL, tipo_entidade = 'F' WHERE id_pecuarista = 103"));
+        admin(QStringLiteral("UPDATE zorve_pec.pecuarista SET %1 WHERE id_pecuarista = 103").arg(QLatin1String(c.perfil)));
+        abre();
+        EXPECT_EQ(detalhe->v_aliquota_funrural, c.aliquota) << c.perfil;
+        EXPECT_EQ(detalhe->lblAliquotaFunrural->text(), QLatin1String(c.rotulo)) << c.perfil;
+    }
+    // Funrural-free: nothing withheld, whatever the producer.
+    campo("Funrural").setAsInteger(1);
+    detalhe->atualizaAliquotaFunrural();
+    EXPECT_EQ(detalhe->v_aliquota_funrural, 0.0);
+    EXPECT_TRUE(detalhe->lblAliquotaFunrural->text().isEmpty());
+
+    // A lot price line of the live-weight order: without a rate of the order's own, 2.3 %.
+    admin(QStringLiteral("UPDATE zorve_pec.parametros SET imprime_inss = 0, digita_funrural_ordem_compra = 1 WHERE codigo_empresa = 1"));
+    abreOrdem(3);
+    detalhe->PageControl2->setCurrentWidget(detalhe->TabSheet12);
+    ASSERT_FALSE(detalhe->Q_LoteAbatePreco.isEmpty());
+    const Decimal total = detalhe->Q_LoteAbatePreco.fieldByName(QStringLiteral("TOTAL")).asDecimal();
+    EXPECT_EQ(detalhe->CalculaValorFunrural(), total * Decimal::parse("0.023"));
+    detalhe->v_aliquota_funrural = 2;
+    EXPECT_EQ(detalhe->CalculaValorFunrural(), total * Decimal::parse("0.02"));
+    const Decimal digitado = detalhe->Q_LoteAbatePreco.fieldByName(QStringLiteral("VALOR_DESCONTO_FUNRURAL")).asDecimal();
+    campo("Funrural").setAsInteger(1);
+    EXPECT_EQ(detalhe->CalculaValorFunrural(), digitado);
+    campo("Funrural").setAsInteger(0);
+    admin(QStringLiteral("UPDATE zorve_pec.parametros SET digita_funrural_ordem_compra = 0 WHERE codigo_empresa = 1"));
+    EXPECT_EQ(detalhe->CalculaValorFunrural(), digitado);
+}
+
+// Released lots close the negotiation fields, the others open them; the producer and the
+// property stay closed once a lot's schedule is closed. "Produtor" freight has no carrier.
+TEST_F(OrdemCompraDetalheTest, LiberaDadosNegociacaoEFrete) {
+    abre();
+    const std::initializer_list<QWidget*> negociacao = {detalhe->DBEdtAssessor, detalhe->DBEdtMoeda, detalhe->AdrockDBDateTimeEdit2,
+                                                        detalhe->cxDBRadioGroupNegociacao, detalhe->DBCheckBox4,
+                                                        detalhe->DBEdtPesoOrigem, detalhe->SpeedButton15};
+    detalhe->liberaDadosNegociacao(false);
+    for (QWidget* w : negociacao) EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(detalhe->DBEdit2->isEnabled());
+    EXPECT_NE(detalhe->DBEdtPesoOrigem->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+    detalhe->liberaDadosNegociacao(true);
+    for (QWidget* w : negociacao) EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_EQ(detalhe->DBEdtPesoOrigem->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+
+    admin(QStringLiteral("INSERT INTO zorve_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, data, sequencia, data_fechamento) "
+                         "VALUES (950101, 950101, current_date, 1, current_date)"));
+    abre();
+    detalhe->liberaDadosNegociacao(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{detalhe->DBEdit2, detalhe->DBEdit3, detalhe->SpeedButton9,
+                                                      detalhe->DBEDT_ResponsavelAbate})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(detalhe->DBEdtAssessor->isEnabled());
+
+    campo("Código Transportadora").setAsInteger(77);
+    detalhe->findChild<QAbstractButton*>(QStringLiteral("AdrockDBRadioGroup1_1"))->click();
+    EXPECT_TRUE(campo("Código Transportadora").isNull());
+    EXPECT_TRUE(detalhe->DBEdtTransportadora->isReadOnly());
+    EXPECT_FALSE(detalhe->b_transportadora->isEnabled());
+    detalhe->findChild<QAbstractButton*>(QStringLiteral("AdrockDBRadioGroup1_0"))->click();
+    EXPECT_FALSE(detalhe->DBEdtTransportadora->isReadOnly());
+    EXPECT_TRUE(detalhe->b_transportadora->isEnabled());
+}
+
 // The lots tab follows the user's staff permission; a user without a staff row keeps it.
 TEST_F(OrdemCompraDetalheTest, LotesAbateSegueAPermissaoDoFuncionario) {
     abre();
@@ -584,6 +791,7 @@ TEST_F(OrdemCompraDetalheCapturas, CadaAbaDaJanela) {
                          "descricao_funrural = 'FUNRURAL', digita_funrural_ordem_compra = 1 WHERE codigo_empresa = 1"));
     admin(QStringLiteral("UPDATE zorve_pcp.linha_producao SET utiliza_integ_api_korbinel = 1 WHERE id_linha_producao = 1"));
     admin(QStringLiteral("UPDATE zorve.config_zorve SET utiliza_ordem_recebimento = 1"));
+    admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET participa_programa_bonus = 1 WHERE id_ordem_compra_gado = 1"));
     abreOrdem(1);
     detalhe->resize(1100, 800);
     for (QWidget* pagina : {detalhe->TabSheetPrecosNegociados, detalhe->tabItens, detalhe->tabFormaPagamento,
@@ -601,9 +809,11 @@ TEST_F(OrdemCompraDetalheCapturas, CadaAbaDaJanela) {
         detalhe->PageControl2->setCurrentIndex(i);
         captura(detalhe->PageControl2->widget(i)->objectName());
     }
-    // A live-weight order: its lot price lines.
+    // A live-weight order: its results and its lot price lines.
     abreOrdem(3);
     detalhe->resize(1100, 800);
+    TCF_OrdemCompraDetalhe::MostraPagina(detalhe->TabPesoVivo);
+    captura(QStringLiteral("TabPesoVivo_ordem3"));
     TCF_OrdemCompraDetalhe::MostraPagina(detalhe->TabSheet12);
     TCF_OrdemCompraDetalhe::MostraPagina(detalhe->TabSheetPesoVivo);
     captura(QStringLiteral("TabSheetPesoVivo"));
