@@ -189,10 +189,15 @@ TEST_F(OrdemCompraDetalheGravaTest, NovoGravaEInsereAProximaComNumeroEValoresEAO
     EXPECT_FALSE(lista->MainTable.updatesPending());
 }
 
+// A pending order goes with its items; its monitoring request stays on the property.
 TEST_F(OrdemCompraDetalheGravaTest, ExcluirPerguntaApagaEAtualizaOPlanejador) {
     admin(QStringLiteral("DELETE FROM zorve_pec.lote_abate_preco WHERE id_lote_abate = 960101;"
                          "DELETE FROM zorve_pec.lote_abate WHERE id_ordem_compra_gado = 960001;"
-                         "DELETE FROM zorve_pec.forma_pagamento_ordem_compra WHERE id_ordem_compra_gado = 960001"));
+                         "DELETE FROM zorve_pec.forma_pagamento_ordem_compra WHERE id_ordem_compra_gado = 960001;"
+                         "INSERT INTO zorve_pec.item_ordem_compra_gado (id_ordem_compra_gado, id_especie_gado, quantidade)"
+                         " VALUES (960001, 1, 30);"
+                         "INSERT INTO zorve_pec.ordem_compra_monitoramento (id_ordem_compra_monitoramento,"
+                         " id_ordem_compra_gado, id_propriedade_rural) VALUES (960401, 960001, 1003)"));
     const int itens = lista->DBPlanner2->itemCount();
     {
         ScriptedDialogs caixas;
@@ -212,6 +217,12 @@ TEST_F(OrdemCompraDetalheGravaTest, ExcluirPerguntaApagaEAtualizaOPlanejador) {
               QStringLiteral("0"));
     EXPECT_EQ(lista->DBPlanner2->itemCount(), itens - 1);
     EXPECT_FALSE(vaiParaOrdem(kOrdem));
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM zorve_pec.item_ordem_compra_gado WHERE id_ordem_compra_gado = %1")),
+              QStringLiteral("0"));
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT count(*) FROM zorve_pec.ordem_compra_monitoramento"
+                                        " WHERE id_ordem_compra_monitoramento = 960401 AND id_ordem_compra_gado IS NULL")),
+              QStringLiteral("1"));
+    admin(QStringLiteral("DELETE FROM zorve_pec.ordem_compra_monitoramento WHERE id_ordem_compra_monitoramento = 960401"));
 }
 
 // Another desk closed the order while this one had it open: the save is refused with the
