@@ -2,16 +2,16 @@
 -- 2,000 of them on line 1 of company 1 with a slaughter date in the 29 days around today
 -- (the list window's load), the rest on the other lines and over the two years before.
 -- Each order has two items, a monitoring request and, when received, its weighings.
--- Orders are entered by the user BENCH with numbers from 5,000,001; running the script
+-- Orders are entered by the user BENCH with numbers 5,000,001 to 5,050,000; running the script
 -- again replaces them. Needs the demo registers (db/demo).
 DO $$
 DECLARE
   v_hoje timestamp(0) := CAST(current_date AS timestamp(0));
 BEGIN
-  DELETE FROM zorve_pec.pesagem_gado WHERE id_ordem_compra_gado > 5000000;
-  DELETE FROM zorve_pec.ordem_compra_monitoramento WHERE id_ordem_compra_gado > 5000000;
-  DELETE FROM zorve_pec.item_ordem_compra_gado WHERE id_ordem_compra_gado > 5000000;
-  DELETE FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado > 5000000 AND usuario = 'BENCH';
+  DELETE FROM zorve_pec.pesagem_gado WHERE id_ordem_compra_gado BETWEEN 5000001 AND 5050000;
+  DELETE FROM zorve_pec.ordem_compra_monitoramento WHERE id_ordem_compra_gado BETWEEN 5000001 AND 5050000;
+  DELETE FROM zorve_pec.item_ordem_compra_gado WHERE id_ordem_compra_gado BETWEEN 5000001 AND 5050000;
+  DELETE FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado BETWEEN 5000001 AND 5050000 AND usuario = 'BENCH';
 
   CREATE TEMP TABLE bench_ordem ON COMMIT DROP AS
   SELECT 5000000 + g AS id,

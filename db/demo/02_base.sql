@@ -5,14 +5,6 @@ VALUES (1, 1001, 'JOÃO CARLOS MENDES', 'JOÃO CARLOS MENDES', 'F', '123.456.789
        (3, 1003, 'MARIA APARECIDA SOUZA', 'MARIA APARECIDA SOUZA', 'F', '987.654.321-00', 'Araguaína', 'TO', 1),
        (4, 1004, 'PEDRO HENRIQUE LIMA', 'PEDRO HENRIQUE LIMA', 'F', '111.444.777-35', 'Coxim', 'MS', 0)
 ON CONFLICT DO NOTHING;
--- New entities take ids after the demo's (and after any the sequence already gave).
-DO $$
-BEGIN
-  PERFORM setval('zorve_ven.seq_entidade',
-                 greatest((SELECT CAST(max(id_entidade) AS bigint) FROM zorve_ven.entidade),
-                          (SELECT last_value FROM zorve_ven.seq_entidade)));
-END
-$$;
 
 -- The webhook API is registered without a url: the demo never calls out.
 INSERT INTO zorve_mat.integracao_api (id_integracao_api, nome, url)
