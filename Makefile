@@ -29,8 +29,11 @@ run: build db
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# Each benchmark starts on a vacuumed database: the rows another one rolled back are gone.
 bench: build db
-	@eval "$$(scripts/pg-local env)" && for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b; done
+	@eval "$$(scripts/pg-local env)" && for b in $(BUILD)/bin/bench_*; do \
+	  PGUSER=$$PGLOCAL_SUPERUSER PGPASSWORD=$$PGLOCAL_SUPERUSER_PASSWORD vacuumdb --quiet --analyze; \
+	  echo "== $$b"; $$b; done
 
 clean:
 	rm -rf $(BUILD)
