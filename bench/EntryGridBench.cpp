@@ -8,6 +8,8 @@
 #include "framework/C_EntryGrid5.h"
 #include "platform/widgets/DBGrid.h"
 
+#include "Median.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -38,12 +40,6 @@ PGconn* connection() {
         return c;
     }();
     return conn;
-}
-
-double median(std::vector<double> seconds) {
-    if (seconds.empty()) return 0;
-    std::sort(seconds.begin(), seconds.end());
-    return seconds[seconds.size() / 2];
 }
 
 std::vector<double> rawTimes, orderedTimes, firstPageTimes, resortTimes, firstPageRatios, resortRatios;

@@ -6,6 +6,8 @@
 #include "framework/U_PesquisaGlobal5Report.h"
 #include "platform/widgets/DBGrid.h"
 
+#include "Median.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -33,12 +35,6 @@ PGconn* connection() {
         return c;
     }();
     return conn;
-}
-
-double median(std::vector<double> seconds) {
-    if (seconds.empty()) return 0;
-    std::sort(seconds.begin(), seconds.end());
-    return seconds[seconds.size() / 2];
 }
 
 std::vector<double> rawTimes, lookupTimes, reportTimes;

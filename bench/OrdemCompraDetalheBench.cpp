@@ -10,6 +10,8 @@
 #include "purchase/U_OrdemCompra.h"
 #include "purchase/U_OrdemCompraDetalhe.h"
 
+#include "Median.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -29,12 +31,6 @@ namespace {
 constexpr int kOrdem = 6000001;
 PGconn* conn = nullptr;
 std::vector<double> openTimes, lotsTimes;
-
-double median(std::vector<double> seconds) {
-    if (seconds.empty()) return 0;
-    std::sort(seconds.begin(), seconds.end());
-    return seconds[seconds.size() / 2];
-}
 
 // The list window of line 1 around today, on the bench order.
 struct Lista {

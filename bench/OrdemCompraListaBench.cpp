@@ -13,6 +13,8 @@
 #include "purchase/U_OrdemCompra.h"
 #include "purchase/U_OrdemCompraSql.h"
 
+#include "Median.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -43,12 +45,6 @@ QHash<QString, QString> parametros() {
     const QStringList situacoes{"PE", "FE", "RE", "AC", "AP", "CA"};
     for (int i = 0; i < 6; ++i) p.insert(QStringLiteral("SITUACAO%1").arg(i + 1), situacoes[i]);
     return p;
-}
-
-double median(std::vector<double> seconds) {
-    if (seconds.empty()) return 0;
-    std::sort(seconds.begin(), seconds.end());
-    return seconds[seconds.size() / 2];
 }
 
 void BM_RawListQuery(benchmark::State& state) {
