@@ -16,12 +16,14 @@ build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The local database with the demo plant, as the demo user.
-db: deps
+# Secrets are encrypted with the key in .local/secret.key (made when missing) unless
+# ZORVE_SECRET_KEY_FILE names another.
+db: build
 	@scripts/pg-local start
 	@eval "$$(scripts/pg-local env)" && \
 	  PGUSER=$$PGLOCAL_SUPERUSER PGPASSWORD=$$PGLOCAL_SUPERUSER_PASSWORD PGDATABASE=postgres \
 	  ZORVE_DEMO_USER=$$PGLOCAL_DEMO_USER ZORVE_DEMO_PASSWORD=$$PGLOCAL_DEMO_PASSWORD \
-	  scripts/db-build
+	  ZORVE_SECRET_TOOL=$(BUILD)/bin/zorve-secret scripts/db-build
 
 run: build db
 	@eval "$$(scripts/pg-local env)" && $(BUILD)/bin/suite-host pcorder --company 1

@@ -6,9 +6,11 @@ CREATE TABLE IF NOT EXISTS zorve_mat.integracao_api (
   nome              varchar(100) NOT NULL,
   url               varchar(500),
   usuario           varchar(100),
-  senha             varchar(200),
+  senha             text,
   dominio           varchar(100)
 );
+-- The password is kept in the secret store's encrypted form, longer than the value itself.
+ALTER TABLE zorve_mat.integracao_api ALTER COLUMN senha TYPE text;
 
 -- One row per resource (operation) of an API; stored_procedure is its path on a REST API.
 CREATE TABLE IF NOT EXISTS zorve_mat.integracao_recurso (

@@ -3,6 +3,7 @@
 #include "framework/C_DataModule_Library.h"
 #include "framework/C_Global.h"
 #include "platform/db/Query.h"
+#include "platform/secret/SecretStore.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Guard.h"
 
@@ -115,7 +116,10 @@ QLineEdit* TF_CEP::campoMaiusculo(const QString& objectName) {
 
 void TF_CEP::Inicializa() { Dados = TDadosCEP{}; }
 
-QString TF_CEP::hashAutenticacao() { return ValorConfiguracao(QStringLiteral("ws_cep_hash_aut")).toString(); }
+QString TF_CEP::hashAutenticacao() {
+    return secret::SecretStore::configured().open(ValorConfiguracao(QStringLiteral("ws_cep_hash_aut")).toString(),
+                                                  QStringLiteral("zorve.config_zorve.ws_cep_hash_aut"));
+}
 
 int TF_CEP::Consulta(const QString& pCEP) {
     Inicializa();

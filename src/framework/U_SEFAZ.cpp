@@ -4,6 +4,7 @@
 #include "framework/C_FuncoesTexto.h"
 #include "framework/U_CEP.h"
 #include "platform/db/Query.h"
+#include "platform/secret/SecretStore.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Guard.h"
 
@@ -99,7 +100,7 @@ struct TF_SEFAZ::Configuracao {
     QString base;
     QString grupo;
     QString usuario;
-    QString senha;
+    QString senha;  // as stored: opened only when the manager is called
 };
 
 TF_SEFAZ::TF_SEFAZ(QWidget* parent) : QDialog(parent) {
@@ -260,7 +261,7 @@ QString TF_SEFAZ::respostaDoGerenciador(const Configuracao& c, const QString& do
                     {QStringLiteral("CNPJConsCad"), documento}, {QStringLiteral("UF"), uf}};
     pedido.headers = {{"encode", "true"}, {"cnpj", c.cgc.toUtf8()}, {"grupo", c.grupo.toUtf8()}};
     pedido.user = c.usuario;
-    pedido.password = c.senha;
+    pedido.password = secret::SecretStore::configured().open(c.senha, QStringLiteral("zorve_nfe.parametros.edoc_senha"));
     const QString xml = QString::fromUtf8(net::HttpClient(OpcoesHttp).send(pedido).body);
     if (xml.size() <= kTamanhoMaximoCache && temElemento(QStringLiteral("cStat"), xml)) guardaEmCache(documento, uf, xml);
     return xml;

@@ -3,6 +3,8 @@
 #include "framework/U_CEP.h"
 #include "framework/U_SEFAZ.h"
 
+#include "platform/db/SqlText.h"
+#include "platform/secret/SecretStore.h"
 #include "platform/widgets/Guard.h"
 #include "support/DataModuleFixture.h"
 #include "support/LocalHttpServer.h"
@@ -83,7 +85,8 @@ protected:
                      "DELETE FROM zorve_fin.cliente; DELETE FROM zorve_nfe.parametros; DELETE FROM zorve_fis.empresa");
         db.adminExec("INSERT INTO zorve_fis.empresa (codigo_empresa, razao_social, cnpj) VALUES (1, 'FRIGO', '12345678000190')");
         configuraGerenciador(QStringLiteral("127.0.0.1"), server.baseUrl().section(u':', -1).toInt());
-        db.adminExec(QStringLiteral("UPDATE zorve.config_zorve SET ws_cep_host = '%1', ws_cep_hash_aut = 'H4SH-1'").arg(server.baseUrl()));
+        db.adminExec(QStringLiteral("UPDATE zorve.config_zorve SET ws_cep_host = %1, ws_cep_hash_aut = %2")
+                         .arg(::db::quotedLiteral(server.baseUrl()), ::db::quotedLiteral(selado("H4SH-1"))));
         PQclear(PQexec(conn, "SELECT set_config('zorve.empresa', '1', false)"));
     }
     void TearDown() override {
@@ -91,12 +94,14 @@ protected:
         DataModuleFixture::TearDown();
     }
 
-    static void configuraGerenciador(const QString& host, int porta) {
+    // The password as the database keeps it: encrypted with the run's key.
+    static void configuraGerenciador(const QString& host, int porta, const QString& senhaGravada = selado("S3nh@")) {
         TestDatabase::instance().adminExec(
             QStringLiteral("DELETE FROM zorve_nfe.parametros; INSERT INTO zorve_nfe.parametros"
                            " (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, edoc_senha)"
-                           " VALUES (1, '%1', %2, 'GRUPO 1', 'consulta', 'S3nh@')").arg(host).arg(porta));
+                           " VALUES (1, '%1', %2, 'GRUPO 1', 'consulta', %3)").arg(host).arg(porta).arg(db::quotedLiteral(senhaGravada)));
     }
+    static QString selado(const QString& valor) { return secret::SecretStore::configured().seal(valor); }
     static QString valor(const QString& sql) { return TestDatabase::instance().adminValue(sql); }
 
     LocalHttpServer server;
@@ -210,6 +215,30 @@ TEST_F(CadastroTest, SearchFailureReachesTheErrorHandlerAndKeepsTheGrid) {
 
     EXPECT_EQ(resultado, -2);
     EXPECT_EQ(erros, QStringList{"Serviço fora do ar"});
+}
+
+TEST_F(CadastroTest, HashThatCannotBeOpenedIsNamedAndNeverSent) {
+    QString alterado = selado("H4SH-1");
+    alterado[4] = alterado[4] == u'A' ? u'B' : u'A';
+    for (const QString& gravado : {QStringLiteral("H4SH-1"), alterado}) {
+        SCOPED_TRACE(gravado.toStdString());
+        erros.clear();
+        TestDatabase::instance().adminExec(
+            QStringLiteral("UPDATE zorve.config_zorve SET ws_cep_hash_aut = %1").arg(::db::quotedLiteral(gravado)));
+        TF_CEP cep;
+
+        EXPECT_EQ(cep.Consulta("01001-000"), 9);
+        ModalDriver driver([&](QWidget*) {
+            cep.B_Localizar->click();
+            QTest::keyClick(&cep, Qt::Key_Escape);
+        });
+        cep.Pesquisa();
+
+        ASSERT_EQ(erros.size(), 1);
+        EXPECT_TRUE(erros[0].contains("zorve.config_zorve.ws_cep_hash_aut")) << erros[0].toStdString();
+        EXPECT_FALSE(erros[0].contains("H4SH")) << erros[0].toStdString();
+        EXPECT_TRUE(server.requests().isEmpty());
+    }
 }
 
 // ---- taxpayer-registry lookup --------------------------------------------------------------
@@ -331,10 +360,31 @@ TEST_F(CadastroTest, FailuresGiveMinusOneWithTheReason) {
     configuraGerenciador(QStringLiteral("127.0.0.1"), porta);
     EXPECT_EQ(sefaz.ConsultaCNPJ(1, "98765432000198", "MS"), -1);
     EXPECT_TRUE(sefaz.XMLCadastro.MotivoRetorno.contains("conexão recusada")) << sefaz.XMLCadastro.MotivoRetorno.toStdString();
+    EXPECT_FALSE(sefaz.XMLCadastro.MotivoRetorno.contains("S3nh@")) << sefaz.XMLCadastro.MotivoRetorno.toStdString();
 
     TestDatabase::instance().adminExec("DELETE FROM zorve_nfe.parametros");
     EXPECT_EQ(sefaz.ConsultaCNPJ(1, "98765432000198", "MS"), -1);
     EXPECT_EQ(sefaz.XMLCadastro.MotivoRetorno, "Parametros NFE não configurado para a empresa");
+}
+
+// A password left in clear, altered since it was sealed or sealed under another key is
+// refused before anything is sent; the reason names the column, never a value.
+TEST_F(CadastroTest, PasswordThatCannotBeOpenedIsNamedAndNeverSent) {
+    QString alterado = selado("S3nh@");
+    alterado[4] = alterado[4] == u'A' ? u'B' : u'A';
+    const QString outraChave = secret::SecretStore(std::array<unsigned char, 32>{7}).seal("S3nh@");
+    const int porta = server.baseUrl().section(u':', -1).toInt();
+    for (const QString& gravado : {QStringLiteral("S3nh@"), alterado, outraChave}) {
+        SCOPED_TRACE(gravado.toStdString());
+        configuraGerenciador(QStringLiteral("127.0.0.1"), porta, gravado);
+        TF_SEFAZ sefaz;
+
+        EXPECT_EQ(sefaz.ConsultaCNPJ(1, "98765432000198", "MS"), -1);
+        const QString motivo = sefaz.XMLCadastro.MotivoRetorno;
+        EXPECT_TRUE(motivo.contains("zorve_nfe.parametros.edoc_senha")) << motivo.toStdString();
+        EXPECT_FALSE(motivo.contains("S3nh@")) << motivo.toStdString();
+        EXPECT_TRUE(server.requests().isEmpty());
+    }
 }
 
 TEST_F(CadastroTest, HttpsAddressKeepsItsSchemeAndTheCertificateIsVerified) {

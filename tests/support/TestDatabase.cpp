@@ -49,6 +49,7 @@ TestDatabase::TestDatabase() {
     template_ = env.value(QStringLiteral("template"));
     userA_ = {env.value(QStringLiteral("user_a")), env.value(QStringLiteral("password_a"))};
     userB_ = {env.value(QStringLiteral("user_b")), env.value(QStringLiteral("password_b"))};
+    qputenv("ZORVE_SECRET_KEY_FILE", env.value(QStringLiteral("secret_key_file")).toLocal8Bit());
     name_ = QStringLiteral("zt_%1_%2").arg(getpid()).arg(QString::number(qint64(time(nullptr)), 36));
 
     const std::unique_ptr<PGconn, decltype(&PQfinish)> admin(adminConnection(QStringLiteral("postgres")), PQfinish);
@@ -92,4 +93,14 @@ void TestDatabase::exportEnvironment(const Login& login) const {
     qputenv("PGDATABASE", name_.toUtf8());
     qputenv("PGUSER", login.user.toUtf8());
     qputenv("PGPASSWORD", login.password.toUtf8());
+}
+
+QProcessEnvironment TestDatabase::adminEnvironment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PGHOST"), host_);
+    env.insert(QStringLiteral("PGPORT"), port_);
+    env.insert(QStringLiteral("PGDATABASE"), name_);
+    env.insert(QStringLiteral("PGUSER"), adminUser_);
+    env.insert(QStringLiteral("PGPASSWORD"), adminPassword_);
+    return env;
 }

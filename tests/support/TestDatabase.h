@@ -1,11 +1,14 @@
 #pragma once
+#include <QProcessEnvironment>
 #include <QString>
 
 #include <libpq-fe.h>
 
 // The test process's own database, cloned from the run's template on first use and
 // dropped when the process ends. Tests log in as the run's ordinary users, never as an
-// owner or superuser; the administrator's connection only prepares and inspects.
+// owner or superuser; the administrator's connection only prepares and inspects. The
+// run's key of the secret store is named in the process's ZORVE_SECRET_KEY_FILE, as a
+// desk's setting names the plant's key.
 class TestDatabase {
 public:
     struct Login {
@@ -32,6 +35,9 @@ public:
     // Points libpq's environment (PGHOST, PGPORT, PGDATABASE, PGUSER, PGPASSWORD) at this
     // database as `login`, for code that opens connections of its own.
     void exportEnvironment(const Login& login) const;
+    // libpq's environment for a program run as the administrator on this database (the
+    // database scripts).
+    QProcessEnvironment adminEnvironment() const;
 
 private:
     TestDatabase();
