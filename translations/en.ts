@@ -2495,4 +2495,43 @@ The rural property has no buyer given.</translation>
         <translation>%1 of %2</translation>
     </message>
 </context>
+<context>
+    <name>secret</name>
+    <message>
+        <source>A chave dos segredos não está configurada: a variável %1 deve indicar o arquivo da chave.</source>
+        <translation>The secrets key is not configured: the variable %1 must name the key file.</translation>
+    </message>
+    <message>
+        <source>Não foi possível cifrar o segredo.</source>
+        <translation>The secret could not be encrypted.</translation>
+    </message>
+    <message>
+        <source>Não foi possível decifrar o segredo %1: a chave não é a que o cifrou ou o valor gravado foi alterado.</source>
+        <translation>The secret %1 could not be decrypted: the key is not the one that encrypted it or the stored value was altered.</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar a cifra dos segredos.</source>
+        <translation>The encryption of secrets could not be started.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo da chave dos segredos %1: %2</source>
+        <translation>The secrets key file %1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>O arquivo da chave dos segredos %1 não contém uma chave válida (32 bytes em base64).</source>
+        <translation>The secrets key file %1 does not hold a valid key (32 bytes in base64).</translation>
+    </message>
+    <message>
+        <source>O arquivo da chave dos segredos %1 não é um arquivo comum.</source>
+        <translation>The secrets key file %1 is not a regular file.</translation>
+    </message>
+    <message>
+        <source>O arquivo da chave dos segredos %1 pode ser lido por outros usuários; só o dono pode ter acesso a ele (chmod 600).</source>
+        <translation>The secrets key file %1 can be read by other users; only its owner may have access to it (chmod 600).</translation>
+    </message>
+    <message>
+        <source>O segredo %1 está gravado sem cifra; execute scripts/db-build para cifrá-lo.</source>
+        <translation>The secret %1 is stored unencrypted; run scripts/db-build to encrypt it.</translation>
+    </message>
+</context>
 </TS>

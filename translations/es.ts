@@ -2495,4 +2495,43 @@ La propiedad rural no posee el comprador informado.</translation>
         <translation>%1 de %2</translation>
     </message>
 </context>
+<context>
+    <name>secret</name>
+    <message>
+        <source>A chave dos segredos não está configurada: a variável %1 deve indicar o arquivo da chave.</source>
+        <translation>La clave de los secretos no está configurada: la variable %1 debe indicar el archivo de la clave.</translation>
+    </message>
+    <message>
+        <source>Não foi possível cifrar o segredo.</source>
+        <translation>No fue posible cifrar el secreto.</translation>
+    </message>
+    <message>
+        <source>Não foi possível decifrar o segredo %1: a chave não é a que o cifrou ou o valor gravado foi alterado.</source>
+        <translation>No fue posible descifrar el secreto %1: la clave no es la que lo cifró o el valor grabado fue alterado.</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar a cifra dos segredos.</source>
+        <translation>No fue posible iniciar el cifrado de los secretos.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo da chave dos segredos %1: %2</source>
+        <translation>No fue posible leer el archivo de la clave de los secretos %1: %2</translation>
+    </message>
+    <message>
+        <source>O arquivo da chave dos segredos %1 não contém uma chave válida (32 bytes em base64).</source>
+        <translation>El archivo de la clave de los secretos %1 no contiene una clave válida (32 bytes en base64).</translation>
+    </message>
+    <message>
+        <source>O arquivo da chave dos segredos %1 não é um arquivo comum.</source>
+        <translation>El archivo de la clave de los secretos %1 no es un archivo común.</translation>
+    </message>
+    <message>
+        <source>O arquivo da chave dos segredos %1 pode ser lido por outros usuários; só o dono pode ter acesso a ele (chmod 600).</source>
+        <translation>El archivo de la clave de los secretos %1 puede ser leído por otros usuarios; solo el dueño puede tener acceso a él (chmod 600).</translation>
+    </message>
+    <message>
+        <source>O segredo %1 está gravado sem cifra; execute scripts/db-build para cifrá-lo.</source>
+        <translation>El secreto %1 está grabado sin cifrar; ejecute scripts/db-build para cifrarlo.</translation>
+    </message>
+</context>
 </TS>
