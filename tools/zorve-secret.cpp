@@ -2,7 +2,8 @@
 //
 //   zorve-secret encrypt-stored SCHEMA.TABLE.COLUMN...
 //       encrypts, in one transaction, every value of those columns not yet in the stored
-//       form, in the database libpq's environment names (PGHOST, PGPORT, PGDATABASE, ...)
+//       form, in the database libpq's environment names (PGHOST, PGPORT, PGDATABASE, ...);
+//       changes nothing when a stored value does not open with the key
 //   zorve-secret seal
 //       reads one value from standard input and writes its stored form
 //
@@ -44,7 +45,12 @@ int encryptColumn(db::Database& database, const secret::SecretStore& store, cons
     int encrypted = 0;
     for (int row = 0; row < PQntuples(rows.get()); ++row) {
         const QString value = QString::fromUtf8(PQgetvalue(rows.get(), row, 1));
-        if (value.isEmpty() || secret::SecretStore::isSealed(value)) continue;
+        if (value.isEmpty()) continue;
+        // A value sealed under another key would leave the column with two keys: stop first.
+        if (secret::SecretStore::isSealed(value)) {
+            store.open(value, c.name);
+            continue;
+        }
         database.execute(update, {text(store.seal(value)), text(QString::fromUtf8(PQgetvalue(rows.get(), row, 0)))});
         ++encrypted;
     }

@@ -7,6 +7,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <cctype>
 #include <memory>
 #include <sys/stat.h>
 
@@ -58,7 +59,8 @@ SecretStore SecretStore::fromKeyFile(const QString& path) {
             tr("O arquivo da chave dos segredos %1 pode ser lido por outros usuários; só o dono pode ter acesso a ele (chmod 600).")
                 .arg(path));
     Wiped text{file.readAll()};
-    auto decoded = QByteArray::fromBase64Encoding(text.bytes.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
+    while (!text.bytes.isEmpty() && std::isspace(static_cast<unsigned char>(text.bytes.back()))) text.bytes.chop(1);
+    auto decoded = QByteArray::fromBase64Encoding(text.bytes, QByteArray::AbortOnBase64DecodingErrors);
     Wiped key{std::move(decoded.decoded)};
     if (!decoded || key.bytes.size() != qsizetype(kKeySize))
         throw SecretError(tr("O arquivo da chave dos segredos %1 não contém uma chave válida (32 bytes em base64).").arg(path));

@@ -211,4 +211,15 @@ TEST(SecretTool, DbBuildEncryptsTheClearSecretsInPlace) {
     ASSERT_EQ(again.exitCode, 0) << again.output.toStdString();
     EXPECT_FALSE(again.output.contains(QStringLiteral("encrypted"))) << again.output.toStdString();
     EXPECT_EQ(db.adminValue(QStringLiteral("SELECT senha FROM zorve_mat.integracao_api WHERE id_integracao_api = 72")), kept);
+
+    // Another key would mix two keys in the columns: nothing is encrypted.
+    QTemporaryDir dir;
+    env.insert(QStringLiteral("ZORVE_SECRET_KEY_FILE"), writeKeyFile(dir, kKeyText, kOwnerOnly));
+    db.adminExec(QStringLiteral("UPDATE zorve.config_zorve SET ws_cep_hash_aut = 'Hash-Cep-Novo'"));
+    const Finished otherKey = run(QStringLiteral(ZORVE_SOURCE_DIR "/scripts/db-build"), {QStringLiteral("--database"), db.name(),
+                                                                                        QStringLiteral("--no-demo")}, env);
+    EXPECT_NE(otherKey.exitCode, 0);
+    EXPECT_TRUE(otherKey.output.contains(QStringLiteral("zorve_nfe.parametros.edoc_senha"))) << otherKey.output.toStdString();
+    EXPECT_FALSE(otherKey.output.contains(QStringLiteral("Senha-Edoc-71"))) << otherKey.output.toStdString();
+    EXPECT_EQ(db.adminValue(QStringLiteral("SELECT ws_cep_hash_aut FROM zorve.config_zorve")), QStringLiteral("Hash-Cep-Novo"));
 }
