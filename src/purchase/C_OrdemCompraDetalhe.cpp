@@ -14,6 +14,8 @@
 #include <QStyle>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace {
 
 template <class T>
@@ -333,8 +335,13 @@ void TCF_OrdemCompraDetalhe::MontaCabecalho(db::DataSource* pedido) {
     SpeedButton14 = pesquisa(Panel5, "SpeedButton14", tr("Pesquisa Compradores"));
     DBTextComprador = texto(Panel5, "DBTextComprador", pedido, QStringLiteral("Comprador Ordem Compra"));
     auto* lblComprador = new QLabel(tr("Comprador"), Panel5);
-    // The label column of the header grid, so the buyer row lines up with the rows above.
-    const int larguraRotulo = fontMetrics().horizontalAdvance(tr("Propriedade")) + 2;
+    // The label column of the header grid, wide enough for the longest label in the chosen
+    // language, so the buyer and slaughter-responsible rows line up with the rows above.
+    int larguraRotulo = 0;
+    for (const QString& r : {tr("Número"), tr("Assessor"), tr("Pecuarista"), tr("Propriedade"), tr("Cidade"),
+                             tr("Comprador"), tr("Procedência"), tr("Moeda"), tr("Resp. Abate")})
+        larguraRotulo = std::max(larguraRotulo, fontMetrics().horizontalAdvance(r) + 4);
+    g->setColumnMinimumWidth(0, larguraRotulo);
     lblComprador->setFixedWidth(larguraRotulo);
     comprador->addWidget(lblComprador);
     comprador->addWidget(DBEdtComprador);
@@ -413,9 +420,10 @@ void TCF_OrdemCompraDetalhe::MontaCabecalho(db::DataSource* pedido) {
     prazos->addWidget(pnlOrdemRecebimento);
     pnlCartaoAssinatura = painel(TabGeral, "pnlCartaoAssinatura");
     auto* cartao = new QHBoxLayout(pnlCartaoAssinatura);
-    cartao->setContentsMargins(0, 0, 0, 0);
+    cartao->setContentsMargins(10, 6, 10, 6);
     pnlCartaoAssinatura->setAutoFillBackground(true);
     lblCartaoAssinatura = cria<QLabel>(pnlCartaoAssinatura, "lblCartaoAssinatura");
+    lblCartaoAssinatura->setAlignment(Qt::AlignCenter);
     cartao->addWidget(lblCartaoAssinatura);
     prazos->addWidget(pnlCartaoAssinatura);
     // The view button sits in the top tool bar, beside leaving, while a valid card is on file.

@@ -158,6 +158,30 @@ TEST_F(GridTest, WithoutDeclaredColumnsEveryVisibleFieldIsShown) {
     EXPECT_EQ(grid.model()->index(1, 1).data().toString(), QStringLiteral("1380,10"));
 }
 
+// Columns read whole: a width given too small for the title or the first rows' text grows,
+// and the grid's spare width goes to its last column.
+TEST_F(GridTest, ColumnsShowTheirWholeTitlesAndTextAndFillTheGrid) {
+    auto total = [this] {
+        int width = 0;
+        for (int c = 0; c < w.grid->columnCount(); ++c) width += w.grid->columnWidth(c);
+        return width;
+    };
+    EXPECT_EQ(total(), w.grid->viewport()->width());
+
+    const QFontMetrics titles = w.grid->horizontalHeader()->fontMetrics();
+    w.grid->addColumn(QStringLiteral("peso"), QStringLiteral("Peso Fazenda Líquido"), 20);
+    w.grid->addColumn(QStringLiteral("nome"), QStringLiteral("N"), 10);
+    animals.close();
+    animals.open();
+    QApplication::processEvents();
+
+    const int pesoFazenda = w.grid->columnCount() - 2;
+    const int nome = w.grid->columnCount() - 1;
+    EXPECT_GE(w.grid->columnWidth(pesoFazenda), titles.horizontalAdvance(QStringLiteral("Peso Fazenda Líquido")));
+    EXPECT_GE(w.grid->columnWidth(nome), w.grid->fontMetrics().horizontalAdvance(QStringLiteral("Vaca Mansa")));
+
+}
+
 TEST_F(GridTest, CellAndDatasetEditTheSameFieldInStep) {
     // Typed in the grid: the field has it; Enter moves on within the row, still editing.
     QLineEdit* editor = w.type(w.cell(1, QStringLiteral("peso")), QStringLiteral("1.234,5"));

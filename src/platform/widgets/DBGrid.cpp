@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -266,6 +267,7 @@ DBGrid::DBGrid(QWidget* parent)
     rows->setDefaultSectionSize(fontMetrics().height() + 6);
     rows->setFixedWidth(fontMetrics().height() + 4);
     rows->setHighlightSections(false);
+    titles->setStretchLastSection(true);
 
     connect(model_, &DatasetModel::columnSettingsChanged, this, &DBGrid::applyColumn);
     connect(model_, &QAbstractItemModel::columnsInserted, this, &DBGrid::showDatasetRow);
@@ -556,20 +558,51 @@ void DBGrid::applyColumns() {
     for (int c = 0; c < columnCount(); ++c) applyColumn(c);
 }
 
+// A column is at least as wide as its title and, up to a limit, as the text of the rows
+// shown first; the grid's spare width goes to its last column.
 void DBGrid::applyColumn(int index) {
     const QScopedValueRollback<bool> applying(applyingColumns_, true);
     const GridColumn& c = column(index);
     setColumnHidden(index, !c.visible());
-    setColumnWidth(index, c.width() > 0 ? c.width() : defaultWidth(c));
+    const int given = c.width() > 0 ? c.width() : defaultWidth(c);
+    setColumnWidth(index, std::max({given, titleWidth(c), contentWidth(index, std::max(given, kContentLimit))}));
 }
 
 // A column the user widens keeps its width when the rows are read again.
+// The last column's width follows the grid's, so it is not remembered.
 void DBGrid::rememberWidth(int column, int width) {
-    if (!applyingColumns_ && column >= 0 && column < columnCount() && width > 0) this->column(column).setWidth(width);
+    if (applyingColumns_ || column < 0 || column >= columnCount() || width <= 0) return;
+    if (column == horizontalHeader()->logicalIndex(horizontalHeader()->count() - 1 - lastHiddenColumns())) return;
+    this->column(column).setWidth(width);
+}
+
+int DBGrid::lastHiddenColumns() const {
+    int hidden = 0;
+    for (int v = horizontalHeader()->count() - 1; v >= 0 && isColumnHidden(horizontalHeader()->logicalIndex(v)); --v) ++hidden;
+    return hidden;
+}
+
+int DBGrid::titleWidth(const GridColumn& c) const {
+    QStyleOptionHeader option;
+    option.initFrom(horizontalHeader());
+    option.text = c.title();
+    option.fontMetrics = horizontalHeader()->fontMetrics();
+    const QSize size = style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), horizontalHeader());
+    return std::max(size.width(), option.fontMetrics.horizontalAdvance(c.title()) + 16);
+}
+
+// The widest text of the first rows, at most `limit` pixels.
+int DBGrid::contentWidth(int column, int limit) const {
+    const int rows = std::min(model_->rowCount(), kContentSampleRows);
+    const QFontMetrics metrics = fontMetrics();
+    int widest = 0;
+    for (int row = 0; row < rows && widest < limit; ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(model_->index(row, column).data().toString()) + 12);
+    return std::min(widest, limit);
 }
 
 int DBGrid::defaultWidth(const GridColumn& c) const {
-    const int title = horizontalHeader()->fontMetrics().horizontalAdvance(c.title()) + 16;
+    const int title = titleWidth(c);
     if (c.isCheck()) return std::max(title, 40);
     int characters = 12;
     if (const db::Field* f = c.field()) {

@@ -105,7 +105,12 @@ private:
     void applyColumn(int column);
     void applyColumns();
     int defaultWidth(const GridColumn& column) const;
+    int titleWidth(const GridColumn& column) const;
+    int contentWidth(int column, int limit) const;
+    static constexpr int kContentSampleRows = 50;
+    static constexpr int kContentLimit = 320;
     void rememberWidth(int column, int width);
+    int lastHiddenColumns() const;
     void styleCell(QStyleOptionViewItem* option, const QModelIndex& index) const;
 
     DatasetModel* model_;
