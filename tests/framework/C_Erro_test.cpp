@@ -137,12 +137,14 @@ TEST_F(ErroTest, InconsistencyFailuresAreShownAfterTheClearing) {
         const char* name;
         QString failure;
         bool clearingBroken;
+        bool disconnected;
         QStringList shown;  // what each window that came up showed, in order
     };
     const std::vector<Case> cases{
-        {"recording fails", badDate, false, {recordFailure}},
-        {"clearing fails", valid, true, {listing, clearingFailure}},
-        {"both fail", badDate, true, {recordFailure, clearingFailure}},
+        {"recording fails", badDate, false, false, {recordFailure}},
+        {"clearing fails", valid, true, false, {listing, clearingFailure}},
+        {"both fail", badDate, true, false, {recordFailure, clearingFailure}},
+        {"the same failure twice is shown once", valid, false, true, {QStringLiteral("não está conectado")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,7 +166,9 @@ TEST_F(ErroTest, InconsistencyFailuresAreShownAfterTheClearing) {
             drivers.push_back(std::make_unique<ModalDriver>(note, 500));
         };
         drivers.push_back(std::make_unique<ModalDriver>(note, 2000));
+        if (c.disconnected) DataModule_Library->Database1.detach();
         dialog.Translate(std::make_exception_ptr(std::runtime_error(c.failure.toStdString())));
+        if (c.disconnected) DataModule_Library->Database1.attach(conn);
 
         ASSERT_EQ(seen.size(), c.shown.size()) << seen.join(u'|').toStdString();
         for (qsizetype i = 0; i < seen.size(); ++i) EXPECT_TRUE(seen[i].contains(c.shown[i])) << seen[i].toStdString();
