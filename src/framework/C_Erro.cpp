@@ -2,6 +2,7 @@
 
 #include "framework/C_DataModule_Library.h"
 #include "framework/U_ProcessarContabilizacaoInconsistencia.h"
+#include "platform/core/Abort.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/widgets/Guard.h"
@@ -136,6 +137,7 @@ void TF_Erro::processInconsistencies(const QString& technical) {
     };
     try {
         listInconsistencies(technical);
+    } catch (const Abort&) {  // refused after its own message
     } catch (...) {
         keepFailure(std::current_exception());
     }
