@@ -9,6 +9,10 @@ constexpr double Padding = 0.8;
 
 }  // namespace
 
+bool ColunasListagem::Inclui(const QStringList& campos, const QString& fieldName) {
+    return campos.isEmpty() || campos.contains(fieldName, Qt::CaseInsensitive);
+}
+
 ColunasListagem::ColunasListagem(TF_Relatorio_Default5& report, report::Band& header, report::Band& detail)
     : report_(report), header_(header), detail_(detail) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 class TF_Relatorio_Default5;
@@ -17,6 +18,10 @@ class Band;
 class ColunasListagem {
 public:
     ColunasListagem(TF_Relatorio_Default5& report, report::Band& header, report::Band& detail);
+
+    // Whether a listing limited to `campos` (field names, case ignored; none: no limit)
+    // prints the column of `fieldName`.
+    static bool Inclui(const QStringList& campos, const QString& fieldName);
 
     // `widthPixels` is the grid column's width on the screen.
     void Adiciona(const QString& caption, int widthPixels, db::Dataset* dataset, const QString& fieldName,

@@ -6,6 +6,7 @@
 #include "framework/U_FiltroGlobal.h"
 #include "framework/U_Listagem.h"
 #include "framework/U_Listagem5.h"
+#include "framework/U_Preview.h"
 #include "platform/db/SqlText.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Guard.h"
@@ -193,11 +194,12 @@ void TF_EntryGrid2::B_PrintClick() {
     const QString titulo = QStringLiteral("Listagem ") + windowTitle();
     if (Grid) ImprimeListagem(*Grid, titulo);
     else if (DBGrid* grade = cxGridTV ? cxGridTV : cxGridBandTV) ImprimeListagem5(*grade, titulo);
+    else if (Report) TF_Preview().Execute(*Report);
 }
 
 void TF_EntryGrid2::ImprimeListagem(DBGrid& grade, const QString& titulo) {
     auto listagem = std::make_unique<TF_Listagem>();
-    listagem->CriaRelatorio(&grade);
+    listagem->CriaRelatorio(&grade, ReportFields);
     listagem->QRLabel1->setText(titulo);
     listagem->Preview();
 }
@@ -205,7 +207,8 @@ void TF_EntryGrid2::ImprimeListagem(DBGrid& grade, const QString& titulo) {
 void TF_EntryGrid2::ImprimeListagem5(DBGrid& grade, const QString& titulo) {
     auto listagem = std::make_unique<TF_Listagem5>();
     listagem->CriaRelatorio(&grade, &grade == cxGridTV ? TF_Listagem5::Visao::TableView
-                                                       : TF_Listagem5::Visao::BandedTableView);
+                                                       : TF_Listagem5::Visao::BandedTableView,
+                            ReportFields);
     listagem->QRLabel1->setText(titulo);
     listagem->Preview();
 }

@@ -3,12 +3,16 @@
 #include "platform/db/Query.h"
 
 #include <QString>
+#include <QStringList>
 
 class DBGrid;
 class GridColumn;
 class QAction;
 class QMenu;
 class QPushButton;
+namespace report {
+class Report;
+}
 
 // The older list window base: the descendant hands it its main query. It filters through
 // the condition-text filter dialog and keeps the last condition, order and extra condition
@@ -28,12 +32,18 @@ public:
     bool NO_Delete = false;
     // The query filtering and sorting rewrite; MainTable unless set.
     db::Query* MainTableFiltro = nullptr;
+    // A descendant's own report, which "&Imprime" previews when no grid is set; the
+    // descendant owns it.
+    report::Report* Report = nullptr;
     DBGrid* Grid = nullptr;
     DBGrid* cxGridTV = nullptr;
     DBGrid* cxGridBandTV = nullptr;
     // The descendant's main query, assigned before the window is shown; the descendant
     // owns it, and it closes when the descendant goes.
     db::Query* MainTable = nullptr;
+    // The fields whose grid columns the listing prints (case ignored); empty: every column
+    // the listing takes.
+    QStringList ReportFields;
     QString Log_Zorve;
 
     QPushButton* B_Novo;

@@ -5,6 +5,7 @@
 #include "framework/C_SingleFormKeys.h"
 #include "framework/U_FiltroGlobal2.h"
 #include "framework/U_Listagem5.h"
+#include "framework/U_Preview.h"
 #include "platform/db/SqlText.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Guard.h"
@@ -243,13 +244,15 @@ QString TF_EntryGrid5::TituloListagem() const { return tr("Listagem ") + windowT
 void TF_EntryGrid5::B_PrintClick() {
     DBGrid* grade = Grid ? Grid : cxGridTV ? cxGridTV : cxGridBandTV;
     if (grade) ImprimeListagem5(*grade, TituloListagem());
+    else if (Report) TF_Preview().Execute(*Report);
 }
 
 void TF_EntryGrid5::ImprimeListagem5(DBGrid& grade, const QString& titulo) {
     auto listagem = std::make_unique<TF_Listagem5>();
     listagem->CriaRelatorio(&grade, &grade == cxGridTV       ? TF_Listagem5::Visao::TableView
                                     : &grade == cxGridBandTV ? TF_Listagem5::Visao::BandedTableView
-                                                             : TF_Listagem5::Visao::Grade);
+                                                             : TF_Listagem5::Visao::Grade,
+                            ReportFields);
     listagem->QRLabel1->setText(titulo);
     listagem->Preview();
 }

@@ -6,6 +6,7 @@
 #include "platform/db/UpdateSql.h"
 
 #include <QString>
+#include <QStringList>
 
 class DBGrid;
 class EnterMovesOn;
@@ -14,6 +15,9 @@ class QAction;
 class QMenu;
 class QPushButton;
 class TF_FiltroGlobal2;
+namespace report {
+class Report;
+}
 
 // What the user may not do in the session's current window (true = denied), as the server
 // answers: a flag is denied exactly when it reads 1.
@@ -69,10 +73,16 @@ public:
     QAction* Imprime1;
     QAction* Sair1;
 
+    // A descendant's own report, which "&Imprime" previews when no grid is set; the
+    // descendant owns it.
+    report::Report* Report = nullptr;
     // The grid "&Imprime" lists: the first of them that is set.
     DBGrid* Grid = nullptr;
     DBGrid* cxGridTV = nullptr;
     DBGrid* cxGridBandTV = nullptr;
+    // The fields whose grid columns the listing prints (case ignored); empty: every column
+    // the listing takes. Lets a descendant leave columns out of the printout only.
+    QStringList ReportFields;
     // An audit description of the row a descendant deletes.
     QString Log_Zorve;
 

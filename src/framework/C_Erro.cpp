@@ -2,6 +2,7 @@
 
 #include "framework/C_DataModule_Library.h"
 #include "framework/U_ProcessarContabilizacaoInconsistencia.h"
+#include "platform/core/Abort.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/widgets/Guard.h"
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -125,27 +127,39 @@ void TF_Erro::showMessage(const QString& technical) {
 }
 
 // The inconsistencies are recorded for this session, listed when there are any, and
-// cleared whatever happens.
+// cleared whatever happens. A failure on the way is shown to the user afterwards, in the
+// order it happened; the same failure twice (a lost connection, say) is shown once.
 void TF_Erro::processInconsistencies(const QString& technical) {
-    struct ClearOnExit {
-        ~ClearOnExit() {
-            try {
-                db::Query(Data_Base(), {QStringLiteral("SELECT zorve_fis.pkg_inconsistencia_contabil_zera_inconsistencia()")}).execSql();
-            } catch (const std::exception& e) {
-                qWarning("Inconsistências contábeis não foram limpas: %s", e.what());
-            }
-        }
-    } clear;
+    QStringList failures;
+    const auto keepFailure = [&failures](const std::exception_ptr& failure) {
+        const QString text = technicalMessage(failure);
+        if (!failures.contains(text)) failures << text;
+    };
+    try {
+        listInconsistencies(technical);
+    } catch (const Abort&) {  // refused after its own message
+    } catch (...) {
+        keepFailure(std::current_exception());
+    }
+    try {
+        db::Query(Data_Base(), {QStringLiteral("SELECT zorve_fis.pkg_inconsistencia_contabil_zera_inconsistencia()")}).execSql();
+    } catch (...) {
+        keepFailure(std::current_exception());
+    }
+    for (const QString& failure : failures) showMessage(failure);
+}
+
+void TF_Erro::listInconsistencies(const QString& technical) {
     db::Query record(Data_Base(), {QStringLiteral("SELECT zorve_fis.pkg_inconsistencia_contabil_grava_inconsistencia(:mensagem)")});
     record.paramByName(QStringLiteral("mensagem")).setAsString(technical);
     record.execSql();
 
     const std::unique_ptr<TF_ProcessarContabilizacaoInconsistencia> window(new TF_ProcessarContabilizacaoInconsistencia());
     F_ProcessarContabilizacaoInconsistencia = window.get();
+    const auto release = qScopeGuard([] { F_ProcessarContabilizacaoInconsistencia = nullptr; });
     window->Q_Inconsistencia.close();
     window->Q_Inconsistencia.open();
     if (!window->Q_Inconsistencia.isEmpty()) window->exec();
-    F_ProcessarContabilizacaoInconsistencia = nullptr;
 }
 
 void TF_Erro::SpeedButton1Click() { accept(); }

@@ -38,6 +38,7 @@ private:
     void Copiarinformaestcnicas1Click();
     void showMessage(const QString& technical);
     void processInconsistencies(const QString& technical);
+    void listInconsistencies(const QString& technical);
     void retranslate();
 
     QString sMensagemTecnica;

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QUrl>
@@ -65,12 +66,19 @@ TF_Print_Form5::TF_Print_Form5(QWidget* parent) : TF_Global_Form5(parent) {
     B_Exportar->setVisible(false);
     B_Envia->setVisible(false);
     new EnterMovesOn(this, true);
+    PrintDialog1 = new QPrintDialog(&Printer, this);
+    PrintDialog1->setObjectName(QStringLiteral("PrintDialog1"));
+    PrintDialog1->setOption(QAbstractPrintDialog::PrintPageRange);
 
     QCoreApplication::processEvents();
     connect(B_Visualiza, &QPushButton::clicked, this, guard([this] { ExecutaVisualiza(); }));
     connect(B_Imprime, &QPushButton::clicked, this, guard([this] { ExecutaImprime(); }));
     connect(B_Sair, &QPushButton::clicked, this, [this] { close(); });
 }
+
+void TF_Print_Form5::B_ConfiguraClick() { PrintDialog1->exec(); }
+
+void TF_Print_Form5::ToolButton6Click() { close(); }
 
 void TF_Print_Form5::B_VisualizaClick(QObject*) {}
 void TF_Print_Form5::B_ImprimeClick(QObject*) {}

@@ -1,8 +1,10 @@
 #pragma once
 #include "framework/C_Global_Form5.h"
 
+#include <QPrinter>
 #include <QString>
 
+class QPrintDialog;
 class QPushButton;
 
 namespace db {
@@ -36,6 +38,10 @@ public:
     int forma_exportar = 0;
     QString caminho;
 
+    // The window's printer and its print dialog, which lets the user pick pages by number.
+    QPrinter Printer{QPrinter::HighResolution};
+    QPrintDialog* PrintDialog1;
+
     // Shows the report in a preview window of its own, freed afterwards.
     void Preview(QObject* Sender, report::Report& ppRelatorio);
     // The first `NumeroTotalColunas` fields (0: all) into a new workbook saved as `caminho`,
@@ -50,6 +56,12 @@ public:
     void exportar_pdf(report::Report& ppRelatorio, const QString& caminho);
     // The export window for this dataset and report, modally.
     void exportar_relatorio(db::Dataset& Q_Registro, report::Report& ppRelatorio, int NumeroTotalColunas);
+
+    // For descendants that add a printer set-up button: the print dialog on the window's
+    // printer, which keeps what the user chose there.
+    void B_ConfiguraClick();
+    // Closes the window, as "&Sair" does.
+    void ToolButton6Click();
 
 protected:
     virtual void B_VisualizaClick(QObject* Sender);

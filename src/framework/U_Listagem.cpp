@@ -11,13 +11,13 @@ TF_Listagem::TF_Listagem() {
     DetailBand1->background = Qt::white;
 }
 
-void TF_Listagem::CriaRelatorio(DBGrid* Grid) {
+void TF_Listagem::CriaRelatorio(DBGrid* Grid, const QStringList& campos) {
     dataset = Grid->dataset();
     if (!dataset) return;
     ColunasListagem columns(*this, *ColumnHeaderBand1, *DetailBand1);
     for (int i = 0; i < Grid->columnCount(); ++i) {
         const GridColumn& column = Grid->column(i);
-        if (!column.visible()) continue;
+        if (!column.visible() || !ColunasListagem::Inclui(campos, column.fieldName())) continue;
         const QVariant titleAlignment = Grid->model()->headerData(i, Qt::Horizontal, Qt::TextAlignmentRole);
         const Qt::Alignment captionAlignment =
             titleAlignment.isValid() ? Qt::Alignment(titleAlignment.toInt()) & Qt::AlignHorizontal_Mask : Qt::AlignLeft;

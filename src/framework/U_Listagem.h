@@ -12,5 +12,6 @@ public:
     report::Band* ColumnHeaderBand1;
     report::Band* DetailBand1;
 
-    void CriaRelatorio(DBGrid* Grid);
+    // `campos`, when not empty, limits the listing to the columns of the fields it names.
+    void CriaRelatorio(DBGrid* Grid, const QStringList& campos = {});
 };

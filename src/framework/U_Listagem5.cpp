@@ -27,13 +27,14 @@ TF_Listagem5::TF_Listagem5() {
     DetailBand1->background = Qt::white;
 }
 
-void TF_Listagem5::CriaRelatorio(DBGrid* Grid, Visao visao) {
+void TF_Listagem5::CriaRelatorio(DBGrid* Grid, Visao visao, const QStringList& campos) {
     dataset = Grid->dataset();
     if (!dataset) return;
     ColunasListagem columns(*this, *ColumnHeaderBand1, *DetailBand1);
     for (int i = 0; i < Grid->columnCount(); ++i) {
         const GridColumn& column = Grid->column(i);
         if (visao == Visao::BandedTableView && !column.visible()) continue;
+        if (!ColunasListagem::Inclui(campos, column.fieldName())) continue;
         const Qt::Alignment alignment = rightAligned(column.field(), visao) ? Qt::AlignRight : Qt::AlignLeft;
         const int width = column.width() > 0 ? column.width() : std::max(Grid->columnWidth(i), 64);
         columns.Adiciona(column.title(), width, dataset, column.fieldName(), column.displayFormat(), alignment, alignment);

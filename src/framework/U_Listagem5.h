@@ -19,5 +19,6 @@ public:
     // table view).
     enum class Visao { Grade, TableView, BandedTableView };
 
-    void CriaRelatorio(DBGrid* Grid, Visao visao = Visao::Grade);
+    // `campos`, when not empty, limits the listing to the columns of the fields it names.
+    void CriaRelatorio(DBGrid* Grid, Visao visao = Visao::Grade, const QStringList& campos = {});
 };

@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -121,6 +122,59 @@ TEST_F(ErroTest, PostingFailureWithoutInconsistenciesShowsNothing) {
     dialog.Translate(std::make_exception_ptr(std::runtime_error("CTB_ONLINE")));
     EXPECT_FALSE(driver.ran());
     EXPECT_EQ(inconsistencies(), 0);
+}
+
+// A failure while recording, listing or clearing the inconsistencies reaches the user in
+// the error dialog, after the clearing has been tried.
+TEST_F(ErroTest, InconsistencyFailuresAreShownAfterTheClearing) {
+    const QString valid = QStringLiteral(
+        "CTB_ONLINE [{\"codigo_empresa\": 1, \"data\": \"2026-12-01\", \"chave\": \"NF 9\", \"descricao_erro\": \"sem conta\"}]");
+    const QString badDate = QStringLiteral("CTB_ONLINE [{\"codigo_empresa\": 1, \"data\": \"ontem\"}]");
+    const QString listing = QStringLiteral("F_ProcessarContabilizacaoInconsistencia");
+    const QString recordFailure = QStringLiteral("\"ontem\"");
+    const QString clearingFailure = QStringLiteral("zera_inconsistencia() does not exist");
+    struct Case {
+        const char* name;
+        QString failure;
+        bool clearingBroken;
+        bool disconnected;
+        QStringList shown;  // what each window that came up showed, in order
+    };
+    const std::vector<Case> cases{
+        {"recording fails", badDate, false, false, {recordFailure}},
+        {"clearing fails", valid, true, false, {listing, clearingFailure}},
+        {"both fail", badDate, true, false, {recordFailure, clearingFailure}},
+        {"the same failure twice is shown once", valid, false, true, {QStringLiteral("não está conectado")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& db = TestDatabase::instance();
+        const QString zera = QStringLiteral("zorve_fis.pkg_inconsistencia_contabil_zera_inconsistencia");
+        if (c.clearingBroken) db.adminExec(QStringLiteral("ALTER FUNCTION %1() RENAME TO pkg_inconsistencia_contabil_fora").arg(zera));
+        const auto restore = qScopeGuard([&] {
+            if (c.clearingBroken)
+                db.adminExec(QStringLiteral("ALTER FUNCTION zorve_fis.pkg_inconsistencia_contabil_fora() RENAME TO %1")
+                                 .arg(zera.section(u'.', 1)));
+        });
+
+        // Notes and closes every modal window that comes up.
+        QStringList seen;
+        std::vector<std::unique_ptr<ModalDriver>> drivers;
+        std::function<void(QWidget*)> note = [&](QWidget* w) {
+            seen << (w == &dialog ? dialog.Memo1->toPlainText() : w->objectName());
+            w->close();
+            drivers.push_back(std::make_unique<ModalDriver>(note, 500));
+        };
+        drivers.push_back(std::make_unique<ModalDriver>(note, 2000));
+        if (c.disconnected) DataModule_Library->Database1.detach();
+        dialog.Translate(std::make_exception_ptr(std::runtime_error(c.failure.toStdString())));
+        if (c.disconnected) DataModule_Library->Database1.attach(conn);
+
+        ASSERT_EQ(seen.size(), c.shown.size()) << seen.join(u'|').toStdString();
+        for (qsizetype i = 0; i < seen.size(); ++i) EXPECT_TRUE(seen[i].contains(c.shown[i])) << seen[i].toStdString();
+        EXPECT_EQ(inconsistencies(), c.clearingBroken && c.failure == valid ? 1 : 0);
+        db::Query(DataModule_Library->Database1, {QStringLiteral("DELETE FROM zorve_fis.inconsistencia_contabilizacao")}).execSql();
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -162,6 +163,43 @@ TEST(Report, AGrowingMemoMakesItsBandTallerAndPushesTheNextRowDown) {
     ASSERT_NE(second, items.end());
     EXPECT_GT(items[0].rect.height(), 15) << "the memo wraps over several lines";
     EXPECT_GE(second->rect.top(), items[0].rect.bottom() - 0.01) << "the next row starts below the memo";
+}
+
+TEST(Report, AMemoTallerThanAPageGoesOnOverThePagesBelowTheirHeaders) {
+    LotListing listing(3);
+    QStringList words;
+    for (int i = 1; i <= 350; ++i) words << QStringLiteral("o%1").arg(i, 3, 10, QLatin1Char('0'));
+    listing.lots.first();
+    listing.lots.edit();
+    listing.lots.fieldByName(QStringLiteral("OBS")).setAsString(words.join(u' '));
+    listing.lots.post();
+    auto* memo = listing.report.band(BandType::Detail)->add<DBText>(QStringLiteral("obs"), &listing.lots, QStringLiteral("OBS"));
+    memo->geometry = QRectF(90, 0, 15, 5);
+    memo->stretch = true;
+
+    QTemporaryDir dir;
+    const QString path = writeToPdf(listing.report, dir);
+    const QString text = pdfText(path);
+    const int pages = pdfPageCount(path);
+    ASSERT_GE(pages, 3);
+    qsizetype at = 0;
+    for (const QString& word : words) {
+        const qsizetype found = text.indexOf(word, at);
+        ASSERT_GE(found, 0) << word.toStdString() << " is missing or out of order";
+        at = found + word.size();
+    }
+    EXPECT_GT(text.indexOf(QStringLiteral("2.000,50")), at) << "the next row follows the memo's end";
+
+    const QStringList pageTexts = text.split(u'\f');
+    for (int p = 1; p < pages; ++p) {
+        SCOPED_TRACE(p + 1);
+        const QString& page = pageTexts[p];
+        EXPECT_TRUE(page.contains(QStringLiteral("Página: %1 de %2").arg(p + 1).arg(pages)));
+        const qsizetype headers = page.indexOf(QStringLiteral("Peso"));
+        ASSERT_GE(headers, 0) << "the column header repeats";
+        EXPECT_LT(page.indexOf(QStringLiteral("Relação de Lotes")), headers);
+        EXPECT_LT(headers, page.indexOf(QRegularExpression(QStringLiteral("o\\d{3}")))) << "the memo goes on below the headers";
+    }
 }
 
 TEST(Report, CopiesOnAPageAndSubReportsPrintInTheirPlaces) {

@@ -10,6 +10,7 @@
 #include "platform/widgets/DBGrid.h"
 #include "support/DataModuleFixture.h"
 #include "support/PdfText.h"
+#include "support/ModalDriver.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedDialogs.h"
 
@@ -19,8 +20,12 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -129,6 +134,42 @@ TEST_F(PrintFormTest, ASecondClickWhileTheHandlerRunsDoesNothing) {
     EXPECT_EQ(counting.runs, 3) << "a failed handler frees the button";
     EXPECT_FALSE(counting.B_Exportar->isVisible());
     EXPECT_EQ(counting.windowTitle(), QStringLiteral("Relatorio"));
+}
+
+// The set-up button's print dialog works on the window's printer: pages chosen by number and
+// copies stay with the printer when the user confirms, and nothing changes on Cancel.
+TEST_F(PrintFormTest, ThePrintDialogSetsUpTheWindowsPrinter) {
+    form.Printer.setOutputFileName(dir.filePath(QStringLiteral("impressora.pdf")));
+    const auto choose = [&](int from, int to, int copies, bool confirm) {
+        ModalDriver driver([&](QWidget* w) {
+            ASSERT_EQ(w, static_cast<QWidget*>(form.PrintDialog1));
+            auto* range = w->findChild<QRadioButton*>(QStringLiteral("printRange"));
+            ASSERT_TRUE(range && range->isEnabled()) << "pages may be chosen by number";
+            range->setChecked(true);
+            w->findChild<QSpinBox*>(QStringLiteral("to"))->setValue(to);
+            w->findChild<QSpinBox*>(QStringLiteral("from"))->setValue(from);
+            w->findChild<QSpinBox*>(QStringLiteral("copies"))->setValue(copies);
+            if (confirm) form.PrintDialog1->accept();
+            else form.PrintDialog1->reject();
+        });
+        form.B_ConfiguraClick();
+        EXPECT_TRUE(driver.ran());
+    };
+
+    choose(2, 3, 2, true);
+    EXPECT_EQ(form.Printer.printRange(), QPrinter::PageRange);
+    EXPECT_EQ(form.Printer.fromPage(), 2);
+    EXPECT_EQ(form.Printer.toPage(), 3);
+    EXPECT_EQ(form.Printer.copyCount(), 2);
+
+    choose(4, 5, 7, false);
+    EXPECT_EQ(form.Printer.fromPage(), 2);
+    EXPECT_EQ(form.Printer.toPage(), 3);
+    EXPECT_EQ(form.Printer.copyCount(), 2);
+
+    form.show();
+    form.ToolButton6Click();
+    EXPECT_FALSE(form.isVisible());
 }
 
 TEST_F(PrintFormTest, ExportarExcel2WritesTypedCellsIntoTheSheetRelatorioAndOffersToOpenIt) {

@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <stdexcept>
@@ -121,6 +122,44 @@ void TextElement::place(const Report& report, QPointF origin, Page& page) const 
         item.descent = toMm(metrics.descent());
     }
     if (item.text.isEmpty() && item.pageField == PageItem::PageField::None && !item.background.isValid()) return;
+    page.items.push_back(std::move(item));
+}
+
+QStringList TextElement::wrappedLines(const Report& report) const {
+    const double width = toDots(geometry.width() - 2 * padding);
+    QTextOption option(alignment);
+    option.setWrapMode(QTextOption::WordWrap);
+    QStringList lines;
+    for (const QString& paragraph : printText(report).split(u'\n')) {
+        if (paragraph.isEmpty()) {
+            lines << QString();
+            continue;
+        }
+        QTextLayout layout(paragraph, font, &measureDevice());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            QString text = paragraph.mid(line.textStart(), line.textLength());
+            while (text.endsWith(u' ')) text.chop(1);
+            lines << text;
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+double TextElement::lineHeight() const { return toMm(metrics().lineSpacing()); }
+
+void TextElement::placeLines(QPointF origin, double top, const QStringList& lines, Page& page) const {
+    PageItem item;
+    item.rect = QRectF(origin + QPointF(geometry.x() + padding, top),
+                       QSizeF(geometry.width() - 2 * padding, static_cast<double>(lines.size()) * lineHeight()));
+    item.font = font;
+    item.color = color;
+    item.background = background;
+    item.flags = int(alignment);  // already broken into lines: wrapping again could add one
+    item.text = lines.join(u'\n');
     page.items.push_back(std::move(item));
 }
 
@@ -314,12 +353,17 @@ private:
         placeBand(*band, report, left);
     }
 
-    // Places a band whose hook already ran: on this page when it fits, else on the next.
+    // Places a band whose hook already ran: on this page when it fits, else on the next;
+    // split over pages when even a page of its own is too short.
     void placeBand(Band& band, Report& report, double left) {
         const double height = bandHeight(band, report);
         if (!pageTop_ && y_ + height > footerTop()) {
             finishPage();
             newPage();
+        }
+        if (y_ + height > footerTop() && splits(band)) {
+            placeSplit(band, report, left);
+            return;
         }
         placeElements(band, report, left, height);
         const double bandTop = y_;
@@ -343,16 +387,82 @@ private:
 
     void placeElements(const Band& band, const Report& report, double left, double height) {
         Page& page = out_.pages[static_cast<size_t>(page_)];
-        if (band.background.isValid()) {
-            PageItem fill;
-            fill.kind = PageItem::Kind::Box;
-            fill.rect = QRectF(left, y_, report_.printableWidth() - (left - report_.margins.left()), height);
-            fill.background = band.background;
-            fill.penWidth = 0;
-            page.items.push_back(std::move(fill));
-        }
+        fillBand(band, left, height, page, page.items.size());
         for (const auto& e : band.elements())
             if (e->visible) e->place(report, QPointF(left, y_), page);
+    }
+
+    // The band's background under the items placed from `firstItem` on.
+    void fillBand(const Band& band, double left, double height, Page& page, size_t firstItem) const {
+        if (!band.background.isValid()) return;
+        PageItem fill;
+        fill.kind = PageItem::Kind::Box;
+        fill.rect = QRectF(left, y_, report_.printableWidth() - (left - report_.margins.left()), height);
+        fill.background = band.background;
+        fill.penWidth = 0;
+        page.items.insert(page.items.begin() + static_cast<std::ptrdiff_t>(firstItem), std::move(fill));
+    }
+
+    static const TextElement* growingText(const Element& element) {
+        const auto* text = dynamic_cast<const TextElement*>(&element);
+        return text && text->stretch ? text : nullptr;
+    }
+
+    // Whether a band can go on over pages: it has a growing text and no sub-report (which
+    // flows over pages by itself).
+    static bool splits(Band& band) {
+        bool growing = false;
+        for (const auto& e : band.elements()) {
+            if (!e->visible) continue;
+            if (e->asSubReport()) return false;
+            growing = growing || growingText(*e);
+        }
+        return growing;
+    }
+
+    // A band taller than a page: its other elements and the first lines of its growing texts
+    // on this page, the remaining lines on the next pages, below their page and column
+    // headers (at least one line a page, so that it always ends).
+    void placeSplit(const Band& band, const Report& report, double left) {
+        struct Rest {
+            const TextElement* text;
+            QStringList lines;
+        };
+        std::vector<Rest> rests;
+        for (const auto& e : band.elements())
+            if (const TextElement* text = e->visible ? growingText(*e) : nullptr) rests.push_back({text, text->wrappedLines(report)});
+
+        for (bool first = true;; first = false) {
+            Page& page = out_.pages[static_cast<size_t>(page_)];
+            const size_t firstItem = page.items.size();
+            const double room = footerTop() - y_;
+            double used = first ? std::min(room, band.height) : 0;
+            if (first)
+                for (const auto& e : band.elements())
+                    if (e->visible && !growingText(*e)) e->place(report, QPointF(left, y_), page);
+            bool more = false;
+            for (Rest& rest : rests) {
+                if (rest.lines.isEmpty()) continue;
+                const double top = first ? rest.text->geometry.y() : 0;
+                const double lineHeight = rest.text->lineHeight();
+                qsizetype fit = std::max<qsizetype>(static_cast<qsizetype>((room - top) / lineHeight + 1e-6), first ? 0 : 1);
+                fit = std::min(fit, rest.lines.size());
+                if (fit > 0) {
+                    rest.text->placeLines(QPointF(left, y_), top, rest.lines.first(fit), page);
+                    used = std::max(used, top + static_cast<double>(fit) * lineHeight);
+                    rest.lines.remove(0, fit);
+                }
+                more = more || !rest.lines.isEmpty();
+            }
+            fillBand(band, left, more ? room : used, page, firstItem);
+            pageTop_ = false;
+            if (!more) {
+                y_ += used;
+                return;
+            }
+            finishPage();
+            newPage();
+        }
     }
 
     void printSubReport(SubReport& sub, double left) {

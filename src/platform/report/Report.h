@@ -12,6 +12,7 @@
 #include <QPageSize>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -74,8 +75,14 @@ public:
     virtual QString printText(const Report& report) const = 0;
 
 private:
+    friend class Layouter;
     double printHeight(const Report& report) const override;
     void place(const Report& report, QPointF origin, Page& page) const override;
+    // A growing text's lines as it wraps at its width, and the height of one line.
+    QStringList wrappedLines(const Report& report) const;
+    double lineHeight() const;
+    // Places `lines` of the text, `top` millimetres below the band's origin.
+    void placeLines(QPointF origin, double top, const QStringList& lines, Page& page) const;
     virtual PageItem::PageField pageField() const { return PageItem::PageField::None; }
     // The font measured at the layout's resolution; kept while the font stays the same.
     const QFontMetricsF& metrics() const;
@@ -185,6 +192,8 @@ enum class BandType { Title, PageHeader, ColumnHeader, GroupHeader, Detail, Grou
 
 // A strip of the page printed as a whole. Its height grows with growing texts and
 // sub-reports; a band that does not fit in what is left of the page goes to the next one.
+// A band taller than a whole page is split: its growing texts go on, line by line, on the
+// next pages, below their page and column headers.
 class Band {
 public:
     Band(BandType type, double height) : type(type), height(height) {}
