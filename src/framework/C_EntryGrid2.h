@@ -89,5 +89,4 @@ private:
     void MontaBotoes();
     void MontaMenu();
     void Filtra(const QString& condicaoExtra, bool oculto);
-    void AbreFiltrada(db::Query& query);
 };
