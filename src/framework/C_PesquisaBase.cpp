@@ -48,16 +48,6 @@ QString identificadorSql(const QString& nome) {
     return u'"' + QString(nome).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
-QString textoLiteralLike(const QString& texto) {
-    QString literal;
-    literal.reserve(texto.size());
-    for (const QChar c : texto) {
-        if (c == u'\\' || c == u'%' || c == u'_') literal += u'\\';
-        literal += c;
-    }
-    return literal;
-}
-
 CursorEspera::CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 CursorEspera::~CursorEspera() { QApplication::restoreOverrideCursor(); }
 

@@ -30,10 +30,6 @@ inline const QString kClausulaOrderBy = QStringLiteral("/* Clausula ORDER BY */"
 // A column name as a quoted SQL identifier (double quotes inside it doubled).
 QString identificadorSql(const QString& nome);
 
-// The typed text as a LIKE pattern that matches it literally: '%', '_' and the escape
-// character itself lose their special meaning (the server's default LIKE escape is '\').
-QString textoLiteralLike(const QString& texto);
-
 // The hourglass while a search or a sort runs.
 class CursorEspera {
 public:
