@@ -7,7 +7,6 @@
 #include <QVariant>
 #include <QVector>
 
-
 class QCheckBox;
 class QGroupBox;
 class QListWidget;

@@ -57,7 +57,7 @@ public:
     // Fields (";"-separated) that identify a row, for refreshRecord.
     void setKeyFields(const QString& names) { keyFields_ = names; }
 
-    // A read-only query runs its statement (open, refresh, refreshRecord, execSql) in a
+    // A read-only query runs its statement (open, refreshRecord, execSql) in a
     // read-only transaction of its own, or behind a savepoint of the caller's transaction
     // set read-only, undone once the rows are fetched: whatever its text calls can neither
     // write nor leave anything behind. For texts that hold a condition the user wrote. The
