@@ -2056,6 +2056,18 @@ The rural property has no buyer given.</translation>
         <source>Finalizado</source>
         <translation>Ends with</translation>
     </message>
+    <message>
+        <source>Data Inválida!
+Formato válido : DD/MM/AAAA</source>
+        <translation>Invalid date!
+Valid format: DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>Número Inválido!
+Formato válido : 1.234,56</source>
+        <translation>Invalid number!
+Valid format: 1.234,56</translation>
+    </message>
 </context>
 <context>
     <name>TF_Preview</name>

@@ -2056,6 +2056,18 @@ La propiedad rural no posee el comprador informado.</translation>
         <source>Finalizado</source>
         <translation>Termina</translation>
     </message>
+    <message>
+        <source>Data Inválida!
+Formato válido : DD/MM/AAAA</source>
+        <translation>¡Fecha inválida!
+Formato válido : DD/MM/AAAA</translation>
+    </message>
+    <message>
+        <source>Número Inválido!
+Formato válido : 1.234,56</source>
+        <translation>¡Número inválido!
+Formato válido : 1.234,56</translation>
+    </message>
 </context>
 <context>
     <name>TF_Preview</name>

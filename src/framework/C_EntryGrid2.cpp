@@ -131,32 +131,19 @@ void TF_EntryGrid2::Filtra(const QString& condicaoExtra, bool oculto) {
     dialogo->ListFieldOrderSelect->addItems(SeparaTextoVirgulas(ULTIMO_ORDER_BY_Filtro));
 
     const QString novo = dialogo->Filtro(*MainTableFiltro, oculto);
-    const QVector<TF_FiltroGlobal::ParametroSalvo> parametros = dialogo->ParametersValues;
-    const QString criterio = dialogo->MemoWhere->toPlainText();
+    if (novo.compare(anterior, Qt::CaseInsensitive) == 0) return;
+    ULTIMO_CRITERIO_Filtro = dialogo->MemoWhere->toPlainText();
     QStringList ordem;
     for (int i = 0; i < dialogo->ListFieldOrderSelect->count(); ++i) ordem << dialogo->ListFieldOrderSelect->item(i)->text();
-    const QString extra = dialogo->CONDICAO_EXTRA;
-    dialogo.reset();
-
-    if (novo.compare(anterior, Qt::CaseInsensitive) == 0) return;
-    ULTIMO_CRITERIO_Filtro = criterio;
     ULTIMO_ORDER_BY_Filtro = JuntaTextoVirgulas(ordem);
-    if (oculto) ULTIMA_CONDICAO_EXTRA = extra;
+    if (oculto) ULTIMA_CONDICAO_EXTRA = dialogo->CONDICAO_EXTRA;
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    MainTableFiltro->sql().setText(novo);
-    for (const TF_FiltroGlobal::ParametroSalvo& salvo : parametros) {
-        if (db::Param* p = MainTableFiltro->findParam(salvo.nome)) {
-            p->setDataType(salvo.tipo);
-            p->setValue(salvo.valor);
-        }
-    }
-    AbreFiltrada(*MainTableFiltro);
+    dialogo->AplicaComando(*MainTableFiltro);
+    dialogo.reset();
+    MainTableFiltro->open();
 }
-
-// The filtered query holds the condition the user wrote: it is read read-only.
-void TF_EntryGrid2::AbreFiltrada(db::Query& query) { TF_FiltroGlobal::AbreSomenteLeitura(query); }
 
 void TF_EntryGrid2::OnCliqueTitulo(const GridColumn& Column) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -177,17 +164,13 @@ void TF_EntryGrid2::OnCliqueTitulo(const GridColumn& Column) {
     query->sql().setText(texto);
     query->sql().add(kClausulaOrderBy);
     query->sql().add(QStringLiteral("ORDER BY ") + nome + direcao);
-    if (query == MainTableFiltro) {
-        AbreFiltrada(*query);
-        ULTIMO_ORDER_BY_Filtro = nome;
-    } else {
-        query->open();
-    }
+    query->open();
+    if (query == MainTableFiltro) ULTIMO_ORDER_BY_Filtro = nome;
 }
 
 void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica) {
     MainTable->setKeyFields(pChaveUnica);
-    TF_FiltroGlobal::ExecutaSomenteLeitura(*MainTable->database(), [this] { MainTable->refreshRecord(); });
+    MainTable->refreshRecord();
 }
 
 void TF_EntryGrid2::B_PrintClick() {

@@ -99,5 +99,4 @@ private:
     void MontaBotoes();
     void MontaMenu();
     void Filtra(const QString& condicaoExtra, bool oculto);
-    void AbreFiltrada(db::Query& query);
 };

@@ -1,6 +1,7 @@
 #include "framework/C_PesquisaBase.h"
 
 #include "framework/C_DataModule_Library.h"
+#include "platform/db/TypedComparison.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Guard.h"
 
@@ -19,12 +20,21 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <stdexcept>
 
 namespace {
 
 // The parameter that carries the typed value of a search.
 const QString kValorPesquisa = QStringLiteral("VALOR_PESQUISA");
+
+// The LIKE-type operators and how each matches the typed text.
+std::optional<db::TextMatch> comparacaoDeTexto(const QString& operador) {
+    if (operador == QLatin1String("Contendo")) return db::TextMatch::Contains;
+    if (operador == QLatin1String("Iniciado")) return db::TextMatch::StartsWith;
+    if (operador == QLatin1String("Finalizado")) return db::TextMatch::EndsWith;
+    return std::nullopt;
+}
 
 int ultimaLinhaCom(const QStringList& linhas, const QString& marcador) {
     for (int i = static_cast<int>(linhas.size()) - 1; i >= 0; --i)
@@ -36,16 +46,6 @@ int ultimaLinhaCom(const QStringList& linhas, const QString& marcador) {
 
 QString identificadorSql(const QString& nome) {
     return u'"' + QString(nome).replace(u'"', QStringLiteral("\"\"")) + u'"';
-}
-
-QString textoLiteralLike(const QString& texto) {
-    QString literal;
-    literal.reserve(texto.size());
-    for (const QChar c : texto) {
-        if (c == u'\\' || c == u'%' || c == u'_') literal += u'\\';
-        literal += c;
-    }
-    return literal;
 }
 
 CursorEspera::CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -195,17 +195,22 @@ TF_PesquisaOperador::TF_PesquisaOperador(QWidget* parent, const QString& botaoPe
     ligaTextoPesquisa(Word_Search);
 }
 
-TF_PesquisaOperador::TPredicado TF_PesquisaOperador::Predicado(const QString& operador, const QString& valor) {
+TF_PesquisaOperador::TPredicado TF_PesquisaOperador::Predicado(const QString& operador, const QString& valor,
+                                                                db::FieldType tipo) {
     const QString parametro = u':' + kValorPesquisa;
-    const QString texto = valor.trimmed();
-    if (operador == QLatin1String("Contendo"))
-        return {QStringLiteral("LIKE ") + parametro, u'%' + textoLiteralLike(texto) + u'%'};
-    if (operador == QLatin1String("Iniciado")) return {QStringLiteral("LIKE ") + parametro, textoLiteralLike(texto) + u'%'};
-    if (operador == QLatin1String("Finalizado")) return {QStringLiteral("LIKE ") + parametro, u'%' + textoLiteralLike(texto)};
+    TPredicado predicado{QString(), db::Param(kValorPesquisa)};
+    if (const std::optional<db::TextMatch> like = comparacaoDeTexto(operador)) {
+        predicado.texto = QStringLiteral("LIKE ") + parametro;
+        predicado.valor.setAsString(db::likePattern(valor, tipo, *like));
+        return predicado;
+    }
     static const QStringList comparacoes{QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="),
                                          QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("<>")};
-    if (comparacoes.contains(operador)) return {operador + u' ' + parametro, texto};
-    throw std::invalid_argument("Operador de pesquisa desconhecido: " + operador.toStdString());
+    if (!comparacoes.contains(operador))
+        throw std::invalid_argument("Operador de pesquisa desconhecido: " + operador.toStdString());
+    predicado.texto = operador + u' ' + parametro;
+    db::setTypedValue(predicado.valor, valor.trimmed(), tipo);
+    return predicado;
 }
 
 QStringList TF_PesquisaOperador::consultaEnvolvida(const QString& select) {
@@ -233,23 +238,41 @@ void TF_PesquisaOperador::abreComCondicao(QStringList linhas) {
     const int o = ultimaLinhaCom(linhas, kClausulaOrderBy);
     if (o > w) linhas.remove(w, o - w);
 
-    const QString operador = ComboBox2->currentData().toString();
-    const TPredicado predicado = Predicado(operador, textoNoCaso(Word_Search->text()));
-    const bool comparaTexto = predicado.texto.startsWith(QLatin1String("LIKE"));
-    linhas.insert(w, kClausulaWhere);
-    linhas.insert(w + 1, QStringLiteral("WHERE ") + expressaoColuna(comparaTexto) + u' ' + predicado.texto);
-
     db::Query& q = Query();
+    q.close();  // a search that fails leaves the grid empty
+    const db::Field* campo = q.findField(ComboBox1->currentText());
+    const db::FieldType tipo = campo ? campo->dataType() : db::FieldType::Unknown;
+    const QString operador = ComboBox2->currentData().toString();
+    const TPredicado predicado = PredicadoDigitado(operador, textoNoCaso(Word_Search->text()), tipo);
+    linhas.insert(w, kClausulaWhere);
+    linhas.insert(w + 1, QStringLiteral("WHERE ") + expressaoColuna(tipo, comparacaoDeTexto(operador).has_value()) + u' ' +
+                             predicado.texto);
+
     q.sql().setLines(linhas);
-    q.paramByName(kValorPesquisa).setAsString(predicado.valor);
+    q.paramByName(kValorPesquisa) = predicado.valor;
     q.open();
 }
 
-// Numbers and dates are compared as text with LIKE and under a case function, as the
-// database of the original system converted them implicitly.
-QString TF_PesquisaOperador::expressaoColuna(bool comparaTexto) const {
+// Predicado, with a number or date the user typed wrongly told in the user's words.
+TF_PesquisaOperador::TPredicado TF_PesquisaOperador::PredicadoDigitado(const QString& operador, const QString& valor,
+                                                                       db::FieldType tipo) const {
+    try {
+        return Predicado(operador, valor, tipo);
+    } catch (const db::InvalidTypedValue& e) {
+        const QString mensagem = e.kind() == db::InvalidTypedValue::Kind::Date
+                                     ? tr("Data Inválida!\nFormato válido : DD/MM/AAAA")
+                                     : tr("Número Inválido!\nFormato válido : 1.234,56");
+        throw std::runtime_error(mensagem.toStdString());
+    }
+}
+
+// A number or a date is compared with the value read from the typed text, or searched in
+// the text the user reads; case does not apply to either. Other columns are compared as
+// text, under the case function chosen.
+QString TF_PesquisaOperador::expressaoColuna(db::FieldType tipo, bool comparaTexto) const {
     const QString coluna = identificadorSql(ComboBox1->currentText());
-    const QString comoTexto = QStringLiteral("CAST(%1 AS text)").arg(coluna);
+    if (db::comparesAsNumber(tipo) || db::comparesAsDate(tipo)) return comparaTexto ? db::readableText(coluna, tipo) : coluna;
+    const QString comoTexto = db::readableText(coluna, tipo);
     if (RadioMaiuscula->isChecked()) return QStringLiteral("upper(%1)").arg(comoTexto);
     if (RadioMinuscula->isChecked()) return QStringLiteral("lower(%1)").arg(comoTexto);
     return comparaTexto ? comoTexto : coluna;

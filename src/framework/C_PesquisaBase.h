@@ -30,10 +30,6 @@ inline const QString kClausulaOrderBy = QStringLiteral("/* Clausula ORDER BY */"
 // A column name as a quoted SQL identifier (double quotes inside it doubled).
 QString identificadorSql(const QString& nome);
 
-// The typed text as a LIKE pattern that matches it literally: '%', '_' and the escape
-// character itself lose their special meaning (the server's default LIKE escape is '\').
-QString textoLiteralLike(const QString& texto);
-
 // The hourglass while a search or a sort runs.
 class CursorEspera {
 public:
@@ -100,18 +96,22 @@ protected:
 // The search panel of TF_PesquisaGlobal2, TF_PesquisaGlobal5 and TF_PesquisaGlobal5Report:
 // the column (ComboBox1), the operator (ComboBox2), the typed value (Word_Search) and how
 // case is compared. The search rewrites the query's WHERE part after its WHERE marker;
-// the value always reaches the server as a bound parameter.
+// the value always reaches the server as a bound parameter. Numbers are typed with a
+// decimal comma and dates as dd/mm/yyyy, as in the filter dialogs.
 class TF_PesquisaOperador : public TF_PesquisaBase {
     Q_OBJECT
 public:
     // The SQL that follows the column expression, and the value its parameter takes.
     struct TPredicado {
         QString texto;
-        QString valor;
+        db::Param valor;
     };
     // `operador` is one of "Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">",
-    // ">=", "<>"; the value is trimmed.
-    static TPredicado Predicado(const QString& operador, const QString& valor);
+    // ">=", "<>"; the value is trimmed. On a number or date column (`tipo`) the value is
+    // read as the user types it (db::setTypedValue, db::likePattern); a value that cannot be
+    // read throws db::InvalidTypedValue.
+    static TPredicado Predicado(const QString& operador, const QString& valor,
+                                db::FieldType tipo = db::FieldType::String);
 
     QFrame* Panel_Pesquisa;
     QComboBox* ComboBox1;
@@ -151,6 +151,7 @@ protected:
     void retranslate() override;
 
 private:
-    QString expressaoColuna(bool comparaTexto) const;
+    TPredicado PredicadoDigitado(const QString& operador, const QString& valor, db::FieldType tipo) const;
+    QString expressaoColuna(db::FieldType tipo, bool comparaTexto) const;
     QString textoNoCaso(const QString& texto) const;
 };

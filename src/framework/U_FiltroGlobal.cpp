@@ -2,7 +2,6 @@
 
 #include "framework/C_DataModule_Library.h"
 #include "platform/core/Abort.h"
-#include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/SqlText.h"
 #include "platform/widgets/Dialogs.h"
@@ -25,7 +24,6 @@
 namespace {
 
 const QString kDesc = QStringLiteral(" desc");
-const char* const kSavepointFiltro = "zorve_filtro";
 
 bool nomeSimples(const QString& nome) {
     static const QRegularExpression simples(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
@@ -103,6 +101,7 @@ QPushButton* botao(const QString& nome, const QString& texto, QWidget* parent) {
 
 TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent)
     : TF_Global_Form(parent), Query1(Data_Base(), {}, QStringLiteral("Query1")) {
+    Query1.setReadOnly(true);
     setObjectName(QStringLiteral("F_FiltroGlobal"));
     setWindowTitle(tr("Filtro"));
     B_OK = addToolButton(QStringLiteral("B_OK"), tr("&OK"), tr("Aplicar o filtro"));
@@ -349,6 +348,7 @@ void TF_FiltroGlobal::B_OKClick() {
     const QString condicao = Condicao();
     const QString ordem = AjustaOrdenacao();
     TestaComando(condicao, ordem);
+    ComCondicao_ = !condicao.isEmpty();
     ResultCommand = QStringLiteral("SELECT * FROM ( ") + SQL_MAINTABLE + QStringLiteral(") X");
     if (!condicao.isEmpty()) ResultCommand += QStringLiteral(" where ") + condicao;
     if (!ordem.isEmpty()) ResultCommand += QStringLiteral("/* Clausula ORDER BY */ order by ") + ordem;
@@ -401,41 +401,26 @@ void TF_FiltroGlobal::TestaComando(const QString& condicao, const QString& ordem
     teste += condicao.isEmpty() ? QStringLiteral(" where 1 = 0") : QStringLiteral(" where ") + condicao + QStringLiteral(" and 1 = 0");
     if (!ordem.isEmpty()) teste += QStringLiteral("/* Clausula ORDER BY */ order by ") + ordem;
     Query1.sql().setText(teste);
-    for (const ParametroSalvo& salvo : ParametersValues) {
-        if (db::Param* p = Query1.findParam(salvo.nome)) {
-            p->setValue(salvo.valor);
-            p->setDataType(salvo.tipo);
-        }
-    }
+    DevolveParametros(Query1);
     try {
-        AbreSomenteLeitura(Query1);
+        Query1.open();
     } catch (const std::exception& e) {
         MostraErroFiltro(QString::fromStdString(e.what()));
     }
     Query1.close();
 }
 
-void TF_FiltroGlobal::AbreSomenteLeitura(db::Query& query) {
-    ExecutaSomenteLeitura(*query.database(), [&query] { query.open(); });
+void TF_FiltroGlobal::AplicaComando(db::Query& query) const {
+    query.sql().setText(ResultCommand);
+    DevolveParametros(query);
+    query.setReadOnly(ComCondicao_);
 }
 
-void TF_FiltroGlobal::ExecutaSomenteLeitura(db::Database& base, const std::function<void()>& leitura) {
-    const bool transacaoPropria = !base.inTransaction();
-    if (transacaoPropria) base.startTransaction();
-    else base.savepoint(QLatin1String(kSavepointFiltro));
-    auto desfaz = [&] {
-        if (transacaoPropria) base.rollback();
-        else base.rollbackToSavepoint(QLatin1String(kSavepointFiltro));
-    };
-    try {
-        // Sent straight on the connection: behind the statement savepoint the dataset layer
-        // puts around each statement, the setting would end with that savepoint.
-        const db::PgResult somenteLeitura = db::adoptResult(PQexec(base.connection(), "SET TRANSACTION READ ONLY"));
-        db::throwIfFailed(base.connection(), somenteLeitura.get());
-        leitura();
-    } catch (...) {
-        desfaz();
-        throw;
+void TF_FiltroGlobal::DevolveParametros(db::Query& query) const {
+    for (const ParametroSalvo& salvo : ParametersValues) {
+        if (db::Param* p = query.findParam(salvo.nome)) {
+            p->setValue(salvo.valor);
+            p->setDataType(salvo.tipo);
+        }
     }
-    desfaz();
 }

@@ -7,8 +7,6 @@
 #include <QVariant>
 #include <QVector>
 
-#include <functional>
-
 class QCheckBox;
 class QGroupBox;
 class QListWidget;
@@ -22,8 +20,8 @@ class QTabWidget;
 //
 // The condition is SQL text typed by the user, so it is confined: a scan that knows quoted
 // text refuses ";", comments, dollar quoting and any ")" that would close the wrapper, and
-// the text runs only inside a read-only transaction (AbreSomenteLeitura), so it can neither
-// write nor reach past the list's own query.
+// the text runs only in read-only queries (db::Query::setReadOnly), so it can neither write
+// nor reach past the list's own query.
 class TF_FiltroGlobal : public TF_Global_Form {
     Q_OBJECT
 public:
@@ -46,13 +44,10 @@ public:
     // A LIKE fragment: 1 starts with, 2 contains, 3 ends with the value asked.
     QString ExpressaoLike(int opcao);
 
-    // Opens a query whose text holds a condition of this dialog: inside a read-only
-    // transaction of its own, or behind a savepoint of the caller's transaction, undone
-    // once the rows are fetched. The list window opens the filtered query through here.
-    static void AbreSomenteLeitura(db::Query& query);
-    // Runs `leitura` the same way: anything it reads with such a condition (a row read
-    // again, for one) runs read-only and leaves nothing behind.
-    static void ExecutaSomenteLeitura(db::Database& base, const std::function<void()>& leitura);
+    // Puts ResultCommand and the list query's saved parameters into `query` (the list
+    // window's filtered query). While the command holds a condition the query is read-only,
+    // whatever reopens it (a re-sort, a row read again); without one it is not.
+    void AplicaComando(db::Query& query) const;
 
     QString SQLCommand;
     QString ResultCommand;
@@ -108,8 +103,11 @@ private:
     QString Condicao() const;
     QString AjustaOrdenacao() const;
     void TestaComando(const QString& condicao, const QString& ordem);
+    void DevolveParametros(db::Query& query) const;
 
     db::Query* MTable = nullptr;
     QString StrWhere;
+    // Whether ResultCommand holds a condition.
+    bool ComCondicao_ = false;
     db::Query Query1;
 };

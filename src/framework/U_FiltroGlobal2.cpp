@@ -5,11 +5,11 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/SqlScanner.h"
+#include "platform/db/TypedComparison.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Guard.h"
 
-#include <QDate>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -32,24 +33,23 @@ struct Operador {
     const char* nome;
     const char* sql;
     Valores valores;
-    const char* antes;   // wildcard put before the typed text
-    const char* depois;  // and after it
+    std::optional<db::TextMatch> like;  // a LIKE-type search: how the typed text is matched
 };
 
 // In the order the drop-down list shows them.
 const Operador kOperadores[] = {
-    {"CONTENDO", "LIKE", Valores::Um, "%", "%"},
-    {"DENTRO", "IN", Valores::Lista, "", ""},
-    {"DIFERENTE", "<>", Valores::Um, "", ""},
-    {"ENTRE", "BETWEEN", Valores::Dois, "", ""},
-    {"FINALIZADO", "LIKE", Valores::Um, "%", ""},
-    {"IGUAL", "=", Valores::Um, "", ""},
-    {"INICIADO", "LIKE", Valores::Um, "", "%"},
-    {"MAIOR", ">", Valores::Um, "", ""},
-    {"MAIOR IGUAL", ">=", Valores::Um, "", ""},
-    {"MENOR", "<", Valores::Um, "", ""},
-    {"MENOR IGUAL", "<=", Valores::Um, "", ""},
-    {"NULO", "IS NULL", Valores::Nenhum, "", ""},
+    {"CONTENDO", "LIKE", Valores::Um, db::TextMatch::Contains},
+    {"DENTRO", "IN", Valores::Lista, {}},
+    {"DIFERENTE", "<>", Valores::Um, {}},
+    {"ENTRE", "BETWEEN", Valores::Dois, {}},
+    {"FINALIZADO", "LIKE", Valores::Um, db::TextMatch::EndsWith},
+    {"IGUAL", "=", Valores::Um, {}},
+    {"INICIADO", "LIKE", Valores::Um, db::TextMatch::StartsWith},
+    {"MAIOR", ">", Valores::Um, {}},
+    {"MAIOR IGUAL", ">=", Valores::Um, {}},
+    {"MENOR", "<", Valores::Um, {}},
+    {"MENOR IGUAL", "<=", Valores::Um, {}},
+    {"NULO", "IS NULL", Valores::Nenhum, {}},
 };
 
 const Operador* operadorChamado(const QString& nome) {
@@ -58,9 +58,11 @@ const Operador* operadorChamado(const QString& nome) {
     return nullptr;
 }
 
-bool ehLike(const Operador& o) { return qstrcmp(o.sql, "LIKE") == 0; }
-
-bool ehData(db::FieldType tipo) { return tipo == db::FieldType::DateTime || tipo == db::FieldType::Date; }
+// A DENTRO list is split at semicolons when it holds one, so that its elements may hold a
+// comma ("1,5; 2,25"); otherwise at commas.
+QStringList elementosDaLista(const QString& texto) {
+    return texto.split(texto.contains(u';') ? u';' : u',');
+}
 
 void preencheLista(db::MemTable& lista, const QStringList& valores) {
     lista.emptyTable();
@@ -175,9 +177,21 @@ void TF_FiltroGlobal2::Filtro(db::Query& MTable) {
     if (exec() != QDialog::Accepted) return;
 
     const PartesSql partes = SeparaSql(MTable.sql().lines());
-    const Criterios criterios = MontaCriterios(MTable, PrefixoParametros(partes));
-    if (TestaCriterio(partes, criterios)) AplicaCriterio(MTable, partes, criterios);
+    const std::optional<Criterios> criterios = LeCriterios(MTable, PrefixoParametros(partes));
+    if (criterios && TestaCriterio(partes, *criterios)) AplicaCriterio(MTable, partes, *criterios);
     else Dialogs::error(tr("Erro no Critério de Seleção!"));
+}
+
+// The criteria, or none when a value typed for a number cannot be read. A date that cannot
+// be read ends the action after its own message.
+std::optional<TF_FiltroGlobal2::Criterios> TF_FiltroGlobal2::LeCriterios(const db::Query& MTable, const QString& prefixo) {
+    try {
+        return MontaCriterios(MTable, prefixo);
+    } catch (const db::InvalidTypedValue& e) {
+        if (e.kind() == db::InvalidTypedValue::Kind::Number) return std::nullopt;
+        Dialogs::error(tr("Data Inválida!\n\rFormato válido : DD/MM/AAAA"));
+        throw Abort();
+    }
 }
 
 void TF_FiltroGlobal2::CarregaCampos(const db::Query& MTable) {
@@ -257,16 +271,13 @@ TF_FiltroGlobal2::Criterios TF_FiltroGlobal2::MontaCriterios(const db::Query& MT
         const QString conector = linha == 0 ? QString()
                                  : valor(linha, "CONECTOR").trimmed() == QLatin1String("OU") ? QStringLiteral("OR")
                                                                                            : QStringLiteral("AND");
-        QString texto = valor(linha, "VALOR1");
-        if (ehLike(*operador)) {
-            texto = texto.trimmed();
-            if (campo.dataType() == db::FieldType::String) texto = db::likeLiteral(texto);
-            texto = QLatin1String(operador->antes) + texto + QLatin1String(operador->depois);
-        }
-
+        const QString texto = valor(linha, "VALOR1");
+        // A LIKE-type search on a number or a date looks into the text the user reads.
+        const QString coluna = operador->like ? db::readableText(db::quotedIdentifier(campo.fieldName()), campo.dataType())
+                                              : db::quotedIdentifier(campo.fieldName());
         QStringList marcadores;
         auto acrescenta = [&](const QString& t) {
-            AcrescentaValor(criterios, prefixo, campo, t);
+            AcrescentaValor(criterios, prefixo, campo, t, operador->like);
             marcadores << u':' + criterios.parametros.back().name();
         };
         switch (operador->valores) {
@@ -278,7 +289,7 @@ TF_FiltroGlobal2::Criterios TF_FiltroGlobal2::MontaCriterios(const db::Query& MT
             acrescenta(valor(linha, "VALOR2"));
             break;
         case Valores::Lista:
-            for (const QString& elemento : texto.split(u','))
+            for (const QString& elemento : elementosDaLista(texto))
                 acrescenta(elemento.trimmed());
             break;
         case Valores::Nenhum:
@@ -286,30 +297,18 @@ TF_FiltroGlobal2::Criterios TF_FiltroGlobal2::MontaCriterios(const db::Query& MT
         }
         const QString valores = operador->valores == Valores::Lista ? u'(' + marcadores.join(QStringLiteral(", ")) + u')'
                                                                      : marcadores.join(QStringLiteral(" AND "));
-        criterios.linhas << QStringLiteral("%1  %2 %3 %4")
-                                .arg(conector, db::quotedIdentifier(campo.fieldName()), QLatin1String(operador->sql), valores)
-                                .trimmed();
+        criterios.linhas << QStringLiteral("%1  %2 %3 %4").arg(conector, coluna, QLatin1String(operador->sql), valores).trimmed();
     }
     return criterios;
 }
 
-// A text field takes the text; a date field the text read as dd/mm/yyyy; any other field
-// the trimmed text, which the server converts to the field's type.
+// A LIKE-type search binds the typed text as its pattern; any other comparison binds the
+// text as typed for a text field, and the number or date read from it for the others.
 void TF_FiltroGlobal2::AcrescentaValor(Criterios& criterios, const QString& prefixo, const db::Field& campo,
-                                       const QString& texto) {
+                                       const QString& texto, std::optional<db::TextMatch> like) {
     db::Param parametro(prefixo + QString::number(criterios.parametros.size() + 1));
-    if (ehData(campo.dataType())) {
-        const QDate data = QDate::fromString(texto.trimmed(), QStringLiteral("d/M/yyyy"));
-        if (!data.isValid()) {
-            Dialogs::error(tr("Data Inválida!\n\rFormato válido : DD/MM/AAAA"));
-            throw Abort();
-        }
-        parametro.setAsDate(data);
-    } else if (campo.dataType() == db::FieldType::String) {
-        parametro.setAsString(texto);
-    } else {
-        parametro.setAsString(texto.trimmed());
-    }
+    if (like) parametro.setAsString(db::likePattern(texto, campo.dataType(), *like));
+    else db::setTypedValue(parametro, texto, campo.dataType());
     criterios.parametros.push_back(parametro);
 }
 

@@ -4,9 +4,11 @@
 #include "platform/db/MemTable.h"
 #include "platform/db/Param.h"
 #include "platform/db/Query.h"
+#include "platform/db/TypedComparison.h"
 
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class DBGrid;
@@ -18,6 +20,8 @@ class QToolButton;
 // an operator and the values typed. "&OK" writes the rows as the list query's WHERE clause
 // (field names quoted as identifiers, every value a bound parameter), tries the new text on
 // the server and reopens the list; a text the server refuses leaves the list as it was.
+// Numbers are typed with a decimal comma and dates as dd/mm/yyyy, also in LIKE-type
+// searches, which look into the text the user reads (db::TypedComparison).
 class TF_FiltroGlobal2 : public TF_Global_Form5 {
     Q_OBJECT
 public:
@@ -64,8 +68,10 @@ private:
 
     static PartesSql SeparaSql(const QStringList& linhas);
     static QString PrefixoParametros(const PartesSql& partes);
+    std::optional<Criterios> LeCriterios(const db::Query& MTable, const QString& prefixo);
     Criterios MontaCriterios(const db::Query& MTable, const QString& prefixo);
-    void AcrescentaValor(Criterios& criterios, const QString& prefixo, const db::Field& campo, const QString& texto);
+    static void AcrescentaValor(Criterios& criterios, const QString& prefixo, const db::Field& campo, const QString& texto,
+                                std::optional<db::TextMatch> like);
     bool TestaCriterio(const PartesSql& partes, const Criterios& criterios);
     void AplicaCriterio(db::Query& MTable, const PartesSql& partes, const Criterios& criterios);
     void DevolveParametros(db::Query& query, const Criterios& criterios) const;

@@ -1,5 +1,6 @@
 #include "framework/U_PesquisaGlobal.h"
 
+#include "platform/db/SqlText.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Guard.h"
@@ -92,7 +93,7 @@ QVariant TF_PesquisaGlobal::GetResults(int index) const {
 }
 
 void TF_PesquisaGlobal::Pesquisa() {
-    const QString texto = textoLiteralLike(Word_Search->text().toUpper().trimmed());
+    const QString texto = db::likeLiteral(Word_Search->text().toUpper().trimmed());
     QString padrao = u'%' + texto + u'%';
     if (RadioButton2->isChecked()) padrao = texto + u'%';
     else if (RadioButton3->isChecked()) padrao = u'%' + texto;

@@ -349,6 +349,53 @@ TEST_F(BasesTest, TheOlderListKeepsItsConditionOrderAndExtraConditionAndReadsThe
     EXPECT_FALSE(Data_Base().inTransaction());
 }
 
+// The filtered list keeps its condition read-only on every path that reads it again: the
+// row read again, the title-click re-sort and a plain reopening. Once the condition is
+// removed the list is an ordinary query again.
+TEST_F(BasesTest, EveryReadingOfTheFilteredListIsReadOnly) {
+    admin(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS zorve.teste_bases_armado (armado boolean);"
+        "DELETE FROM zorve.teste_bases_armado; INSERT INTO zorve.teste_bases_armado VALUES (false);"
+        "GRANT SELECT ON zorve.teste_bases_armado TO zorve_user;"
+        "CREATE OR REPLACE FUNCTION zorve.teste_bases_grava_se_armado() RETURNS boolean LANGUAGE plpgsql AS $$ BEGIN"
+        " IF (SELECT armado FROM zorve.teste_bases_armado) THEN"
+        "  UPDATE zorve_fin.banco SET nome = 'ESCRITO' WHERE codigo_banco = 1; END IF; RETURN true; END $$;"
+        "GRANT EXECUTE ON FUNCTION zorve.teste_bases_grava_se_armado() TO zorve_user"));
+    TF_BancoTeste2 lista;
+    // Without markers of its own, so that the title click re-sorts the filtered text.
+    lista.Q_Banco.sql().setLines({QStringLiteral("SELECT codigo_banco, nome, home_page FROM zorve_fin.banco")});
+    mostra(lista);
+    lista.AplicaFiltro(QStringLiteral("zorve.teste_bases_grava_se_armado()"));
+    EXPECT_TRUE(lista.Q_Banco.readOnly());
+    localiza(lista.Q_Banco, 237);
+
+    admin(QStringLiteral("UPDATE zorve.teste_bases_armado SET armado = true"));
+    const struct {
+        const char* nome;
+        std::function<void()> passo;
+    } caminhos[] = {
+        {"row read again", [&] { lista.AtualizaValueFields(QStringLiteral("codigo_banco")); }},
+        {"title click", [&] { lista.OnCliqueTitulo(lista.Grid->column(1)); }},
+        {"reopening", [&] { lista.Q_Banco.open(); }},
+    };
+    for (const auto& caminho : caminhos) {
+        SCOPED_TRACE(caminho.nome);
+        try {
+            caminho.passo();
+            ADD_FAILURE() << "the condition wrote";
+        } catch (const db::DatabaseError& e) {
+            EXPECT_EQ(e.sqlState(), QStringLiteral("25006")) << e.what();
+        }
+        EXPECT_FALSE(Data_Base().inTransaction());
+    }
+    EXPECT_EQ(nomeNoBanco(1), QStringLiteral("BANCO C"));
+
+    admin(QStringLiteral("UPDATE zorve.teste_bases_armado SET armado = false"));
+    lista.AplicaFiltro(QString());
+    EXPECT_FALSE(lista.Q_Banco.readOnly());
+    EXPECT_EQ(lista.Q_Banco.recordCount(), 3);
+}
+
 TEST_F(BasesTest, AtualizaValueFieldsShowsTheServersRowWithNoPendingChange) {
     TF_BancoTeste2 lista;
     mostra(lista);

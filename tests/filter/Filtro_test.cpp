@@ -10,6 +10,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
+#include "platform/db/Values.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
 #include "support/DataModuleFixture.h"
@@ -46,7 +47,15 @@ const char* const kTabela =
     "GRANT USAGE, SELECT, UPDATE ON zorve.teste_filtro_seq TO zorve_user;"
     "CREATE FUNCTION zorve.teste_filtro_grava() RETURNS boolean LANGUAGE plpgsql AS"
     " $$ BEGIN INSERT INTO zorve.teste_filtro VALUES (99, 'intruso', NULL, NULL); RETURN true; END $$;"
-    "GRANT EXECUTE ON FUNCTION zorve.teste_filtro_grava() TO zorve_user";
+    "GRANT EXECUTE ON FUNCTION zorve.teste_filtro_grava() TO zorve_user;"
+    // Numbers and dates as users type them: a whole number, an exact decimal, a floating
+    // one, a date with a time and a plain date.
+    "CREATE TABLE zorve.teste_filtro_br (id numeric(10) PRIMARY KEY, quantidade integer, valor numeric(15,2),"
+    " fator double precision, abate timestamp(0), dia date);"
+    "INSERT INTO zorve.teste_filtro_br VALUES"
+    " (1, 10, 1234.56, 2.5, '2024-01-10 08:30', '2024-01-10'), (2, 125, 100.50, 0.125, '2024-10-01', '2024-10-01'),"
+    " (3, -3, -3.50, -1, '2025-01-10', '2025-01-10'), (4, 1000, 12.50, 1000000, '2023-12-10', '2023-12-10');"
+    "GRANT SELECT ON zorve.teste_filtro_br TO zorve_user";
 
 class FiltroTest : public DataModuleFixture {
 protected:
@@ -133,7 +142,7 @@ TEST_F(FiltroGlobal2Test, EachOperatorSelectsItsRowsWithTheValuesBound) {
         {"ends with", {{"E", "nome", "FINALIZADO", "na", ""}}, {1, 5}},
         {"different", {{"E", "nome", "DIFERENTE", "Ana", ""}}, {2, 3, 4, 5}},
         {"quoted field name, server converts the number", {{"E", peso, "MAIOR", "150", ""}}, {2, 4}},
-        {"at most", {{"E", peso, "MENOR IGUAL", "100.5", ""}}, {1, 5}},
+        {"at most", {{"E", peso, "MENOR IGUAL", "100,5", ""}}, {1, 5}},
         {"between two dates", {{"E", "abate", "ENTRE", "01/02/2024", "20/03/2024"}}, {2, 3}},
         {"null", {{"E", peso, "NULO", "", ""}}, {3}},
         {"list split at commas", {{"E", "id", "DENTRO", "1, 4", ""}}, {1, 4}},
@@ -143,6 +152,55 @@ TEST_F(FiltroGlobal2Test, EachOperatorSelectsItsRowsWithTheValuesBound) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         EXPECT_TRUE(filtra(caso.criterios));
+        EXPECT_EQ(ids(*lista), caso.esperado);
+    }
+}
+
+// Numbers typed with a decimal comma and "." grouping, dates as dd/mm/yyyy, on every
+// operator; LIKE-type operators look into the text the user reads ("1234,56", "10/01/2024").
+TEST_F(FiltroGlobal2Test, BrazilianNumbersAndDatesWorkOnEveryOperator) {
+    lista = std::make_unique<db::Query>(
+        Data_Base(), QStringList{QStringLiteral("SELECT * FROM zorve.teste_filtro_br"), QStringLiteral("/* Clausula WHERE */"),
+                                 QStringLiteral("/* Clausula ORDER BY */"), QStringLiteral("ORDER BY id")});
+    lista->open();
+    struct Caso {
+        Criterio criterio;
+        std::vector<int> esperado;
+    };
+    const std::vector<Caso> casos = {
+        {{"E", "valor", "IGUAL", "1.234,56", ""}, {1}},
+        {{"E", "valor", "IGUAL", " 100,5 ", ""}, {2}},
+        {{"E", "valor", "DIFERENTE", "1234,56", ""}, {2, 3, 4}},
+        {{"E", "valor", "MENOR", "-3", ""}, {3}},
+        {{"E", "valor", "MAIOR IGUAL", "12,5", ""}, {1, 2, 4}},
+        {{"E", "valor", "ENTRE", "-3,5", "12,50"}, {3, 4}},
+        {{"E", "valor", "DENTRO", "100,5; 12,5", ""}, {2, 4}},
+        {{"E", "valor", "CONTENDO", "12,5", ""}, {4}},
+        {{"E", "valor", "CONTENDO", "1.234", ""}, {1}},
+        {{"E", "valor", "INICIADO", "-3", ""}, {3}},
+        {{"E", "valor", "FINALIZADO", ",50", ""}, {2, 3, 4}},
+        {{"E", "valor", "IGUAL", "", ""}, {}},
+        {{"E", "quantidade", "IGUAL", "1.000", ""}, {4}},
+        {{"E", "quantidade", "MENOR", "0", ""}, {3}},
+        {{"E", "quantidade", "DENTRO", "10, 125", ""}, {1, 2}},
+        {{"E", "quantidade", "FINALIZADO", "0", ""}, {1, 4}},
+        {{"E", "fator", "IGUAL", "2,5", ""}, {1}},
+        {{"E", "fator", "CONTENDO", ",125", ""}, {2}},
+        {{"E", "abate", "CONTENDO", "10/01", ""}, {1, 3}},
+        {{"E", "abate", "INICIADO", "01/10", ""}, {2}},
+        {{"E", "abate", "FINALIZADO", "2024", ""}, {1, 2}},
+        {{"E", "abate", "IGUAL", "01/10/2024", ""}, {2}},
+        {{"E", "abate", "MENOR", "1/1/2024", ""}, {4}},
+        {{"E", "abate", "ENTRE", "01/01/2024", "31/12/2024"}, {1, 2}},
+        {{"E", "abate", "DENTRO", "10/01/2025, 10/12/2023", ""}, {3, 4}},
+        {{"E", "dia", "IGUAL", "10/01/2024", ""}, {1}},
+        {{"E", "dia", "CONTENDO", "/10/", ""}, {2}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 '%3' '%4'")
+                         .arg(caso.criterio.campo, caso.criterio.operador, caso.criterio.valor1, caso.criterio.valor2)
+                         .toStdString());
+        EXPECT_TRUE(filtra({caso.criterio}));
         EXPECT_EQ(ids(*lista), caso.esperado);
     }
 }
@@ -173,10 +231,12 @@ TEST_F(FiltroGlobal2Test, ARefusedCriterionLeavesTheListAsItWas) {
     };
     const QString dataInvalida = QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA");
     const std::vector<Caso> casos = {
-        {"server cannot read the number", {"E", "Peso Líquido", "MAIOR", "abc", ""}, QStringLiteral("Erro no Critério de Seleção!")},
-        {"like on a number", {"E", "id", "CONTENDO", "1", ""}, QStringLiteral("Erro no Critério de Seleção!")},
+        {"not a number", {"E", "Peso Líquido", "MAIOR", "abc", ""}, QStringLiteral("Erro no Critério de Seleção!")},
+        {"a point is not the decimal separator", {"E", "Peso Líquido", "IGUAL", "100.5", ""}, QStringLiteral("Erro no Critério de Seleção!")},
+        {"second value of a range", {"E", "id", "ENTRE", "1", "2,5,0"}, QStringLiteral("Erro no Critério de Seleção!")},
         {"impossible date", {"E", "abate", "ENTRE", "31/02/2024", "01/03/2024"}, dataInvalida},
-        {"contains on a date", {"E", "abate", "CONTENDO", "2024", ""}, dataInvalida},
+        {"date in the server's form", {"E", "abate", "IGUAL", "2024-01-10", ""}, dataInvalida},
+        {"date in a list", {"E", "abate", "DENTRO", "10/01/2024; 10/13/2024", ""}, dataInvalida},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -186,7 +246,7 @@ TEST_F(FiltroGlobal2Test, ARefusedCriterionLeavesTheListAsItWas) {
         EXPECT_EQ(lista->sql().lines(), sql);
         EXPECT_TRUE(lista->active());
         EXPECT_EQ(ids(*lista), (std::vector<int>{3, 4, 5}));
-        EXPECT_EQ(lista->paramByName(QStringLiteral("_FILTRO_1")).value().toString(), QStringLiteral("2"));
+        EXPECT_EQ(db::displayText(lista->paramByName(QStringLiteral("_FILTRO_1")).value()), QStringLiteral("2"));
         EXPECT_EQ(lista->paramByName(QStringLiteral("FILTRO_1")).value().toInt(), 1);
     }
 }
@@ -283,14 +343,12 @@ protected:
     void seleciona(const QString& campo) {
         filtro->ListFieldWhere->setCurrentItem(filtro->ListFieldWhere->findItems(campo, Qt::MatchExactly).value(0));
     }
-    // Opens a copy of the list with the dialog's text and parameters, as the list window does.
+    // Opens a copy of the list with the dialog's command, as the list window does.
     std::vector<int> aplica(const QString& comando) {
-        db::Query q(Data_Base(), QStringList{comando});
-        for (const TF_FiltroGlobal::ParametroSalvo& p : filtro->ParametersValues) {
-            q.paramByName(p.nome).setValue(p.valor);
-            q.paramByName(p.nome).setDataType(p.tipo);
-        }
-        TF_FiltroGlobal::AbreSomenteLeitura(q);
+        db::Query q(Data_Base());
+        filtro->AplicaComando(q);
+        EXPECT_EQ(q.sql().text(), comando);
+        q.open();
         return ids(q);
     }
     // The SQLSTATE the opening failed with; empty when it opened.

@@ -104,7 +104,14 @@ protected:
             "INSERT INTO zorve.teste_pesquisa VALUES"
             " (1, 'Boi Gordo', 'Goiânia', 1), (2, 'boi magro', 'Anápolis', 1), (3, 'D''ÁVILA & FILHOS', 'Rio Verde', 0),"
             " (4, '50% PAGO', 'Jataí', 1), (5, '5000 PAGO', 'Jataí', 1), (6, NULL, 'Mineiros', 0),"
-            " (7, 'VACA_1', 'Goiânia', 1), (8, 'VACA11', 'Goiânia', 0)"));
+            " (7, 'VACA_1', 'Goiânia', 1), (8, 'VACA11', 'Goiânia', 0);"
+            "DROP TABLE IF EXISTS zorve.teste_pesquisa_br;"
+            "CREATE TABLE zorve.teste_pesquisa_br (codigo numeric(6) PRIMARY KEY, valor numeric(12,2), quantidade integer,"
+            " abate timestamp(0));"
+            "GRANT SELECT ON zorve.teste_pesquisa_br TO zorve_user;"
+            "INSERT INTO zorve.teste_pesquisa_br VALUES"
+            " (1, 1234.56, 10, '2024-01-10 08:30'), (2, 100.50, 125, '2024-10-01'), (3, -3.50, -3, '2025-01-10'),"
+            " (4, 12.50, 1000, '2023-12-10')"));
         DataModule_Library = new TDataModule_Library();
         conexao = TestDatabase::instance().connect(TestDatabase::instance().userA());
         Data_Base().attach(conexao);
@@ -175,6 +182,76 @@ TEST_F(PesquisaTest, ColumnOperatorAndCaseNarrowTheRowsWithTypedTextTakenLiteral
     EXPECT_FALSE(dialogo.Open(kTabela, 1, 2, 1, pgWordSearch).isValid());
     EXPECT_TRUE(conduz.mostrou());
     EXPECT_EQ(TestDatabase::instance().adminValue(QStringLiteral("SELECT count(*) FROM zorve.teste_pesquisa")), QStringLiteral("8"));
+}
+
+// Numbers typed with a decimal comma and "." grouping and dates as dd/mm/yyyy, under every
+// case option; LIKE-type operators look into the text the user reads ("1234,56",
+// "10/01/2024"). A value that is not a number or a date reaches the error dialog.
+TEST_F(PesquisaTest, BrazilianNumbersAndDatesNarrowTheRows) {
+    struct Caso {
+        const char* campo;
+        const char* operador;
+        QRadioButton* TF_PesquisaOperador::*caso;
+        QString texto;
+        QStringList esperados;
+    };
+    const auto M = &TF_PesquisaOperador::RadioMaiuscula;
+    const auto m = &TF_PesquisaOperador::RadioMinuscula;
+    const auto I = &TF_PesquisaOperador::RadioIdentico;
+    const std::vector<Caso> casos{
+        {"valor", "=", M, QStringLiteral("1.234,56"), {"1"}},
+        {"valor", "=", I, QStringLiteral(" 12,50 "), {"4"}},
+        {"valor", ">", m, QStringLiteral("12,5"), {"1", "2"}},
+        {"valor", "<=", I, QStringLiteral("-3,5"), {"3"}},
+        {"valor", "<>", M, QStringLiteral("100,5"), {"1", "3", "4"}},
+        {"valor", "=", M, QString(), {}},
+        {"valor", "Contendo", M, QStringLiteral("12,5"), {"4"}},
+        {"valor", "Contendo", I, QStringLiteral("1.234"), {"1"}},
+        {"valor", "Iniciado", M, QStringLiteral("-3"), {"3"}},
+        {"valor", "Finalizado", m, QStringLiteral(",50"), {"2", "3", "4"}},
+        {"quantidade", "=", I, QStringLiteral("1.000"), {"4"}},
+        {"quantidade", "Finalizado", M, QStringLiteral("0"), {"1", "4"}},
+        {"abate", "Contendo", M, QStringLiteral("10/01"), {"1", "3"}},
+        {"abate", "Iniciado", I, QStringLiteral("01/10"), {"2"}},
+        {"abate", "Finalizado", m, QStringLiteral("2024"), {"1", "2"}},
+        {"abate", "=", I, QStringLiteral("01/10/2024"), {"2"}},
+        {"abate", "<", M, QStringLiteral("1/1/2024"), {"4"}},
+        {"abate", ">=", I, QStringLiteral("10/01/2025"), {"3"}},
+    };
+    auto busca = [](TF_PesquisaGlobal2& dialogo, const char* campo, const char* operador, QRadioButton* caso, const QString& texto) {
+        dialogo.ComboBox1->setCurrentText(QLatin1String(campo));
+        dialogo.ComboBox2->setCurrentIndex(dialogo.ComboBox2->findData(QLatin1String(operador)));
+        caso->setChecked(true);
+        dialogo.Word_Search->setText(texto);
+        dialogo.B_Pesquisa->click();
+    };
+
+    TF_PesquisaGlobal2 dialogo;
+    Conduz conduz([&](QDialog& d) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(QStringLiteral("%1 %2 '%3'").arg(QLatin1String(c.campo), QLatin1String(c.operador), c.texto).toStdString());
+            busca(dialogo, c.campo, c.operador, dialogo.*c.caso, c.texto);
+            EXPECT_EQ(ordenados(codigos(dialogo.Query())), c.esperados);
+        }
+        EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+
+        busca(dialogo, "valor", "=", dialogo.RadioIdentico, QStringLiteral("100.5"));
+        busca(dialogo, "abate", "<", dialogo.RadioIdentico, QStringLiteral("2024-01-10"));
+        EXPECT_EQ(erros, (QStringList{QStringLiteral("Número Inválido!\nFormato válido : 1.234,56"),
+                                      QStringLiteral("Data Inválida!\nFormato válido : DD/MM/AAAA")}));
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(dialogo.DBGrid1->model()->rowCount(), 0);
+    });
+    EXPECT_FALSE(dialogo.Open(QStringLiteral("SELECT codigo, valor, quantidade, abate FROM zorve.teste_pesquisa_br"), 1, 2, 1,
+                              pgWordSearch)
+                     .isValid());
+    EXPECT_TRUE(conduz.mostrou());
+
+    // The single-match dialog accepts the one row a typed decimal finds.
+    TF_PesquisaGlobal5 unico;
+    Conduz aceita([&](QDialog&) { pesquisa(unico.Word_Search, QStringLiteral("1.234,56")); });
+    EXPECT_EQ(db::displayText(unico.Open(QStringLiteral("SELECT codigo, valor FROM zorve.teste_pesquisa_br"), 1, 2, 4, pgWordSearch)),
+              QStringLiteral("1"));
 }
 
 TEST_F(PesquisaTest, CallersOwnQuerySearchesByModeAndAcceptsFromTheGrid) {

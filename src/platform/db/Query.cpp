@@ -6,6 +6,8 @@
 #include "platform/db/SqlText.h"
 #include "platform/db/Values.h"
 
+#include <functional>
+
 namespace db {
 
 namespace {
@@ -82,6 +84,32 @@ BoundValue bind(FieldType type, const QVariant& value) {
 }
 
 const char* const kApplySavepoint = "zorve_apply";
+const char* const kReadOnlySavepoint = "zorve_read_only";
+
+// Runs `read` in a read-only transaction of its own, or behind a read-only savepoint of the
+// caller's transaction, and undoes it afterwards, whether it failed or not.
+PgResult runReadOnly(Database& db, const std::function<PgResult()>& read) {
+    const bool ownTransaction = !db.inTransaction();
+    if (ownTransaction) db.startTransaction();
+    else db.savepoint(QLatin1String(kReadOnlySavepoint));
+    auto undo = [&] {
+        if (ownTransaction) db.rollback();
+        else db.rollbackToSavepoint(QLatin1String(kReadOnlySavepoint));
+    };
+    PgResult result;
+    try {
+        // Sent straight on the connection: behind the statement savepoint the dataset layer
+        // puts around each statement, the setting would end with that savepoint.
+        const PgResult setting = adoptResult(PQexec(db.connection(), "SET TRANSACTION READ ONLY"));
+        throwIfFailed(db.connection(), setting.get());
+        result = read();
+    } catch (...) {
+        undo();
+        throw;
+    }
+    undo();
+    return result;
+}
 
 }  // namespace
 
@@ -95,7 +123,13 @@ std::vector<BoundValue> Query::boundParams() const {
 PgResult Query::run() {
     if (!database()) throw DatabaseError(QStringLiteral("Query sem banco de dados."));
     scanIfChanged();
-    return database()->execute(positionalSql_, boundParams());
+    return execute(positionalSql_, boundParams());
+}
+
+PgResult Query::execute(const QString& sql, const std::vector<BoundValue>& values) {
+    Database& db = *database();
+    if (!readOnly_) return db.execute(sql, values);
+    return runReadOnly(db, [&] { return db.execute(sql, values); });
 }
 
 PgResult Query::fetch(std::vector<Column>& columns) {
@@ -183,7 +217,7 @@ bool Query::refreshRecord(RowGone gone) {
         values.push_back(bind(f.dataType(), f.value()));
         sql += QStringLiteral("%1%2 = $%3").arg(k ? QStringLiteral(" AND ") : QString(), quotedIdentifier(f.fieldName())).arg(values.size());
     }
-    const PgResult result = database()->execute(sql, values);
+    const PgResult result = execute(sql, values);
     PGresult* r = result.get();
     if (PQntuples(r) == 0) {
         if (gone == RowGone::Remove) removeCurrentRowWithoutLog();

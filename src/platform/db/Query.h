@@ -57,6 +57,14 @@ public:
     // Fields (";"-separated) that identify a row, for refreshRecord.
     void setKeyFields(const QString& names) { keyFields_ = names; }
 
+    // A read-only query runs its statement (open, refreshRecord, execSql) in a
+    // read-only transaction of its own, or behind a savepoint of the caller's transaction
+    // set read-only, undone once the rows are fetched: whatever its text calls can neither
+    // write nor leave anything behind. For texts that hold a condition the user wrote. The
+    // setting stays across changes of the text.
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    bool readOnly() const { return readOnly_; }
+
     // Writes the pending changes (a row being edited is posted first), in the order they
     // were made, all or nothing: inside the caller's transaction behind a savepoint, or in
     // a transaction of its own. On failure the log is kept and DatabaseError is thrown; a
@@ -77,6 +85,7 @@ private:
     void scanIfChanged();
     std::vector<BoundValue> boundParams() const;
     PgResult run();
+    PgResult execute(const QString& sql, const std::vector<BoundValue>& values);
     std::vector<BoundValue> boundChange(const ScannedSql& statement, const Row& row) const;
 
     SqlLines sql_;
@@ -86,6 +95,7 @@ private:
     int rowsAffected_ = 0;
     const UpdateSql* updateSql_ = nullptr;
     QString keyFields_;
+    bool readOnly_ = false;
 };
 
 }  // namespace db

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using db::Dataset;
@@ -27,7 +29,9 @@ protected:
             " id numeric(10) PRIMARY KEY, nome varchar(40) NOT NULL, peso numeric(15,2),"
             " nascimento timestamp(0), ativo numeric(1) DEFAULT 1, foto bytea,"
             " CONSTRAINT teste_animal_peso CHECK (peso >= 0));"
-            "GRANT SELECT, INSERT, UPDATE, DELETE ON zorve.teste_animal TO zorve_user"));
+            "GRANT SELECT, INSERT, UPDATE, DELETE ON zorve.teste_animal TO zorve_user;"
+            "CREATE SEQUENCE zorve.teste_animal_seq;"
+            "GRANT USAGE, SELECT, UPDATE ON SEQUENCE zorve.teste_animal_seq TO zorve_user"));
     }
 
     void SetUp() override {
@@ -278,6 +282,55 @@ TEST_F(DatasetTest, RefreshRecordRereadsTheCurrentRow) {
     animals.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("pendente"));
     animals.post();
     EXPECT_THROW(animals.refreshRecord(), db::DatabaseError);
+}
+
+// A read-only query runs its text read-only on every path that runs it, alone or inside
+// the caller's transaction, and leaves nothing behind; the caller's transaction goes on.
+TEST_F(DatasetTest, AReadOnlyQueryNeverWrites) {
+    const QStringList texto = {QStringLiteral("SELECT id, nome FROM zorve.teste_animal"),
+                               QStringLiteral(" WHERE id = 1 AND nextval('zorve.teste_animal_seq') > 0")};
+    db::Query sorteio(database, texto);
+    sorteio.setKeyFields(QStringLiteral("id"));
+    auto abreGravando = [&] {
+        sorteio.setReadOnly(false);
+        sorteio.open();
+        sorteio.setReadOnly(true);
+    };
+    const struct {
+        const char* nome;
+        std::function<void()> passo;
+    } caminhos[] = {
+        {"row read again", [&] { sorteio.refreshRecord(); }},
+        {"statement run", [&] { sorteio.execSql(); }},
+        {"text set again and reopened", [&] { sorteio.sql().setLines(texto); sorteio.open(); }},
+    };
+    for (const bool naTransacao : {false, true}) {
+        SCOPED_TRACE(naTransacao ? "inside the caller's transaction" : "alone");
+        abreGravando();
+        if (naTransacao) {
+            database.startTransaction();
+            db::Query(database, {QStringLiteral("UPDATE zorve.teste_animal SET nome = 'Antes' WHERE id = 2")}).execSql();
+        }
+        for (const auto& caminho : caminhos) {
+            SCOPED_TRACE(caminho.nome);
+            try {
+                caminho.passo();
+                ADD_FAILURE() << "the query wrote";
+            } catch (const db::DatabaseError& e) {
+                EXPECT_EQ(e.sqlState(), QStringLiteral("25006"));
+            }
+            EXPECT_EQ(database.inTransaction(), naTransacao);
+        }
+        if (naTransacao) database.commit();
+    }
+    EXPECT_EQ(stored(QStringLiteral("SELECT last_value FROM zorve.teste_animal_seq")), QStringLiteral("2")) << "the two writable openings";
+    EXPECT_EQ(stored(QStringLiteral("SELECT nome FROM zorve.teste_animal WHERE id = 2")), QStringLiteral("Antes"));
+
+    db::Query leitura(database, {QStringLiteral("SELECT id FROM zorve.teste_animal")});
+    leitura.setReadOnly(true);
+    leitura.open();
+    EXPECT_EQ(leitura.recordCount(), 3);
+    EXPECT_FALSE(database.inTransaction());
 }
 
 TEST_F(DatasetTest, BookmarksAndNavigationAutoPost) {
