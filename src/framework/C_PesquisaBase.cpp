@@ -1,6 +1,7 @@
 #include "framework/C_PesquisaBase.h"
 
 #include "framework/C_DataModule_Library.h"
+#include "platform/db/SqlText.h"
 #include "platform/db/TypedComparison.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Guard.h"
@@ -43,10 +44,6 @@ int ultimaLinhaCom(const QStringList& linhas, const QString& marcador) {
 }
 
 }  // namespace
-
-QString identificadorSql(const QString& nome) {
-    return u'"' + QString(nome).replace(u'"', QStringLiteral("\"\"")) + u'"';
-}
 
 CursorEspera::CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 CursorEspera::~CursorEspera() { QApplication::restoreOverrideCursor(); }
@@ -270,7 +267,7 @@ TF_PesquisaOperador::TPredicado TF_PesquisaOperador::PredicadoDigitado(const QSt
 // the text the user reads; case does not apply to either. Other columns are compared as
 // text, under the case function chosen.
 QString TF_PesquisaOperador::expressaoColuna(db::FieldType tipo, bool comparaTexto) const {
-    const QString coluna = identificadorSql(ComboBox1->currentText());
+    const QString coluna = db::quotedIdentifier(ComboBox1->currentText());
     if (db::comparesAsNumber(tipo) || db::comparesAsDate(tipo)) return comparaTexto ? db::readableText(coluna, tipo) : coluna;
     const QString comoTexto = db::readableText(coluna, tipo);
     if (RadioMaiuscula->isChecked()) return QStringLiteral("upper(%1)").arg(comoTexto);
@@ -288,7 +285,7 @@ void TF_PesquisaOperador::ordenaPorTitulo(const GridColumn& coluna) {
     QStringList linhas = Query().sql().lines();
     const int o = ultimaLinhaCom(linhas, kClausulaOrderBy);
     if (o >= 0) linhas.erase(linhas.begin() + o, linhas.end());
-    linhas << kClausulaOrderBy << QStringLiteral("ORDER BY ") + identificadorSql(coluna.fieldName());
+    linhas << kClausulaOrderBy << QStringLiteral("ORDER BY ") + db::quotedIdentifier(coluna.fieldName());
     Query().sql().setLines(linhas);
     Query().open();
 }

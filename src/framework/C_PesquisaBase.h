@@ -27,9 +27,6 @@ enum pgStyle { pgSingle, pgWordSearch };
 inline const QString kClausulaWhere = QStringLiteral("/* Clausula WHERE */");
 inline const QString kClausulaOrderBy = QStringLiteral("/* Clausula ORDER BY */");
 
-// A column name as a quoted SQL identifier (double quotes inside it doubled).
-QString identificadorSql(const QString& nome);
-
 // The hourglass while a search or a sort runs.
 class CursorEspera {
 public:

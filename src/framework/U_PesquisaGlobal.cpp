@@ -138,7 +138,7 @@ void OrdenaPorColuna(DBGrid* grid, const GridColumn& coluna) {
 
     QString novo = partes.cabeca;
     if (!partes.condicao.trimmed().isEmpty()) novo += QStringLiteral(" where ") + partes.condicao.trimmed();
-    const QString campo = identificadorSql(coluna.fieldName());
+    const QString campo = db::quotedIdentifier(coluna.fieldName());
     const QString ascendente = QStringLiteral(" ASC /* ORDER ASC */");
     const bool eraAscendente = texto.contains(QStringLiteral(" order by ") + campo + ascendente);
     if (partes.ordem != campo)

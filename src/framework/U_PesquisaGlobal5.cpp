@@ -1,5 +1,6 @@
 #include "framework/U_PesquisaGlobal5.h"
 
+#include "platform/db/SqlText.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Guard.h"
 
@@ -36,7 +37,7 @@ QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int Defau
     db::Query& q = Query();
     const FechaConsulta fecha{q};
     QStringList linhas = consultaEnvolvida(SQL);
-    if (!OrderField.trimmed().isEmpty()) linhas << QStringLiteral("ORDER BY ") + identificadorSql(OrderField.trimmed());
+    if (!OrderField.trimmed().isEmpty()) linhas << QStringLiteral("ORDER BY ") + db::quotedIdentifier(OrderField.trimmed());
     q.sql().setLines(linhas);
     q.afterOpen = [this](db::Dataset&) { escondeRowid(); };
     q.open();

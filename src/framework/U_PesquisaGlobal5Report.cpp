@@ -1,5 +1,6 @@
 #include "framework/U_PesquisaGlobal5Report.h"
 
+#include "platform/db/SqlText.h"
 #include "platform/db/Values.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Dialogs.h"
@@ -209,7 +210,7 @@ void TF_PesquisaGlobal5Report::Pesquisa() {
     const CursorEspera espera;
     QStringList linhas = MontaConsulta();
     if (filtraSituacao) {
-        const QString campo = identificadorSql(campoAtivo_);
+        const QString campo = db::quotedIdentifier(campoAtivo_);
         if (!CB_Inativos->isChecked()) linhas << QStringLiteral(" AND %1 = 1 ").arg(campo);
         else if (!CB_Ativos->isChecked()) linhas << QStringLiteral(" AND %1 = 0 ").arg(campo);
     }
