@@ -403,6 +403,13 @@ BEGIN
 END
 $$;
 
+-- Order 2's settlement covers its entry invoice.
+INSERT INTO zorve_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada, tipo_nota)
+SELECT n.id_acerto, n.id_nota_entrada, 'N'
+  FROM zorve_mat.nota_entrada n
+ WHERE n.id_nota_entrada = 90003 AND n.id_acerto IS NOT NULL
+ON CONFLICT DO NOTHING;
+
 -- Order 3's live-weight results, as the window computes them from its carcass weighings.
 UPDATE zorve_pec.ordem_compra_gado oc
    SET rendimento_real = round(t.peso_abate / oc.peso_origem * 100, 2),
