@@ -156,13 +156,19 @@ QString compradorDoUsuario() {
                           .arg(TestDatabase::instance().userA().user));
 }
 
-// A demo order of line 1 in the state, and its row with what hangs on it as xmin values:
-// any write, even of the same values, changes them.
-qint64 ordemDemo(const char* situacao) {
-    return adminValor(QStringLiteral("SELECT max(id_ordem_compra_gado) FROM zorve_pec.ordem_compra_gado "
-                                     "WHERE usuario = 'IMPLANTACAO' AND id_linha_producao = 1 AND situacao = '%1'")
-                          .arg(QLatin1String(situacao)))
-        .toLongLong();
+// The demo orders of line 1 in the state, one with each freight option (the producer's
+// freight has its own handler at the opening), and an order's row with what hangs on it as
+// xmin values: any write, even of the same values, changes them.
+std::vector<qint64> ordensDemo(const char* situacao) {
+    const QStringList ordens = adminValor(QStringLiteral("SELECT string_agg(CAST(o AS text), ',') FROM ("
+                                                         "SELECT max(id_ordem_compra_gado) AS o FROM zorve_pec.ordem_compra_gado "
+                                                         "WHERE usuario = 'IMPLANTACAO' AND id_linha_producao = 1 AND situacao = '%1' "
+                                                         "GROUP BY tipo_frete) d")
+                                              .arg(QLatin1String(situacao)))
+                                   .split(u',', Qt::SkipEmptyParts);
+    std::vector<qint64> numeros;
+    for (const QString& o : ordens) numeros.push_back(o.toLongLong());
+    return numeros;
 }
 QString versoes(qint64 ordem) {
     return adminValor(QStringLiteral(
@@ -231,17 +237,20 @@ TEST_F(OrdemCompraDetalheGravaTest, NovoGravaEInsereAProximaComNumeroEValoresEAO
 // nothing (any box fails the test) and writes nothing, in every state.
 TEST_F(OrdemCompraDetalheGravaTest, AbrirESairSemMexerNaoPerguntaNemGrava) {
     for (const char* situacao : {"PE", "FE", "AP", "RE", "AC", "CA"}) {
-        SCOPED_TRACE(situacao);
-        const qint64 ordem = ordemDemo(situacao);
-        ASSERT_TRUE(vaiParaOrdem(ordem));
-        const QString antes = versoes(ordem);
-        altera([&](TF_OrdemCompraDetalhe& j) {
-            ScriptedDialogs caixas;
-            j.B_Sair->click();
-            EXPECT_TRUE(caixas.shown().isEmpty()) << caixas.shown().join(u'\n').toStdString();
-            EXPECT_FALSE(j.isVisible());
-        });
-        EXPECT_EQ(versoes(ordem), antes);
+        const std::vector<qint64> ordens = ordensDemo(situacao);
+        ASSERT_FALSE(ordens.empty()) << situacao;
+        for (qint64 ordem : ordens) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(situacao)).arg(ordem).toStdString());
+            ASSERT_TRUE(vaiParaOrdem(ordem));
+            const QString antes = versoes(ordem);
+            altera([&](TF_OrdemCompraDetalhe& j) {
+                ScriptedDialogs caixas;
+                j.B_Sair->click();
+                EXPECT_TRUE(caixas.shown().isEmpty()) << caixas.shown().join(u'\n').toStdString();
+                EXPECT_FALSE(j.isVisible());
+            });
+            EXPECT_EQ(versoes(ordem), antes);
+        }
     }
 }
 
