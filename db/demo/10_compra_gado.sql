@@ -99,6 +99,7 @@ DECLARE
   cidades numeric[] := ARRAY[5002704, 5003702, 5003306, 5002902, 5006606, 5105259, 5107602, 5218805, 5208707, 5002704];
   juridica boolean;
   v_nome text;
+  v_uf text;
   n int;
 BEGIN
   FOR n IN 1..40 LOOP
@@ -116,18 +117,21 @@ BEGIN
             CAST(283000000 + n * 17 AS text), 'MS',
             CASE n % 3 WHEN 0 THEN 'I' WHEN 1 THEN 'S' END)
     ON CONFLICT DO NOTHING;
-    -- one property each, a second one for every third producer
+    -- one property each, a second one for every third producer; the rural registry (CAR)
+    -- number starts with the property's state
+    SELECT uf INTO v_uf FROM zorve_fin.cidade WHERE codigo = cidades[1 + n % 10];
     INSERT INTO zorve_pec.propriedade_rural (id_propriedade_rural, id_entidade, descricao, cep, numero_car, latitude, longitude)
     VALUES (1000 + n, 100 + n, 'FAZENDA ' || fazendas[1 + (n * 3) % 13],
             lpad(CAST(cidades[1 + n % 10] AS text), 5, '0') || '-900',
-            'MS-' || lpad(CAST(5000000 + n * 3571 AS text), 7, '0') || '-' || upper(md5(CAST(n AS text))),
+            v_uf || '-' || lpad(CAST(5000000 + n * 3571 AS text), 7, '0') || '-' || upper(md5(CAST(n AS text))),
             -20.4 - (n % 9) * 0.37, -54.6 + (n % 7) * 0.41)
     ON CONFLICT DO NOTHING;
     IF n % 3 = 0 THEN
+      SELECT uf INTO v_uf FROM zorve_fin.cidade WHERE codigo = cidades[1 + (n + 4) % 10];
       INSERT INTO zorve_pec.propriedade_rural (id_propriedade_rural, id_entidade, descricao, cep, numero_car, latitude, longitude)
       VALUES (1100 + n, 100 + n, 'SÍTIO ' || fazendas[1 + (n * 7) % 13],
               lpad(CAST(cidades[1 + (n + 4) % 10] AS text), 5, '0') || '-900',
-              'MS-' || lpad(CAST(6000000 + n * 2087 AS text), 7, '0') || '-' || upper(md5(CAST(-n AS text))),
+              v_uf || '-' || lpad(CAST(6000000 + n * 2087 AS text), 7, '0') || '-' || upper(md5(CAST(-n AS text))),
               -19.9 - (n % 5) * 0.29, -53.8 + (n % 4) * 0.33)
       ON CONFLICT DO NOTHING;
     END IF;
@@ -231,9 +235,10 @@ BEGIN
           0, 30, NULL);
         INSERT INTO zorve_pec.item_ordem_compra_gado (id_ordem_compra_gado, id_especie_gado, quantidade, peso_medio, valor_arroba)
         VALUES (v_id, 1 + v_id % 3, v_cab - v_cab / 3, 17.5 + (v_id % 7) * 0.5, 305 + v_id % 11);
+        -- a second species: cows, or heifers beside an order of cows
         IF v_cab / 3 > 0 THEN
           INSERT INTO zorve_pec.item_ordem_compra_gado (id_ordem_compra_gado, id_especie_gado, quantidade, peso_medio, valor_arroba)
-          VALUES (v_id, 2, v_cab / 3, 13.0 + (v_id % 5) * 0.5, 282 + v_id % 7);
+          VALUES (v_id, CASE WHEN 1 + v_id % 3 = 2 THEN 3 ELSE 2 END, v_cab / 3, 13.0 + (v_id % 5) * 0.5, 282 + v_id % 7);
         END IF;
         IF v_id % 4 <> 3 THEN
           INSERT INTO zorve_pec.ordem_compra_monitoramento (id_ordem_compra_gado, data, status)

@@ -33,6 +33,7 @@ ON CONFLICT DO NOTHING;
 INSERT INTO zorve_pec.pauta_compra_gado (uf, id_especie_gado, valor, desconto_icms)
 VALUES ('MS', 1, 4850.00, 0), ('MS', 2, 3720.00, 0), ('MS', 3, 3950.00, 0), ('MS', 4, 4400.00, 0),
        ('GO', 1, 4700.00, 41.67), ('GO', 2, 3600.00, 41.67), ('GO', 3, 3800.00, 41.67),
+       ('MT', 1, 4750.00, 0), ('MT', 2, 3650.00, 0), ('MT', 3, 3850.00, 0), ('MT', 4, 4300.00, 0),
        ('TO', 1, 4600.00, 0), ('TO', 2, 3500.00, 0)
 ON CONFLICT DO NOTHING;
 
@@ -146,6 +147,21 @@ SELECT 90000 + row_number() OVER (ORDER BY c.id_classificacao_pesagem, t.id, q.i
    AND (t.id = 54 OR c.descricao LIKE '%LEVE')
 ON CONFLICT DO NOTHING;
 
+-- The items of orders 1 to 3 are the species and head counts their lots were slaughtered
+-- and received as: order 1 heifers and cows, order 2 bulls and cows, order 3 bulls only.
+UPDATE zorve_pec.item_ordem_compra_gado SET id_especie_gado = CASE WHEN quantidade = 37 THEN 3 ELSE 2 END
+ WHERE id_ordem_compra_gado = 1 AND quantidade IN (37, 18);
+UPDATE zorve_pec.item_ordem_compra_gado
+   SET id_especie_gado = CASE WHEN id_especie_gado = 3 THEN 1 ELSE 2 END,
+       quantidade = CASE WHEN id_especie_gado = 3 THEN 61 ELSE 31 END
+ WHERE id_ordem_compra_gado = 2 AND id_especie_gado IN (2, 3);
+DELETE FROM zorve_pec.item_ordem_compra_gado WHERE id_ordem_compra_gado = 3 AND id_especie_gado <> 1;
+UPDATE zorve_pec.item_ordem_compra_gado SET quantidade = 26 WHERE id_ordem_compra_gado = 3 AND id_especie_gado = 1;
+UPDATE zorve_pec.ordem_compra_gado oc
+   SET valor_total = (SELECT round(sum(i.peso_medio * i.valor_arroba * i.quantidade), 2)
+                        FROM zorve_pec.item_ordem_compra_gado i WHERE i.id_ordem_compra_gado = oc.id_ordem_compra_gado)
+ WHERE oc.id_ordem_compra_gado IN (1, 2, 3);
+
 -- The five orders' rows, once.
 DO $$
 DECLARE
@@ -174,7 +190,7 @@ BEGIN
   INSERT INTO zorve_pec.pecuarista_assinatura (id_pecuarista_assinatura, id_pecuarista, data_inclusao, data_vigencia,
                                                cartao_assinatura_nome, cartao_assinatura_arquivo)
   VALUES (90001, 108, v_hoje - interval '200 days', NULL, 'cartao_assinatura_2008.pdf', convert_to('%PDF-1.4 demo', 'UTF8'));
-  UPDATE zorve_pec.propriedade_rural SET habilitado_ue = 1, endereco = 'RODOVIA MS-080, KM 42', telefone = '(67) 3322-1008'
+  UPDATE zorve_pec.propriedade_rural SET habilitado_ue = 1, endereco = 'RODOVIA GO-070, KM 42', telefone = '(62) 3322-1008'
    WHERE id_propriedade_rural = 1008;
 
   -- Order 1: notes, items, negotiated prices.
@@ -184,11 +200,16 @@ BEGIN
          observacao_transporte = 'Embarque às 5h; dois caminhões truck.',
          id_ordem_compra_integracao = 'KB-2026-000001'
    WHERE id_ordem_compra_gado = 1;
+  -- Official list values of the property's state.
   UPDATE zorve_pec.item_ordem_compra_gado i
      SET valor_pauta = p.valor, forma_pagamento = CASE WHEN i.id_especie_gado = 2 THEN 'PR' ELSE 'VI' END,
          id_raca = 1, aliquota_comissao = 1.5, situacao = CASE WHEN i.id_especie_gado = 2 THEN 'A' ELSE 'O' END
-    FROM zorve_pec.pauta_compra_gado p
-   WHERE p.uf = 'MS' AND p.id_especie_gado = i.id_especie_gado
+    FROM zorve_pec.ordem_compra_gado oc
+    JOIN zorve_pec.propriedade_rural pr ON pr.id_propriedade_rural = oc.id_propriedade_rural
+    JOIN zorve_fin.cep e ON e.cep = pr.cep
+    JOIN zorve_fin.cidade c ON c.codigo = e.codigo_cidade
+    JOIN zorve_pec.pauta_compra_gado p ON p.uf = c.uf
+   WHERE oc.id_ordem_compra_gado = i.id_ordem_compra_gado AND p.id_especie_gado = i.id_especie_gado
      AND i.id_ordem_compra_gado IN (1, 2, 3, 34, 151);
   PERFORM zorve_pec.pkg_preco_originacao_carregar_precos_negociacao(o) FROM unnest(ARRAY[1, 34, 151]) o;
   UPDATE zorve_pec.preco_originacao_item_oc SET valor_negociado = valor_tabela + 2
@@ -402,6 +423,13 @@ BEGIN
   UPDATE zorve_pec.ordem_compra_gado SET id_modifica_oc = 90001 WHERE id_ordem_compra_gado = 34;
 END
 $$;
+
+-- Order 2's settlement covers its entry invoice.
+INSERT INTO zorve_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada, tipo_nota)
+SELECT n.id_acerto, n.id_nota_entrada, 'N'
+  FROM zorve_mat.nota_entrada n
+ WHERE n.id_nota_entrada = 90003 AND n.id_acerto IS NOT NULL
+ON CONFLICT DO NOTHING;
 
 -- Order 3's live-weight results, as the window computes them from its carcass weighings.
 UPDATE zorve_pec.ordem_compra_gado oc

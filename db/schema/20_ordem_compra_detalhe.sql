@@ -465,6 +465,15 @@ CREATE TABLE IF NOT EXISTS zorve_pec.ordem_compra_guia_rec_icms (
 );
 CREATE INDEX IF NOT EXISTS ordem_compra_guia_rec_icms_ordem ON zorve_pec.ordem_compra_guia_rec_icms (id_ordem_compra_gado);
 
+-- The entry invoices a cattle settlement covers; tipo_nota 'C' marks a cancelled one.
+CREATE TABLE IF NOT EXISTS zorve_pec.acerto_nota_fiscal (
+  id_acerto               numeric(10) NOT NULL REFERENCES zorve_pec.acerto (id_acerto),
+  sequencial_nota_entrada numeric(10) NOT NULL REFERENCES zorve_mat.nota_entrada (id_nota_entrada),
+  tipo_nota               varchar(1),
+  PRIMARY KEY (id_acerto, sequencial_nota_entrada)
+);
+CREATE INDEX IF NOT EXISTS acerto_nota_fiscal_nota ON zorve_pec.acerto_nota_fiscal (sequencial_nota_entrada);
+
 -- Payment forms and advances -------------------------------------------------------------------
 
 CREATE TABLE IF NOT EXISTS zorve_mat.forma_pagamento (

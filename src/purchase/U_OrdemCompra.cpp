@@ -9,6 +9,7 @@
 #include "platform/widgets/Guard.h"
 #include "platform/widgets/Planner.h"
 #include "platform/widgets/PlannerSource.h"
+#include "purchase/C_NaoConstruidos.h"
 #include "purchase/U_OrdemCompraAlteraEscalaAbate.h"
 #include "purchase/U_OrdemCompraDetalhe.h"
 #include "purchase/U_OrdemCompraSql.h"
@@ -111,6 +112,7 @@ TF_OrdemCompra::TF_OrdemCompra(QWidget* owner)
     MontaImagens();
     MontaJanela();
     MontaBarraInferior();
+    MarcaNaoConstruidos();
     resize(1180, 760);
     retranslate();
 }
@@ -141,8 +143,6 @@ void TF_OrdemCompra::MontaJanela() {
     barra->removeWidget(B_Sair);
     barra->insertWidget(barra->count() - 1, B_Sair);
     B_Pesquisa_Principal->show();
-    // Sending, the search, reschedule and forecast dialogs are not part of this window yet.
-    for (QPushButton* b : {b_enviar, btnReprogramar, btnFecharPrevisao, B_Pesquisa_Principal}) b->setEnabled(false);
     connect(B_Novo, &QPushButton::clicked, this, guard([this] { B_NovoClick(Acao::Novo); }));
 
     auto* coluna = new QVBoxLayout(ClientArea);
@@ -355,25 +355,18 @@ int TF_OrdemCompra::ValorParametros(const char* coluna) {
     return static_cast<int>(Q_Parametros.fieldByName(QLatin1String(coluna)).asInteger());
 }
 
-// The order report this button previews is not part of the window yet.
-void TF_OrdemCompra::DesativaImpressao() {
-    B_Print->setEnabled(false);
-    Imprime1->setEnabled(false);
-}
-
-void TF_OrdemCompra::MainTableAfterPost() {
-    TF_EntryGrid5::MainTableAfterPost();
-    DesativaImpressao();
-}
-
-void TF_OrdemCompra::MainTableAfterDelete() {
-    TF_EntryGrid5::MainTableAfterDelete();
-    DesativaImpressao();
+// Printing and sending the order, the search, reschedule and forecast dialogs and the
+// state operations are not part of the window yet: their buttons and menu entries stay off
+// whatever the order's state.
+void TF_OrdemCompra::MarcaNaoConstruidos() {
+    auto* naoConstruidos = new TNaoConstruidos(this);
+    naoConstruidos->adiciona({B_Print, b_enviar, B_Pesquisa_Principal, btnReprogramar, btnFecharPrevisao, SpeedButton1,
+                              SpeedButton2, SpeedButton3, SpeedButton4});
+    naoConstruidos->adiciona({Imprime1});
 }
 
 void TF_OrdemCompra::MainTableAfterOpen() {
     TF_EntryGrid5::MainTableAfterOpen();
-    DesativaImpressao();
     const QString duas = QStringLiteral("##,###,##0.00");
     const QString tres = QStringLiteral("##,###,##0.000");
     for (const char* campo : {"Distância Terra", "Distância Asfalto", "Distância Total", "Valor Total", "ALIQUOTA_ICMS",

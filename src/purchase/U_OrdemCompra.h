@@ -81,8 +81,6 @@ protected:
     void B_AlteraClick() override;
     void B_ExcluiClick() override;
     void MainTableAfterOpen() override;
-    void MainTableAfterPost() override;
-    void MainTableAfterDelete() override;
     void changeEvent(QEvent* event) override;
 
     void MainTableAfterInsert();
@@ -103,7 +101,7 @@ private:
     void MontaBarraInferior();
     void MontaImagens();
     void retranslate();
-    void DesativaImpressao();
+    void MarcaNaoConstruidos();
     void CarregaLinhas();
     void AbreParametros();
     void AbrePermissao();

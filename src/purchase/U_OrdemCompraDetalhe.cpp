@@ -9,6 +9,7 @@
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Guard.h"
+#include "purchase/C_NaoConstruidos.h"
 #include "purchase/U_OrdemCompra.h"
 #include "purchase/U_OrdemCompraDetalheSql.h"
 
@@ -180,7 +181,6 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* par
     MontaDatasets();
     LigaGrades();
     ConfiguraAtalhos();
-    PreencheComprador();
     connect(PageControl2, &QTabWidget::currentChanged, this, guard([this](int) { PageControl2Change(); }));
     connect(PageControl1, &QTabWidget::currentChanged, this, guard([this](int) { PageControl1Change(); }));
     connect(AdrockDBRadioGroup1, &DBRadioGroup::changed, this, guard([this](int) { AdrockDBRadioGroup1Click(); }));
@@ -199,9 +199,32 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* par
             }
             d.enableControls();
         };
-    // The state operations of the tool bar are not part of the window yet: their buttons
-    // stay off whatever the order's state.
-    for (QPushButton* b : {SpeedButton25, SpeedButton28, SpeedButton38, btnModificar}) b->setEnabled(false);
+    MarcaNaoConstruidos();
+}
+
+// What these buttons and menu entries do is not part of the window yet: they stay off in
+// every state, mode and right.
+void TF_OrdemCompraDetalhe::MarcaNaoConstruidos() {
+    auto* naoConstruidos = new TNaoConstruidos(this);
+    naoConstruidos->adiciona({
+        // header lookups, the receipt-order link and the signature card
+        SpeedButton12, SpeedButton9, SpeedButton10, SpeedButton14, BTN_ResponsavelAbate, b_destino_abate, b_moeda,
+        b_transportadora, bPesquisaOrdemRecebimento, b_vincularOrdemRecebimento, bVisualizarCartaoAssinatura,
+        // items, negotiated prices, payment forms and discount tables
+        SpeedButton6, SpeedButton11, SpeedButton13, cxButtonAlteraPrecoNegociado, SpeedButton15, SpeedButton16,
+        btnDisponibilidadeCaixa, btnIncluirTabelaDesconto, btnAlterarTabelaDesconto,
+        // advances, slaughter lots and payee accounts
+        SpeedButton18, SpeedButton19, SpeedButton20, SpeedButton7, SpeedButton8, SpeedButton1, SpeedButton2,
+        SpeedButton3, SpeedButton4, SpeedButton5, b_LiberaFaturamento, btnCancelaLote, btnRetornaLote,
+        btn_NovoContaBancaria, btn_ExcluiContaBancaria,
+        // monitoring and the receiving property
+        btnSolicitar, btnAtualizaSolicitacao, btnIntegracaoNicePlanet, btnPecuaristaReceb, btnPropriedadeReceb,
+        btnSolicitacaoReceb,
+        // the state tool bar
+        SpeedButton25, SpeedButton28, SpeedButton38, btnModificar, btnAcerto});
+    naoConstruidos->adiciona({Adiciona1, Modifica1, Exclui1, Detalhe1, Adiciona2, Modifica2, Exclui2, Detalhe2, Adiciona3,
+                              Modifica3, Exclui3, Adiciona4, Modifica4, Exclui4, Detalhes1, Adiciona5, Exclui5, MenuItem7,
+                              MenuItem12, Visualizar1});
 }
 
 TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe() {
@@ -480,7 +503,28 @@ void TF_OrdemCompraDetalhe::AbrePelaOrdem(db::Query& query, const char* parametr
 
 // ---- opening ------------------------------------------------------------------------------
 
+// The opening runs whole or not at all: when a step fails, the failure goes on to the
+// error dialog and the window closes without asking anything, rather than stay open with
+// half of its locking applied.
 void TF_OrdemCompraDetalhe::FormShow() {
+    try {
+        Abertura();
+    } catch (...) {
+        FalhaNaAbertura();
+        throw;
+    }
+}
+
+void TF_OrdemCompraDetalhe::FalhaNaAbertura() {
+    try {
+        DesativaGeracaoPrecosLote();
+    } catch (...) {
+        // The opening's own failure is the one reported.
+    }
+    QMetaObject::invokeMethod(this, [this] { hide(); }, Qt::QueuedConnection);
+}
+
+void TF_OrdemCompraDetalhe::Abertura() {
     TCF_OrdemCompraDetalhe::FormShow();
     RelerSituacao();
     IniciaEstado();
@@ -490,7 +534,7 @@ void TF_OrdemCompraDetalhe::FormShow() {
     AbreConsultasDeApoio();
     AplicaModo();
     AbrePelaOrdem(Q_LoteAbate, "ID_ORDEM_COMPRA");
-    DescricaoSituacao();
+    if (MainTable->state() == db::Dataset::State::Insert) DescricaoSituacao();
     AtivaGeracaoPrecosLote();
     BloqueiaPorEscalaOuAcerto();
     DigitaFunrural();
@@ -498,6 +542,7 @@ void TF_OrdemCompraDetalhe::FormShow() {
     ProgramaBonus();
     ExibeFunrural();
     FocoInicial();
+    PreencheComprador();
     VerificaPecuarista();
     TabelasDesconto();
     ComissaoAssessor();
@@ -508,8 +553,10 @@ void TF_OrdemCompraDetalhe::FormShow() {
 }
 
 // Another desk may have changed the order since the list read it: the window starts from
-// the stored row and state, saved into the row at once (only shown to a user who may not
-// change orders). The row is read again first because the save writes every column.
+// the stored row. A state that differs from the row's (a row the list kept with changes of
+// its own) is written into the row with its text and saved at once (only shown to a user
+// who may not change orders). An order opened as it is stays untouched: leaving it asks
+// nothing and writes nothing.
 void TF_OrdemCompraDetalhe::RelerSituacao() {
     v_modifica = false;
     if (MainTable->state() != db::Dataset::State::Edit) return;
@@ -518,9 +565,12 @@ void TF_OrdemCompraDetalhe::RelerSituacao() {
         MainTable->refreshRecord(db::Query::RowGone::Keep);
         MainTable->edit();
     }
+    const QString gravada = situacao_ordem_compra(NumeroOrdem());
+    if (Situacao() == gravada) return;
     v_atualizando_situacao = true;
     const auto fim = qScopeGuard([this] { v_atualizando_situacao = false; });
-    MainTable->fieldByName(kSituacao).setAsString(situacao_ordem_compra(NumeroOrdem()));
+    MainTable->fieldByName(kSituacao).setAsString(gravada);
+    DescricaoSituacao();
     if (NO_Update) return;
     Grava();
     Altera();
@@ -1096,10 +1146,6 @@ void TF_OrdemCompraDetalhe::AtivaEntidade(double codigo_entidade) {
 
 // ---- the state tool bar --------------------------------------------------------------------
 
-void TF_OrdemCompraDetalhe::HabilitaBotaoEstado(QPushButton* botao, bool ativo) {
-    botao->setEnabled(ativo && operacoesDeEstado_.count(botao) > 0);
-}
-
 void TF_OrdemCompraDetalhe::AtivaBotoes(db::Query& query) {
     if (!query.active() || query.isEmpty()) return;
     ConfiguraMonitoramento();
@@ -1145,10 +1191,10 @@ void TF_OrdemCompraDetalhe::AtivaBotoes(db::Query& query) {
         e = Estado{false, false, false, true, fecha, cancelaAprovacao, aprova, fechar, cancelar, aprovar, desconto, false};
 
     if (e) {
-        HabilitaBotaoEstado(SpeedButton25, e->fechar);
-        HabilitaBotaoEstado(SpeedButton28, e->cancelar);
-        HabilitaBotaoEstado(SpeedButton38, e->aprovar);
-        if (e->modificar) HabilitaBotaoEstado(btnModificar, *e->modificar);
+        SpeedButton25->setEnabled(e->fechar);
+        SpeedButton28->setEnabled(e->cancelar);
+        SpeedButton38->setEnabled(e->aprovar);
+        if (e->modificar) btnModificar->setEnabled(*e->modificar);
         SpeedButton25->setToolTip(tr(e->hintFechar));
         SpeedButton28->setToolTip(tr(e->hintCancelar));
         SpeedButton38->setToolTip(tr(e->hintAprovar));
@@ -1389,13 +1435,14 @@ void TF_OrdemCompraDetalhe::AbreFuncionario() {
     Q_Funcionario.open();
 }
 
-// A new order of a company that names its buyer starts with the user's own staff row.
+// A new order of a company that names its buyer starts with the user's own staff row,
+// once the row is inserted.
 void TF_OrdemCompraDetalhe::PreencheComprador() {
-    if (Panel5->isHidden() || lista_->MainTable.state() != db::Dataset::State::Insert) return;
+    if (Panel5->isHidden() || MainTable->state() != db::Dataset::State::Insert) return;
     AbreFuncionario();
     if (Q_Funcionario.isEmpty()) return;
-    lista_->MainTable.fieldByName(QStringLiteral("Código Funcionário")).setValue(Q_Funcionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).value());
-    lista_->MainTable.fieldByName(QStringLiteral("Comprador Ordem Compra")).setValue(Q_Funcionario.fieldByName(QStringLiteral("NOME")).value());
+    MainTable->fieldByName(QStringLiteral("Código Funcionário")).setValue(Q_Funcionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).value());
+    MainTable->fieldByName(QStringLiteral("Comprador Ordem Compra")).setValue(Q_Funcionario.fieldByName(QStringLiteral("NOME")).value());
 }
 
 void TF_OrdemCompraDetalhe::PageControl1Change() {

@@ -7,7 +7,6 @@
 
 #include <QString>
 
-#include <set>
 #include <vector>
 
 class TF_OrdemCompra;
@@ -197,8 +196,11 @@ private:
     void LigaGrades();
     void FormataColunas();
     void ConfiguraAtalhos();
+    void MarcaNaoConstruidos();
 
     // The steps of the opening.
+    void Abertura();
+    void FalhaNaAbertura();
     void RelerSituacao();
     void IniciaEstado();
     void AbreParametros();
@@ -241,9 +243,6 @@ private:
     void HabilitaVinculoRecebimento(bool avisa);
     void HabilitaEdicaoAlcadaCompra();
     void HabilitaBotoesCancelaRetornaLote();
-    // The state tool bar's buttons: `ativo` as the order's state allows, and only for the
-    // operations the window has.
-    void HabilitaBotaoEstado(QPushButton* botao, bool ativo);
     void BotaoAcerto();
     void PreencheComprador();
     void AbreFuncionario();
@@ -257,8 +256,6 @@ private:
     bool ExisteAcerto();
 
     TF_OrdemCompra* lista_;
-    // The state buttons whose operations are connected.
-    std::set<QPushButton*> operacoesDeEstado_;
     double vAssessorAnterior = 0;
     bool vLiberandoFaturamento = false;
     bool permite_alterar_precos_lote = false;

@@ -104,26 +104,31 @@ void TF_OrdemCompraDetalhe::B_SairClick() {
     close();
 }
 
+// A user without the update right only looked at the order: closing drops whatever the
+// window holds and writes nothing (no question, no weights, no approval request, no
+// authority rebalance).
 void TF_OrdemCompraDetalhe::FormClose(QCloseEvent* event) {
     if (!MainTable) return;
     if (DBEdtAssessor->isEnabled() && MainTable->isEditing() && DBEdtAssessor->isVisible()) DBEdtAssessor->setFocus();
     if (NO_Update) {
         CancelaAlteracoes();
-    } else {
-        if (MainTable->isEditing()) ExecutaOnExit();
-        PostaDetalhesAoFechar();
-        if (HaAlteracoesPendentes()) {
-            switch (Dialogs::confirm(tr("Dados alterados. Deseja gravar o registro?"), {}, Dialogs::YesNoCancel)) {
-            case Dialogs::Button::Yes:
-                Grava();
-                break;
-            case Dialogs::Button::No:
-                CancelaAlteracoes();
-                break;
-            default:
-                event->ignore();
-                return;
-            }
+        DesativaGeracaoPrecosLote();
+        AtualizaLista();
+        return;
+    }
+    if (MainTable->isEditing()) ExecutaOnExit();
+    PostaDetalhesAoFechar();
+    if (HaAlteracoesPendentes()) {
+        switch (Dialogs::confirm(tr("Dados alterados. Deseja gravar o registro?"), {}, Dialogs::YesNoCancel)) {
+        case Dialogs::Button::Yes:
+            Grava();
+            break;
+        case Dialogs::Button::No:
+            CancelaAlteracoes();
+            break;
+        default:
+            event->ignore();
+            return;
         }
     }
     DesativaGeracaoPrecosLote();

@@ -147,7 +147,39 @@ void preencheOrdemNova(db::Query& q) {
     q.fieldByName(QStringLiteral("ID_PECUARISTA")).setValue(103);
     q.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).setValue(1003);
     q.fieldByName(QStringLiteral("NUMERO_CAR")).setValue(QStringLiteral("MS-1"));
-    q.fieldByName(QStringLiteral("Código Funcionário")).setValue(501);
+}
+
+// The staff row of the test's login (the demo makes every login a buyer).
+QString compradorDoUsuario() {
+    return adminValor(QStringLiteral("SELECT codigo_funcionario || '|' || nome FROM zorve_rh.funcionario "
+                                     "WHERE upper(username) = upper('%1')")
+                          .arg(TestDatabase::instance().userA().user));
+}
+
+// The demo orders of line 1 in the state, one with each freight option (the producer's
+// freight has its own handler at the opening), and an order's row with what hangs on it as
+// xmin values: any write, even of the same values, changes them.
+std::vector<qint64> ordensDemo(const char* situacao) {
+    const QStringList ordens = adminValor(QStringLiteral("SELECT string_agg(CAST(o AS text), ',') FROM ("
+                                                         "SELECT max(id_ordem_compra_gado) AS o FROM zorve_pec.ordem_compra_gado "
+                                                         "WHERE usuario = 'IMPLANTACAO' AND id_linha_producao = 1 AND situacao = '%1' "
+                                                         "GROUP BY tipo_frete) d")
+                                              .arg(QLatin1String(situacao)))
+                                   .split(u',', Qt::SkipEmptyParts);
+    std::vector<qint64> numeros;
+    for (const QString& o : ordens) numeros.push_back(o.toLongLong());
+    return numeros;
+}
+QString versoes(qint64 ordem) {
+    return adminValor(QStringLiteral(
+                          "SELECT concat_ws('|', (SELECT xmin::text FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = %1), "
+                          "(SELECT string_agg(xmin::text, ',' ORDER BY id_item_ordem_compra_gado) FROM zorve_pec.item_ordem_compra_gado "
+                          "  WHERE id_ordem_compra_gado = %1), "
+                          "(SELECT string_agg(xmin::text, ',' ORDER BY id_forma_pagamen_ordem_compra) "
+                          "  FROM zorve_pec.forma_pagamento_ordem_compra WHERE id_ordem_compra_gado = %1), "
+                          "(SELECT string_agg(xmin::text, ',' ORDER BY id_lote_abate) FROM zorve_pec.lote_abate "
+                          "  WHERE id_ordem_compra_gado = %1))")
+                          .arg(ordem));
 }
 
 TEST_F(OrdemCompraDetalheGravaTest, NovoGravaEInsereAProximaComNumeroEValoresEAOrdemApareceNoPlanejador) {
@@ -161,6 +193,11 @@ TEST_F(OrdemCompraDetalheGravaTest, NovoGravaEInsereAProximaComNumeroEValoresEAO
         EXPECT_GT(primeira, ultimo);
         EXPECT_EQ(q.fieldByName(QStringLiteral("Situação")).asString(), QStringLiteral("PE"));
         EXPECT_EQ(q.fieldByName(QStringLiteral("Empresa")).asInteger(), 1);
+        // The company names its buyer: a new order starts with the user's own.
+        const QString comprador = q.fieldByName(QStringLiteral("Código Funcionário")).asString() + u'|' +
+                                  q.fieldByName(QStringLiteral("Comprador Ordem Compra")).asString();
+        EXPECT_EQ(comprador, compradorDoUsuario());
+        EXPECT_EQ(j.DBEdtComprador->text(), q.fieldByName(QStringLiteral("Código Funcionário")).asString());
         preencheOrdemNova(q);
         j.B_Novo->click();
         ASSERT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
@@ -171,12 +208,19 @@ TEST_F(OrdemCompraDetalheGravaTest, NovoGravaEInsereAProximaComNumeroEValoresEAO
         EXPECT_EQ(j.PageControl2->currentWidget(), j.TabSheet2);
         EXPECT_TRUE(j.DBEdtAssessor->isEnabled());
         EXPECT_TRUE(j.DBEdit2->isEnabled());
+        // Every control switched on for the new order, but those with no action yet.
+        for (QPushButton* b : {j.btnModificar, j.SpeedButton25, j.SpeedButton6, j.btnAcerto})
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         ScriptedDialogs caixas;
         caixas.expect(Kind::Confirmation, kAlterados, Button::No);
         j.B_Sair->click();
         EXPECT_FALSE(j.isVisible());
     });
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT codigo_funcionario || '|' || f.nome FROM zorve_pec.ordem_compra_gado o "
+                                        "JOIN zorve_rh.funcionario f USING (codigo_funcionario) WHERE id_ordem_compra_gado = %1")
+                             .arg(primeira)),
+              compradorDoUsuario());
     EXPECT_EQ(adminValor(QStringLiteral("SELECT count(*) FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado IN (%1, %2)")
                              .arg(primeira)
                              .arg(segunda)),
@@ -187,6 +231,69 @@ TEST_F(OrdemCompraDetalheGravaTest, NovoGravaEInsereAProximaComNumeroEValoresEAO
     EXPECT_GE(lista->DBPlanner2->indexOfKey(campoLista("Número Ordem Compra").value()), 0);
     EXPECT_EQ(lista->DBPlanner2->itemCount(), lista->MainTable.recordCount());
     EXPECT_FALSE(lista->MainTable.updatesPending());
+}
+
+// An order opened and left as it is: the window's opening changes nothing, so leaving asks
+// nothing (any box fails the test) and writes nothing, in every state.
+TEST_F(OrdemCompraDetalheGravaTest, AbrirESairSemMexerNaoPerguntaNemGrava) {
+    for (const char* situacao : {"PE", "FE", "AP", "RE", "AC", "CA"}) {
+        const std::vector<qint64> ordens = ordensDemo(situacao);
+        ASSERT_FALSE(ordens.empty()) << situacao;
+        for (qint64 ordem : ordens) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(situacao)).arg(ordem).toStdString());
+            ASSERT_TRUE(vaiParaOrdem(ordem));
+            const QString antes = versoes(ordem);
+            altera([&](TF_OrdemCompraDetalhe& j) {
+                ScriptedDialogs caixas;
+                j.B_Sair->click();
+                EXPECT_TRUE(caixas.shown().isEmpty()) << caixas.shown().join(u'\n').toStdString();
+                EXPECT_FALSE(j.isVisible());
+            });
+            EXPECT_EQ(versoes(ordem), antes);
+        }
+    }
+}
+
+// A user without the update right only looks: closing an order whose price lines have a
+// divergent net weight asks nothing and writes nothing, not the weights, not the approval
+// request of a modification, not the purchase authority.
+TEST_F(OrdemCompraDetalheGravaTest, SemDireitoDeAlterarFecharNaoPerguntaNemGrava) {
+    const QString usuario = TestDatabase::instance().userA().user.toUpper();
+    admin(QStringLiteral(
+              "UPDATE zorve_pec.lote_abate_preco SET peso_liquido = 400 WHERE id_lote_abate_preco = 9601011;"
+              "INSERT INTO zorve_pec.modifica_oc (id_modifica_oc, id_ordem_compra_gado, data) VALUES (960401, 960001, now());"
+              "UPDATE zorve_pec.ordem_compra_gado SET id_modifica_oc = 960401 WHERE id_ordem_compra_gado = 960001;"
+              "UPDATE zorve_pec.parametros SET ativa_alcada_compra = 1 WHERE codigo_empresa = 1;"
+              "INSERT INTO zorve.direito_form (usuario, form, no_insert, no_update, no_delete) "
+              "VALUES ('%1', 'F_ORDEMCOMPRA', 0, 1, 0)")
+              .arg(usuario));
+    const auto volta = qScopeGuard([&] {
+        admin(QStringLiteral("DELETE FROM zorve.direito_form WHERE usuario = '%1';"
+                             "UPDATE zorve_pec.parametros SET ativa_alcada_compra = 0 WHERE codigo_empresa = 1")
+                  .arg(usuario));
+    });
+    lista = std::make_unique<TF_OrdemCompra>();
+    F_OrdemCompra = lista.get();
+    lista->show();
+    ASSERT_TRUE(vaiParaOrdem(kOrdem));
+    const QString antes = retrato();
+    const QString alcada = adminValor(QStringLiteral("SELECT count(*) || '/' || coalesce(max(xmin::text), '') "
+                                                     "FROM zorve_pec.alcada_compra_diaria WHERE codigo_empresa = 1"));
+    altera([&](TF_OrdemCompraDetalhe& j) {
+        ASSERT_TRUE(j.NO_Update);
+        j.v_modifica = true;
+        j.v_id_modifica_oc = 0;  // as if the modification were new in this window
+        ScriptedDialogs caixas;
+        j.B_Sair->click();
+        EXPECT_TRUE(caixas.shown().isEmpty()) << caixas.shown().join(u'\n').toStdString();
+        EXPECT_FALSE(j.isVisible());
+    });
+    EXPECT_EQ(retrato(), antes);
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM zorve_pec.historico_aprovacao_compra WHERE id_ordem_compra_gado = %1")),
+              QStringLiteral("0"));
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT count(*) || '/' || coalesce(max(xmin::text), '') "
+                                        "FROM zorve_pec.alcada_compra_diaria WHERE codigo_empresa = 1")),
+              alcada);
 }
 
 // A pending order goes with its items; its monitoring request stays on the property.

@@ -69,7 +69,7 @@ TEST_F(OrdemCompraDetalheSqlTest, CadaDatasetAbreComAsLinhasDaDemonstracao) {
         {"Q_Forma_Pagamento", S::Q_Forma_Pagamento(), {{"ID_ORDEM_COMPRA_GADO", oc1}, {"CODIGO_EMPRESA", 1}}, 2},
         {"Q_Adiantamento", S::Q_Adiantamento(), {{"ID_ORDEM_COMPRA_GADO", oc1}}, 2},
         {"Q_AcertoContasBancarias", S::Q_AcertoContasBancarias(), {{"id_ordem_compra_gado", oc1}}, 2},
-        {"Q_TabelaDesconto", S::Q_TabelaDesconto(), {{"ID_ORDEM_COMPRA_GADO", 151}}, 9},
+        {"Q_TabelaDesconto", S::Q_TabelaDesconto(), {{"ID_ORDEM_COMPRA_GADO", 151}}, 12},
         {"Q_ContratoVenda", S::Q_ContratoVenda(), {{"id_ordem_compra_gado", oc1}}, 2},
         {"Q_LoteAbate", S::Q_LoteAbate(), {{"ID_ORDEM_COMPRA", oc1}}, 2},
         {"Q_LoteAbatePreco", S::Q_LoteAbatePreco(),
@@ -97,7 +97,7 @@ TEST_F(OrdemCompraDetalheSqlTest, CadaDatasetAbreComAsLinhasDaDemonstracao) {
           {"aliquota_funrural", 1.5}, {"id_lote_abate", 90001}, {"id_ordem_compra_gado", oc1}},
          1},
         {"Q_VerificaPrecos", S::Q_VerificaPrecos(), {{"ID_LOTE_ABATE", 90001}, {"TIPO_PESO", QStringLiteral("M")}}, 1},
-        {"Q_ValorNegociado", S::Q_ValorNegociado(), {{"ID_ORDEM_COMPRA_GADO", oc1}, {"ID_ESPECIE_GADO", 2}}, 2},
+        {"Q_ValorNegociado", S::Q_ValorNegociado(), {{"ID_ORDEM_COMPRA_GADO", oc1}, {"ID_ESPECIE_GADO", 2}}, 1},
         {"Q_LoteAbatePrecoLiberado", S::Q_LoteAbatePrecoLiberado(), {{"ID_LOTE_ABATE_PRECO", 90001}}, 1},
         {"Q_ItemCompraCota", S::Q_ItemCompraCota(), {{"CODIGO_EMPRESA", 1}, {"DATA", QDateTime::currentDateTime()}}, 0},
         {"Q_ValorCota", S::Q_ValorCota(),
@@ -169,6 +169,50 @@ TEST_F(OrdemCompraDetalheSqlTest, CadaDatasetAbreComAsLinhasDaDemonstracao) {
         SCOPED_TRACE(caso.nome);
         const auto q = abre(caso.sql, caso.parametros);
         EXPECT_EQ(q->recordCount(), caso.linhas);
+    }
+}
+
+// The demo plant holds together as a buyer would expect: each finding below lists what
+// breaks it, and there is none.
+TEST_F(OrdemCompraDetalheSqlTest, ADemonstracaoECoerente) {
+    struct Caso {
+        const char* nome;
+        const char* achados;
+    };
+    const Caso casos[] = {
+        {"registro ambiental (CAR) de outro estado que o da propriedade",
+         "SELECT string_agg(CAST(pr.id_propriedade_rural AS text), ',') FROM zorve_pec.propriedade_rural pr "
+         "JOIN zorve_fin.cep e ON e.cep = pr.cep JOIN zorve_fin.cidade c ON c.codigo = e.codigo_cidade "
+         "WHERE pr.numero_car NOT LIKE c.uf || '-%'"},
+        {"ordem com duas linhas de itens da mesma espécie",
+         "SELECT string_agg(DISTINCT CAST(id_ordem_compra_gado AS text), ',') FROM (SELECT id_ordem_compra_gado "
+         "FROM zorve_pec.item_ordem_compra_gado GROUP BY id_ordem_compra_gado, id_especie_gado HAVING count(*) > 1) d"},
+        {"gado recebido de espécie que a ordem não comprou",
+         "SELECT string_agg(DISTINCT CAST(r.id_ordem_compra_gado AS text), ',') FROM zorve_pec.recebimento_gado r "
+         "JOIN zorve_pec.item_recebimento_gado ir ON ir.id_recebimento_gado = r.id_recebimento_gado "
+         "WHERE NOT EXISTS (SELECT 1 FROM zorve_pec.item_ordem_compra_gado i "
+         "WHERE i.id_ordem_compra_gado = r.id_ordem_compra_gado AND i.id_especie_gado = ir.id_especie_gado)"},
+        {"preço de lote de espécie que a ordem não comprou",
+         "SELECT string_agg(DISTINCT CAST(l.id_ordem_compra_gado AS text), ',') FROM zorve_pec.lote_abate_preco p "
+         "JOIN zorve_pec.lote_abate l ON l.id_lote_abate = p.id_lote_abate "
+         "JOIN zorve_pec.classificacao_pesagem c ON c.id_classificacao_pesagem = p.id_classificacao_pesagem "
+         "WHERE NOT EXISTS (SELECT 1 FROM zorve_pec.item_ordem_compra_gado i "
+         "WHERE i.id_ordem_compra_gado = l.id_ordem_compra_gado AND i.id_especie_gado = c.id_especie_gado)"},
+        {"carcaça pesada de espécie que a ordem não comprou",
+         "SELECT string_agg(DISTINCT CAST(l.id_ordem_compra_gado AS text), ',') FROM zorve_pec.carcaca_pesagem cp "
+         "JOIN zorve_pec.lote_abate l ON l.id_lote_abate = cp.id_lote_abate "
+         "WHERE NOT EXISTS (SELECT 1 FROM zorve_pec.item_ordem_compra_gado i "
+         "WHERE i.id_ordem_compra_gado = l.id_ordem_compra_gado AND i.id_especie_gado = cp.id_especie_gado)"},
+        {"cabeças recebidas que não são as compradas",
+         "SELECT string_agg(CAST(r.id_ordem_compra_gado AS text), ',') FROM (SELECT r.id_ordem_compra_gado, "
+         "sum(ir.quantidade) AS recebidas FROM zorve_pec.recebimento_gado r JOIN zorve_pec.item_recebimento_gado ir "
+         "ON ir.id_recebimento_gado = r.id_recebimento_gado GROUP BY r.id_ordem_compra_gado) r "
+         "WHERE r.recebidas <> (SELECT sum(quantidade) FROM zorve_pec.item_ordem_compra_gado i "
+         "WHERE i.id_ordem_compra_gado = r.id_ordem_compra_gado)"},
+    };
+    for (const Caso& c : casos) {
+        const QString achados = adminValor(QString::fromUtf8(c.achados));
+        EXPECT_TRUE(achados.isEmpty()) << c.nome << ": " << achados.toStdString();
     }
 }
 

@@ -3,6 +3,7 @@
 // locking by the order's state, the producer check and the list's change button.
 #include "purchase/U_OrdemCompraDetalhe.h"
 
+#include "framework/C_Controles.h"
 #include "framework/C_Global.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
@@ -43,6 +44,7 @@ const char* const kLimpa = R"SQL(
 DELETE FROM zorve_pec.acerto_lote WHERE id_acerto = 950101;
 DELETE FROM zorve_pec.acerto WHERE id_acerto = 950101;
 DELETE FROM zorve_pec.carcaca_pesagem WHERE id_lote_abate = 950101;
+DELETE FROM zorve_pec.lote_abate_preco WHERE id_lote_abate = 950101;
 DELETE FROM zorve_pec.lote_abate WHERE id_ordem_compra_gado = 950101;
 DELETE FROM zorve_pec.pecuarista_assinatura WHERE id_pecuarista = 103;
 DELETE FROM zorve_pec.item_ordem_compra_gado WHERE id_ordem_compra_gado = 950101;
@@ -189,7 +191,8 @@ TEST_F(OrdemCompraDetalheTest, OrdemMudadaPorOutroAbreComALinhaEASituacaoGravada
     detalhe->Altera();
     detalhe->show();
     EXPECT_EQ(campo("Situação").asString(), QStringLiteral("FE"));
-    EXPECT_EQ(campo("Descrição Situação").asString(), QStringLiteral("Fechado"));
+    // The stored row's own text of the state, as the list shows it.
+    EXPECT_EQ(campo("Descrição Situação").asString(), QStringLiteral("Fechada"));
     EXPECT_FALSE(lista->MainTable.updatesPending());
     EXPECT_EQ(lista->MainTable.state(), db::Dataset::State::Edit);
     EXPECT_FALSE(detalhe->v_atualizando_situacao);
@@ -223,9 +226,11 @@ TEST_F(OrdemCompraDetalheTest, ModoConsultaDesligaTudoMenosSair) {
     EXPECT_EQ(detalhe->gera_faturamento_ordem_compra, 1);
     EXPECT_TRUE(detalhe->B_Sair->isEnabled());
     EXPECT_FALSE(detalhe->B_Grava->isEnabled());
-    // A pending order: items and discount tables open again.
-    EXPECT_TRUE(detalhe->SpeedButton6->isEnabled());
-    EXPECT_TRUE(detalhe->btnIncluirTabelaDesconto->isEnabled());
+    // A pending order: payment forms open again (the item and discount-table buttons have
+    // no action yet and stay off).
+    EXPECT_FALSE(detalhe->grd_FormaPagamento->isReadOnly());
+    EXPECT_FALSE(detalhe->SpeedButton6->isEnabled());
+    EXPECT_FALSE(detalhe->btnIncluirTabelaDesconto->isEnabled());
 }
 
 TEST_F(OrdemCompraDetalheTest, EmpresaSemParametrosDeGadoNaoDigitaFunrural) {
@@ -283,7 +288,7 @@ TEST_F(OrdemCompraDetalheTest, SituacaoDaOrdemTravaANegociacao) {
     struct Caso {
         const char* situacao;
         bool cabecalho;   // advisor, producer, property and the dates
-        bool itens;       // change and delete of an item
+        bool itens;       // the negotiated value of a species
         bool formas;      // payment-form grid editable
         bool futuro;      // futures-market check box
         const char *dicaFechar, *dicaCancelar, *dicaAprovar;
@@ -302,11 +307,9 @@ TEST_F(OrdemCompraDetalheTest, SituacaoDaOrdemTravaANegociacao) {
                   .arg(QLatin1String(c.situacao)));
         abre();
         for (QWidget* w : std::initializer_list<QWidget*>{detalhe->DBEdtAssessor, detalhe->DBEdit2, detalhe->DBEdit3,
-                                                          detalhe->SpeedButton9, detalhe->AdrockDBDateTimeEdit1,
-                                                          detalhe->AdrockDBDateTimeEdit2})
+                                                          detalhe->AdrockDBDateTimeEdit1, detalhe->AdrockDBDateTimeEdit2})
             EXPECT_EQ(w->isEnabled(), c.cabecalho) << w->objectName().toStdString();
-        EXPECT_EQ(detalhe->SpeedButton11->isEnabled(), c.itens);
-        EXPECT_EQ(detalhe->SpeedButton13->isEnabled(), c.itens);
+        EXPECT_EQ(!detalhe->cxGridDBTableView1->columnByField(QStringLiteral("VALOR_NEGOCIADO"))->readOnly(), c.itens);
         EXPECT_EQ(!detalhe->grd_FormaPagamento->isReadOnly(), c.formas);
         EXPECT_EQ(detalhe->DBCheckMercadoFuturo->isEnabled(), c.futuro);
         // Without the block of approved negotiations, slaughter type and currency stay open.
@@ -549,7 +552,7 @@ TEST_F(OrdemCompraDetalheTest, LiberaDadosNegociacaoEFrete) {
     abre();
     const std::initializer_list<QWidget*> negociacao = {detalhe->DBEdtAssessor, detalhe->DBEdtMoeda, detalhe->AdrockDBDateTimeEdit2,
                                                         detalhe->cxDBRadioGroupNegociacao, detalhe->DBCheckBox4,
-                                                        detalhe->DBEdtPesoOrigem, detalhe->SpeedButton15};
+                                                        detalhe->DBEdtPesoOrigem};
     detalhe->liberaDadosNegociacao(false);
     for (QWidget* w : negociacao) EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_TRUE(detalhe->DBEdit2->isEnabled());
@@ -562,8 +565,7 @@ TEST_F(OrdemCompraDetalheTest, LiberaDadosNegociacaoEFrete) {
                          "VALUES (950101, 950101, current_date, 1, current_date)"));
     abre();
     detalhe->liberaDadosNegociacao(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{detalhe->DBEdit2, detalhe->DBEdit3, detalhe->SpeedButton9,
-                                                      detalhe->DBEDT_ResponsavelAbate})
+    for (QWidget* w : std::initializer_list<QWidget*>{detalhe->DBEdit2, detalhe->DBEdit3, detalhe->DBEDT_ResponsavelAbate})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_TRUE(detalhe->DBEdtAssessor->isEnabled());
 
@@ -571,10 +573,8 @@ TEST_F(OrdemCompraDetalheTest, LiberaDadosNegociacaoEFrete) {
     detalhe->findChild<QAbstractButton*>(QStringLiteral("AdrockDBRadioGroup1_1"))->click();
     EXPECT_TRUE(campo("Código Transportadora").isNull());
     EXPECT_TRUE(detalhe->DBEdtTransportadora->isReadOnly());
-    EXPECT_FALSE(detalhe->b_transportadora->isEnabled());
     detalhe->findChild<QAbstractButton*>(QStringLiteral("AdrockDBRadioGroup1_0"))->click();
     EXPECT_FALSE(detalhe->DBEdtTransportadora->isReadOnly());
-    EXPECT_TRUE(detalhe->b_transportadora->isEnabled());
 }
 
 // The lots tab follows the user's staff permission; a user without a staff row keeps it.
@@ -636,13 +636,12 @@ TEST_F(OrdemCompraDetalheTest, VinculoDeRecebimentoAteALiberacaoParaFaturamento)
     admin(QStringLiteral("UPDATE zorve.config_zorve SET utiliza_ordem_recebimento = 1"));
     abre();
     EXPECT_FALSE(detalhe->pnlOrdemRecebimento->isHidden());
-    EXPECT_TRUE(detalhe->b_vincularOrdemRecebimento->isEnabled());
+    EXPECT_TRUE(detalhe->DBEditOrdemRecebimento->isEnabled());
     EXPECT_EQ(detalhe->b_vincularOrdemRecebimento->text(), QStringLiteral("Vincular Recebimento"));
     admin(QStringLiteral("INSERT INTO zorve_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, data, sequencia, data_liberacao_fat) "
                          "VALUES (950101, 950101, current_date, 1, current_date)"));
     abre();
-    EXPECT_FALSE(detalhe->b_vincularOrdemRecebimento->isEnabled());
-    EXPECT_FALSE(detalhe->bPesquisaOrdemRecebimento->isEnabled());
+    EXPECT_FALSE(detalhe->DBEditOrdemRecebimento->isEnabled());
     // Released: no discount table is added or changed any more.
     EXPECT_FALSE(detalhe->btnIncluirTabelaDesconto->isEnabled());
     EXPECT_FALSE(detalhe->btnAlterarTabelaDesconto->isEnabled());
@@ -669,7 +668,6 @@ TEST_F(OrdemCompraDetalheTest, PaginasLeemOQueMostram) {
 
     detalhe->PageControl2->setCurrentWidget(detalhe->TabSheet9);
     EXPECT_GT(detalhe->Q_GadoRecebido.recordCount(), 0);
-    EXPECT_TRUE(detalhe->Adiciona3->isEnabled());
 
     abre();
     detalhe->PageControl2->setCurrentWidget(detalhe->TabSheet9);
@@ -732,9 +730,8 @@ TEST_F(OrdemCompraDetalheTest, AlcadaDeCompraSoNaOrdemPendente) {
     admin(QStringLiteral("UPDATE zorve_pec.parametros SET ativa_alcada_compra = 1, aprovacao_ordem_compra = 0 WHERE codigo_empresa = 1"));
     abre();
     EXPECT_FALSE(detalhe->DBGrid13->isReadOnly());
-    EXPECT_TRUE(detalhe->SpeedButton15->isEnabled());
+    EXPECT_FALSE(detalhe->grd_FormaPagamento->isReadOnly());
     EXPECT_FALSE(detalhe->btnCancelaLote->isHidden());
-    EXPECT_TRUE(detalhe->btnCancelaLote->isEnabled());
     EXPECT_TRUE(detalhe->btnRetornaLote->isHidden());
 
     admin(QStringLiteral("UPDATE zorve_pec.lote_abate SET situacao = 'C' WHERE id_lote_abate = 950101"));
@@ -746,6 +743,108 @@ TEST_F(OrdemCompraDetalheTest, AlcadaDeCompraSoNaOrdemPendente) {
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(detalhe->btnCancelaLote->isHidden());
     EXPECT_FALSE(detalhe->btnRetornaLote->isHidden());
+}
+
+// The buttons and menu entries whose action is not built stay off in every state of an
+// order, after everything the opening switches on, and when the window switches all of
+// its controls on.
+TEST_F(OrdemCompraDetalheTest, ControlesSemAcaoFicamDesligadosEmTodaSituacao) {
+    const char* const botoes[] = {
+        "SpeedButton12", "SpeedButton9", "SpeedButton10", "SpeedButton14", "BTN_ResponsavelAbate", "b_destino_abate",
+        "b_moeda", "b_transportadora", "bPesquisaOrdemRecebimento", "b_vincularOrdemRecebimento",
+        "bVisualizarCartaoAssinatura", "SpeedButton6", "SpeedButton11", "SpeedButton13", "cxButtonAlteraPrecoNegociado",
+        "SpeedButton15", "SpeedButton16", "btnDisponibilidadeCaixa", "btnIncluirTabelaDesconto", "btnAlterarTabelaDesconto",
+        "SpeedButton18", "SpeedButton19", "SpeedButton20", "SpeedButton7", "SpeedButton8", "SpeedButton1", "SpeedButton2",
+        "SpeedButton3", "SpeedButton4", "SpeedButton5", "b_LiberaFaturamento", "btnCancelaLote", "btnRetornaLote",
+        "btn_NovoContaBancaria", "btn_ExcluiContaBancaria", "btnSolicitar", "btnAtualizaSolicitacao",
+        "btnIntegracaoNicePlanet", "btnPecuaristaReceb", "btnPropriedadeReceb", "btnSolicitacaoReceb", "SpeedButton25",
+        "SpeedButton28", "SpeedButton38", "btnModificar", "btnAcerto"};
+    const char* const entradas[] = {"Adiciona1", "Modifica1", "Exclui1", "Detalhe1", "Adiciona2", "Modifica2", "Exclui2",
+                                    "Detalhe2", "Adiciona3", "Modifica3", "Exclui3", "Adiciona4", "Modifica4", "Exclui4",
+                                    "Detalhes1", "Adiciona5", "Exclui5", "MenuItem7", "MenuItem12", "Visualizar1"};
+    auto confere = [&] {
+        for (const char* nome : botoes) {
+            auto* b = detalhe->findChild<QPushButton*>(QLatin1String(nome));
+            ASSERT_NE(b, nullptr) << nome;
+            EXPECT_FALSE(b->isEnabled()) << nome;
+        }
+        for (const char* nome : entradas) {
+            auto* a = detalhe->findChild<QAction*>(QLatin1String(nome));
+            ASSERT_NE(a, nullptr) << nome;
+            EXPECT_FALSE(a->isEnabled()) << nome;
+        }
+        // What is built stays usable.
+        for (QPushButton* b : {detalhe->B_Grava, detalhe->B_Novo, detalhe->B_Sair}) EXPECT_TRUE(b->isEnabled());
+    };
+    // Invoicing by order and the purchase authority make the opening switch the most.
+    admin(QStringLiteral("UPDATE zorve.config_zorve SET gera_faturamento_ordem_compra = 1, utiliza_ordem_recebimento = 1;"
+                         "UPDATE zorve_pec.parametros SET ativa_alcada_compra = 1 WHERE codigo_empresa = 1;"
+                         "UPDATE zorve_pec.parametro_ordem_compra_gado SET controle_desconto = 1, conta_bancaria_favorecido = 1,"
+                         " utiliza_integracao_niceplanet = 1 WHERE codigo_empresa = 1"));
+    for (const char* situacao : {"PE", "FE", "AP", "RE", "AC", "CA"}) {
+        SCOPED_TRACE(situacao);
+        abreOrdem(adminValor(QStringLiteral("SELECT max(id_ordem_compra_gado) FROM zorve_pec.ordem_compra_gado "
+                                            "WHERE usuario = 'IMPLANTACAO' AND id_linha_producao = 1 AND situacao = '%1'")
+                                 .arg(QLatin1String(situacao)))
+                      .toInt());
+        confere();
+        HabilitaControles(detalhe.get(), 1);
+        confere();
+        detalhe->hide();
+        lista->MainTable.cancel();
+    }
+}
+
+// With invoicing generated by the order, an approved order whose lot price lines are
+// complete reads its settlements' invoices and opens whole: the approval locks it.
+// When a step of the opening fails, the window does not stay open half locked: the error
+// reaches the error dialog and the window closes without a question.
+TEST_F(OrdemCompraDetalheTest, AberturaComFaturamentoPelaOrdemRodaInteiraOuNaoAbre) {
+    admin(QStringLiteral(
+        "UPDATE zorve.config_zorve SET gera_faturamento_ordem_compra = 1;"
+        "UPDATE zorve_pec.ordem_compra_gado SET situacao = 'AP' WHERE id_ordem_compra_gado = 950101;"
+        "INSERT INTO zorve_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, data, sequencia) "
+        "VALUES (950101, 950101, current_date, 1);"
+        "INSERT INTO zorve_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, id_classificacao_pesagem, quantidade, "
+        "       peso, peso_liquido, desconto, valor_unitario, id_especie_gado_nota, especie_pauta) "
+        "VALUES (950101, 950101, 90002, 20, 5400, 5400, 0, 305, 1, 1)"));
+    abre();
+    for (QWidget* w : std::initializer_list<QWidget*>{detalhe->DBEdtAssessor, detalhe->DBEdit2, detalhe->DBEdit3,
+                                                      detalhe->AdrockDBDateTimeEdit1, detalhe->AdrockDBDateTimeEdit2})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(detalhe->grd_FormaPagamento->isReadOnly());
+    detalhe->hide();
+    lista->MainTable.cancel();
+    detalhe.reset();
+
+    admin(QStringLiteral("ALTER TABLE zorve_pec.acerto_nota_fiscal RENAME TO acerto_nota_fiscal_fora"));
+    const auto volta = qScopeGuard(
+        [] { admin(QStringLiteral("ALTER TABLE zorve_pec.acerto_nota_fiscal_fora RENAME TO acerto_nota_fiscal")); });
+    QStringList erros;
+    setExceptionHandler([&](const std::exception_ptr& e) { erros << QString::fromUtf8(exceptionText(e)); });
+    lista->B_Localiza->click();
+    ASSERT_TRUE(lista->MainTable.locate(QStringLiteral("Número Ordem Compra"), {kOrdem}));
+    bool ficouAberta = false;
+    ModalDriver seguranca(
+        [&](QWidget* janela) {
+            ficouAberta = janela->isVisible();
+            janela->hide();
+        },
+        3000);
+    {
+        ScriptedDialogs caixas;  // no question on the way out
+        lista->B_Altera->click();
+    }
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros.first().contains(QStringLiteral("acerto_nota_fiscal"))) << erros.first().toStdString();
+    EXPECT_FALSE(ficouAberta);
+    EXPECT_EQ(F_OrdemCompraDetalhe, nullptr);
+    EXPECT_FALSE(lista->MainTable.isEditing());
+    EXPECT_FALSE(lista->MainTable.updatesPending());
+    // The session's lot price generation is off again.
+    PGresult* r = PQexec(conn, "SELECT zorve_pec.pkg_lote_abate_preco_get_g_gerar_registros()");
+    EXPECT_EQ(QString::fromUtf8(PQgetvalue(r, 0, 0)), QStringLiteral("0"));
+    PQclear(r);
 }
 
 // The list's change button opens the window modally on the current order and releases it.
