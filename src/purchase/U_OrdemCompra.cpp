@@ -9,7 +9,7 @@
 #include "platform/widgets/Guard.h"
 #include "platform/widgets/Planner.h"
 #include "platform/widgets/PlannerSource.h"
-#include "purchase/C_NaoConstruidos.h"
+#include "framework/C_NaoConstruidos.h"
 #include "purchase/U_OrdemCompraAlteraEscalaAbate.h"
 #include "purchase/U_OrdemCompraDetalhe.h"
 #include "purchase/U_OrdemCompraSql.h"

@@ -9,7 +9,7 @@
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Guard.h"
-#include "purchase/C_NaoConstruidos.h"
+#include "framework/C_NaoConstruidos.h"
 #include "purchase/U_OrdemCompra.h"
 #include "purchase/U_OrdemCompraDetalheSql.h"
 

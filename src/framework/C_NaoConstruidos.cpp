@@ -1,4 +1,4 @@
-#include "purchase/C_NaoConstruidos.h"
+#include "framework/C_NaoConstruidos.h"
 
 #include <QAction>
 #include <QEvent>
