@@ -1,6 +1,9 @@
 # The two set-up commands: `make run` and `make test`. Both install what is missing first.
 BUILD ?= build
-JOBS ?= $(shell nproc)
+# Parallel jobs: one per core, but no more than the available memory holds at about 1.5 GB
+# per compiler (at least one). JOBS=n on the command line overrides.
+JOBS ?= $(shell awk -v cores="$$(nproc)" '/^MemAvailable:/ { mem = int($$2 / 1572864) } \
+          END { jobs = (mem != "" && mem < cores) ? mem : cores; print (jobs < 1 ? 1 : jobs) }' /proc/meminfo)
 
 .PHONY: all deps build run test bench db clean
 

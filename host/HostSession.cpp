@@ -4,12 +4,15 @@
 
 namespace {
 
-// Runs one statement on the host's session with text parameters.
-void exec(PGconn* conn, const char* sql, const std::vector<QByteArray>& values = {}) {
+// Runs one statement on the host's session with text parameters; returns its row count.
+int exec(PGconn* conn, const char* sql, const std::vector<QByteArray>& values = {}) {
     std::vector<const char*> data;
     for (const QByteArray& v : values) data.push_back(v.constData());
-    db::checkResult(conn, PQexecParams(conn, sql, static_cast<int>(data.size()), nullptr, data.data(),
-                                       nullptr, nullptr, 0));
+    PGresult* result = PQexecParams(conn, sql, static_cast<int>(data.size()), nullptr, data.data(), nullptr, nullptr, 0);
+    db::checkResult(conn, result);
+    const int rows = PQntuples(result);
+    PQclear(result);
+    return rows;
 }
 
 }  // namespace
@@ -31,6 +34,11 @@ HostSession::HostSession(const Settings& settings) : settings_(settings) {
 }
 
 HostSession::~HostSession() { PQfinish(handle_.connection); }
+
+bool HostSession::companyExists() {
+    return exec(handle_.connection, "SELECT 1 FROM zorve_fis.empresa WHERE codigo_empresa = $1",
+                {QByteArray::number(settings_.company)}) > 0;
+}
 
 void HostSession::writeHandOver() {
     exec(handle_.connection, "DELETE FROM zorve.zorve_session");

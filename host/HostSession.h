@@ -26,6 +26,8 @@ public:
     SuiteDbHandle* handle() { return &handle_; }
     PGconn* connection() const { return handle_.connection; }
 
+    // Whether the settings' company is one of the companies the modules read.
+    bool companyExists();
     // Replaces this session's hand-over rows (rows of other sessions are never seen).
     void writeHandOver();
 

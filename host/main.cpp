@@ -59,6 +59,9 @@ int run(QApplication& app) {
     settings.user = parser.value(QStringLiteral("user"));
     settings.company = intOption(parser, QStringLiteral("company"));
     settings.language = intOption(parser, QStringLiteral("language"));
+    if (settings.language < 1 || settings.language > 3)
+        throw HostError(HostError::Usage,
+                        QStringLiteral("--language deve ser 1 (português), 2 (espanhol) ou 3 (inglês), não %1.").arg(settings.language));
 
     ModuleLoader module(parser.positionalArguments().first());
     settings.password = password();
@@ -70,6 +73,8 @@ int run(QApplication& app) {
             throw HostError(HostError::ServerUnreachable, QStringLiteral("Sem conexão com o banco de dados: %1").arg(e.message()));
         throw HostError(HostError::ExportFailed, QStringLiteral("Falha ao abrir a sessão: %1").arg(e.message()));
     }
+    if (!session->companyExists())
+        throw HostError(HostError::Usage, QStringLiteral("--company: a empresa %1 não existe.").arg(settings.company));
     session->writeHandOver();
 
     module.dbSync(session->handle());

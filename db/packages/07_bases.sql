@@ -1,28 +1,26 @@
--- ZORVE.PKG_ZORVE: the window a session is working in, and the user's rights in it.
+-- ZORVE.PKG_ZORVE: the user's rights in a window.
 
--- List windows record their name when they are shown; the rights read below are those of
--- that window. Held in the session, like the suite's package variable.
-CREATE OR REPLACE FUNCTION zorve.pkg_zorve_set_form(p_form varchar) RETURNS void
-LANGUAGE plpgsql AS $$
-BEGIN
-  PERFORM set_config('zorve.form', upper(coalesce(p_form, '')), false);
-END
-$$;
+-- Rights belong to their window: each call names it. The user is the one the server proved.
+DROP FUNCTION IF EXISTS zorve.pkg_zorve_set_form(varchar);
+DROP FUNCTION IF EXISTS zorve.pkg_zorve_get_no_insert();
+DROP FUNCTION IF EXISTS zorve.pkg_zorve_get_no_update();
+DROP FUNCTION IF EXISTS zorve.pkg_zorve_get_no_delete();
+DROP FUNCTION IF EXISTS zorve.pkg_zorve_direito(text);
 
-CREATE OR REPLACE FUNCTION zorve.pkg_zorve_direito(p_direito text) RETURNS numeric
+CREATE OR REPLACE FUNCTION zorve.pkg_zorve_direito(p_form varchar, p_direito text) RETURNS numeric
 LANGUAGE sql STABLE AS $$
   SELECT CASE p_direito WHEN 'INSERT' THEN d.no_insert WHEN 'UPDATE' THEN d.no_update ELSE d.no_delete END
     FROM zorve.direito_form d
    WHERE d.usuario = upper(session_user)
-     AND d.form = upper(coalesce(current_setting('zorve.form', true), ''))
+     AND d.form = upper(p_form)
 $$;
 
--- 1 when the user may not insert (update, delete) in the session's window; null without a row.
-CREATE OR REPLACE FUNCTION zorve.pkg_zorve_get_no_insert() RETURNS numeric
-LANGUAGE sql STABLE AS $$ SELECT zorve.pkg_zorve_direito('INSERT') $$;
+-- 1 when the user may not insert (update, delete) in window `p_form`; null without a row.
+CREATE OR REPLACE FUNCTION zorve.pkg_zorve_get_no_insert(p_form varchar) RETURNS numeric
+LANGUAGE sql STABLE AS $$ SELECT zorve.pkg_zorve_direito(p_form, 'INSERT') $$;
 
-CREATE OR REPLACE FUNCTION zorve.pkg_zorve_get_no_update() RETURNS numeric
-LANGUAGE sql STABLE AS $$ SELECT zorve.pkg_zorve_direito('UPDATE') $$;
+CREATE OR REPLACE FUNCTION zorve.pkg_zorve_get_no_update(p_form varchar) RETURNS numeric
+LANGUAGE sql STABLE AS $$ SELECT zorve.pkg_zorve_direito(p_form, 'UPDATE') $$;
 
-CREATE OR REPLACE FUNCTION zorve.pkg_zorve_get_no_delete() RETURNS numeric
-LANGUAGE sql STABLE AS $$ SELECT zorve.pkg_zorve_direito('DELETE') $$;
+CREATE OR REPLACE FUNCTION zorve.pkg_zorve_get_no_delete(p_form varchar) RETURNS numeric
+LANGUAGE sql STABLE AS $$ SELECT zorve.pkg_zorve_direito(p_form, 'DELETE') $$;

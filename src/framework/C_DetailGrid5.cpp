@@ -1,5 +1,6 @@
 #include "framework/C_DetailGrid5.h"
 
+#include "framework/C_EntryGrid2.h"
 #include "framework/C_EntryGrid5.h"
 #include "framework/C_Global.h"
 #include "framework/C_SingleFormKeys.h"
@@ -11,6 +12,7 @@
 #include "platform/widgets/Windows.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -114,10 +116,23 @@ void TF_DetailGrid5::FormShow() {
 // ---- rights and the read-only run -------------------------------------------------------
 
 void TF_DetailGrid5::LeDireitosDaJanela() {
-    const Direitos direitos = LeDireitos();
+    const Direitos direitos = LeDireitos(JanelaDaLista());
     NO_Insert = direitos.NO_Insert;
     NO_Update = direitos.NO_Update;
     NO_Delete = direitos.NO_Delete;
+}
+
+QString TF_DetailGrid5::JanelaDaLista() const {
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (!MainTable) break;
+        if (auto* lista = qobject_cast<TF_EntryGrid5*>(w); lista && &lista->MainTable == MainTable) return lista->objectName();
+        if (auto* lista = qobject_cast<TF_EntryGrid2*>(w); lista && lista->MainTable == MainTable) return lista->objectName();
+    }
+    for (QWidget* dono = parentWidget(); dono; dono = dono->parentWidget()) {
+        if (auto* registro = qobject_cast<TF_DetailGrid5*>(dono)) return registro->JanelaDaLista();
+        if (qobject_cast<TF_EntryGrid5*>(dono) || qobject_cast<TF_EntryGrid2*>(dono)) return dono->objectName();
+    }
+    return objectName();
 }
 
 void TF_DetailGrid5::RestauraObjetos() {

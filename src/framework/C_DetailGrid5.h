@@ -101,7 +101,11 @@ protected:
     // Asks to save a pending change; false when the user chose to stay.
     bool SalvaAoFechar(const QString& pergunta);
 
+    // Reads the rights of the list window this window serves (JanelaDaLista).
     void LeDireitosDaJanela();
+    // The name of the list window whose main query MainTable is; over any other query (the
+    // rows of another record window's detail grid) that of the window owning this one.
+    QString JanelaDaLista() const;
     void RestauraObjetos();
     void ExcluiRegistroConfirmado(db::Query& query);
 

@@ -103,8 +103,7 @@ void TF_EntryGrid2::showEvent(QShowEvent* event) {
 void TF_EntryGrid2::FormShow() {
     if (!MainTableFiltro) MainTableFiltro = MainTable;
     SQL_INICIAL_Filtro = MainTableFiltro->sql().text();
-    RegistraFormulario(objectName());
-    const Direitos direitos = LeDireitos();
+    const Direitos direitos = LeDireitos(objectName());
     NO_Insert = direitos.NO_Insert;
     NO_Update = direitos.NO_Update;
     NO_Delete = direitos.NO_Delete;

@@ -45,19 +45,14 @@ QAction* entradaDeMenu(QWidget* janela, QMenu* menu, const QString& nome, const 
 
 }  // namespace
 
-Direitos LeDireitos() {
+Direitos LeDireitos(const QString& form) {
     db::Query direitos(Data_Base(),
-                       {QStringLiteral("SELECT NVL(zorve.pkg_zorve_get_no_insert(),0) NO_INSERT, "
-                                       "NVL(zorve.pkg_zorve_get_no_update(),0) NO_UPDATE, "
-                                       "NVL(zorve.pkg_zorve_get_no_delete(),0) NO_DELETE from DUAL")});
+                       {QStringLiteral("SELECT NVL(zorve.pkg_zorve_get_no_insert(:form),0) NO_INSERT, "
+                                       "NVL(zorve.pkg_zorve_get_no_update(:form),0) NO_UPDATE, "
+                                       "NVL(zorve.pkg_zorve_get_no_delete(:form),0) NO_DELETE from DUAL")});
+    direitos.paramByName(QStringLiteral("form")).setAsString(form);
     direitos.open();
     return {negado(direitos, "NO_INSERT"), negado(direitos, "NO_UPDATE"), negado(direitos, "NO_DELETE")};
-}
-
-void RegistraFormulario(const QString& form) {
-    db::Query registra(Data_Base(), {QStringLiteral("SELECT zorve.pkg_zorve_set_form(:form)")});
-    registra.paramByName(QStringLiteral("form")).setAsString(form);
-    registra.execSql();
 }
 
 void OrdenaPeloTitulo(db::Query& query, const QString& campo, MarcaWhere marca, const QString& direcao) {
@@ -165,8 +160,7 @@ void TF_EntryGrid5::closeEvent(QCloseEvent* event) {
 
 void TF_EntryGrid5::FormShow() {
     Q_Criterio_Filtro2.open();
-    RegistraFormulario(objectName());
-    const Direitos direitos = LeDireitos();
+    const Direitos direitos = LeDireitos(objectName());
     NO_Insert = direitos.NO_Insert;
     NO_Update = direitos.NO_Update;
     NO_Delete = direitos.NO_Delete;

@@ -19,16 +19,14 @@ namespace report {
 class Report;
 }
 
-// What the user may not do in the session's current window (true = denied), as the server
-// answers: a flag is denied exactly when it reads 1.
+// What the user may not do in a window (true = denied), as the server answers for the
+// window's name: a flag is denied exactly when it reads 1.
 struct Direitos {
     bool NO_Insert = false;
     bool NO_Update = false;
     bool NO_Delete = false;
 };
-Direitos LeDireitos();
-// Makes `form` the session's current window, whose rights LeDireitos reads.
-void RegistraFormulario(const QString& form);
+Direitos LeDireitos(const QString& form);
 
 // Where a title click puts the WHERE marker line when it writes the order part of a query.
 enum class MarcaWhere {

@@ -710,6 +710,74 @@ TEST_F(BasesTest, WithoutTheUpdateRightTheRecordRunsReadOnlyUntilTheNextInsert) 
     EXPECT_EQ(codigos(lista.MainTable), (std::vector<int>{1, 33, 237}));
 }
 
+// Rights belong to the list window the record window serves, whichever list was shown last.
+TEST_F(BasesTest, EachRecordWindowHasTheRightsOfItsOwnListWhateverListWasShownLast) {
+    struct Caso {
+        const char* nome;
+        const char* semAlterar;  // the one window whose user may not change rows
+        bool aPorUltimo;         // list A is shown after list B
+    };
+    const std::vector<Caso> casos = {
+        {"A denied, B shown last", "F_BancoTeste", false},
+        {"A denied, A shown last", "F_BancoTeste", true},
+        {"B denied, B shown last", "F_BancoTesteB", false},
+        {"B denied, A shown last", "F_BancoTesteB", true},
+        {"older list denied, A shown last", "F_BancoTeste2", true},
+    };
+    // Opens the list's current row and tells whether it could be saved.
+    const auto gravavel = [](QPushButton* altera) {
+        bool habilitado = false;
+        auto abre = naJanela<TF_DetailGrid5>([&](TF_DetailGrid5& d) {
+            habilitado = d.B_Grava->isEnabled();
+            d.B_Sair->click();
+        });
+        altera->click();
+        EXPECT_TRUE(abre.ran());
+        return habilitado;
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        admin(QStringLiteral("DELETE FROM zorve.direito_form"));
+        direitos(QLatin1String(caso.semAlterar), 0, 1, 0);
+        TF_BancoTeste a;
+        TF_BancoTeste b;
+        b.setObjectName(QStringLiteral("F_BancoTesteB"));
+        TF_BancoTeste2 antiga;
+        mostra(antiga);
+        for (TF_BancoTeste* lista : caso.aPorUltimo ? std::array{&b, &a} : std::array{&a, &b}) mostra(*lista);
+        const auto podeAlterar = [&](const QWidget& lista) { return lista.objectName() != QLatin1String(caso.semAlterar); };
+        EXPECT_EQ(gravavel(a.B_Altera), podeAlterar(a));
+        EXPECT_EQ(gravavel(b.B_Altera), podeAlterar(b));
+        EXPECT_EQ(gravavel(antiga.B_Altera), podeAlterar(antiga));
+        EXPECT_EQ(gravavel(a.B_Altera), podeAlterar(a)) << "after the other lists' records";
+        EXPECT_EQ(nomeNoBanco(237), QStringLiteral("BANCO B"));
+    }
+}
+
+// A record window over a query no list window owns (a detail grid's rows) takes the rights
+// of the list it belongs to.
+TEST_F(BasesTest, ARecordWindowOverAnotherQueryHasTheRightsOfItsOwner) {
+    direitos(QStringLiteral("F_BancoTeste"), 0, 1, 0);
+    TF_BancoTeste lista;
+    TF_BancoTeste outra;
+    outra.setObjectName(QStringLiteral("F_BancoTesteB"));
+    mostra(lista);
+    mostra(outra);
+    db::Query linhas(Data_Base(), sqlBanco(), QStringLiteral("linhas"));
+    db::UpdateSql comandos = comandosBanco();
+    linhas.setUpdateObject(&comandos);
+    linhas.open();
+    TF_BancoTesteDetalhe interna(lista.F_BancoDetalhe.get());
+    bool gravavel = true;
+    auto abre = naJanela<TF_BancoTesteDetalhe>([&](TF_BancoTesteDetalhe& d) {
+        gravavel = d.B_Grava->isEnabled();
+        d.B_Sair->click();
+    });
+    interna.AlteraRegistro(linhas);
+    EXPECT_TRUE(abre.ran());
+    EXPECT_FALSE(gravavel);
+}
+
 TEST_F(BasesTest, ConsultaShowsTheRowWithSaveAndNewSwitchedOff) {
     TF_BancoTeste lista;
     mostra(lista);

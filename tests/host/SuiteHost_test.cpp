@@ -36,6 +36,8 @@ QStringList loginArguments(const QString& module, const QString& server) {
 TEST(SuiteHost, StopsWithItsOwnCodeAndMessage) {
     TestDatabase& database = TestDatabase::instance();
     const QString password = database.userA().password;
+    database.adminExec(QStringLiteral(
+        "INSERT INTO zorve_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'EMPRESA 1') ON CONFLICT DO NOTHING"));
 
     const HostRun missingModule = suiteHost(loginArguments(QStringLiteral("nosuchmodule"), database.server()), password);
     EXPECT_EQ(missingModule.exitCode, HostError::ModuleMissing);
@@ -62,6 +64,38 @@ TEST(SuiteHost, StopsWithItsOwnCodeAndMessage) {
 
     const HostRun noModule = suiteHost({}, password);
     EXPECT_EQ(noModule.exitCode, HostError::Usage);
+}
+
+// A language or company the host cannot open is refused as a usage error, before any
+// hand-over row is written. Accepted values go on to the hand-over, which fails here on
+// purpose so that no window opens.
+TEST(SuiteHost, RefusesALanguageOrACompanyItCannotOpen) {
+    TestDatabase& database = TestDatabase::instance();
+    database.adminExec(QStringLiteral(
+        "INSERT INTO zorve_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'EMPRESA 1'), (7, 'EMPRESA 7') "
+        "ON CONFLICT DO NOTHING"));
+    database.adminExec(QStringLiteral("ALTER TABLE zorve.zorve_session RENAME TO zorve_session_gone"));
+    struct Case {
+        QStringList options;
+        int exitCode;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {{QStringLiteral("--language"), QStringLiteral("0")}, HostError::Usage, QStringLiteral("--language deve ser 1")},
+        {{QStringLiteral("--language"), QStringLiteral("4")}, HostError::Usage, QStringLiteral("--language deve ser 1")},
+        {{QStringLiteral("--language"), QStringLiteral("3")}, HostError::ExportFailed, QStringLiteral("zorve_session")},
+        {{QStringLiteral("--company"), QStringLiteral("999")}, HostError::Usage, QStringLiteral("a empresa 999 não existe")},
+        {{QStringLiteral("--company"), QStringLiteral("0")}, HostError::Usage, QStringLiteral("a empresa 0 não existe")},
+        {{QStringLiteral("--company"), QStringLiteral("7")}, HostError::ExportFailed, QStringLiteral("zorve_session")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.join(u' ').toStdString());
+        const HostRun run =
+            suiteHost(loginArguments(QStringLiteral("pcorder"), database.server()) + c.options, database.userA().password);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_TRUE(run.standardError.contains(c.message)) << run.standardError.toStdString();
+    }
+    database.adminExec(QStringLiteral("ALTER TABLE zorve.zorve_session_gone RENAME TO zorve_session"));
 }
 
 }  // namespace

@@ -117,6 +117,10 @@ std::string numberText(Int128 units, int scale, char point, char group) {
     return text;
 }
 
+// The text in double quotes, for messages. Built as a QString: prepending to a temporary
+// std::string here trips GCC 12's -Wrestrict when inlined at -O2 and above.
+std::string quoted(QAnyStringView text) { return QStringLiteral("\"%1\"").arg(text.toString()).toStdString(); }
+
 char16_t codeUnit(QChar c) { return c.unicode(); }
 char16_t codeUnit(QLatin1Char c) { return c.unicode(); }
 char16_t codeUnit(char c) { return static_cast<unsigned char>(c); }
@@ -157,7 +161,7 @@ std::optional<std::pair<Int128, int>> scanNumber(View view, Syntax syntax, QAnyS
         if (c >= u'0' && c <= u'9') {
             const unsigned digit = c - u'0';
             if (units > (static_cast<UInt128>(MaxUnits) - digit) / 10)
-                throwOverflow("\"" + original.toString().toStdString() + "\"");
+                throwOverflow(quoted(original));
             units = units * 10 + digit;
             ++digits;
             if (inFraction) ++scale;
@@ -178,8 +182,7 @@ std::optional<std::pair<Int128, int>> scanNumber(View view, Syntax syntax, QAnyS
     if (digits == 0) return std::nullopt;
     if (grouped && !inFraction && digitsSinceMark != 3) return std::nullopt;
     if (scale > Decimal::MaxScale)
-        throw std::overflow_error("Decimal overflow: \"" + original.toString().toStdString()
-                                  + "\" has more than 38 decimal places");
+        throw std::overflow_error("Decimal overflow: " + quoted(original) + " has more than 38 decimal places");
     const Int128 value = static_cast<Int128>(units);
     return std::pair{negative ? -value : value, scale};
 }
@@ -193,16 +196,14 @@ std::optional<std::pair<Int128, int>> scan(QAnyStringView text, Syntax syntax) {
 Decimal Decimal::parse(QAnyStringView text) {
     const auto number = scan(text, CSyntax);
     if (!number)
-        throw std::invalid_argument("\"" + text.toString().toStdString()
-                                    + "\" is not a number (expected the form -1234.56)");
+        throw std::invalid_argument(quoted(text) + " is not a number (expected the form -1234.56)");
     return Decimal(number->first, number->second);
 }
 
 Decimal Decimal::parsePtBr(QAnyStringView text) {
     const auto number = scan(text, PtBrSyntax);
     if (!number)
-        throw std::invalid_argument("\"" + text.toString().toStdString()
-                                    + "\" is not a number (expected the form -1.234,56)");
+        throw std::invalid_argument(quoted(text) + " is not a number (expected the form -1.234,56)");
     return Decimal(number->first, number->second);
 }
 

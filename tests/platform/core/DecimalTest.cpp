@@ -58,7 +58,7 @@ TEST(Decimal, RefusesTextThatIsNotANumber) {
                              "1 000", "--1", "1-"}) {
         SCOPED_TRACE(text);
         const std::string message = messageOf<std::invalid_argument>([&] { D(text); });
-        EXPECT_THAT(message, HasSubstr("\"" + std::string(text) + "\" is not a number"));
+        EXPECT_THAT(message, HasSubstr(std::string("\"") + text + "\" is not a number"));
     }
 }
 
