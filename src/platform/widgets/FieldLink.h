@@ -12,7 +12,8 @@
 class FieldLink : public QObject {
     Q_OBJECT
 public:
-    explicit FieldLink(QObject* parent = nullptr);
+    // `control` is the control the link serves: its caption names the field in messages.
+    explicit FieldLink(QWidget* control = nullptr);
 
     void bind(db::DataSource* source, const QString& fieldName);
     db::DataSource* dataSource() const { return source_; }
@@ -25,6 +26,9 @@ public:
     bool startEdit();
     // Writes a value into the field (see writeField); false when refused and reported.
     bool write(const QVariant& value);
+    // What the user reads as the control's name: the text of the label whose buddy it is,
+    // or the control's own text or title; empty when it has none.
+    QString caption() const;
 
     std::function<void()> onRefresh;        // show the field's value
     std::function<bool()> onUpdateRecord;   // hand over pending text; false: refused
@@ -33,6 +37,7 @@ public:
 private:
     void refresh();
 
+    QWidget* control_;
     QPointer<db::DataSource> source_;
     QString fieldName_;
 };
