@@ -9,12 +9,12 @@
 #include "platform/widgets/Guard.h"
 
 #include <QButtonGroup>
-#include <QMimeData>
 #include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -87,7 +87,8 @@ void DBEdit::showField() {
     if (this->inputMask() != inputMask) setInputMask(inputMask);
     // A mask's literals are not saved, so the mask alone limits a masked text.
     constexpr int kQtDefaultMaxLength = 32767;
-    const int limit = inputMask.isEmpty() && textLimit(f) > 0 ? textLimit(f) : kQtDefaultMaxLength;
+    const int size = textLimit(f);
+    const int limit = size > 0 && inputMask.isEmpty() ? size : kQtDefaultMaxLength;
     if (maxLength() != limit) setMaxLength(limit);
     if (f && isNumber(f->dataType())) setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (!f) setText(QString());
@@ -189,8 +190,8 @@ void DBMemo::keyPressEvent(QKeyEvent* event) {
 
 void DBMemo::insertFromMimeData(const QMimeData* source) {
     const QString text = source->text();
-    if (!source->hasText() || text.size() <= room()) return QPlainTextEdit::insertFromMimeData(source);
-    insertPlainText(text.left(room()));
+    if (source->hasText() && text.size() > room()) insertPlainText(text.left(room()));
+    else QPlainTextEdit::insertFromMimeData(source);
 }
 
 bool DBMemo::commit() {

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QWidget;
+
 // Binds one control to one field of a data source: it tells the control when to show the
 // field's value again, when to hand over what the user typed (before a post) and whether
 // the field can be edited now. Controls own one.
@@ -13,7 +15,7 @@ class FieldLink : public QObject {
     Q_OBJECT
 public:
     // `control` is the control the link serves: its caption names the field in messages.
-    explicit FieldLink(QWidget* control = nullptr);
+    explicit FieldLink(QWidget* control);
 
     void bind(db::DataSource* source, const QString& fieldName);
     db::DataSource* dataSource() const { return source_; }
