@@ -54,6 +54,13 @@ DBEdit* edit(QWidget* pai, const char* nome, db::DataSource* ds, const QString& 
     return e;
 }
 
+// The label beside a control: a message about the control's field names it by this text.
+QLabel* rotuloDe(const QString& texto, QWidget* campo, QWidget* pai) {
+    auto* l = new QLabel(texto, pai);
+    l->setBuddy(campo);
+    return l;
+}
+
 DBText* texto(QWidget* pai, const char* nome, db::DataSource* ds, const QString& campo) {
     auto* t = cria<DBText>(pai, nome);
     t->bind(ds, campo);
@@ -179,11 +186,11 @@ void TCF_OrdemCompraDetalhe::MontaNegociacao(db::DataSource* pedido) {
     btnPropriedadeReceb = pesquisa(tbPropriedadeRecebimento, "btnPropriedadeReceb", tr("Pesquisa Propriedade Rural"));
     DBTextPropriedadeReceb = texto(tbPropriedadeRecebimento, "DBTextPropriedadeReceb", pedido, QStringLiteral("DESC_PROPRIEDADE_RECEBIMENTO"));
     btnSolicitacaoReceb = botao(tbPropriedadeRecebimento, "btnSolicitacaoReceb", tr("Solicitar Monitoramento"));
-    receb->addWidget(new QLabel(tr("Pecuarista"), tbPropriedadeRecebimento), 0, 0);
+    receb->addWidget(rotuloDe(tr("Pecuarista"), DBEdtPecuaristaReceb, tbPropriedadeRecebimento), 0, 0);
     receb->addWidget(DBEdtPecuaristaReceb, 0, 1);
     receb->addWidget(btnPecuaristaReceb, 0, 2);
     receb->addWidget(texto(tbPropriedadeRecebimento, "DBTextPecuaristaReceb", pedido, QStringLiteral("NOME_ENTIDADE_RECEB")), 0, 3);
-    receb->addWidget(new QLabel(tr("Propriedade Rural"), tbPropriedadeRecebimento), 1, 0);
+    receb->addWidget(rotuloDe(tr("Propriedade Rural"), DBEdtPropriedadeReceb, tbPropriedadeRecebimento), 1, 0);
     receb->addWidget(DBEdtPropriedadeReceb, 1, 1);
     receb->addWidget(btnPropriedadeReceb, 1, 2);
     receb->addWidget(DBTextPropriedadeReceb, 1, 3);
@@ -233,11 +240,11 @@ void TCF_OrdemCompraDetalhe::MontaNegociacao(db::DataSource* pedido) {
     cxDBRoteiro->bind(pedido, QStringLiteral("ROTEIRO"));
     AdrockDBRadioGroup1->setMaximumWidth(320);
     transp->addWidget(AdrockDBRadioGroup1, 0, 0, 1, 4, Qt::AlignLeft);
-    transp->addWidget(new QLabel(tr("Transportadora"), tabTransporte), 1, 0);
+    transp->addWidget(rotuloDe(tr("Transportadora"), DBEdtTransportadora, tabTransporte), 1, 0);
     transp->addWidget(DBEdtTransportadora, 1, 1);
     transp->addWidget(b_transportadora, 1, 2);
     transp->addWidget(DBTextTransportadora, 1, 3);
-    transp->addWidget(new QLabel(tr("Roteiro"), tabTransporte), 2, 0, Qt::AlignTop);
+    transp->addWidget(rotuloDe(tr("Roteiro"), cxDBRoteiro, tabTransporte), 2, 0, Qt::AlignTop);
     transp->addWidget(cxDBRoteiro, 2, 1, 1, 3);
     transp->setColumnStretch(3, 1);
 
@@ -258,7 +265,7 @@ void TCF_OrdemCompraDetalhe::MontaCabecalho(db::DataSource* pedido) {
     g->setContentsMargins(2, 2, 2, 2);
     g->setHorizontalSpacing(6);
     g->setVerticalSpacing(4);
-    auto rotulo = [&](const QString& t) { return new QLabel(t, Panel25); };
+    auto rotulo = [&](const QString& t, QWidget* campo) { return rotuloDe(t, campo, Panel25); };
 
     // Row 0: number, state, dates.
     DBEdtNumero = edit(Panel25, "DBEdtNumero", pedido, QStringLiteral("Número Ordem Compra"), 90);
@@ -275,26 +282,27 @@ void TCF_OrdemCompraDetalhe::MontaCabecalho(db::DataSource* pedido) {
     lblValidade = cria<QLabel>(Panel25, "lblValidade");
     lblValidade->setText(tr("Validade"));
     DBDateValidade = cria<DBDateEdit>(Panel25, "DBDateValidade");
+    lblValidade->setBuddy(DBDateValidade);
     DBDateValidade->bind(pedido, QStringLiteral("DATA_VALIDADE"));
     auto* datas = new QHBoxLayout;
     datas->addWidget(DBTextSituacao, 1);
     for (auto [r, w] : {std::pair<QString, QWidget*>{tr("Data"), DBEdtData}, {tr("Embarque"), AdrockDBDateTimeEdit1},
                         {tr("Abate"), AdrockDBDateTimeEdit2}}) {
         datas->addSpacing(8);
-        datas->addWidget(rotulo(r));
+        datas->addWidget(rotulo(r, w));
         datas->addWidget(w);
     }
     datas->addSpacing(8);
     datas->addWidget(lblValidade);
     datas->addWidget(DBDateValidade);
-    g->addWidget(rotulo(tr("Número")), 0, 0);
+    g->addWidget(rotulo(tr("Número"), DBEdtNumero), 0, 0);
     g->addWidget(DBEdtNumero, 0, 1);
     g->addLayout(datas, 0, 3);
 
     // Code rows: label, code edit, lookup button, name.
     int linha = 1;
     auto codigo = [&](const QString& r, DBEdit* e, QPushButton* b, DBText* nome) {
-        g->addWidget(rotulo(r), linha, 0);
+        g->addWidget(rotulo(r, e), linha, 0);
         g->addWidget(e, linha, 1);
         g->addWidget(b, linha, 2);
         g->addWidget(nome, linha, 3);
@@ -324,7 +332,7 @@ void TCF_OrdemCompraDetalhe::MontaCabecalho(db::DataSource* pedido) {
     local->addSpacing(8);
     local->addWidget(lblCAR);
     local->addWidget(DBTextCAR, 3);
-    g->addWidget(rotulo(tr("Cidade")), linha, 0);
+    g->addWidget(rotulo(tr("Cidade"), nullptr), linha, 0);
     g->addLayout(local, linha, 1, 1, 3);
     ++linha;
 
@@ -334,7 +342,7 @@ void TCF_OrdemCompraDetalhe::MontaCabecalho(db::DataSource* pedido) {
     DBEdtComprador = edit(Panel5, "DBEdtComprador", pedido, QStringLiteral("Código Funcionário"), 90);
     SpeedButton14 = pesquisa(Panel5, "SpeedButton14", tr("Pesquisa Compradores"));
     DBTextComprador = texto(Panel5, "DBTextComprador", pedido, QStringLiteral("Comprador Ordem Compra"));
-    auto* lblComprador = new QLabel(tr("Comprador"), Panel5);
+    auto* lblComprador = rotuloDe(tr("Comprador"), DBEdtComprador, Panel5);
     // The label column of the header grid, wide enough for the longest label in the chosen
     // language, so the buyer and slaughter-responsible rows line up with the rows above.
     int larguraRotulo = 0;
@@ -364,7 +372,7 @@ void TCF_OrdemCompraDetalhe::MontaCabecalho(db::DataSource* pedido) {
     DBEDT_ResponsavelAbate = edit(pnlResponsavelAbate, "DBEDT_ResponsavelAbate", pedido, QStringLiteral("CODIGO_RESPONSAVEL_ABATE"), 90);
     BTN_ResponsavelAbate = pesquisa(pnlResponsavelAbate, "BTN_ResponsavelAbate", tr("Pesquisa Responsável pelo Abate"));
     DBTextResponsavelAbate = texto(pnlResponsavelAbate, "DBTextResponsavelAbate", pedido, QStringLiteral("RESPONSAVEL_ABATE"));
-    auto* lblResp = new QLabel(tr("Resp. Abate"), pnlResponsavelAbate);
+    auto* lblResp = rotuloDe(tr("Resp. Abate"), DBEDT_ResponsavelAbate, pnlResponsavelAbate);
     lblResp->setFixedWidth(larguraRotulo);
     resp->addWidget(lblResp);
     resp->addWidget(DBEDT_ResponsavelAbate);
@@ -404,7 +412,7 @@ void TCF_OrdemCompraDetalhe::MontaCabecalho(db::DataSource* pedido) {
     auto* prazo = new QHBoxLayout(pnlPrecoNegociadoDiasPrazo);
     prazo->setContentsMargins(0, 0, 0, 0);
     DBEdit5 = edit(pnlPrecoNegociadoDiasPrazo, "DBEdit5", pedido, QStringLiteral("DIAS_PRAZO_NEGOCIADO"), 60);
-    prazo->addWidget(new QLabel(tr("Prazo Negociado (dias)"), pnlPrecoNegociadoDiasPrazo));
+    prazo->addWidget(rotuloDe(tr("Prazo Negociado (dias)"), DBEdit5, pnlPrecoNegociadoDiasPrazo));
     prazo->addWidget(DBEdit5);
     prazos->addWidget(pnlPrecoNegociadoDiasPrazo);
     pnlOrdemRecebimento = painel(TabGeral, "pnlOrdemRecebimento");
@@ -412,7 +420,7 @@ void TCF_OrdemCompraDetalhe::MontaCabecalho(db::DataSource* pedido) {
     ordem->setContentsMargins(0, 0, 0, 0);
     DBEditOrdemRecebimento = edit(pnlOrdemRecebimento, "DBEditOrdemRecebimento", pedido, QStringLiteral("ID_ORDEM_RECEBIMENTO"), 80);
     bPesquisaOrdemRecebimento = pesquisa(pnlOrdemRecebimento, "bPesquisaOrdemRecebimento", tr("Pesquisa Ordem de Recebimento"));
-    ordem->addWidget(new QLabel(tr("Ordem Recebimento"), pnlOrdemRecebimento));
+    ordem->addWidget(rotuloDe(tr("Ordem Recebimento"), DBEditOrdemRecebimento, pnlOrdemRecebimento));
     ordem->addWidget(DBEditOrdemRecebimento);
     ordem->addWidget(bPesquisaOrdemRecebimento);
     b_vincularOrdemRecebimento = botao(pnlOrdemRecebimento, "b_vincularOrdemRecebimento", tr("Vincular Recebimento"));
@@ -498,7 +506,7 @@ void TCF_OrdemCompraDetalhe::MontaPesoVivo(db::DataSource* pedido) {
     auto* gr = new QGridLayout(resultado);
     auto linha = [](QGridLayout* g, QWidget* pai, const QString& rotulo, QWidget* campo) {
         const int n = g->rowCount();
-        g->addWidget(new QLabel(rotulo, pai), n, 0);
+        g->addWidget(rotuloDe(rotulo, campo, pai), n, 0);
         g->addWidget(campo, n, 1);
     };
     DBEdtPesoOrigem = edit(origem, "DBEdtPesoOrigem", pedido, QStringLiteral("PESO_ORIGEM"), 110);
@@ -581,6 +589,7 @@ void TCF_OrdemCompraDetalhe::MontaLotesAbate(db::DataSource* pedido) {
     DBE_Comissao = edit(TabSheet12, "DBE_Comissao", pedido, QStringLiteral("VALOR_COMISSAO"), 100);
     lblValorComissao = cria<QLabel>(TabSheet12, "lblValorComissao");
     lblValorComissao->setText(tr("Valor Comissão"));
+    lblValorComissao->setBuddy(DBE_Comissao);
     totais->addWidget(lblValorComissao);
     totais->addWidget(DBE_Comissao);
     Panel3 = painel(TabSheet12, "Panel3");
@@ -646,7 +655,7 @@ void TCF_OrdemCompraDetalhe::MontaOutrasAbas(db::DataSource* pedido) {
     auto* api = new QGridLayout(tabApiIntegracao);
     edtIdOrdemCompraIntegracao = edit(tabApiIntegracao, "edtIdOrdemCompraIntegracao", pedido,
                                       QStringLiteral("ID_ORDEM_COMPRA_INTEGRACAO"), 160);
-    api->addWidget(new QLabel(tr("Id Ordem Compra Integração"), tabApiIntegracao), 0, 0);
+    api->addWidget(rotuloDe(tr("Id Ordem Compra Integração"), edtIdOrdemCompraIntegracao, tabApiIntegracao), 0, 0);
     api->addWidget(edtIdOrdemCompraIntegracao, 0, 1);
     api->setColumnStretch(2, 1);
     api->setRowStretch(1, 1);
@@ -655,7 +664,7 @@ void TCF_OrdemCompraDetalhe::MontaOutrasAbas(db::DataSource* pedido) {
     auto memo = [&](const char* nome, const QString& campo, const QString& titulo) {
         auto* m = cria<DBMemo>(TabSheet3, nome);
         m->bind(pedido, campo);
-        obs->addWidget(new QLabel(titulo, TabSheet3));
+        obs->addWidget(rotuloDe(titulo, m, TabSheet3));
         obs->addWidget(m, 1);
         return m;
     };
@@ -669,7 +678,7 @@ void TCF_OrdemCompraDetalhe::MontaOutrasAbas(db::DataSource* pedido) {
     tac->setContentsMargins(0, 0, 0, 0);
     DBEdtNumeroMonitoramentoTac = edit(pnlNumeroMonitoramentoTac, "DBEdtNumeroMonitoramentoTac", pedido,
                                        QStringLiteral("NUMERO_MONITORAMENTO_TAC"), 160);
-    tac->addWidget(new QLabel(tr("Número Monitoramento"), pnlNumeroMonitoramentoTac));
+    tac->addWidget(rotuloDe(tr("Número Monitoramento"), DBEdtNumeroMonitoramentoTac, pnlNumeroMonitoramentoTac));
     tac->addWidget(DBEdtNumeroMonitoramentoTac);
     btnSolicitar = botao(pnlNumeroMonitoramentoTac, "btnSolicitar", tr("Solicitar Monitoramento"));
     tac->addWidget(btnSolicitar);

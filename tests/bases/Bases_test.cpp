@@ -460,9 +460,9 @@ TEST_F(BasesTest, ASaveTheServerRefusesRollsBackShowsTheErrorAndKeepsWhatWasType
     };
     const std::vector<Caso> casos = {
         {"unique key", QStringLiteral("33"), QStringLiteral("1"),
-         QStringLiteral("duplicate key value violates unique constraint \"banco_pk\"")},
+         QStringLiteral("Já existe um registro com este valor. Informe outro.")},
         {"check constraint", QStringLiteral("50"), QStringLiteral("5"),
-         QStringLiteral("new row for relation \"banco\" violates check constraint \"banco_quantidade_cheques_ck\"")},
+         QStringLiteral("Um valor informado não é permitido. Verifique os dados e tente novamente.")},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -823,7 +823,9 @@ TEST_F(BasesTest, DeletingAsksOrTakesTheAnswerAndARefusedDeleteBringsTheRowBack)
         lista.Exclui1->trigger();
     }
     ASSERT_EQ(erros.mensagens.size(), 1);
-    EXPECT_TRUE(erros.mensagens[0].contains(QStringLiteral("agencia_banco_fk"))) << erros.mensagens[0].toStdString();
+    EXPECT_EQ(erros.mensagens[0],
+              QStringLiteral("Este registro não pode ser excluído nem alterado porque há outros registros ligados a ele."));
+    EXPECT_TRUE(erros.erro.mensagemTecnica().contains(QStringLiteral("agencia_banco_fk")));
     EXPECT_EQ(codigos(lista.MainTable), (std::vector<int>{1, 33, 237}));
     EXPECT_FALSE(lista.MainTable.updatesPending());
     EXPECT_EQ(bancos(), 3);

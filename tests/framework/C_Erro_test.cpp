@@ -22,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 class ErroTest : public DataModuleFixture {
@@ -71,6 +74,129 @@ TEST_F(ErroTest, ShowsTheServersWordsAndCopiesBothTexts) {
     EXPECT_EQ(QApplication::clipboard()->text(),
               QStringLiteral("****** Mensagem Exibida ******\r\nEmpresa não permitida!\r\n\r\n"
                              "****** Mensagem Técnica ******\r\n") + technical);
+}
+
+// The database's own refusals, provoked on two small tables, reach the user in words a user
+// understands; the technical text keeps the server's.
+class RefusalTest : public ErroTest {
+protected:
+    static void SetUpTestSuite() {
+        TestDatabase::instance().adminExec(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS zorve.teste_erro_lote (id numeric(10) PRIMARY KEY);"
+            "CREATE TABLE IF NOT EXISTS zorve.teste_erro_animal ("
+            " id numeric(10) PRIMARY KEY, id_lote numeric(10) REFERENCES zorve.teste_erro_lote,"
+            " brinco varchar(3) NOT NULL, peso numeric(3,1) CHECK (peso > 0));"
+            "GRANT SELECT, INSERT, UPDATE, DELETE ON zorve.teste_erro_lote, zorve.teste_erro_animal TO zorve_user"));
+    }
+    void SetUp() override {
+        ErroTest::SetUp();
+        TestDatabase::instance().adminExec(QStringLiteral(
+            "DELETE FROM zorve.teste_erro_animal; DELETE FROM zorve.teste_erro_lote;"
+            "INSERT INTO zorve.teste_erro_lote VALUES (1), (2);"
+            "INSERT INTO zorve.teste_erro_animal VALUES (1, 1, 'A1', 10)"));
+        other = TestDatabase::instance().connect(TestDatabase::instance().userB());
+    }
+    void TearDown() override {
+        PQfinish(other);
+        ErroTest::TearDown();
+    }
+
+    void onOther(const char* sql) { PQclear(PQexec(other, sql)); }
+
+    // Another desk holds lot 1 while this one, waiting no longer than a moment, changes it.
+    std::exception_ptr lockTimeout() {
+        onOther("BEGIN; SELECT * FROM zorve.teste_erro_lote WHERE id = 1 FOR UPDATE");
+        PQclear(PQexec(conn, "SET lock_timeout = '200ms'"));
+        const auto failure = serverFailure(QStringLiteral("UPDATE zorve.teste_erro_lote SET id = 1 WHERE id = 1"));
+        PQclear(PQexec(conn, "RESET lock_timeout"));
+        onOther("ROLLBACK");
+        return failure;
+    }
+
+    // Each desk holds one lot and then waits for the other's; this desk, waiting longest,
+    // is the one the server stops.
+    std::exception_ptr deadlock() {
+        DataModule_Library->Database1.startTransaction();
+        db::Query(DataModule_Library->Database1, {QStringLiteral("UPDATE zorve.teste_erro_lote SET id = 1 WHERE id = 1")}).execSql();
+        onOther("BEGIN; UPDATE zorve.teste_erro_lote SET id = 2 WHERE id = 2");
+        std::thread otherDesk([this] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            onOther("UPDATE zorve.teste_erro_lote SET id = 1 WHERE id = 1");  // waits for this desk
+        });
+        auto failure = serverFailure(QStringLiteral("UPDATE zorve.teste_erro_lote SET id = 2 WHERE id = 2"));
+        DataModule_Library->Database1.rollback();
+        otherDesk.join();
+        onOther("ROLLBACK");
+        return failure;
+    }
+
+    // This desk reads in a repeatable-read transaction; another desk changes the row before
+    // this one writes it.
+    std::exception_ptr serialization() {
+        DataModule_Library->Database1.startTransaction();
+        PQclear(PQexec(conn, "SET TRANSACTION ISOLATION LEVEL REPEATABLE READ"));
+        db::Query(DataModule_Library->Database1, {QStringLiteral("SELECT count(*) FROM zorve.teste_erro_animal")}).open();
+        onOther("UPDATE zorve.teste_erro_animal SET peso = 11 WHERE id = 1");
+        auto failure = serverFailure(QStringLiteral("UPDATE zorve.teste_erro_animal SET peso = 12 WHERE id = 1"));
+        DataModule_Library->Database1.rollback();
+        return failure;
+    }
+
+    // The dialog's text for `failure`, and its SQLSTATE kept in the technical text.
+    QString shownFor(const std::exception_ptr& failure, const char* state) {
+        const QString text = shown(failure, [](TF_Erro& d) { d.Fechar1->trigger(); });
+        EXPECT_TRUE(dialog.mensagemTecnica().contains(QStringLiteral("SQLSTATE: ") + QLatin1String(state)))
+            << dialog.mensagemTecnica().toStdString();
+        return text;
+    }
+
+    PGconn* other = nullptr;
+};
+
+TEST_F(RefusalTest, TheDatabasesRefusalsAreToldInTheUsersWords) {
+    const struct {
+        const char* state;
+        std::function<std::exception_ptr()> provoke;
+        QString text;
+    } cases[] = {
+        {"23503", [&] { return serverFailure(QStringLiteral("DELETE FROM zorve.teste_erro_lote WHERE id = 1")); },
+         QStringLiteral("Este registro não pode ser excluído nem alterado porque há outros registros ligados a ele.")},
+        {"23503", [&] { return serverFailure(QStringLiteral("INSERT INTO zorve.teste_erro_animal VALUES (2, 9, 'A2', 10)")); },
+         QStringLiteral("O valor informado se refere a um registro que não existe.")},
+        {"23503", [&] { return serverFailure(QStringLiteral("UPDATE zorve.teste_erro_animal SET id_lote = 9")); },
+         QStringLiteral("O valor informado se refere a um registro que não existe.")},
+        {"23505", [&] { return serverFailure(QStringLiteral("INSERT INTO zorve.teste_erro_lote VALUES (2)")); },
+         QStringLiteral("Já existe um registro com este valor. Informe outro.")},
+        {"23502", [&] { return serverFailure(QStringLiteral("INSERT INTO zorve.teste_erro_animal (id, id_lote) VALUES (2, 1)")); },
+         QStringLiteral("O campo \"brinco\" é obrigatório e não foi informado.")},
+        {"23514", [&] { return serverFailure(QStringLiteral("UPDATE zorve.teste_erro_animal SET peso = -1")); },
+         QStringLiteral("Um valor informado não é permitido. Verifique os dados e tente novamente.")},
+        {"22001", [&] { return serverFailure(QStringLiteral("UPDATE zorve.teste_erro_animal SET brinco = 'A123'")); },
+         QStringLiteral("Um texto informado é maior do que o campo permite.")},
+        {"22003", [&] { return serverFailure(QStringLiteral("UPDATE zorve.teste_erro_animal SET peso = 100")); },
+         QStringLiteral("Um número informado é maior do que o campo permite.")},
+        {"55P03", [&] { return lockTimeout(); },
+         QStringLiteral("Outro usuário está alterando este registro. Tente novamente em instantes.")},
+        {"40P01", [&] { return deadlock(); },
+         QStringLiteral("Outro usuário alterava os mesmos registros ao mesmo tempo e a operação foi desfeita. Tente novamente.")},
+        {"40001", [&] { return serialization(); },
+         QStringLiteral("Outro usuário alterou estes registros durante a operação, que foi desfeita. Tente novamente.")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(shownFor(c.provoke(), c.state), c.text) << c.state;
+}
+
+TEST_F(RefusalTest, TheRoutinesOwnMessagesAndOtherFailuresKeepTheirText) {
+    const struct {
+        QString sql;
+        const char* state;
+        QString text;
+    } cases[] = {
+        {QStringLiteral("DO $$ BEGIN RAISE EXCEPTION 'Lote já abatido!'; END $$"), "P0001", QStringLiteral("Lote já abatido!")},
+        {QStringLiteral("DO $$ BEGIN RAISE EXCEPTION 'Peso fora da faixa' USING ERRCODE = '20001'; END $$"), "20001",
+         QStringLiteral("Peso fora da faixa")},
+        {QStringLiteral("SELECT 1 / 0"), "22012", QStringLiteral("division by zero")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(shownFor(serverFailure(c.sql), c.state), c.text) << c.state;
 }
 
 TEST_F(ErroTest, EnterAndOkCloseTheDialog) {

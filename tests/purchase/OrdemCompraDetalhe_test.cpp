@@ -5,6 +5,7 @@
 
 #include "framework/C_Controles.h"
 #include "framework/C_Global.h"
+#include "platform/core/Abort.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Guard.h"
@@ -21,9 +22,11 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QTest>
 
 #include <memory>
 
@@ -689,6 +692,35 @@ TEST_F(OrdemCompraDetalheTest, EnterNaGradeDeFormasDePagamentoFicaComAGrade) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(grade, &enter);
     EXPECT_EQ(grade->currentIndex().row(), 1);
+}
+
+// A value the field does not take is named as the window shows it: by the label beside the
+// edit and by the column's title, not by the column of the table.
+TEST_F(OrdemCompraDetalheTest, ValorRecusadoNomeiaOCampoComoAJanelaMostra) {
+    setExceptionHandler([](const std::exception_ptr& e) { Dialogs::error(QString::fromUtf8(exceptionText(e))); });
+    ScriptedDialogs dialogs;
+    abreOrdem(151);
+    detalhe->activateWindow();
+
+    dialogs.expect(Kind::Error, QStringLiteral("Prazo Negociado (dias): 'abc' não é um número válido."));
+    detalhe->DBEdit5->selectAll();
+    QTest::keyClicks(detalhe->DBEdit5, QStringLiteral("abc"));
+    EXPECT_THROW(lista->MainTable.post(), Abort);
+    lista->MainTable.cancel();
+
+    DBGrid* grade = detalhe->grd_FormaPagamento;
+    TCF_OrdemCompraDetalhe::MostraPagina(detalhe->tabFormaPagamento);
+    const QModelIndex vencimento = grade->model()->index(0, grade->columnByField(QStringLiteral("Data"))->index());
+    grade->setFocus();
+    grade->setCurrentIndex(vencimento);
+    grade->edit(vencimento);
+    auto* editor = qobject_cast<QLineEdit*>(grade->indexWidget(vencimento));
+    ASSERT_TRUE(editor);
+    dialogs.expect(Kind::Error, QStringLiteral("Vencimento Previsto: '31/02/2027' não é uma data válida."));
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("31/02/2027"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(dialogs.shown().size(), 2);
 }
 
 // A closed slaughter schedule locks who sells and from where; a released weighing locks the

@@ -10,9 +10,12 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -109,6 +112,89 @@ TEST_F(ControlsTest, RefusedValueKeepsTheTextAndTheFocusWithOneMessage) {
     EXPECT_THROW(table.post(), Abort);
     EXPECT_EQ(table.state(), db::Dataset::State::Edit);
     EXPECT_EQ(peso->text(), QStringLiteral("doze"));
+}
+
+TEST_F(ControlsTest, ARefusalNamesTheFieldAsTheUserSeesIt) {
+    auto* other = add<DBEdit>(QStringLiteral("nome"));
+    // A label names the control it is the buddy of, also when the control is made of parts.
+    const auto labelled = [&](QWidget* control, const QString& text) {
+        auto* label = new QLabel(text, &window);
+        window.layout()->addWidget(label);
+        label->setBuddy(control);
+    };
+    auto* peso = add<DBEdit>(QStringLiteral("peso"));
+    labelled(peso, QStringLiteral("&Peso Vivo:"));
+    auto* abate = add<DBDateEdit>(QStringLiteral("abate"));
+    labelled(abate, QStringLiteral("Data do A&bate"));
+    auto* ativo = add<DBEdit>(QStringLiteral("ativo"));  // no label: the window's display label
+    table.fieldByName(QStringLiteral("ativo")).setDisplayLabel(QStringLiteral("Situação"));
+
+    const struct {
+        QLineEdit* edit;
+        QString typed;
+        QString message;
+    } cases[] = {
+        {peso, QStringLiteral("doze"), QStringLiteral("Peso Vivo: 'doze' não é um número válido.")},
+        {abate->lineEdit(), QStringLiteral("31022025"), QStringLiteral("Data do Abate: '31/02/2025' não é uma data válida.")},
+        {ativo, QStringLiteral("sim"), QStringLiteral("Situação: 'sim' não é um número válido.")},
+    };
+    for (const auto& c : cases) {
+        ScriptedDialogs dialogs;
+        dialogs.expect(Dialogs::Kind::Error, c.message);
+        typeAndLeave(c.edit, c.typed, other);
+        QApplication::processEvents();
+        EXPECT_EQ(dialogs.shown().size(), 1) << c.message.toStdString();
+        // A post hands the typed text over again and names the field the same way.
+        dialogs.expect(Dialogs::Kind::Error, c.message);
+        EXPECT_THROW(table.post(), Abort);
+        table.cancel();
+    }
+}
+
+TEST_F(ControlsTest, TextControlsTakeNoMoreThanTheFieldsSize) {
+    auto* nome = add<DBEdit>(QStringLiteral("nome"));  // 40 characters
+    auto* sexo = add<DBEdit>(QStringLiteral("sexo"));  // 1
+    auto* memo = add<DBMemo>(QStringLiteral("nome"));
+    auto* peso = add<DBEdit>(QStringLiteral("peso"));  // a number: digits and separators are the field's business
+
+    typeAndLeave(nome, QString(41, u'a'), sexo);
+    EXPECT_EQ(table.fieldByName(QStringLiteral("nome")).asString(), QString(40, u'a'));
+    nome->setFocus();
+    nome->selectAll();
+    nome->insert(QString(4100, u'b'));  // a paste
+    sexo->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(table.fieldByName(QStringLiteral("nome")).asString(), QString(40, u'b'));
+    typeAndLeave(sexo, QStringLiteral("FM"), nome);
+    EXPECT_EQ(table.fieldByName(QStringLiteral("sexo")).asString(), QStringLiteral("F"));
+    typeAndLeave(peso, QStringLiteral("1.234.567.890.123,45"), nome);
+    EXPECT_EQ(table.fieldByName(QStringLiteral("peso")).asDecimal().toString(), QStringLiteral("1234567890123.45"));
+
+    // A memo pastes what fits and types nothing beyond the size.
+    table.cancel();
+    memo->setFocus();
+    QTextCursor start = memo->textCursor();
+    start.setPosition(0);
+    memo->setTextCursor(start);
+    QApplication::clipboard()->setText(QString(45, u'x'));
+    memo->paste();
+    EXPECT_EQ(memo->toPlainText(), QString(37, u'x') + QStringLiteral("Boi"));
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, QStringLiteral("abc"));
+    QTest::keyClick(memo, Qt::Key_Return);
+    EXPECT_EQ(memo->toPlainText(), QString(37, u'x') + QStringLiteral("Boi"));
+    // Room made by a deletion or a selection takes new text again.
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClicks(memo, QStringLiteral("Vaca"));
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClicks(memo, QStringLiteral("Nova"));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("Vaca\nNova"));
+    QApplication::clipboard()->setText(QString(40, u'y'));
+    memo->paste();
+    nome->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(table.fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("Vaca\nNova") + QString(31, u'y'));
 }
 
 TEST_F(ControlsTest, DisplayFormatWhenNotEditing) {

@@ -207,9 +207,22 @@ TEST_F(GridTest, CellAndDatasetEditTheSameFieldInStep) {
               QStringLiteral("Novilha Nova II 1234.50"));
 }
 
+TEST_F(GridTest, ACellTakesNoMoreThanTheFieldsSizeAndTheServerTakesIt) {
+    QLineEdit* editor = w.type(w.cell(0, QStringLiteral("nome")), QString(45, u'a'));  // varchar(40)
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->text(), QString(40, u'a'));
+    editor->selectAll();
+    editor->insert(QString(4100, u'b'));  // a paste
+    QTest::keyClick(editor, Qt::Key_Return);
+    animals.post();
+    animals.applyUpdates();
+    animals.commitUpdates();
+    EXPECT_EQ(stored(QStringLiteral("SELECT nome FROM zorve.teste_grade WHERE id = 1")), QString(40, u'b'));
+}
+
 TEST_F(GridTest, RefusedTextStaysWithTheFocusAndOneMessage) {
     setExceptionHandler([](const std::exception_ptr& e) { Dialogs::error(QString::fromUtf8(exceptionText(e))); });
-    const QString refusal = QStringLiteral("peso: '12a' não é um número válido.");
+    const QString refusal = QStringLiteral("Peso: '12a' não é um número válido.");
     ScriptedDialogs dialogs;
     dialogs.expect(Dialogs::Kind::Error, refusal);
 

@@ -39,6 +39,9 @@ public:
     // the field's type; a value that is not of it (a letter for a number, an impossible
     // date) or a read-only field throws DatabaseError and changes nothing.
     void setValue(const QVariant& value);
+    // The same for a value the user typed into a control or a grid cell: a refusal names the
+    // field by `caption`, what the user sees beside the value (when empty, the display label).
+    void setValue(const QVariant& value, const QString& caption);
     void setAsString(const QString& v) { setValue(v); }
     void setAsInteger(qint64 v) { setValue(v); }
     void setAsFloat(double v) { setValue(v); }

@@ -1,26 +1,45 @@
 #include "platform/i18n/LanguageDispatcher.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 
-LanguageDispatcher::~LanguageDispatcher() {
-    if (translator_) QCoreApplication::removeTranslator(translator_.get());
+namespace {
+
+// Loads and installs one translation; null (with a warning) when the file is not there.
+std::unique_ptr<QTranslator> installed(const QString& file, const QString& folder = {}) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(file, folder)) {
+        qWarning("Translation %s not found; its texts stay untranslated", qPrintable(folder.isEmpty() ? file : folder + u'/' + file));
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator.get());
+    return translator;
+}
+
+}  // namespace
+
+LanguageDispatcher::~LanguageDispatcher() { removeTranslators(); }
+
+void LanguageDispatcher::removeTranslators() {
+    for (auto* t : {&translator_, &qtTranslator_}) {
+        if (*t) QCoreApplication::removeTranslator(t->get());
+        t->reset();
+    }
 }
 
 void LanguageDispatcher::setActiveLanguage(int language) {
     if (language != Spanish && language != English) language = Portuguese;
-    if (language == active_ && (translator_ || language == Portuguese)) return;
-    if (translator_) {
-        QCoreApplication::removeTranslator(translator_.get());
-        translator_.reset();
-    }
+    if (chosen_ && language == active_) return;
+    removeTranslators();
     active_ = language;
-    if (language == Portuguese) return;
-    auto translator = std::make_unique<QTranslator>();
-    const QString file = language == Spanish ? QStringLiteral(":/i18n/es.qm") : QStringLiteral(":/i18n/en.qm");
-    if (translator->load(file)) {
-        QCoreApplication::installTranslator(translator.get());
-        translator_ = std::move(translator);
-    } else {
-        qWarning("Translation %s not found; texts stay in Portuguese", qPrintable(file));
+    chosen_ = true;
+    // Qt's texts are English of themselves; Portuguese and Spanish come from Qt's own
+    // translations, installed with Qt.
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (language == Portuguese) qtTranslator_ = installed(QStringLiteral("qtbase_pt_BR"), qtFolder);
+    if (language == Spanish) {
+        qtTranslator_ = installed(QStringLiteral("qtbase_es"), qtFolder);
+        translator_ = installed(QStringLiteral(":/i18n/es.qm"));
     }
+    if (language == English) translator_ = installed(QStringLiteral(":/i18n/en.qm"));
 }

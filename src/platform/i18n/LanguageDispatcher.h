@@ -4,8 +4,9 @@
 #include <memory>
 
 // The module's interface language: 1 Portuguese (the texts in the code), 2 Spanish,
-// 3 English. Switching installs the language's translator in the application, so windows
-// created afterwards come up in it and live ones get a LanguageChange event.
+// 3 English. Switching installs the language's translators in the application: ours, and
+// Qt's own for the texts Qt draws itself (the standard buttons "Sim", "Não", "Cancelar"),
+// so windows created afterwards come up in it and live ones get a LanguageChange event.
 class LanguageDispatcher {
 public:
     enum Language { Portuguese = 1, Spanish = 2, English = 3 };
@@ -16,6 +17,10 @@ public:
     void setActiveLanguage(int language);
 
 private:
+    void removeTranslators();
+
     int active_ = Portuguese;
+    bool chosen_ = false;
     std::unique_ptr<QTranslator> translator_;
+    std::unique_ptr<QTranslator> qtTranslator_;
 };

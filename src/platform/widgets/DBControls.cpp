@@ -14,10 +14,14 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -26,6 +30,9 @@ bool isNumber(db::FieldType t) {
 }
 
 bool isDate(db::FieldType t) { return t == db::FieldType::DateTime || t == db::FieldType::Date; }
+
+// The characters a text field takes (its column's declared length); 0 when unlimited.
+int textLimit(const db::Field* f) { return f && f->dataType() == db::FieldType::String ? f->size() : 0; }
 
 // Runs a piece of a Qt virtual the way handlers run: nothing escapes to the event loop.
 template <class F>
@@ -78,6 +85,11 @@ void DBEdit::showField() {
     const QString mask = f ? f->editMask() : QString();
     const QString inputMask = mask.isEmpty() ? QString() : EditMask(mask).inputMask();
     if (this->inputMask() != inputMask) setInputMask(inputMask);
+    // A mask's literals are not saved, so the mask alone limits a masked text.
+    constexpr int kQtDefaultMaxLength = 32767;
+    const int size = textLimit(f);
+    const int limit = size > 0 && inputMask.isEmpty() ? size : kQtDefaultMaxLength;
+    if (maxLength() != limit) setMaxLength(limit);
     if (f && isNumber(f->dataType())) setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (!f) setText(QString());
     else setText(hasFocus() || !inputMask.isEmpty() ? fieldEditText(*f) : fieldDisplayText(*f));
@@ -154,6 +166,32 @@ void DBMemo::showField() {
     pending_ = false;
     setPlainText(f ? f->asString() : QString());
     showing_ = false;
+}
+
+// The characters that can still come in, in place of the selection, before the text
+// fills the field's size.
+qsizetype DBMemo::room() const {
+    const int limit = textLimit(link_.field());
+    if (limit <= 0) return std::numeric_limits<qsizetype>::max();
+    const int length = document()->characterCount() - 1;  // the count ends with a paragraph mark
+    return std::max<qsizetype>(0, limit - length + textCursor().selectedText().size());
+}
+
+// A key that would type beyond the field's size types nothing; a paste brings in what fits.
+void DBMemo::keyPressEvent(QKeyEvent* event) {
+    const bool typesText = !event->text().isEmpty() && (event->text().at(0).isPrint() || event->key() == Qt::Key_Return ||
+                                                       event->key() == Qt::Key_Enter || event->key() == Qt::Key_Tab);
+    if (typesText && room() < event->text().size()) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void DBMemo::insertFromMimeData(const QMimeData* source) {
+    const QString text = source->text();
+    if (source->hasText() && text.size() > room()) insertPlainText(text.left(room()));
+    else QPlainTextEdit::insertFromMimeData(source);
 }
 
 bool DBMemo::commit() {

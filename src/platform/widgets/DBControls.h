@@ -42,7 +42,7 @@ private:
     void showField();
     void userEdited();
 
-    FieldLink link_;
+    FieldLink link_{this};
     bool pending_ = false;
 };
 
@@ -57,11 +57,14 @@ public:
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     void showField();
+    qsizetype room() const;
 
-    FieldLink link_;
+    FieldLink link_{this};
     bool pending_ = false;
     bool showing_ = false;
 };
@@ -79,7 +82,7 @@ private:
     void showField();
     void userClicked(bool checked);
 
-    FieldLink link_;
+    FieldLink link_{this};
     QString valueChecked_ = QStringLiteral("1");
     QString valueUnchecked_ = QStringLiteral("0");
 };
@@ -104,7 +107,7 @@ private:
     void userSelected(int index);
     QString valueOf(int index) const;
 
-    FieldLink link_;
+    FieldLink link_{this};
     QButtonGroup* buttons_;
     QStringList values_;
     bool readOnly_ = false;
@@ -126,7 +129,7 @@ private:
     void showField();
     void userSelected(int index);
 
-    FieldLink link_;
+    FieldLink link_{this};
     QStringList values_;
     bool readOnly_ = false;
 };
@@ -148,7 +151,7 @@ private:
     void showField();
     void userSelected(int index);
 
-    FieldLink link_;
+    FieldLink link_{this};
     QPointer<db::DataSource> listSource_;
     QString keyField_, listField_;
     QVariantList keys_;
@@ -176,7 +179,7 @@ private:
     void pickFromCalendar();
     bool typedEmpty() const;
 
-    FieldLink link_;
+    FieldLink link_{this};
     QLineEdit* edit_;
     QToolButton* calendar_;
     bool pending_ = false;
@@ -189,5 +192,5 @@ public:
     void bind(db::DataSource* source, const QString& fieldName);
 
 private:
-    FieldLink link_;
+    FieldLink link_{this};
 };

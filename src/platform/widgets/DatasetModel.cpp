@@ -360,7 +360,7 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
         return false;
     if (!moveTo(index.row())) return false;
     db::Field* f = c.field();
-    return f && writeField(*f, v);
+    return f && writeField(*f, v, c.title());
 }
 
 // ---- following the data source -----------------------------------------------------------

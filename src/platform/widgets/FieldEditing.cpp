@@ -3,11 +3,11 @@
 #include "platform/db/Dataset.h"
 #include "platform/widgets/Guard.h"
 
-bool writeField(db::Field& field, const QVariant& value) noexcept {
+bool writeField(db::Field& field, const QVariant& value, const QString& caption) noexcept {
     try {
         db::Dataset& dataset = field.dataset();
         if (!dataset.isEditing()) dataset.edit();
-        field.setValue(value);
+        field.setValue(value, caption);
         return true;
     } catch (...) {
         handleException(std::current_exception());

@@ -4,7 +4,27 @@
 #include "platform/widgets/FieldEditing.h"
 #include "platform/widgets/Guard.h"
 
-FieldLink::FieldLink(QObject* parent) : QObject(parent) {}
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace {
+
+// A label's text as read: without its mnemonic marks and closing colon.
+QString readCaption(const QString& text) {
+    QString read;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size()) ++i;  // "&N" reads "N", "&&" reads "&"
+        read += text[i];
+    }
+    read = read.trimmed();
+    if (read.endsWith(u':')) read.chop(1);
+    return read.trimmed();
+}
+
+}  // namespace
+
+FieldLink::FieldLink(QWidget* control) : control_(control) {}
 
 void FieldLink::bind(db::DataSource* source, const QString& fieldName) {
     if (source_) disconnect(source_, nullptr, this, nullptr);
@@ -54,7 +74,18 @@ bool FieldLink::startEdit() {
 
 bool FieldLink::write(const QVariant& value) {
     db::Field* f = field();
-    return f && writeField(*f, value);
+    return f && writeField(*f, value, caption());
+}
+
+QString FieldLink::caption() const {
+    if (!control_) return {};
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control_)) return readCaption(button->text());
+    if (const auto* group = qobject_cast<const QGroupBox*>(control_)) return readCaption(group->title());
+    for (const QLabel* label : control_->window()->findChildren<QLabel*>()) {
+        const QWidget* buddy = label->buddy();
+        if (buddy && (buddy == control_ || control_->isAncestorOf(buddy))) return readCaption(label->text());
+    }
+    return {};
 }
 
 void FieldLink::refresh() {
