@@ -4,7 +4,9 @@
 #include "platform/i18n/LanguageDispatcher.h"
 
 // The module's shared data module: its one database alias "Data_Base" (attached to the
-// host's session after the hand-over) and its interface language.
+// host's session after the hand-over) and its interface language. The after-connect steps
+// (application role, national formats, company) run on a connection of its own and again
+// whenever a lost connection, its own or the host's, is re-established.
 class TDataModule_Library {
 public:
     TDataModule_Library();
@@ -19,6 +21,7 @@ public:
 private:
     void DataModuleCreate();
     void Database1AfterConnect(db::Database& sender);
+    void Database1AfterReconnect(db::Database& sender);
 };
 
 // The module-wide data module, created at load and freed by LibExit.
