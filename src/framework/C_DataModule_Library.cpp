@@ -30,6 +30,12 @@ void runSetEmpresa(db::Database& database, double codigo_empresa) {
     q.execSql();
 }
 
+void runSetForm(db::Database& database, const QString& form) {
+    db::Query q(database, {QStringLiteral("SELECT zorve.pkg_zorve_set_form(:form)")});
+    q.paramByName(QStringLiteral("form")).setAsString(form);
+    q.execSql();
+}
+
 }  // namespace
 
 TDataModule_Library::TDataModule_Library() : cxLocalizer(gridLocalizer()) {
@@ -49,6 +55,8 @@ void TDataModule_Library::Database1AfterConnect(db::Database& sender) {
     db::Query(sender, {QStringLiteral("SET ROLE zorve_user")}).execSql();
     db::Query(sender, {QStringLiteral("SELECT zorve.set_nls_parameters()")}).execSql();
     runSetEmpresa(sender, numericParam(sender, QStringLiteral("DEFAULT COMPANY"), 1));
+    // A new session knows no window: without it the server would answer for no window's rights.
+    if (!formulario_.isEmpty()) runSetForm(sender, formulario_);
 }
 
 // The user was told the connection was lost; now that the next action found it again, the
@@ -58,3 +66,8 @@ void TDataModule_Library::Database1AfterReconnect(db::Database&) {
 }
 
 void TDataModule_Library::SetEmpresa(double codigo_empresa) { runSetEmpresa(Database1, codigo_empresa); }
+
+void TDataModule_Library::SetFormulario(const QString& form) {
+    runSetForm(Database1, form);
+    formulario_ = form;
+}

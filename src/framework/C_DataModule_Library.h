@@ -5,8 +5,9 @@
 
 // The module's shared data module: its one database alias "Data_Base" (attached to the
 // host's session after the hand-over) and its interface language. The after-connect steps
-// (application role, national formats, company) run on a connection of its own and again
-// whenever a lost connection, its own or the host's, is re-established.
+// (application role, national formats, company, and the current window once there is one)
+// run on a connection of its own and again whenever a lost connection, its own or the
+// host's, is re-established.
 class TDataModule_Library {
 public:
     TDataModule_Library();
@@ -17,11 +18,16 @@ public:
 
     // Makes the company the session's current one on the server.
     void SetEmpresa(double codigo_empresa);
+    // Makes the window the session's current one, whose rights the server answers for; it is
+    // registered again on every later connection.
+    void SetFormulario(const QString& form);
 
 private:
     void DataModuleCreate();
     void Database1AfterConnect(db::Database& sender);
     void Database1AfterReconnect(db::Database& sender);
+
+    QString formulario_;
 };
 
 // The module-wide data module, created at load and freed by LibExit.

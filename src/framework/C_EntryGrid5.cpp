@@ -53,11 +53,7 @@ Direitos LeDireitos() {
     return {negado(direitos, "NO_INSERT"), negado(direitos, "NO_UPDATE"), negado(direitos, "NO_DELETE")};
 }
 
-void RegistraFormulario(const QString& form) {
-    db::Query registra(Data_Base(), {QStringLiteral("SELECT zorve.pkg_zorve_set_form(:form)")});
-    registra.paramByName(QStringLiteral("form")).setAsString(form);
-    registra.execSql();
-}
+void RegistraFormulario(const QString& form) { DataModule_Library->SetFormulario(form); }
 
 void OrdenaPeloTitulo(db::Query& query, const QString& campo, MarcaWhere marca, const QString& direcao) {
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -792,6 +792,30 @@ TEST_F(BasesTest, ALostConnectionIsToldAndTheNextSaveReconnectsAndWritesWhatWasT
     EXPECT_NE(sessaoNova.fieldByName(QStringLiteral("pid")).asInteger(), sessao);
 }
 
+// The rights of the reconnected session are still the window's: the new session is told the
+// current window again, so a user without the update right gets the read-only run.
+TEST_F(BasesTest, AfterReconnectingTheRecordWindowStillReadsTheRightsOfItsWindow) {
+    direitos(QStringLiteral("F_BancoTeste"), 0, 1, 0);
+    TF_BancoTeste lista;
+    mostra(lista);
+    localiza(lista.MainTable, 33);
+    ErrosMostrados erros;
+    TestDatabase::instance().endSession(conn);
+    lista.B_Altera->click();  // reading the rights meets the loss; the window is not shown
+    EXPECT_EQ(erros.mensagens, QStringList{kConexaoPerdida});
+
+    ScriptedDialogs boxes;
+    boxes.expect(Kind::Information, kReconectado);
+    auto altera = naJanela<TF_BancoTesteDetalhe>([](TF_BancoTesteDetalhe& d) {
+        EXPECT_FALSE(d.B_Grava->isEnabled());
+        EXPECT_FALSE(d.B_Novo->isEnabled());
+        d.B_Sair->click();
+    });
+    lista.B_Altera->click();
+    EXPECT_TRUE(altera.ran());
+    EXPECT_TRUE(lista.F_BancoDetalhe->NO_Update);
+}
+
 // The connection goes while the save's transaction is open: nothing of it is written. With
 // the server out of reach, leaving drops the typing with one message, the list closes too,
 // and once the server is back the next action works.
@@ -833,6 +857,10 @@ TEST_F(BasesTest, ASaveCutByTheLossWritesNothingAndWithoutTheServerTheWindowsAre
     lista.B_Sair->click();
     EXPECT_FALSE(lista.isVisible());
     EXPECT_EQ(erros.mensagens.size(), 1);
+
+    // An action while the server is still out of reach: the same words again, nothing else.
+    guard([] { db::Query(Data_Base(), {QStringLiteral("SELECT 1")}).execSql(); })();
+    EXPECT_EQ(erros.mensagens, (QStringList{kConexaoPerdida, kConexaoPerdida}));
 
     TestDatabase::instance().allowConnections(true);
     ScriptedDialogs boxes;
