@@ -8,6 +8,8 @@
 #include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
 
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -37,7 +39,6 @@ protected:
         rows.open();
     }
     void TearDown() override {
-        TestDatabase::instance().allowConnections(true);
         rows.close();
         database.close();
         PQfinish(conn);
@@ -73,6 +74,9 @@ protected:
 
 TEST_F(ConnectionTest, TheStatementThatMeetsTheLossFailsAndTheNextReconnectsOnceWithItsSettings) {
     const int pid = PQbackendPID(conn);
+    db::Query lockTimeout(database, {QStringLiteral("SELECT current_setting('lock_timeout') AS espera")});
+    lockTimeout.open();
+    const QString optionBefore = lockTimeout.fieldByName(QStringLiteral("espera")).asString();
     TestDatabase::instance().endSession(conn);
     lostBy([this] { exec(QStringLiteral("SELECT 1")); });
     EXPECT_EQ(reconnects, 0);
@@ -88,7 +92,7 @@ TEST_F(ConnectionTest, TheStatementThatMeetsTheLossFailsAndTheNextReconnectsOnce
     EXPECT_EQ(session.fieldByName(QStringLiteral("papel")).asString(), QStringLiteral("zorve_user"));
     EXPECT_EQ(session.fieldByName(QStringLiteral("usuario")).asString(), TestDatabase::instance().userA().user);
     EXPECT_EQ(session.fieldByName(QStringLiteral("empresa")).asString(), QStringLiteral("7"));
-    EXPECT_EQ(session.fieldByName(QStringLiteral("espera")).asString(), QStringLiteral("10s")) << "connection options are kept";
+    EXPECT_EQ(session.fieldByName(QStringLiteral("espera")).asString(), optionBefore) << "connection options are kept";
 
     // Rows read before the loss are still there; one reconnection is enough.
     EXPECT_EQ(rows.recordCount(), 2);
@@ -160,6 +164,7 @@ TEST_F(ConnectionTest, ChangesPendingWhenTheApplyMetTheLossAreWrittenByTheNextAp
 }
 
 TEST_F(ConnectionTest, AResetThatFailsIsTheLostConnectionAgainAndTheNextStatementTriesAgain) {
+    const auto reopen = qScopeGuard([] { TestDatabase::instance().allowConnections(true); });
     TestDatabase::instance().endSession(conn);
     TestDatabase::instance().allowConnections(false);
     lostBy([this] { exec(QStringLiteral("SELECT 1")); });
