@@ -637,6 +637,13 @@
     </message>
 </context>
 <context>
+    <name>TDataModule_Library</name>
+    <message>
+        <source>A conexão com o banco de dados foi restabelecida.</source>
+        <translation>The connection to the database was re-established.</translation>
+    </message>
+</context>
+<context>
     <name>TF_AutenticaSenha</name>
     <message>
         <source>Autenticação da Senha de Email</source>
@@ -811,6 +818,10 @@
         <source>Dados alterados. Deseja gravar o registro?</source>
         <translation>Do you save record?</translation>
     </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida. As alterações não gravadas foram descartadas.</source>
+        <translation>The connection to the database was lost. The unsaved changes were discarded.</translation>
+    </message>
 </context>
 <context>
     <name>TF_EntryGrid5</name>
@@ -896,6 +907,10 @@
     <message>
         <source>Fechar</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida. A operação não foi concluída; a próxima ação tentará reconectar.</source>
+        <translation>The connection to the database was lost. The operation was not completed; the next action will try to reconnect.</translation>
     </message>
 </context>
 <context>

@@ -637,6 +637,13 @@
     </message>
 </context>
 <context>
+    <name>TDataModule_Library</name>
+    <message>
+        <source>A conexão com o banco de dados foi restabelecida.</source>
+        <translation>Se restableció la conexión con la base de datos.</translation>
+    </message>
+</context>
+<context>
     <name>TF_AutenticaSenha</name>
     <message>
         <source>Autenticação da Senha de Email</source>
@@ -811,6 +818,10 @@
         <source>Dados alterados. Deseja gravar o registro?</source>
         <translation>Desea gravar el registro?</translation>
     </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida. As alterações não gravadas foram descartadas.</source>
+        <translation>Se perdió la conexión con la base de datos. Los cambios no grabados fueron descartados.</translation>
+    </message>
 </context>
 <context>
     <name>TF_EntryGrid5</name>
@@ -896,6 +907,10 @@
     <message>
         <source>Fechar</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida. A operação não foi concluída; a próxima ação tentará reconectar.</source>
+        <translation>Se perdió la conexión con la base de datos. La operación no se completó; la próxima acción intentará reconectar.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/widgets/Dialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,6 +35,7 @@ void runSetEmpresa(db::Database& database, double codigo_empresa) {
 TDataModule_Library::TDataModule_Library() : cxLocalizer(gridLocalizer()) {
     Database1.setParams({QStringLiteral("DEFAULT COMPANY=1")});
     Database1.afterConnect = [this](db::Database& sender) { Database1AfterConnect(sender); };
+    Database1.afterReconnect = [this](db::Database& sender) { Database1AfterReconnect(sender); };
     DataModuleCreate();
 }
 
@@ -46,7 +48,17 @@ void TDataModule_Library::Database1AfterConnect(db::Database& sender) {
     // The application role carries the module's rights; users are members of it.
     db::Query(sender, {QStringLiteral("SET ROLE zorve_user")}).execSql();
     db::Query(sender, {QStringLiteral("SELECT zorve.set_nls_parameters()")}).execSql();
-    runSetEmpresa(sender, numericParam(sender, QStringLiteral("DEFAULT COMPANY"), 1));
+    // A new session after a lost one works for the company the module last chose.
+    runSetEmpresa(sender, empresa_ ? *empresa_ : numericParam(sender, QStringLiteral("DEFAULT COMPANY"), 1));
 }
 
-void TDataModule_Library::SetEmpresa(double codigo_empresa) { runSetEmpresa(Database1, codigo_empresa); }
+// The user was told the connection was lost; now that the next action found it again, the
+// user is told that too, once.
+void TDataModule_Library::Database1AfterReconnect(db::Database&) {
+    Dialogs::information(QCoreApplication::translate("TDataModule_Library", "A conexão com o banco de dados foi restabelecida."));
+}
+
+void TDataModule_Library::SetEmpresa(double codigo_empresa) {
+    runSetEmpresa(Database1, codigo_empresa);
+    empresa_ = codigo_empresa;
+}

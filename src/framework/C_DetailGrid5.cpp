@@ -5,6 +5,7 @@
 #include "framework/C_Global.h"
 #include "framework/C_SingleFormKeys.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Dialogs.h"
@@ -99,13 +100,20 @@ bool TF_DetailGrid5::event(QEvent* event) {
     return tratado;
 }
 
+// A window is always left: when the connection is lost on the way out (the save the user
+// chose included), what was not saved is dropped and the window closes.
 void TF_DetailGrid5::closeEvent(QCloseEvent* event) {
     event->accept();
     try {
         FormClose(event);
     } catch (...) {
+        const std::exception_ptr falha = std::current_exception();
+        if (db::connectionLost(falha)) {
+            DescartaSemConexao();
+            return;
+        }
         event->ignore();
-        handleException(std::current_exception());
+        handleException(falha);
     }
 }
 
@@ -268,6 +276,17 @@ void TF_DetailGrid5::Grava() {
 }
 
 void TF_DetailGrid5::Cancela() { MainTable->cancelUpdates(); }
+
+void TF_DetailGrid5::CancelaAlteracoes() {
+    Cancela();
+    for (db::Query* q : DetalhesGravados())
+        if (q->active()) q->cancelUpdates();
+}
+
+void TF_DetailGrid5::DescartaSemConexao() {
+    if (MainTable) CancelaAlteracoes();
+    Dialogs::warning(tr("A conexão com o banco de dados foi perdida. As alterações não gravadas foram descartadas."));
+}
 
 void TF_DetailGrid5::ExecutaOnExit() {
     QWidget* ativo = focusWidget();

@@ -74,6 +74,8 @@ public:
     // Datasets of rows that belong to the record and are saved with it.
     virtual std::vector<db::Query*> DetalhesGravados() { return {}; }
     void Cancela();
+    // Every pending change of the record and of its detail datasets is undone.
+    void CancelaAlteracoes();
     // Hands the focused control's pending text to its field; a data edit's exit handler
     // runs exactly once.
     void ExecutaOnExit();
@@ -100,6 +102,8 @@ protected:
     virtual void B_SairClick();
     // Asks to save a pending change; false when the user chose to stay.
     bool SalvaAoFechar(const QString& pergunta);
+    // Leaving without a connection: the pending changes are dropped, and the user is told.
+    void DescartaSemConexao();
 
     // Reads the rights of the list window this window serves (JanelaDaLista).
     void LeDireitosDaJanela();

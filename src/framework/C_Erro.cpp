@@ -106,8 +106,18 @@ void TF_Erro::changeEvent(QEvent* event) {
 
 void TF_Erro::Translate(const std::exception_ptr& error) {
     const QString technical = technicalMessage(error);
-    if (technical.contains(QStringLiteral("CTB_ONLINE"))) processInconsistencies(technical);
+    if (db::connectionLost(error)) showLostConnection(technical);
+    else if (technical.contains(QStringLiteral("CTB_ONLINE"))) processInconsistencies(technical);
     else showMessage(technical);
+}
+
+// Told in the module's own words: the server cannot be asked for them, and asking would
+// reconnect before the user knows the connection was lost.
+void TF_Erro::showLostConnection(const QString& technical) {
+    sMensagemTecnica = technical;
+    Memo1->setPlainText(tr("A conexão com o banco de dados foi perdida. A operação não foi concluída; "
+                           "a próxima ação tentará reconectar."));
+    exec();
 }
 
 void TF_Erro::showMessage(const QString& technical) {

@@ -17,8 +17,8 @@ class TF_Erro : public QDialog {
 public:
     explicit TF_Erro(QWidget* parent = nullptr);
 
-    // The module's exception handler. An accounting posting failure (CTB_ONLINE) lists its
-    // inconsistencies instead.
+    // The module's exception handler. A lost connection is told without asking the server;
+    // an accounting posting failure (CTB_ONLINE) lists its inconsistencies instead.
     void Translate(const std::exception_ptr& error);
 
     QLabel* Image1;
@@ -37,6 +37,7 @@ private:
     void SpeedButton1Click();
     void Copiarinformaestcnicas1Click();
     void showMessage(const QString& technical);
+    void showLostConnection(const QString& technical);
     void processInconsistencies(const QString& technical);
     void listInconsistencies(const QString& technical);
     void retranslate();

@@ -282,7 +282,6 @@ private:
     std::vector<db::Query*> DetalhesGravados() override;
     void PostaDetalhesAoFechar();
     bool HaAlteracoesPendentes();
-    void CancelaAlteracoes();
     void DesativaGeracaoPrecosLote();
     void AtualizaPesosDivergentes();
     void SolicitaAprovacaoModificacao();

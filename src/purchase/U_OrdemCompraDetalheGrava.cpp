@@ -54,12 +54,6 @@ bool TF_OrdemCompraDetalhe::HaAlteracoesPendentes() {
     return false;
 }
 
-void TF_OrdemCompraDetalhe::CancelaAlteracoes() {
-    Cancela();
-    for (db::Query* q : DetalhesGravados())
-        if (q->active()) q->cancelUpdates();
-}
-
 // What is being typed in the detail grids is posted, to be saved with the order or
 // dropped with it. A payment form without its code is incomplete and is dropped.
 void TF_OrdemCompraDetalhe::PostaDetalhesAoFechar() {

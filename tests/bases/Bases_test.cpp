@@ -863,4 +863,127 @@ TEST_F(BasesTest, DeletingAsksOrTakesTheAnswerAndARefusedDeleteBringsTheRowBack)
     EXPECT_EQ(codigos(lista2.Q_Banco), std::vector<int>{237});
 }
 
+// ---- a lost connection ----------------------------------------------------------------------
+
+const QString kConexaoPerdida = QStringLiteral(
+    "A conexão com o banco de dados foi perdida. A operação não foi concluída; a próxima ação tentará reconectar.");
+const QString kReconectado = QStringLiteral("A conexão com o banco de dados foi restabelecida.");
+const QString kDescartadas =
+    QStringLiteral("A conexão com o banco de dados foi perdida. As alterações não gravadas foram descartadas.");
+
+// The save that meets the loss is told in the module's words; the window keeps what was
+// typed, and the next save reconnects, with the session as the after-connect steps leave it.
+TEST_F(BasesTest, ALostConnectionIsToldAndTheNextSaveReconnectsAndWritesWhatWasTyped) {
+    TF_BancoTeste lista;
+    mostra(lista);
+    localiza(lista.MainTable, 33);
+    ErrosMostrados erros;
+    const int sessao = PQbackendPID(conn);
+    auto altera = naJanela<TF_BancoTesteDetalhe>([&](TF_BancoTesteDetalhe& d) {
+        digita(d.campos.DBEdit2, QStringLiteral("RECONECTADO"));
+        TestDatabase::instance().endSession(conn);
+        d.B_Grava->click();
+        EXPECT_EQ(erros.mensagens, QStringList{kConexaoPerdida});
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.MainTable->state(), db::Dataset::State::Edit);
+        EXPECT_EQ(d.campos.DBEdit2->text(), QStringLiteral("RECONECTADO"));
+        EXPECT_FALSE(Data_Base().inTransaction());
+
+        ScriptedDialogs boxes;
+        boxes.expect(Kind::Information, kReconectado);
+        d.B_Grava->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    lista.B_Altera->click();
+    ASSERT_TRUE(altera.ran());
+    EXPECT_EQ(erros.mensagens.size(), 1);
+    EXPECT_EQ(nomeNoBanco(33), QStringLiteral("RECONECTADO"));
+    EXPECT_FALSE(lista.MainTable.updatesPending());
+
+    db::Query sessaoNova(Data_Base(), {QStringLiteral("SELECT current_user AS papel, zorve.pkg_zorve_get_empresa() AS empresa,"),
+                                       QStringLiteral(" current_setting('search_path') AS caminho, pg_backend_pid() AS pid")});
+    sessaoNova.open();
+    EXPECT_EQ(sessaoNova.fieldByName(QStringLiteral("papel")).asString(), QStringLiteral("zorve_user"));
+    EXPECT_EQ(sessaoNova.fieldByName(QStringLiteral("empresa")).asInteger(), 1);
+    EXPECT_EQ(sessaoNova.fieldByName(QStringLiteral("caminho")).asString(), QStringLiteral("\"$user\",public,oracle"));
+    EXPECT_NE(sessaoNova.fieldByName(QStringLiteral("pid")).asInteger(), sessao);
+}
+
+// The rights of the reconnected session are still the window's: the new session is told the
+// current window again, so a user without the update right gets the read-only run.
+TEST_F(BasesTest, AfterReconnectingTheRecordWindowStillReadsTheRightsOfItsWindow) {
+    direitos(QStringLiteral("F_BancoTeste"), 0, 1, 0);
+    TF_BancoTeste lista;
+    mostra(lista);
+    localiza(lista.MainTable, 33);
+    ErrosMostrados erros;
+    TestDatabase::instance().endSession(conn);
+    lista.B_Altera->click();  // reading the rights meets the loss; the window is not shown
+    EXPECT_EQ(erros.mensagens, QStringList{kConexaoPerdida});
+
+    ScriptedDialogs boxes;
+    boxes.expect(Kind::Information, kReconectado);
+    auto altera = naJanela<TF_BancoTesteDetalhe>([](TF_BancoTesteDetalhe& d) {
+        EXPECT_FALSE(d.B_Grava->isEnabled());
+        EXPECT_FALSE(d.B_Novo->isEnabled());
+        d.B_Sair->click();
+    });
+    lista.B_Altera->click();
+    EXPECT_TRUE(altera.ran());
+    EXPECT_TRUE(lista.F_BancoDetalhe->NO_Update);
+}
+
+// The connection goes while the save's transaction is open: nothing of it is written. With
+// the server out of reach, leaving drops the typing with one message, the list closes too,
+// and once the server is back the next action works.
+TEST_F(BasesTest, ASaveCutByTheLossWritesNothingAndWithoutTheServerTheWindowsAreStillLeft) {
+    const auto reabre = qScopeGuard([] { TestDatabase::instance().allowConnections(true); });
+    TF_BancoTeste lista;
+    mostra(lista);
+    localiza(lista.MainTable, 33);
+    ErrosMostrados erros;
+    lista.F_BancoDetalhe->OnCommit = [this](bool) {
+        EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM pg_locks WHERE pid = %1"
+                                       " AND relation = 'zorve_fin.banco'::regclass AND mode = 'RowExclusiveLock'")
+                            .arg(PQbackendPID(conn))),
+                  QStringLiteral("1"))
+            << "the row is written inside the open transaction";
+        TestDatabase::instance().endSession(conn);
+    };
+    auto altera = naJanela<TF_BancoTesteDetalhe>([&](TF_BancoTesteDetalhe& d) {
+        digita(d.campos.DBEdit2, QStringLiteral("PERDIDO"));
+        d.B_Grava->click();
+        EXPECT_EQ(erros.mensagens, QStringList{kConexaoPerdida});
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(nomeNoBanco(33), QStringLiteral("BANCO A"));
+        EXPECT_FALSE(Data_Base().inTransaction());
+
+        TestDatabase::instance().allowConnections(false);
+        ScriptedDialogs boxes;
+        boxes.expect(Kind::Confirmation, kPerguntaGravar, Button::Yes).expect(Kind::Warning, kDescartadas);
+        d.B_Sair->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    lista.B_Altera->click();
+    ASSERT_TRUE(altera.ran());
+    EXPECT_EQ(erros.mensagens.size(), 1);
+    EXPECT_EQ(lista.MainTable.state(), db::Dataset::State::Browse);
+    EXPECT_FALSE(lista.MainTable.updatesPending());
+    EXPECT_EQ(lista.MainTable.fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("BANCO A"));
+
+    lista.B_Sair->click();
+    EXPECT_FALSE(lista.isVisible());
+    EXPECT_EQ(erros.mensagens.size(), 1);
+
+    // An action while the server is still out of reach: the same words again, nothing else.
+    guard([] { db::Query(Data_Base(), {QStringLiteral("SELECT 1")}).execSql(); })();
+    EXPECT_EQ(erros.mensagens, (QStringList{kConexaoPerdida, kConexaoPerdida}));
+
+    TestDatabase::instance().allowConnections(true);
+    ScriptedDialogs boxes;
+    boxes.expect(Kind::Information, kReconectado);
+    db::Query(Data_Base(), {QStringLiteral("UPDATE zorve_fin.banco SET nome = 'DE VOLTA' WHERE codigo_banco = 33")}).execSql();
+    EXPECT_EQ(nomeNoBanco(33), QStringLiteral("DE VOLTA"));
+}
+
 }  // namespace

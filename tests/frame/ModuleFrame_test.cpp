@@ -173,6 +173,41 @@ TEST_F(FrameTest, MissingSessionTableRaisesToTheHostAndKeepsTheParameters) {
     EXPECT_TRUE(DataModule_Library->Database1.attached());
 }
 
+// The module attached to the host's connection: when the host's session is ended, the module
+// tells the user in the user's language, and its next action resets that same connection,
+// so the host has it back too, with the module's session set up again.
+TEST_F(FrameTest, TheHostsLostConnectionIsToldAndTheModulesNextActionReconnectsItForBoth) {
+    host = openHost(TestDatabase::instance().userA(), 2, 2);
+    host->writeHandOver();
+    frame::DBSync(host->handle());
+    PGconn* const hostConnection = host->connection();
+    TestDatabase::instance().endSession(hostConnection);
+
+    QString told;
+    ModalDriver reader([&told](QWidget* w) {
+        told = F_Erro->Memo1->toPlainText();
+        w->close();
+    });
+    guard([] { db::Query(Data_Base(), {QStringLiteral("SELECT 1")}).execSql(); })();
+    ASSERT_TRUE(reader.ran());
+    EXPECT_EQ(told, QStringLiteral("Se perdió la conexión con la base de datos. La operación no se completó; "
+                                   "la próxima acción intentará reconectar."));
+
+    ScriptedDialogs boxes;
+    boxes.expect(Dialogs::Kind::Information, QStringLiteral("Se restableció la conexión con la base de datos."));
+    db::Query session(Data_Base(), {QStringLiteral("SELECT current_user AS papel, session_user AS usuario,"),
+                                    QStringLiteral(" zorve.pkg_zorve_get_empresa() AS empresa")});
+    session.open();
+    EXPECT_EQ(session.fieldByName(QStringLiteral("papel")).asString(), QStringLiteral("zorve_user"));
+    EXPECT_EQ(session.fieldByName(QStringLiteral("usuario")).asString(), TestDatabase::instance().userA().user);
+    EXPECT_EQ(session.fieldByName(QStringLiteral("empresa")).asInteger(), 2) << "the company the host handed over";
+
+    EXPECT_EQ(host->connection(), hostConnection);
+    EXPECT_EQ(DataModule_Library->Database1.connection(), hostConnection);
+    EXPECT_EQ(PQstatus(hostConnection), CONNECTION_OK);
+    EXPECT_NO_THROW(hostExec(QStringLiteral("SELECT 1")));
+}
+
 // The server clock read by the show routine, moved by a session setting.
 class ClockTest : public FrameTest {
 protected:

@@ -209,8 +209,27 @@ TEST_F(ErroTest, EnterAndOkCloseTheDialog) {
 
 TEST_F(ErroTest, WithoutTheServerTheRawMessageIsShown) {
     DataModule_Library->Database1.detach();
-    const auto failure = std::make_exception_ptr(db::DatabaseError(QStringLiteral("server closed the connection"), QStringLiteral("08006")));
-    EXPECT_EQ(shown(failure, [](TF_Erro& d) { d.Fechar1->trigger(); }), QStringLiteral("server closed the connection"));
+    const auto failure = std::make_exception_ptr(db::DatabaseError(QStringLiteral("relation \"zorve.x\" does not exist"), QStringLiteral("42P01")));
+    EXPECT_EQ(shown(failure, [](TF_Erro& d) { d.Fechar1->trigger(); }), QStringLiteral("relation \"zorve.x\" does not exist"));
+}
+
+// The server cannot be asked for its words: asking would have reconnected (and said so)
+// before the user learnt of the loss. The technical text keeps what libpq said.
+TEST_F(ErroTest, ALostConnectionIsToldInTheModulesWordsWithoutAskingTheServer) {
+    TestDatabase::instance().endSession(conn);
+    const auto failure = serverFailure(QStringLiteral("SELECT 1"));
+    const QString text = shown(failure, [](TF_Erro& d) {
+        d.Copiarinformaestcnicas1->trigger();
+        d.SpeedButton1->click();
+    });
+    EXPECT_EQ(text, QStringLiteral("A conexão com o banco de dados foi perdida. A operação não foi concluída; "
+                                   "a próxima ação tentará reconectar."));
+    EXPECT_EQ(PQstatus(conn), CONNECTION_BAD) << "no reconnection was tried";
+    const QString technical = dialog.mensagemTecnica();
+    EXPECT_TRUE(technical.contains(QStringLiteral("SQLSTATE: 08006"))) << technical.toStdString();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("****** Mensagem Exibida ******\r\n") + text +
+                  QStringLiteral("\r\n\r\n****** Mensagem Técnica ******\r\n") + technical);
 }
 
 TEST_F(ErroTest, PostingInconsistenciesAreListedAndClearedForThisSessionOnly) {

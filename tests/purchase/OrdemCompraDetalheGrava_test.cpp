@@ -5,6 +5,7 @@
 #include "framework/U_LoginOrdemCompra.h"
 
 #include "platform/core/Abort.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Guard.h"
@@ -632,6 +633,103 @@ TEST_F(OrdemCompraDetalheGravaTest, FecharUmaOrdemEmModificacaoReprocessaASaldoD
         "SELECT coalesce(sum(valor_total), 0)::numeric(15,2) FROM zorve_pec.ordem_compra_gado WHERE codigo_empresa = 1 "
         "AND situacao IN ('AP', 'RE', 'AC') AND data_compra >= current_date AND data_compra < current_date + 1"));
     EXPECT_EQ(adminValor(saldo), usado + u'/' + QString::number(900000 - usado.toDouble(), 'f', 2));
+}
+
+// ---- a lost connection ----------------------------------------------------------------------
+
+const QString kDescartadas =
+    QStringLiteral("A conexão com o banco de dados foi perdida. As alterações não gravadas foram descartadas.");
+const QString kReconectado = QStringLiteral("A conexão com o banco de dados foi restabelecida.");
+
+// The session ends while the order and a payment form are being changed. Leaving never traps
+// the user: the save chosen on the way out, the closing steps after "No", or a server out of
+// reach meet the lost connection; one message says the changes were dropped, the window
+// closes, nothing is written, and the list's next action reconnects.
+TEST_F(OrdemCompraDetalheGravaTest, SemConexaoSairSempreFechaDescartandoOQueFoiDigitadoSemGravarNada) {
+    const auto reabre = qScopeGuard([] { TestDatabase::instance().allowConnections(true); });
+    struct Caso {
+        const char* nome;
+        Button resposta;
+        bool servidorForaDoAr;
+        bool esc;
+    };
+    const Caso casos[] = {
+        {"sim: a gravação encontra a conexão perdida", Button::Yes, false, false},
+        {"não: os passos do fechamento encontram a conexão perdida", Button::No, false, false},
+        {"Esc com o servidor fora do alcance", Button::Yes, true, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(vaiParaOrdem(kOrdem));
+        QString antes;
+        altera([&](TF_OrdemCompraDetalhe& j) {
+            antes = retrato();
+            campo(*j.MainTable, "CABECA").setValue(31);
+            j.Q_Forma_Pagamento.edit();
+            campo(j.Q_Forma_Pagamento, "Percentual").setValue(40);
+            TestDatabase::instance().endSession(conn);
+            if (c.servidorForaDoAr) {
+                TestDatabase::instance().allowConnections(false);
+                EXPECT_THROW(db::Query(Data_Base(), {QStringLiteral("SELECT 1")}).execSql(), db::DatabaseError);
+            }
+            ScriptedDialogs caixas;
+            caixas.expect(Kind::Confirmation, kAlterados, c.resposta).expect(Kind::Warning, kDescartadas);
+            if (c.esc) QTest::keyClick(&j, Qt::Key_Escape);
+            else j.B_Sair->click();
+            EXPECT_FALSE(j.isVisible());
+            EXPECT_FALSE(j.Q_Forma_Pagamento.updatesPending());
+        });
+        EXPECT_EQ(retrato(), antes);
+        EXPECT_EQ(lista->MainTable.state(), db::Dataset::State::Browse);
+        EXPECT_FALSE(lista->MainTable.updatesPending());
+        EXPECT_EQ(campoLista("CABECA").asInteger(), 30);
+
+        TestDatabase::instance().allowConnections(true);
+        ScriptedDialogs caixas;
+        caixas.expect(Kind::Information, kReconectado);
+        lista->B_Localiza->click();
+    }
+    // The list window closes too while the connection is lost.
+    TestDatabase::instance().endSession(conn);
+    lista->B_Sair->click();
+    EXPECT_FALSE(lista->isVisible());
+}
+
+// The connection goes inside the save's transaction, after the order and its payment form
+// were written in it: nothing is kept, the window keeps what was typed, and the next save
+// reconnects and writes all of it.
+TEST_F(OrdemCompraDetalheGravaTest, UmaGravacaoCortadaPelaConexaoPerdidaNaoDeixaNadaEANovaGravacaoReconectaEGravaTudo) {
+    int perdidas = 0;
+    setExceptionHandler([&](const std::exception_ptr& e) {
+        if (db::connectionLost(e)) ++perdidas;
+        else erros << QString::fromUtf8(exceptionText(e));
+    });
+    altera([&](TF_OrdemCompraDetalhe& j) {
+        const QString antes = retrato();
+        campo(*j.MainTable, "CABECA").setValue(31);
+        j.Q_Forma_Pagamento.edit();
+        campo(j.Q_Forma_Pagamento, "Percentual").setValue(50);
+        j.OnCommit = [this](bool) { TestDatabase::instance().endSession(conn); };
+        j.B_Grava->click();
+        EXPECT_EQ(perdidas, 1);
+        EXPECT_TRUE(j.isVisible());
+        EXPECT_EQ(retrato(), antes);
+        EXPECT_FALSE(Data_Base().inTransaction());
+        EXPECT_EQ(j.MainTable->state(), db::Dataset::State::Edit);
+        EXPECT_EQ(campo(*j.MainTable, "CABECA").asInteger(), 31);
+        EXPECT_TRUE(j.Q_Forma_Pagamento.updatesPending());
+
+        j.OnCommit = [](bool) {};
+        ScriptedDialogs caixas;
+        caixas.expect(Kind::Information, kReconectado);
+        j.B_Grava->click();
+        EXPECT_FALSE(j.isVisible());
+    });
+    EXPECT_EQ(perdidas, 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT o.cabeca || '|' || f.porcentagem::int FROM zorve_pec.ordem_compra_gado o "
+                                   "JOIN zorve_pec.forma_pagamento_ordem_compra f USING (id_ordem_compra_gado) "
+                                   "WHERE o.id_ordem_compra_gado = %1")),
+              QStringLiteral("31|50"));
 }
 
 }  // namespace

@@ -87,6 +87,16 @@ QString TestDatabase::adminValue(const QString& sql) const {
     return value;
 }
 
+void TestDatabase::endSession(PGconn* conn) const {
+    const QString ended = adminValue(QStringLiteral("SELECT pg_terminate_backend(%1, 10000)").arg(PQbackendPID(conn)));
+    if (ended != QStringLiteral("t")) throw std::runtime_error("The session did not end");
+}
+
+void TestDatabase::allowConnections(bool allowed) const {
+    const char* sql = allowed ? "GRANT CONNECT ON DATABASE \"%1\" TO PUBLIC" : "REVOKE CONNECT ON DATABASE \"%1\" FROM PUBLIC";
+    adminExec(QString::fromLatin1(sql).arg(name_));
+}
+
 void TestDatabase::exportEnvironment(const Login& login) const {
     qputenv("PGHOST", host_.toUtf8());
     qputenv("PGPORT", port_.toUtf8());

@@ -32,6 +32,12 @@ public:
     void adminExec(const QString& sql) const;
     // The first column of the first row, as the administrator.
     QString adminValue(const QString& sql) const;
+    // Ends the server session of `conn` as an administrator or a server restart would, and
+    // returns once it is gone; the client finds out at its next statement.
+    void endSession(PGconn* conn) const;
+    // Refuses new connections of the run's users to this database (a server that cannot be
+    // reached), or lets them in again.
+    void allowConnections(bool allowed) const;
     // Points libpq's environment (PGHOST, PGPORT, PGDATABASE, PGUSER, PGPASSWORD) at this
     // database as `login`, for code that opens connections of its own.
     void exportEnvironment(const Login& login) const;

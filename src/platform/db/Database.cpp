@@ -13,6 +13,12 @@ namespace db {
 namespace {
 
 const char* const kStatementSavepoint = "zorve_statement";
+const QString kConnectionFailure = QStringLiteral("08006");
+
+DatabaseError lostTransaction() {
+    return DatabaseError(QStringLiteral("A conexão caiu com uma transação aberta: nada do que ela fez foi gravado."),
+                         kConnectionFailure);
+}
 
 QByteArray escapeOption(const QString& value) {
     QByteArray out;
@@ -51,18 +57,19 @@ PgResult run(PGconn* conn, const QString& sql, const std::vector<BoundValue>& va
 }  // namespace
 
 void throwIfFailed(PGconn* conn, const PGresult* result) {
-    if (!result) {
-        throw DatabaseError(QString::fromUtf8(PQerrorMessage(conn)).trimmed(),
-                            PQstatus(conn) == CONNECTION_OK ? QString() : QStringLiteral("08006"));
-    }
+    const bool lost = PQstatus(conn) != CONNECTION_OK;
+    if (!result) throw DatabaseError(QString::fromUtf8(PQerrorMessage(conn)).trimmed(), lost ? kConnectionFailure : QString());
     const ExecStatusType status = PQresultStatus(result);
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_PIPELINE_SYNC) return;
     auto field = [result](int code) { return QString::fromUtf8(PQresultErrorField(result, code)); };
     QString message = field(PG_DIAG_MESSAGE_PRIMARY);
     if (message.isEmpty()) message = QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
     if (message.isEmpty()) message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
-    throw DatabaseError(message, field(PG_DIAG_SQLSTATE), field(PG_DIAG_MESSAGE_DETAIL),
-                        field(PG_DIAG_MESSAGE_HINT), field(PG_DIAG_CONTEXT));
+    // A session the server ended (57P01 and the like) is a lost connection to the module.
+    QString sqlState = field(PG_DIAG_SQLSTATE);
+    if (lost && !sqlState.startsWith(QLatin1String("08"))) sqlState = kConnectionFailure;
+    throw DatabaseError(message, sqlState, field(PG_DIAG_MESSAGE_DETAIL), field(PG_DIAG_MESSAGE_HINT),
+                        field(PG_DIAG_CONTEXT));
 }
 
 void checkResult(PGconn* conn, PGresult* result) {
@@ -96,7 +103,9 @@ void Database::attach(PGconn* hostConnection) {
 }
 
 void Database::detach() {
-    if (attached()) conn_ = nullptr;
+    if (!attached()) return;
+    conn_ = nullptr;
+    transactionOpen_ = false;
 }
 
 void Database::open() {
@@ -118,6 +127,7 @@ void Database::close() {
     if (conn_ && ownsConnection_) PQfinish(conn_);
     conn_ = nullptr;
     ownsConnection_ = false;
+    transactionOpen_ = false;
 }
 
 void Database::closeDatasets() {
@@ -133,31 +143,80 @@ PGconn* Database::requireConnection() const {
     return conn_;
 }
 
-void Database::startTransaction() { run(requireConnection(), QStringLiteral("BEGIN"), {}); }
-void Database::commit() { run(requireConnection(), QStringLiteral("COMMIT"), {}); }
-void Database::rollback() { run(requireConnection(), QStringLiteral("ROLLBACK"), {}); }
-
-void Database::savepoint(const QString& name) {
-    run(requireConnection(), QStringLiteral("SAVEPOINT %1").arg(name), {});
+PGconn* Database::readyConnection() {
+    PGconn* conn = requireConnection();
+    if (!connectionGone()) {
+        transactionOpen_ = inTransaction();
+        return conn;
+    }
+    if (transactionOpen_) throw lostTransaction();
+    reconnect();
+    return conn_;
 }
 
+// Once per lost connection: a reset that fails leaves it lost for the next statement to try.
+void Database::reconnect() {
+    PQreset(conn_);
+    if (connectionGone()) throw DatabaseError(QString::fromUtf8(PQerrorMessage(conn_)).trimmed(), kConnectionFailure);
+    if (afterConnect) afterConnect(*this);
+    if (afterReconnect) afterReconnect(*this);
+}
+
+void Database::startTransaction() { run(readyConnection(), QStringLiteral("BEGIN"), {}); }
+
+// A commit that meets the lost connection ends the transaction all the same.
+void Database::commit() {
+    if (connectionGone() && transactionOpen_) {
+        transactionOpen_ = false;
+        throw lostTransaction();
+    }
+    try {
+        run(readyConnection(), QStringLiteral("COMMIT"), {});
+    } catch (const DatabaseError& e) {
+        if (e.connectionLost()) transactionOpen_ = false;
+        throw;
+    }
+}
+
+// Never reconnects: the server undid the transaction when the session ended.
+void Database::rollback() {
+    if (connectionGone()) {
+        transactionOpen_ = false;
+        return;
+    }
+    try {
+        run(readyConnection(), QStringLiteral("ROLLBACK"), {});
+    } catch (const DatabaseError& e) {
+        if (!e.connectionLost()) throw;
+        transactionOpen_ = false;
+    }
+}
+
+void Database::savepoint(const QString& name) {
+    run(readyConnection(), QStringLiteral("SAVEPOINT %1").arg(name), {});
+}
+
+// Nothing to undo on a lost connection: the whole transaction is gone, which its commit or
+// rollback will meet.
 void Database::rollbackToSavepoint(const QString& name) {
-    run(requireConnection(), QStringLiteral("ROLLBACK TO SAVEPOINT %1").arg(name), {});
+    if (connectionGone()) return;
+    run(readyConnection(), QStringLiteral("ROLLBACK TO SAVEPOINT %1").arg(name), {});
     run(conn_, QStringLiteral("RELEASE SAVEPOINT %1").arg(name), {});
 }
 
 void Database::releaseSavepoint(const QString& name) {
-    run(requireConnection(), QStringLiteral("RELEASE SAVEPOINT %1").arg(name), {});
+    run(readyConnection(), QStringLiteral("RELEASE SAVEPOINT %1").arg(name), {});
 }
 
 bool Database::inTransaction() const {
     if (!conn_) return false;
+    if (connectionGone()) return transactionOpen_;
     const PGTransactionStatusType s = PQtransactionStatus(conn_);
     return s == PQTRANS_INTRANS || s == PQTRANS_INERROR || s == PQTRANS_ACTIVE;
 }
 
 PgResult Database::execute(const QString& sql, const std::vector<BoundValue>& values) {
-    PGconn* conn = requireConnection();
+    PGconn* conn = readyConnection();
     if (inTransaction()) return executeInSavepoint(sql, values);
     return run(conn, sql, values);
 }
@@ -212,7 +271,7 @@ PgResult Database::executeInSavepoint(const QString& sql, const std::vector<Boun
 }
 
 std::vector<int> Database::executeBatch(const std::vector<BatchStatement>& statements) {
-    PGconn* conn = requireConnection();
+    PGconn* conn = readyConnection();
     if (!inTransaction()) throw DatabaseError(QStringLiteral("executeBatch fora de uma transação."));
     // A bounded number of statements per round trip, so neither side's socket buffer fills
     // while the other waits.

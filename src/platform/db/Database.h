@@ -25,6 +25,12 @@ struct BoundValue {
 // connection handed over by the host (attach: same session, same transaction) or opens one
 // of its own from its parameters. Outside a transaction each statement commits on its own;
 // inside one, a failed statement undoes only itself.
+//
+// A lost connection fails the statement that meets it with a DatabaseError of SQLSTATE
+// class 08. The next statement resets the connection (the same PGconn*, so a host holding
+// it is reconnected too) and runs the after-connect steps again. A transaction the
+// connection took with it stays open here, failed, until commit() (which throws) or
+// rollback() ends it: none of its statements runs outside it, and no commit claims its work.
 class Database {
 public:
     explicit Database(QString aliasName = QStringLiteral("Data_Base"));
@@ -50,7 +56,10 @@ public:
     bool attached() const { return conn_ != nullptr && !ownsConnection_; }
     PGconn* connection() const { return conn_; }
 
+    // Runs on every connection of its own and after every reconnection.
     std::function<void(Database&)> afterConnect;
+    // Runs once a lost connection was re-established, after afterConnect.
+    std::function<void(Database&)> afterReconnect;
 
     void startTransaction();
     void commit();
@@ -90,12 +99,18 @@ private:
     void registerDataset(Dataset* d) { datasets_.push_back(d); }
     void unregisterDataset(Dataset* d);
     PGconn* requireConnection() const;
+    // The connection a statement is about to run on, reset first when it was lost.
+    PGconn* readyConnection();
+    bool connectionGone() const { return conn_ && PQstatus(conn_) != CONNECTION_OK; }
+    void reconnect();
     PgResult executeInSavepoint(const QString& sql, const std::vector<BoundValue>& values);
 
     QString aliasName_;
     QStringList params_;
     PGconn* conn_ = nullptr;
     bool ownsConnection_ = false;
+    // Whether a transaction was open when the connection was last seen working.
+    bool transactionOpen_ = false;
     std::vector<Dataset*> datasets_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <exception>
 #include <stdexcept>
 
 namespace db {
@@ -18,9 +19,25 @@ public:
     QString detail() const { return detail_; }
     QString hint() const { return hint_; }
     QString context() const { return context_; }
+    // The connection to the server was lost (SQLSTATE class 08), as opposed to one that
+    // could not be opened in the first place (08001).
+    bool connectionLost() const {
+        return sqlState_.startsWith(QLatin1String("08")) && sqlState_ != QLatin1String("08001");
+    }
 
 private:
     QString message_, sqlState_, detail_, hint_, context_;
 };
+
+// Whether a caught failure is a lost connection.
+inline bool connectionLost(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const DatabaseError& e) {
+        return e.connectionLost();
+    } catch (...) {
+        return false;
+    }
+}
 
 }  // namespace db

@@ -1,0 +1,182 @@
+// A lost connection: the statement that meets it fails as a lost connection (SQLSTATE class
+// 08), the next one resets the same connection and runs the after-connect steps again, and a
+// transaction the connection took with it is never taken for committed.
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSql.h"
+#include "support/QtPrinters.h"
+#include "support/TestDatabase.h"
+
+#include <QScopeGuard>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class ConnectionTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        TestDatabase::instance().adminExec(QStringLiteral(
+            "CREATE TABLE zorve.teste_conexao (id numeric(10) PRIMARY KEY, nome varchar(40));"
+            "GRANT SELECT, INSERT, UPDATE, DELETE ON zorve.teste_conexao TO zorve_user"));
+    }
+
+    void SetUp() override {
+        TestDatabase::instance().adminExec(QStringLiteral(
+            "DELETE FROM zorve.teste_conexao; INSERT INTO zorve.teste_conexao VALUES (1, 'UM'), (2, 'DOIS')"));
+        conn = TestDatabase::instance().connect(TestDatabase::instance().userA());
+        database.attach(conn);
+        database.afterConnect = [this](db::Database& d) {
+            ++connects;
+            db::Query(d, {QStringLiteral("SET ROLE zorve_user")}).execSql();
+            db::Query(d, {QStringLiteral("SELECT set_config('zorve.empresa_teste', '7', false)")}).execSql();
+        };
+        database.afterReconnect = [this](db::Database&) { ++reconnects; };
+        rows.setUpdateObject(&updates);
+        rows.open();
+    }
+    void TearDown() override {
+        rows.close();
+        database.close();
+        PQfinish(conn);
+    }
+
+    void exec(const QString& sql) { db::Query(database, {sql}).execSql(); }
+
+    // The failure `action` raises, which must be a lost connection.
+    static db::DatabaseError lostBy(const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const db::DatabaseError& e) {
+            EXPECT_TRUE(e.connectionLost()) << e.sqlState().toStdString() << " " << e.message().toStdString();
+            EXPECT_TRUE(e.sqlState().startsWith(QStringLiteral("08"))) << e.sqlState().toStdString();
+            return e;
+        }
+        ADD_FAILURE() << "no failure";
+        return db::DatabaseError(QString());
+    }
+
+    static QString stored(const QString& sql) { return TestDatabase::instance().adminValue(sql); }
+    QString ids() const { return stored(QStringLiteral("SELECT string_agg(id::text, ',' ORDER BY id) FROM zorve.teste_conexao")); }
+
+    PGconn* conn = nullptr;
+    db::Database database;
+    int connects = 0;
+    int reconnects = 0;
+    db::Query rows{database, {QStringLiteral("SELECT id, nome FROM zorve.teste_conexao ORDER BY id")}};
+    db::UpdateSql updates{{QStringLiteral("UPDATE zorve.teste_conexao SET nome = :nome WHERE id = :OLD_id")},
+                          {QStringLiteral("INSERT INTO zorve.teste_conexao (id, nome) VALUES (:id, :nome)")},
+                          {QStringLiteral("DELETE FROM zorve.teste_conexao WHERE id = :OLD_id")}};
+};
+
+TEST_F(ConnectionTest, TheStatementThatMeetsTheLossFailsAndTheNextReconnectsOnceWithItsSettings) {
+    const int pid = PQbackendPID(conn);
+    db::Query lockTimeout(database, {QStringLiteral("SELECT current_setting('lock_timeout') AS espera")});
+    lockTimeout.open();
+    const QString optionBefore = lockTimeout.fieldByName(QStringLiteral("espera")).asString();
+    TestDatabase::instance().endSession(conn);
+    lostBy([this] { exec(QStringLiteral("SELECT 1")); });
+    EXPECT_EQ(reconnects, 0);
+
+    db::Query session(database, {QStringLiteral("SELECT current_user AS papel, session_user AS usuario,"),
+                                 QStringLiteral(" current_setting('zorve.empresa_teste') AS empresa,"),
+                                 QStringLiteral(" current_setting('lock_timeout') AS espera, pg_backend_pid() AS pid")});
+    session.open();
+    EXPECT_EQ(reconnects, 1);
+    EXPECT_EQ(connects, 1);
+    EXPECT_EQ(database.connection(), conn) << "the host's handle stays valid";
+    EXPECT_NE(session.fieldByName(QStringLiteral("pid")).asInteger(), pid);
+    EXPECT_EQ(session.fieldByName(QStringLiteral("papel")).asString(), QStringLiteral("zorve_user"));
+    EXPECT_EQ(session.fieldByName(QStringLiteral("usuario")).asString(), TestDatabase::instance().userA().user);
+    EXPECT_EQ(session.fieldByName(QStringLiteral("empresa")).asString(), QStringLiteral("7"));
+    EXPECT_EQ(session.fieldByName(QStringLiteral("espera")).asString(), optionBefore) << "connection options are kept";
+
+    // Rows read before the loss are still there; one reconnection is enough.
+    EXPECT_EQ(rows.recordCount(), 2);
+    EXPECT_EQ(rows.fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("UM"));
+    exec(QStringLiteral("INSERT INTO zorve.teste_conexao VALUES (3, 'TRES')"));
+    EXPECT_EQ(reconnects, 1);
+    EXPECT_EQ(ids(), QStringLiteral("1,2,3"));
+}
+
+// Whether the loss comes before the transaction's last statement or at its commit, its work
+// is not written, no later statement runs outside it, and only its end lets the next
+// statement reconnect.
+TEST_F(ConnectionTest, ATransactionTheConnectionTookWithItIsNeverCommitted) {
+    struct Case {
+        const char* name;
+        bool lossMetBeforeTheEnd;
+        bool endsByCommit;
+    };
+    const Case cases[] = {
+        {"a statement meets the loss, then commit", true, true},
+        {"a statement meets the loss, then rollback", true, false},
+        {"the commit meets the loss", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reconnects = 0;
+        database.startTransaction();
+        exec(QStringLiteral("INSERT INTO zorve.teste_conexao VALUES (10, 'DEZ')"));
+        TestDatabase::instance().endSession(conn);
+        if (c.lossMetBeforeTheEnd) {
+            lostBy([this] { exec(QStringLiteral("INSERT INTO zorve.teste_conexao VALUES (11, 'ONZE')")); });
+            EXPECT_TRUE(database.inTransaction()) << "still to be ended by its owner";
+            lostBy([this] { exec(QStringLiteral("INSERT INTO zorve.teste_conexao VALUES (12, 'DOZE')")); });
+            lostBy([this] { database.savepoint(QStringLiteral("marca")); });
+            EXPECT_NO_THROW(database.rollbackToSavepoint(QStringLiteral("marca")));
+            EXPECT_EQ(reconnects, 0) << "nothing of the transaction runs on a new session";
+        }
+        if (c.endsByCommit) lostBy([this] { database.commit(); });
+        else EXPECT_NO_THROW(database.rollback());
+        EXPECT_FALSE(database.inTransaction());
+
+        exec(QStringLiteral("INSERT INTO zorve.teste_conexao VALUES (13, 'TREZE')"));
+        EXPECT_EQ(reconnects, 1);
+        EXPECT_EQ(ids(), QStringLiteral("1,2,13"));
+        exec(QStringLiteral("DELETE FROM zorve.teste_conexao WHERE id = 13"));
+    }
+}
+
+// The pending changes of a dataset outlive a failed apply: once reconnected they are written.
+TEST_F(ConnectionTest, ChangesPendingWhenTheApplyMetTheLossAreWrittenByTheNextApply) {
+    rows.edit();
+    rows.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("PRIMEIRO"));
+    rows.post();
+    rows.append();
+    rows.fieldByName(QStringLiteral("id")).setAsInteger(4);
+    rows.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("QUATRO"));
+    rows.post();
+    TestDatabase::instance().endSession(conn);
+    lostBy([this] { rows.applyUpdates(); });
+    EXPECT_FALSE(database.inTransaction());
+    EXPECT_TRUE(rows.updatesPending());
+    EXPECT_EQ(ids(), QStringLiteral("1,2"));
+
+    rows.applyUpdates();
+    rows.commitUpdates();
+    EXPECT_EQ(reconnects, 1);
+    EXPECT_EQ(stored(QStringLiteral("SELECT string_agg(id || ':' || nome, ',' ORDER BY id) FROM zorve.teste_conexao")),
+              QStringLiteral("1:PRIMEIRO,2:DOIS,4:QUATRO"));
+}
+
+TEST_F(ConnectionTest, AResetThatFailsIsTheLostConnectionAgainAndTheNextStatementTriesAgain) {
+    const auto reopen = qScopeGuard([] { TestDatabase::instance().allowConnections(true); });
+    TestDatabase::instance().endSession(conn);
+    TestDatabase::instance().allowConnections(false);
+    lostBy([this] { exec(QStringLiteral("SELECT 1")); });
+    const db::DatabaseError refused = lostBy([this] { exec(QStringLiteral("SELECT 1")); });
+    EXPECT_TRUE(refused.message().contains(QStringLiteral("permission denied"))) << refused.message().toStdString();
+    EXPECT_EQ(reconnects, 0);
+    EXPECT_EQ(connects, 0);
+
+    TestDatabase::instance().allowConnections(true);
+    exec(QStringLiteral("SELECT 1"));
+    EXPECT_EQ(reconnects, 1);
+    EXPECT_EQ(connects, 1);
+}
+
+}  // namespace
