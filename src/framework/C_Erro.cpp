@@ -20,6 +20,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TF_Erro* F_Erro = nullptr;
 
 QString technicalMessage(const std::exception_ptr& error) {
@@ -115,9 +117,8 @@ void TF_Erro::Translate(const std::exception_ptr& error) {
 // reconnect before the user knows the connection was lost.
 void TF_Erro::showLostConnection(const QString& technical) {
     sMensagemTecnica = technical;
-    Memo1->setPlainText(tr("A conexão com o banco de dados foi perdida. A operação não foi concluída; "
-                           "a próxima ação tentará reconectar."));
-    exec();
+    mostra(tr("A conexão com o banco de dados foi perdida. A operação não foi concluída; "
+              "a próxima ação tentará reconectar."));
 }
 
 void TF_Erro::showMessage(const QString& technical) {
@@ -132,7 +133,24 @@ void TF_Erro::showMessage(const QString& technical) {
         // The server cannot say it in its words (the connection is gone, say): its own text does.
         shown = technical.section(u'\n', 0, 0).remove(QStringLiteral("ERROR:  "));
     }
-    Memo1->setPlainText(shown);
+    mostra(shown);
+}
+
+// The dialog is as tall as its text, from one line to a screenful that scrolls.
+void TF_Erro::mostra(const QString& texto) {
+    Memo1->setPlainText(texto);
+    ensurePolished();
+    Memo1->ensurePolished();
+    resize(460, height());
+    layout()->activate();
+    const int largura = Memo1->width() - 2 * static_cast<int>(Memo1->document()->documentMargin()) - 4;
+    const QRect area = Memo1->fontMetrics().boundingRect(QRect(0, 0, std::max(largura, 100), 0),
+                                                           Qt::TextWordWrap, texto);
+    const int linha = Memo1->fontMetrics().lineSpacing();
+    Memo1->setFixedHeight(std::clamp(area.height(), linha, 14 * linha) +
+                          2 * static_cast<int>(Memo1->document()->documentMargin()) + 4);
+    layout()->activate();
+    resize(460, sizeHint().height());
     exec();
 }
 

@@ -38,6 +38,7 @@ private:
     void Copiarinformaestcnicas1Click();
     void showMessage(const QString& technical);
     void showLostConnection(const QString& technical);
+    void mostra(const QString& texto);
     void processInconsistencies(const QString& technical);
     void listInconsistencies(const QString& technical);
     void retranslate();

@@ -207,6 +207,27 @@ TEST_F(ErroTest, EnterAndOkCloseTheDialog) {
     EXPECT_FALSE(dialog.isVisible());
 }
 
+// One line makes a small box; a long text makes it taller, up to a height that scrolls.
+TEST_F(ErroTest, TheDialogIsAsTallAsItsText) {
+    auto height = [this](const QString& text) {
+        int h = 0;
+        ModalDriver driver([&](QWidget*) {
+            QTest::qWait(20);
+            h = dialog.height();
+            dialog.SpeedButton1->click();
+        });
+        dialog.Translate(std::make_exception_ptr(std::runtime_error(text.toStdString())));
+        return h;
+    };
+    const int oneLine = height(QStringLiteral("Sequence X não existe!"));
+    // The user's text is the message's first line, wrapped at the dialog's width.
+    const int tenLines = height(QStringList(60, QStringLiteral("mensagem")).join(u' '));
+    const int hundredLines = height(QStringList(600, QStringLiteral("mensagem")).join(u' '));
+    EXPECT_LT(oneLine, 130);
+    EXPECT_GT(tenLines, oneLine + 4 * dialog.Memo1->fontMetrics().lineSpacing());
+    EXPECT_LT(hundredLines, oneLine + 16 * dialog.Memo1->fontMetrics().lineSpacing());
+}
+
 TEST_F(ErroTest, WithoutTheServerTheRawMessageIsShown) {
     DataModule_Library->Database1.detach();
     const auto failure = std::make_exception_ptr(db::DatabaseError(QStringLiteral("relation \"zorve.x\" does not exist"), QStringLiteral("42P01")));
