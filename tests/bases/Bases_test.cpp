@@ -533,7 +533,7 @@ TEST_F(BasesTest, TwoDesksEditingOneRowTheSecondSaveFailsAndKeepsItsTyping) {
     });
     lista.B_Altera->click();
     EXPECT_TRUE(altera.ran());
-    EXPECT_EQ(erros.mensagens, QStringList{QStringLiteral("O registro foi alterado ou excluído por outro usuário.")});
+    EXPECT_EQ(erros.mensagens, QStringList{QStringLiteral("O registro foi alterado por outro usuário. Leia-o novamente antes de gravar.")});
     EXPECT_EQ(nomeNoBanco(33), QStringLiteral("OUTRA MESA"));
     EXPECT_EQ(lista.MainTable.fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("BANCO A"));
 }

@@ -48,6 +48,14 @@ PgResult run(PGconn* conn, const QString& sql, const std::vector<BoundValue>& va
     return adoptResult(r);
 }
 
+Database::BatchResult batchResult(const PGresult* r) {
+    Database::BatchResult b;
+    b.rowsAffected = QByteArray(PQcmdTuples(const_cast<PGresult*>(r))).toInt();
+    if (PQntuples(r) > 0 && PQnfields(r) > 0 && !PQgetisnull(r, 0, 0))
+        b.returned = QByteArray(PQgetvalue(r, 0, 0), PQgetlength(r, 0, 0));
+    return b;
+}
+
 }  // namespace
 
 void throwIfFailed(PGconn* conn, const PGresult* result) {
@@ -211,14 +219,14 @@ PgResult Database::executeInSavepoint(const QString& sql, const std::vector<Boun
     return statementResult;  // not reached: a failed statement throws above
 }
 
-std::vector<int> Database::executeBatch(const std::vector<BatchStatement>& statements) {
+std::vector<Database::BatchResult> Database::executeBatch(const std::vector<BatchStatement>& statements) {
     PGconn* conn = requireConnection();
     if (!inTransaction()) throw DatabaseError(QStringLiteral("executeBatch fora de uma transação."));
     // A bounded number of statements per round trip, so neither side's socket buffer fills
     // while the other waits.
     constexpr size_t kPerRoundTrip = 256;
-    std::vector<int> affected;
-    affected.reserve(statements.size());
+    std::vector<BatchResult> done;
+    done.reserve(statements.size());
     for (size_t start = 0; start < statements.size(); start += kPerRoundTrip) {
         const size_t end = std::min(statements.size(), start + kPerRoundTrip);
         if (!PQenterPipelineMode(conn)) throwIfFailed(conn, nullptr);
@@ -254,7 +262,7 @@ std::vector<int> Database::executeBatch(const std::vector<BatchStatement>& state
             if (status != PGRES_PIPELINE_ABORTED && !failure) {
                 try {
                     throwIfFailed(conn, r);
-                    if (!prepare) affected.push_back(QByteArray(PQcmdTuples(r)).toInt());
+                    if (!prepare) done.push_back(batchResult(r));
                 } catch (const DatabaseError& e) {
                     failure = e;
                 }
@@ -265,7 +273,7 @@ std::vector<int> Database::executeBatch(const std::vector<BatchStatement>& state
         if (!sent) throwIfFailed(conn, nullptr);
         if (failure) throw *failure;
     }
-    return affected;
+    return done;
 }
 
 QString Database::sessionOptions() {

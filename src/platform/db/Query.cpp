@@ -6,6 +6,8 @@
 #include "platform/db/SqlText.h"
 #include "platform/db/Values.h"
 
+#include <QCoreApplication>
+
 namespace db {
 
 namespace {
@@ -98,8 +100,15 @@ PgResult Query::run() {
     return database()->execute(positionalSql_, boundParams());
 }
 
+QString Query::selectSql() const {
+    return rowVersion_ ? rowVersion_->versionedSelect(positionalSql_) : positionalSql_;
+}
+
 PgResult Query::fetch(std::vector<Column>& columns) {
-    PgResult result = run();
+    if (!database()) throw DatabaseError(QStringLiteral("Query sem banco de dados."));
+    scanIfChanged();
+    rowVersion_ = checkRowVersions_ && updateSql_ ? RowVersion::of(*updateSql_) : std::nullopt;
+    PgResult result = database()->execute(selectSql(), boundParams());
     if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
         throw DatabaseError(QStringLiteral("O comando não devolveu linhas: use execSql."));
     PGresult* r = result.get();
@@ -114,6 +123,8 @@ PgResult Query::fetch(std::vector<Column>& columns) {
         }
         columns.push_back(column);
     }
+    if (rowVersion_) columns.pop_back();
+    setVersionColumn(rowVersion_ ? static_cast<int>(columns.size()) : -1);
     return result;
 }
 
@@ -122,17 +133,25 @@ void Query::execSql() {
     rowsAffected_ = QByteArray(PQcmdTuples(result.get())).toInt();
 }
 
+QString Query::rowChangedMessage() {
+    return QCoreApplication::translate("Query", "O registro foi alterado por outro usuário. Leia-o novamente antes de gravar.");
+}
+
 void Query::applyUpdates() {
     checkBrowseMode();
     if (!updatesPending()) return;
     if (!updateSql_) throw DatabaseError(QStringLiteral("%1: sem comandos de atualização.").arg(displayName()));
-    const std::vector<const Row*> changes = pendingChanges();
-    const ScannedSql modify = scanParameters(updateSql_->modifySql.join(u'\n'));
-    const ScannedSql insert = scanParameters(updateSql_->insertSql.join(u'\n'));
-    const ScannedSql remove = scanParameters(updateSql_->deleteSql.join(u'\n'));
+    const std::vector<Row*> changes = pendingChanges();
+    const auto statement = [this](const QStringList& lines) {
+        const QString sql = lines.join(u'\n');
+        return scanParameters(rowVersion_ ? rowVersion_->checked(sql) : sql);
+    };
+    const ScannedSql modify = statement(updateSql_->modifySql);
+    const ScannedSql insert = statement(updateSql_->insertSql);
+    const ScannedSql remove = statement(updateSql_->deleteSql);
     std::vector<Database::BatchStatement> statements;
-    std::vector<const Row*> written;
-    for (const Row* row : changes) {
+    std::vector<Row*> written;
+    for (Row* row : changes) {
         const ScannedSql& s = row->status == UpdateStatus::Modified ? modify
                               : row->status == UpdateStatus::Inserted ? insert : remove;
         if (s.positional.trimmed().isEmpty()) continue;
@@ -144,11 +163,12 @@ void Query::applyUpdates() {
     const bool ownTransaction = !db.inTransaction();
     if (ownTransaction) db.startTransaction();
     else db.savepoint(QLatin1String(kApplySavepoint));
+    std::vector<Database::BatchResult> done;
     try {
-        const std::vector<int> affected = db.executeBatch(statements);
+        done = db.executeBatch(statements);
         for (size_t i = 0; i < written.size(); ++i)
-            if (written[i]->status != UpdateStatus::Inserted && affected[i] != 1)
-                throw DatabaseError(QStringLiteral("O registro foi alterado ou excluído por outro usuário."));
+            if (written[i]->status != UpdateStatus::Inserted && done[i].rowsAffected != 1)
+                throw DatabaseError(rowChangedMessage(), QStringLiteral("40001"));
     } catch (...) {
         if (ownTransaction) db.rollback();
         else db.rollbackToSavepoint(QLatin1String(kApplySavepoint));
@@ -156,12 +176,22 @@ void Query::applyUpdates() {
     }
     if (ownTransaction) db.commit();
     else db.releaseSavepoint(QLatin1String(kApplySavepoint));
+    for (size_t i = 0; i < written.size(); ++i)
+        if (!done[i].returned.isEmpty()) written[i]->writtenVersion = done[i].returned;
 }
 
 std::vector<BoundValue> Query::boundChange(const ScannedSql& statement, const Row& row) const {
     std::vector<BoundValue> values;
     values.reserve(statement.names.size());
     for (const QString& name : statement.names) {
+        if (name == RowVersion::kReadParameter || name == RowVersion::kWrittenParameter) {
+            const QByteArray version = name == RowVersion::kReadParameter ? rowVersion(row) : row.writtenVersion;
+            BoundValue v;
+            v.null = version.isEmpty();
+            v.text = version;
+            values.push_back(v);
+            continue;
+        }
         const bool old = name.startsWith(QStringLiteral("OLD_"), Qt::CaseInsensitive);
         const Field& f = fieldByName(old ? name.mid(4) : name);
         values.push_back(bind(f.dataType(), old ? rowOldValue(row, f.index()) : rowValue(row, f.index())));
@@ -177,7 +207,7 @@ bool Query::refreshRecord(RowGone gone) {
     if (keys.isEmpty()) throw DatabaseError(QStringLiteral("%1: sem campos chave.").arg(displayName()));
     scanIfChanged();
     std::vector<BoundValue> values = boundParams();
-    QString sql = QStringLiteral("SELECT * FROM (\n%1\n) refreshed_row WHERE ").arg(positionalSql_);
+    QString sql = QStringLiteral("SELECT * FROM (\n%1\n) refreshed_row WHERE ").arg(selectSql());
     for (qsizetype k = 0; k < keys.size(); ++k) {
         const Field& f = fieldByName(keys[k].trimmed());
         values.push_back(bind(f.dataType(), f.value()));
@@ -192,7 +222,10 @@ bool Query::refreshRecord(RowGone gone) {
     QVariantList row;
     for (int c = 0; c < fieldCount() && c < PQnfields(r); ++c)
         row.append(PQgetisnull(r, 0, c) ? QVariant() : valueFromText(field(c).dataType(), PQgetvalue(r, 0, c), PQgetlength(r, 0, c)));
-    replaceCurrentRow(row);
+    const int versionColumn = fieldCount();
+    replaceCurrentRow(row, rowVersion_ && versionColumn < PQnfields(r)
+                               ? QByteArray(PQgetvalue(r, 0, versionColumn), PQgetlength(r, 0, versionColumn))
+                               : QByteArray());
     return true;
 }
 
