@@ -48,14 +48,6 @@ PgResult run(PGconn* conn, const QString& sql, const std::vector<BoundValue>& va
     return adoptResult(r);
 }
 
-Database::BatchResult batchResult(const PGresult* r) {
-    Database::BatchResult b;
-    b.rowsAffected = QByteArray(PQcmdTuples(const_cast<PGresult*>(r))).toInt();
-    if (PQntuples(r) > 0 && PQnfields(r) > 0 && !PQgetisnull(r, 0, 0))
-        b.returned = QByteArray(PQgetvalue(r, 0, 0), PQgetlength(r, 0, 0));
-    return b;
-}
-
 }  // namespace
 
 void throwIfFailed(PGconn* conn, const PGresult* result) {
@@ -262,7 +254,14 @@ std::vector<Database::BatchResult> Database::executeBatch(const std::vector<Batc
             if (status != PGRES_PIPELINE_ABORTED && !failure) {
                 try {
                     throwIfFailed(conn, r);
-                    if (!prepare) done.push_back(batchResult(r));
+                    if (!prepare) {
+                        Database::BatchResult b{QByteArray(PQcmdTuples(r)).toInt(), {}};
+                        if (status == PGRES_TUPLES_OK) {
+                            b.rows = adoptResult(r);
+                            r = nullptr;
+                        }
+                        done.push_back(std::move(b));
+                    }
                 } catch (const DatabaseError& e) {
                     failure = e;
                 }

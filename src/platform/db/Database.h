@@ -71,7 +71,7 @@ public:
     };
     struct BatchResult {
         int rowsAffected = 0;
-        QByteArray returned;  // the first value the statement returned (RETURNING); empty: none
+        PgResult rows;  // the rows a statement returned; null for one that returns none
     };
     // Runs many statements with few round trips (pipelined, each text parsed once per run
     // of statements that share it) and returns what each one did. Only inside a

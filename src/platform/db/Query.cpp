@@ -159,6 +159,13 @@ void Query::applyUpdates() {
         written.push_back(row);
     }
 
+    // The versions the writes leave are read back in the same batch, for the next save.
+    std::vector<Row*> reread;
+    for (Row* row : written)
+        if (rowVersion_ && row->status != UpdateStatus::Deleted) reread.push_back(row);
+    const QString versionsSql = rowVersion_ ? rowVersion_->versionsOfRows() : QString();
+    if (!reread.empty()) statements.push_back({&versionsSql, keyArrays(reread)});
+
     Database& db = *database();
     const bool ownTransaction = !db.inTransaction();
     if (ownTransaction) db.startTransaction();
@@ -176,8 +183,41 @@ void Query::applyUpdates() {
     }
     if (ownTransaction) db.commit();
     else db.releaseSavepoint(QLatin1String(kApplySavepoint));
-    for (size_t i = 0; i < written.size(); ++i)
-        if (!done[i].returned.isEmpty()) written[i]->writtenVersion = done[i].returned;
+    if (reread.empty()) return;
+    PGresult* versions = done.back().rows.get();
+    for (size_t i = 0; i < reread.size() && static_cast<int>(i) < PQntuples(versions); ++i)
+        reread[i]->writtenVersion = QByteArray(PQgetvalue(versions, static_cast<int>(i), 0));
+}
+
+// For each key field, an array of its values in `rows`, in the server's array text form.
+std::vector<BoundValue> Query::keyArrays(const std::vector<Row*>& rows) const {
+    std::vector<BoundValue> arrays;
+    for (const QString& name : rowVersion_->keyFields()) {
+        const Field& f = fieldByName(name);
+        BoundValue a;
+        a.oid = bindingArrayOid(f.dataType());
+        a.null = false;
+        a.text = "{";
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (i) a.text += ',';
+            const QVariant v = rowValue(*rows[i], f.index());
+            if (isNullValue(v)) {
+                a.text += "NULL";
+                continue;
+            }
+            const QByteArray element = f.dataType() == FieldType::Blob ? "\\x" + v.toByteArray().toHex()
+                                                                       : bindingText(f.dataType(), v);
+            a.text += '"';
+            for (const char c : element) {
+                if (c == '"' || c == '\\') a.text += '\\';
+                a.text += c;
+            }
+            a.text += '"';
+        }
+        a.text += '}';
+        arrays.push_back(std::move(a));
+    }
+    return arrays;
 }
 
 std::vector<BoundValue> Query::boundChange(const ScannedSql& statement, const Row& row) const {

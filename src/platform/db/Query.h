@@ -91,6 +91,7 @@ private:
     // The query's SQL, with each row's version as a last column when it has one.
     QString selectSql() const;
     std::vector<BoundValue> boundChange(const ScannedSql& statement, const Row& row) const;
+    std::vector<BoundValue> keyArrays(const std::vector<Row*>& rows) const;
 
     SqlLines sql_;
     QString positionalSql_;

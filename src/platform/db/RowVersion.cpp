@@ -154,14 +154,15 @@ private:
     size_t i_ = 0;
 };
 
-// The dataset field a parameter reads, as a column of the row read: ":OLD_X" and ":X"
-// both read X, spelled as the statement spells it.
-QString fieldOfParameter(const QString& marker, const QString& row) {
+// The dataset field a parameter reads: ":OLD_X" and ":X" both read X. `column` gets it
+// spelled as a column, as the statement spells it.
+QString fieldOfParameter(const QString& marker, QString* column) {
     const bool quoted = marker.startsWith(QStringLiteral(":\""));
     QString name = quoted ? marker.mid(2, marker.size() - 3).replace(QStringLiteral("\"\""), QStringLiteral("\""))
                           : marker.mid(1);
     if (name.startsWith(QStringLiteral("OLD_"), Qt::CaseInsensitive)) name = name.mid(4);
-    return row + u'.' + (quoted ? quotedIdentifier(name) : name);
+    *column = quoted ? quotedIdentifier(name) : name;
+    return name;
 }
 
 const QString kRowRead = QStringLiteral("linha_lida");
@@ -178,8 +179,16 @@ std::optional<RowVersion> RowVersion::of(const UpdateSql& statements) {
     v.tableText_ = sql.mid(st->tableBegin, st->tableEnd - st->tableBegin);
     v.reference_ = st->reference;
     v.columns_ = st->setColumns;
-    v.condition_ = reader.rewritten(st->conditionBegin, st->end,
-                                    [](const QString& marker) { return fieldOfParameter(marker, kRowRead); });
+    v.condition_ = reader.rewritten(st->conditionBegin, st->end, [&v](const QString& marker) {
+        QString column;
+        const QString field = fieldOfParameter(marker, &column);
+        if (!v.keyFields_.contains(field, Qt::CaseInsensitive)) {
+            v.keyFields_ << field;
+            v.keyColumns_ << column;
+        }
+        return kRowRead + u'.' + column;
+    });
+    if (v.keyFields_.isEmpty()) return std::nullopt;
     return v;
 }
 
@@ -187,7 +196,7 @@ QString RowVersion::digest(const QString& reference) const {
     QStringList values;
     for (const QString& c : columns_) values << reference + u'.' + c;
     if (values.isEmpty()) values << reference + QStringLiteral(".*");
-    return QStringLiteral("md5(CAST(ROW(%1) AS text))").arg(values.join(QStringLiteral(", ")));
+    return QStringLiteral("CAST(hash_record_extended(ROW(%1), 0) AS text)").arg(values.join(QStringLiteral(", ")));
 }
 
 QString RowVersion::versionedSelect(const QString& select) const {
@@ -195,18 +204,22 @@ QString RowVersion::versionedSelect(const QString& select) const {
         .arg(kRowRead, digest(reference_), tableText_, condition_, select);
 }
 
+QString RowVersion::versionsOfRows() const {
+    QStringList arrays;
+    for (qsizetype k = 1; k <= keyFields_.size(); ++k) arrays << QStringLiteral("$%1").arg(k);
+    return QStringLiteral("SELECT (SELECT %1 FROM %2 WHERE %3) FROM unnest(%4) WITH ORDINALITY AS %5(%6, ordem_lida) ORDER BY ordem_lida")
+        .arg(digest(reference_), tableText_, condition_, arrays.join(QStringLiteral(", ")), kRowRead,
+             keyColumns_.join(QStringLiteral(", ")));
+}
+
 QString RowVersion::checked(const QString& statement) const {
     Reader reader(statement);
     const std::optional<WriteStatement> st = reader.statement();
-    if (!st || st->table != table_) return statement;
-    const QString version = digest(st->reference);
+    if (!st || st->verb == WriteStatement::Verb::Insert || st->table != table_) return statement;
     const QString head = statement.left(st->end);
-    if (st->verb == WriteStatement::Verb::Insert) return head + QStringLiteral("\nRETURNING ") + version;
-    QString out = head.left(st->conditionBegin) + QStringLiteral(" (") + head.mid(st->conditionBegin) +
-                  QStringLiteral(")\n   AND %1 IN (:%2, :%3)")
-                      .arg(version, quotedIdentifier(kReadParameter), quotedIdentifier(kWrittenParameter));
-    if (st->verb == WriteStatement::Verb::Update) out += QStringLiteral("\nRETURNING ") + version;
-    return out;
+    return head.left(st->conditionBegin) + QStringLiteral(" (") + head.mid(st->conditionBegin) +
+           QStringLiteral(")\n   AND %1 IN (:%2, :%3)")
+               .arg(digest(st->reference), quotedIdentifier(kReadParameter), quotedIdentifier(kWrittenParameter));
 }
 
 }  // namespace db

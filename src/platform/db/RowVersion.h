@@ -11,9 +11,9 @@ namespace db {
 // The version of a stored row as a dataset read it: a digest of the columns the dataset's
 // change statement writes (of the whole row when it only deletes), read with every row.
 // The change and delete statements then write only a row that still has that version (or
-// the one this dataset itself wrote last), so a save never overwrites what another desk
-// changed since the window read the row; two datasets writing different columns of one
-// row do not stand in each other's way.
+// the one this dataset itself wrote last, read back by one more statement after the
+// writes), so a save never overwrites what another desk changed since the window read the
+// row; two datasets writing different columns of one row do not stand in each other's way.
 //
 // Only a plain "UPDATE table [alias] SET ... WHERE ..." or "DELETE FROM table [alias]
 // WHERE ..." can be checked; statements of any other shape are written as they are.
@@ -28,9 +28,15 @@ public:
     QString versionedSelect(const QString& select) const;
 
     // A change or delete statement of the versioned table that writes only a row whose
-    // version is `:"<kReadParameter>"` or `:"<kWrittenParameter>"`; a change or insert
-    // returns the version of the row it leaves. Any other statement comes back unchanged.
+    // version is `:"<kReadParameter>"` or `:"<kWrittenParameter>"`. Any other statement
+    // comes back unchanged.
     QString checked(const QString& statement) const;
+
+    // The dataset fields that find a stored row (those the statement's condition reads).
+    const QStringList& keyFields() const { return keyFields_; }
+    // One statement giving the versions of many stored rows, in order: its parameters $1,
+    // $2 ... are arrays holding, row after row, the values of keyFields().
+    QString versionsOfRows() const;
 
     static const QString kReadParameter;
     static const QString kWrittenParameter;
@@ -44,6 +50,8 @@ private:
     QString reference_;     // how the statement refers to the table's columns
     QStringList columns_;   // the columns in the digest, as written; empty: the whole row
     QString condition_;     // the statement's condition, its parameters read from the row
+    QStringList keyFields_;     // the fields the condition reads, by name
+    QStringList keyColumns_;    // the same, spelled as columns of the row read
 };
 
 }  // namespace db
