@@ -3,8 +3,9 @@
 // changed, written in one transaction that is then rolled back (the changes stay pending,
 // so each iteration writes the same). Each iteration times the save with the check that no
 // other desk changed the rows since they were read, and the same save without it, one after
-// the other (each first in turn), so both see the same load. The bench order is bench/sql/ordem_compra_detalhe_grande.sql's,
-// with 150 more items. Prints the medians and what the check adds (target <= 10 %).
+// the other (each first in turn), so both see the same load. The bench order is the one of
+// bench/sql/ordem_compra_detalhe_grande.sql, with 150 more items. Prints the medians and
+// what the check adds (target <= 10 %).
 #include "platform/core/Decimal.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"

@@ -15,8 +15,10 @@ namespace db {
 // writes), so a save never overwrites what another desk changed since the window read the
 // row; two datasets writing different columns of one row do not stand in each other's way.
 //
-// Only a plain "UPDATE table [alias] SET ... WHERE ..." or "DELETE FROM table [alias]
-// WHERE ..." can be checked; statements of any other shape are written as they are.
+// The digest is the server's 64-bit hash of those columns (hash_record_extended), so
+// their types must be hashable (json, xml or money columns are not). Only a plain
+// "UPDATE table [alias] SET ... WHERE ..." or "DELETE FROM table [alias] WHERE ..." can be
+// checked; statements of any other shape are written as they are.
 class RowVersion {
 public:
     // The version of the table the change statement (else the delete statement) writes;
