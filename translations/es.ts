@@ -40,6 +40,13 @@
     </message>
 </context>
 <context>
+    <name>Query</name>
+    <message>
+        <source>O registro foi alterado por outro usuário. Leia-o novamente antes de gravar.</source>
+        <translation>El registro fue modificado por otro usuario. Léalo nuevamente antes de grabar.</translation>
+    </message>
+</context>
+<context>
     <name>ReportViewer</name>
     <message>
         <source>Página %1 de %2</source>

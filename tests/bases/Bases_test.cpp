@@ -363,7 +363,7 @@ TEST_F(BasesTest, EveryReadingOfTheFilteredListIsReadOnly) {
         "GRANT EXECUTE ON FUNCTION zorve.teste_bases_grava_se_armado() TO zorve_user"));
     TF_BancoTeste2 lista;
     // Without markers of its own, so that the title click re-sorts the filtered text.
-    lista.Q_Banco.sql().setLines({QStringLiteral("SELECT codigo_banco, nome, home_page FROM zorve_fin.banco")});
+    lista.Q_Banco.sql().setLines({QStringLiteral("SELECT codigo_banco, nome, home_page, quantidade_cheques FROM zorve_fin.banco")});
     mostra(lista);
     lista.AplicaFiltro(QStringLiteral("zorve.teste_bases_grava_se_armado()"));
     EXPECT_TRUE(lista.Q_Banco.readOnly());
@@ -580,7 +580,7 @@ TEST_F(BasesTest, TwoDesksEditingOneRowTheSecondSaveFailsAndKeepsItsTyping) {
     });
     lista.B_Altera->click();
     EXPECT_TRUE(altera.ran());
-    EXPECT_EQ(erros.mensagens, QStringList{QStringLiteral("O registro foi alterado ou excluído por outro usuário.")});
+    EXPECT_EQ(erros.mensagens, QStringList{QStringLiteral("O registro foi alterado por outro usuário. Leia-o novamente antes de gravar.")});
     EXPECT_EQ(nomeNoBanco(33), QStringLiteral("OUTRA MESA"));
     EXPECT_EQ(lista.MainTable.fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("BANCO A"));
 }

@@ -732,4 +732,89 @@ TEST_F(OrdemCompraDetalheGravaTest, UmaGravacaoCortadaPelaConexaoPerdidaNaoDeixa
               QStringLiteral("31|50"));
 }
 
+const QString kOutroUsuario = QStringLiteral("O registro foi alterado por outro usuário. Leia-o novamente antes de gravar.");
+
+// Runs `sql` on a session of its own, as another desk saving.
+void outraMesaGrava(const char* sql) {
+    PGconn* outra = TestDatabase::instance().connect(TestDatabase::instance().userB());
+    PGresult* r = PQexec(outra, sql);
+    EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
+    PQclear(r);
+    PQfinish(outra);
+}
+
+// Another desk saves the order or one of its detail rows while this desk has it open. This
+// desk's save of the order with its payment form, lot and lot price line is refused whole:
+// nothing of it is written, the other desk's change stands, and the window keeps all the
+// user typed.
+TEST_F(OrdemCompraDetalheGravaTest, OutraMesaGravouAOrdemOuUmaLinhaDelaEAGravacaoDestaNaoEscreveNada) {
+    const char* const casos[] = {
+        "UPDATE zorve_pec.ordem_compra_gado SET observacao = 'OUTRA MESA' WHERE id_ordem_compra_gado = 960001",
+        "UPDATE zorve_pec.forma_pagamento_ordem_compra SET porcentagem = 90 WHERE id_forma_pagamen_ordem_compra = 960011",
+        "UPDATE zorve_pec.lote_abate SET observacoes_acerto = 'OUTRA MESA' WHERE id_lote_abate = 960101",
+        "UPDATE zorve_pec.lote_abate_preco SET valor_unitario = 99 WHERE id_lote_abate_preco = 9601011",
+    };
+    for (const char* outraMesa : casos) {
+        SCOPED_TRACE(outraMesa);
+        admin(QString::fromUtf8(kLimpa) + QString::fromUtf8(kCria) +
+              QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET peso_morto = 0 WHERE id_ordem_compra_gado = 960001;"
+                             "UPDATE zorve_pec.lote_abate_preco SET tipo_peso = 'V' WHERE id_lote_abate_preco = 9601011"));
+        lista->B_Localiza->click();
+        ASSERT_TRUE(vaiParaOrdem(kOrdem));
+        altera([&](TF_OrdemCompraDetalhe& j) {
+            j.PageControl2->setCurrentWidget(j.TabSheet12);
+            j.PageControlPrecosLote->setCurrentWidget(j.TabSheetPesoVivo);
+            ASSERT_FALSE(j.Q_LoteAbatePreco.isEmpty());
+            outraMesaGrava(outraMesa);
+            const QString antes = retrato();
+
+            campo(*j.MainTable, "CABECA").setValue(31);
+            j.Q_Forma_Pagamento.edit();
+            campo(j.Q_Forma_Pagamento, "Percentual").setValue(50);
+            j.Q_LoteAbate.edit();
+            campo(j.Q_LoteAbate, "OBSERVACOES_ACERTO").setValue(QStringLiteral("ESTA MESA"));
+            j.Q_LoteAbatePreco.edit();
+            campo(j.Q_LoteAbatePreco, "QUANTIDADE_ACERTO").setValue(7);
+            j.B_Grava->click();
+            EXPECT_EQ(erros, QStringList{kOutroUsuario});
+            erros.clear();
+
+            EXPECT_TRUE(j.isVisible());
+            EXPECT_EQ(retrato(), antes);
+            EXPECT_EQ(j.MainTable->state(), db::Dataset::State::Edit);
+            EXPECT_EQ(campo(*j.MainTable, "CABECA").asInteger(), 31);
+            for (db::Query* q : {&j.Q_Forma_Pagamento, &j.Q_LoteAbate, &j.Q_LoteAbatePreco}) EXPECT_TRUE(q->updatesPending());
+            EXPECT_EQ(campo(j.Q_Forma_Pagamento, "Percentual").asInteger(), 50);
+            EXPECT_EQ(campo(j.Q_LoteAbate, "OBSERVACOES_ACERTO").asString(), QStringLiteral("ESTA MESA"));
+            EXPECT_EQ(campo(j.Q_LoteAbatePreco, "QUANTIDADE_ACERTO").asInteger(), 7);
+            ScriptedDialogs caixas;
+            caixas.expect(Kind::Confirmation, kAlterados, Button::No);
+            j.B_Sair->click();
+            EXPECT_FALSE(j.isVisible());
+        });
+    }
+}
+
+// The list deletes an order another desk changed since the list read it: the delete is
+// refused, and the order stays with the other desk's change and in the list.
+TEST_F(OrdemCompraDetalheGravaTest, ExcluirUmaOrdemQueOutraMesaAlterouERecusado) {
+    admin(QStringLiteral("DELETE FROM zorve_pec.lote_abate_preco WHERE id_lote_abate = 960101;"
+                         "DELETE FROM zorve_pec.lote_abate WHERE id_ordem_compra_gado = 960001;"
+                         "DELETE FROM zorve_pec.forma_pagamento_ordem_compra WHERE id_ordem_compra_gado = 960001"));
+    lista->B_Localiza->click();
+    ASSERT_TRUE(vaiParaOrdem(kOrdem));
+    outraMesaGrava("UPDATE zorve_pec.ordem_compra_gado SET cabeca = 40 WHERE id_ordem_compra_gado = 960001");
+    {
+        ScriptedDialogs caixas;
+        caixas.expect(Kind::Confirmation, QStringLiteral("Deseja excluir registro?"), Button::Yes);
+        lista->B_Exclui->click();
+    }
+    EXPECT_EQ(erros, QStringList{kOutroUsuario});
+    erros.clear();
+    EXPECT_EQ(valor(QStringLiteral("SELECT cabeca FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = %1")),
+              QStringLiteral("40"));
+    EXPECT_TRUE(vaiParaOrdem(kOrdem));
+    EXPECT_FALSE(lista->MainTable.updatesPending());
+}
+
 }  // namespace

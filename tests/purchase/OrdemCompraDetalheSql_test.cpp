@@ -3,6 +3,7 @@
 #include "purchase/U_OrdemCompraDetalheSql.h"
 
 #include "platform/core/Decimal.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "support/DataModuleFixture.h"
 #include "support/QtPrinters.h"
@@ -10,6 +11,7 @@
 #include "purchase/DemoCompra.h"
 
 #include <QMap>
+#include <QScopeGuard>
 
 #include <functional>
 
@@ -784,6 +786,103 @@ TEST_F(OrdemCompraDetalheSqlTest, OsTotaisDoLoteEDaOrdem) {
                   ->fieldByName(QStringLiteral("PESO")).asDecimal().toString(),
               adminValor(QStringLiteral("SELECT sum(peso1 + peso2) FROM zorve_pec.carcaca_pesagem "
                                         "WHERE id_carcaca_pesagem IN (90009, 90010)")));
+}
+
+// Two desks, each on its own session, on one row of the window's datasets through the
+// window's own statements: the second save over the first desk's change or delete, and a
+// delete of what the first desk changed, write nothing and keep what the second typed.
+TEST_F(OrdemCompraDetalheSqlTest, DuasMesasNaMesmaLinhaASegundaGravacaoNaoEscreveNada) {
+    struct Mudanca {
+        const char* campo;  // null: the row is deleted
+        QVariant valor;
+    };
+    struct Caso {
+        const char* nome;
+        QStringList sql;
+        db::UpdateSql comandos;
+        Parametros parametros;
+        const char* chave;
+        qint64 linha;
+        Mudanca outra, esta;
+        QString conferencia;  // the stored row, as the other desk left it
+        QString esperado;
+    };
+    const QString item = QStringLiteral("SELECT coalesce(max(quantidade || ' ' || valor_arroba), 'excluído') "
+                                        "FROM zorve_pec.item_ordem_compra_gado WHERE id_item_ordem_compra_gado = 990101");
+    const Caso casos[] = {
+        {"item alterado", S::Q_Item_Ordem_Compra_Gado(), S::Upd_Item_Ordem_Compra(), {{"ID_ORDEM_COMPRA_GADO", 151}},
+         "ID_ITEM_ORDEM_COMPRA_GADO", 990101, {"Quantidade", 7}, {"Valor Arroba", 300}, item, QStringLiteral("7 280.00")},
+        {"item excluído", S::Q_Item_Ordem_Compra_Gado(), S::Upd_Item_Ordem_Compra(), {{"ID_ORDEM_COMPRA_GADO", 151}},
+         "ID_ITEM_ORDEM_COMPRA_GADO", 990101, {nullptr, {}}, {"Quantidade", 9}, item, QStringLiteral("excluído")},
+        {"exclusão de item alterado", S::Q_Item_Ordem_Compra_Gado(), S::Upd_Item_Ordem_Compra(),
+         {{"ID_ORDEM_COMPRA_GADO", 151}}, "ID_ITEM_ORDEM_COMPRA_GADO", 990101, {"Quantidade", 7}, {nullptr, {}}, item,
+         QStringLiteral("7 280.00")},
+        {"lote", S::Q_LoteAbate(), S::Upd_LoteAbate_obsAcerto(), {{"ID_ORDEM_COMPRA", 1}}, "ID_LOTE_ABATE", 90002,
+         {"OBSERVACOES_ACERTO", QStringLiteral("OUTRA MESA")}, {"SITUACAO_LOTE_ABATE", QStringLiteral("C")},
+         QStringLiteral("SELECT observacoes_acerto || coalesce(situacao, '-') FROM zorve_pec.lote_abate WHERE id_lote_abate = 90002"),
+         QStringLiteral("OUTRA MESA") + adminValor(QStringLiteral(
+                                            "SELECT coalesce(situacao, '-') FROM zorve_pec.lote_abate WHERE id_lote_abate = 90002"))},
+        {"linha de preço do lote", S::Q_LoteAbatePreco(), S::Upd_LoteAbatePreco(),
+         {{"ID_LOTE_ABATE", 90002}, {"TIPO_PESO", QStringLiteral("M")}, {"ID_ORDEM_COMPRA_GADO", 1}, {"CODIGO_EMPRESA", 1}},
+         "ID_LOTE_ABATE_PRECO", 90004, {"QUANTIDADE_ACERTO", 11}, {"DESCONTO EFETUADO", 3},
+         QStringLiteral("SELECT quantidade_acerto || ' ' || coalesce(desconto, 0) FROM zorve_pec.lote_abate_preco "
+                        "WHERE id_lote_abate_preco = 90004"),
+         QStringLiteral("11.0 ") + adminValor(QStringLiteral("SELECT coalesce(desconto, 0) FROM zorve_pec.lote_abate_preco "
+                                                             "WHERE id_lote_abate_preco = 90004"))},
+    };
+    // What the cases change in the demo goes back as it was.
+    const QString restaura = adminValor(QStringLiteral(
+        "SELECT format('UPDATE zorve_pec.lote_abate SET observacoes_acerto = %L WHERE id_lote_abate = 90002;"
+        " UPDATE zorve_pec.lote_abate_preco SET quantidade_acerto = %L WHERE id_lote_abate_preco = 90004;',"
+        " (SELECT observacoes_acerto FROM zorve_pec.lote_abate WHERE id_lote_abate = 90002),"
+        " (SELECT quantidade_acerto FROM zorve_pec.lote_abate_preco WHERE id_lote_abate_preco = 90004))"));
+    PGconn* conexaoOutra = TestDatabase::instance().connect(TestDatabase::instance().userB());
+    db::Database outraMesa;
+    outraMesa.attach(conexaoOutra);
+    const auto fim = qScopeGuard([&] {
+        outraMesa.close();
+        PQfinish(conexaoOutra);
+        admin(restaura + QStringLiteral("DELETE FROM zorve_pec.item_ordem_compra_gado WHERE id_item_ordem_compra_gado = 990101"));
+    });
+    auto muda = [](db::Query& q, const Mudanca& m) {
+        if (!m.campo) return q.remove();
+        q.edit();
+        q.fieldByName(QString::fromUtf8(m.campo)).setValue(m.valor);
+        q.post();
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        admin(QStringLiteral("DELETE FROM zorve_pec.item_ordem_compra_gado WHERE id_item_ordem_compra_gado = 990101;"
+                             "INSERT INTO zorve_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, id_ordem_compra_gado,"
+                             " id_especie_gado, quantidade, valor_arroba) VALUES (990101, 151, 1, 5, 280)"));
+        std::unique_ptr<db::Query> esta = abre(c.sql, c.parametros);
+        db::Query outra(outraMesa, c.sql);
+        for (auto p = c.parametros.begin(); p != c.parametros.end(); ++p) outra.paramByName(p.key()).setValue(p.value());
+        for (db::Query* q : {esta.get(), &outra}) {
+            q->close();
+            q->setUpdateObject(&c.comandos);
+            q->open();
+            ASSERT_TRUE(q->locate(QString::fromUtf8(c.chave), {c.linha}));
+        }
+        muda(outra, c.outra);
+        outra.applyUpdates();
+        outra.commitUpdates();
+
+        muda(*esta, c.esta);
+        try {
+            esta->applyUpdates();
+            ADD_FAILURE() << "the second save should be refused";
+        } catch (const db::DatabaseError& e) {
+            EXPECT_EQ(e.sqlState(), db::Query::kRowChangedState);
+        }
+        EXPECT_EQ(adminValor(c.conferencia), c.esperado);
+        EXPECT_TRUE(esta->updatesPending());
+        if (c.esta.campo) {
+            const db::Field& digitado = esta->fieldByName(QString::fromUtf8(c.esta.campo));
+            if (c.esta.valor.typeId() == QMetaType::QString) EXPECT_EQ(digitado.asString(), c.esta.valor.toString());
+            else EXPECT_EQ(digitado.asFloat(), c.esta.valor.toDouble());
+        }
+    }
 }
 
 }  // namespace

@@ -270,14 +270,14 @@ PgResult Database::executeInSavepoint(const QString& sql, const std::vector<Boun
     return statementResult;  // not reached: a failed statement throws above
 }
 
-std::vector<int> Database::executeBatch(const std::vector<BatchStatement>& statements) {
+std::vector<Database::BatchResult> Database::executeBatch(const std::vector<BatchStatement>& statements) {
     PGconn* conn = readyConnection();
     if (!inTransaction()) throw DatabaseError(QStringLiteral("executeBatch fora de uma transação."));
     // A bounded number of statements per round trip, so neither side's socket buffer fills
     // while the other waits.
     constexpr size_t kPerRoundTrip = 256;
-    std::vector<int> affected;
-    affected.reserve(statements.size());
+    std::vector<BatchResult> done;
+    done.reserve(statements.size());
     for (size_t start = 0; start < statements.size(); start += kPerRoundTrip) {
         const size_t end = std::min(statements.size(), start + kPerRoundTrip);
         if (!PQenterPipelineMode(conn)) throwIfFailed(conn, nullptr);
@@ -313,7 +313,14 @@ std::vector<int> Database::executeBatch(const std::vector<BatchStatement>& state
             if (status != PGRES_PIPELINE_ABORTED && !failure) {
                 try {
                     throwIfFailed(conn, r);
-                    if (!prepare) affected.push_back(QByteArray(PQcmdTuples(r)).toInt());
+                    if (!prepare) {
+                        Database::BatchResult b{QByteArray(PQcmdTuples(r)).toInt(), {}};
+                        if (status == PGRES_TUPLES_OK) {
+                            b.rows = adoptResult(r);
+                            r = nullptr;
+                        }
+                        done.push_back(std::move(b));
+                    }
                 } catch (const DatabaseError& e) {
                     failure = e;
                 }
@@ -324,7 +331,7 @@ std::vector<int> Database::executeBatch(const std::vector<BatchStatement>& state
         if (!sent) throwIfFailed(conn, nullptr);
         if (failure) throw *failure;
     }
-    return affected;
+    return done;
 }
 
 QString Database::sessionOptions() {

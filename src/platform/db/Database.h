@@ -78,11 +78,15 @@ public:
         const QString* sql;  // positional SQL; consecutive statements often share one text
         std::vector<BoundValue> values;
     };
+    struct BatchResult {
+        int rowsAffected = 0;
+        PgResult rows;  // the rows a statement returned; null for one that returns none
+    };
     // Runs many statements with few round trips (pipelined, each text parsed once per run
-    // of statements that share it) and returns the rows each one touched. Only inside a
+    // of statements that share it) and returns what each one did. Only inside a
     // transaction the caller rolls back on failure: a failed statement stops the rest and
     // throws its DatabaseError.
-    std::vector<int> executeBatch(const std::vector<BatchStatement>& statements);
+    std::vector<BatchResult> executeBatch(const std::vector<BatchStatement>& statements);
 
     void closeDatasets();
 

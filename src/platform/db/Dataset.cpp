@@ -6,6 +6,7 @@
 #include "platform/db/Values.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace db {
 
@@ -170,11 +171,19 @@ bool Dataset::fieldModified(int column) const {
     return isEditing() && editedFields_[static_cast<size_t>(column)];
 }
 
-void Dataset::replaceCurrentRow(const QVariantList& values) {
+QByteArray Dataset::rowVersion(const Row& row) const {
+    if (!row.version.isEmpty() || row.source < 0 || !result_ || versionColumn_ < 0) return row.version;
+    PGresult* r = result_.get();
+    return QByteArray(PQgetvalue(r, row.source, versionColumn_), PQgetlength(r, row.source, versionColumn_));
+}
+
+void Dataset::replaceCurrentRow(const QVariantList& values, const QByteArray& version) {
     Row& row = rows_[static_cast<size_t>(current_)];
     row.values.reset();
     row.old = std::make_unique<QVariantList>(values);
     row.status = UpdateStatus::Unmodified;
+    row.version = version;
+    row.writtenVersion.clear();
     notifyData(current_, nullptr);
 }
 
@@ -418,10 +427,10 @@ bool Dataset::updatesPending() const {
            });
 }
 
-std::vector<const Dataset::Row*> Dataset::pendingChanges() const {
-    std::vector<const Row*> changes;
-    for (const Row& r : deleted_) changes.push_back(&r);
-    for (const Row& r : rows_)
+std::vector<Dataset::Row*> Dataset::pendingChanges() {
+    std::vector<Row*> changes;
+    for (Row& r : deleted_) changes.push_back(&r);
+    for (Row& r : rows_)
         if (r.status != UpdateStatus::Unmodified) changes.push_back(&r);
     std::sort(changes.begin(), changes.end(), [](const Row* a, const Row* b) { return a->changeOrder < b->changeOrder; });
     return changes;
@@ -431,6 +440,7 @@ void Dataset::commitUpdates() {
     for (Row& r : rows_) {
         if (r.status == UpdateStatus::Unmodified) continue;
         if (r.values) r.old = std::move(r.values);
+        if (!r.writtenVersion.isEmpty()) r.version = std::exchange(r.writtenVersion, {});
         r.status = UpdateStatus::Unmodified;
     }
     deleted_.clear();

@@ -84,7 +84,8 @@ public:
 
     // Changes posted and not yet committed; a row still being inserted is not one.
     bool updatesPending() const;
-    // The log is written: the rows' current values become their old values.
+    // The log is written: the rows' current values become their old values, and what
+    // the last write left becomes the version the next one checks.
     void commitUpdates();
     // Every pending change is undone: rows go back to their old values, inserted rows go,
     // deleted rows come back in their places.
@@ -133,16 +134,23 @@ protected:
         UpdateStatus status = UpdateStatus::Unmodified;
         quint64 changeOrder = 0;                // when the row first joined the log
         Bookmark deletedBefore = 0;             // a deleted row: the row that followed it
+        QByteArray version;                     // the stored row's version once read again or saved;
+                                                // empty: the fetched result's
+        QByteArray writtenVersion;              // what this dataset's last write left, until committed
     };
 
     // Fetches the rows of an opening: the result holding them (may be null) and its columns.
     virtual PgResult fetch(std::vector<Column>& columns) = 0;
 
     // The pending changes in the order they were made, deleted rows included.
-    std::vector<const Row*> pendingChanges() const;
+    std::vector<Row*> pendingChanges();
     QVariant rowValue(const Row& row, int column) const;
     QVariant rowOldValue(const Row& row, int column) const;
-    void replaceCurrentRow(const QVariantList& values);
+    // The version of the stored row as this dataset last read or committed it.
+    QByteArray rowVersion(const Row& row) const;
+    // The fetched result's column holding each row's version (-1: none).
+    void setVersionColumn(int column) { versionColumn_ = column; }
+    void replaceCurrentRow(const QVariantList& values, const QByteArray& version);
     void removeCurrentRowWithoutLog();
     Column columnOf(const Field& field) const;
 
@@ -169,6 +177,7 @@ private:
     QHash<QString, int> fieldIndex_;  // lower-case name -> position
     std::vector<FieldType> columnTypes_;
     PgResult result_;
+    int versionColumn_ = -1;
     std::vector<Row> rows_;
     std::vector<Row> deleted_;
     int current_ = 0;

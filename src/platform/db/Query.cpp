@@ -6,6 +6,8 @@
 #include "platform/db/SqlText.h"
 #include "platform/db/Values.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 
 namespace db {
@@ -132,8 +134,15 @@ PgResult Query::execute(const QString& sql, const std::vector<BoundValue>& value
     return runReadOnly(db, [&] { return db.execute(sql, values); });
 }
 
+QString Query::selectSql() const {
+    return rowVersion_ ? rowVersion_->versionedSelect(positionalSql_) : positionalSql_;
+}
+
 PgResult Query::fetch(std::vector<Column>& columns) {
-    PgResult result = run();
+    if (!database()) throw DatabaseError(QStringLiteral("Query sem banco de dados."));
+    scanIfChanged();
+    rowVersion_ = checkRowVersions_ && updateSql_ ? RowVersion::of(*updateSql_) : std::nullopt;
+    PgResult result = execute(selectSql(), boundParams());
     if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
         throw DatabaseError(QStringLiteral("O comando não devolveu linhas: use execSql."));
     PGresult* r = result.get();
@@ -148,6 +157,8 @@ PgResult Query::fetch(std::vector<Column>& columns) {
         }
         columns.push_back(column);
     }
+    if (rowVersion_) columns.pop_back();
+    setVersionColumn(rowVersion_ ? static_cast<int>(columns.size()) : -1);
     return result;
 }
 
@@ -156,17 +167,25 @@ void Query::execSql() {
     rowsAffected_ = QByteArray(PQcmdTuples(result.get())).toInt();
 }
 
+QString Query::rowChangedMessage() {
+    return QCoreApplication::translate("Query", "O registro foi alterado por outro usuário. Leia-o novamente antes de gravar.");
+}
+
 void Query::applyUpdates() {
     checkBrowseMode();
     if (!updatesPending()) return;
     if (!updateSql_) throw DatabaseError(QStringLiteral("%1: sem comandos de atualização.").arg(displayName()));
-    const std::vector<const Row*> changes = pendingChanges();
-    const ScannedSql modify = scanParameters(updateSql_->modifySql.join(u'\n'));
-    const ScannedSql insert = scanParameters(updateSql_->insertSql.join(u'\n'));
-    const ScannedSql remove = scanParameters(updateSql_->deleteSql.join(u'\n'));
+    const std::vector<Row*> changes = pendingChanges();
+    const auto statement = [this](const QStringList& lines) {
+        const QString sql = lines.join(u'\n');
+        return scanParameters(rowVersion_ ? rowVersion_->checked(sql) : sql);
+    };
+    const ScannedSql modify = statement(updateSql_->modifySql);
+    const ScannedSql insert = statement(updateSql_->insertSql);
+    const ScannedSql remove = statement(updateSql_->deleteSql);
     std::vector<Database::BatchStatement> statements;
-    std::vector<const Row*> written;
-    for (const Row* row : changes) {
+    std::vector<Row*> written;
+    for (Row* row : changes) {
         const ScannedSql& s = row->status == UpdateStatus::Modified ? modify
                               : row->status == UpdateStatus::Inserted ? insert : remove;
         if (s.positional.trimmed().isEmpty()) continue;
@@ -174,15 +193,23 @@ void Query::applyUpdates() {
         written.push_back(row);
     }
 
+    // The versions the writes leave are read back in the same batch, for the next save.
+    std::vector<Row*> reread;
+    for (Row* row : written)
+        if (rowVersion_ && row->status != UpdateStatus::Deleted) reread.push_back(row);
+    const QString versionsSql = rowVersion_ ? rowVersion_->versionsOfRows() : QString();
+    if (!reread.empty()) statements.push_back({&versionsSql, keyArrays(reread)});
+
     Database& db = *database();
     const bool ownTransaction = !db.inTransaction();
     if (ownTransaction) db.startTransaction();
     else db.savepoint(QLatin1String(kApplySavepoint));
+    std::vector<Database::BatchResult> done;
     try {
-        const std::vector<int> affected = db.executeBatch(statements);
+        done = db.executeBatch(statements);
         for (size_t i = 0; i < written.size(); ++i)
-            if (written[i]->status != UpdateStatus::Inserted && affected[i] != 1)
-                throw DatabaseError(QStringLiteral("O registro foi alterado ou excluído por outro usuário."));
+            if (written[i]->status != UpdateStatus::Inserted && done[i].rowsAffected != 1)
+                throw DatabaseError(rowChangedMessage(), kRowChangedState);
     } catch (...) {
         if (ownTransaction) db.rollback();
         else db.rollbackToSavepoint(QLatin1String(kApplySavepoint));
@@ -190,12 +217,55 @@ void Query::applyUpdates() {
     }
     if (ownTransaction) db.commit();
     else db.releaseSavepoint(QLatin1String(kApplySavepoint));
+    if (reread.empty()) return;
+    PGresult* versions = done.back().rows.get();
+    for (size_t i = 0; i < reread.size() && static_cast<int>(i) < PQntuples(versions); ++i)
+        reread[i]->writtenVersion = QByteArray(PQgetvalue(versions, static_cast<int>(i), 0));
+}
+
+// For each key field, an array of its values in `rows`, in the server's array text form.
+std::vector<BoundValue> Query::keyArrays(const std::vector<Row*>& rows) const {
+    std::vector<BoundValue> arrays;
+    for (const QString& name : rowVersion_->keyFields()) {
+        const Field& f = fieldByName(name);
+        BoundValue a;
+        a.oid = bindingArrayOid(f.dataType());
+        a.null = false;
+        a.text = "{";
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (i) a.text += ',';
+            const QVariant v = rowValue(*rows[i], f.index());
+            if (isNullValue(v)) {
+                a.text += "NULL";
+                continue;
+            }
+            const QByteArray element = f.dataType() == FieldType::Blob ? "\\x" + v.toByteArray().toHex()
+                                                                       : bindingText(f.dataType(), v);
+            a.text += '"';
+            for (const char c : element) {
+                if (c == '"' || c == '\\') a.text += '\\';
+                a.text += c;
+            }
+            a.text += '"';
+        }
+        a.text += '}';
+        arrays.push_back(std::move(a));
+    }
+    return arrays;
 }
 
 std::vector<BoundValue> Query::boundChange(const ScannedSql& statement, const Row& row) const {
     std::vector<BoundValue> values;
     values.reserve(statement.names.size());
     for (const QString& name : statement.names) {
+        if (name == RowVersion::kReadParameter || name == RowVersion::kWrittenParameter) {
+            const QByteArray version = name == RowVersion::kReadParameter ? rowVersion(row) : row.writtenVersion;
+            BoundValue v;
+            v.null = version.isEmpty();
+            v.text = version;
+            values.push_back(v);
+            continue;
+        }
         const bool old = name.startsWith(QStringLiteral("OLD_"), Qt::CaseInsensitive);
         const Field& f = fieldByName(old ? name.mid(4) : name);
         values.push_back(bind(f.dataType(), old ? rowOldValue(row, f.index()) : rowValue(row, f.index())));
@@ -211,7 +281,7 @@ bool Query::refreshRecord(RowGone gone) {
     if (keys.isEmpty()) throw DatabaseError(QStringLiteral("%1: sem campos chave.").arg(displayName()));
     scanIfChanged();
     std::vector<BoundValue> values = boundParams();
-    QString sql = QStringLiteral("SELECT * FROM (\n%1\n) refreshed_row WHERE ").arg(positionalSql_);
+    QString sql = QStringLiteral("SELECT * FROM (\n%1\n) refreshed_row WHERE ").arg(selectSql());
     for (qsizetype k = 0; k < keys.size(); ++k) {
         const Field& f = fieldByName(keys[k].trimmed());
         values.push_back(bind(f.dataType(), f.value()));
@@ -226,7 +296,10 @@ bool Query::refreshRecord(RowGone gone) {
     QVariantList row;
     for (int c = 0; c < fieldCount() && c < PQnfields(r); ++c)
         row.append(PQgetisnull(r, 0, c) ? QVariant() : valueFromText(field(c).dataType(), PQgetvalue(r, 0, c), PQgetlength(r, 0, c)));
-    replaceCurrentRow(row);
+    const int versionColumn = fieldCount();
+    replaceCurrentRow(row, rowVersion_ && versionColumn < PQnfields(r)
+                               ? QByteArray(PQgetvalue(r, 0, versionColumn), PQgetlength(r, 0, versionColumn))
+                               : QByteArray());
     return true;
 }
 

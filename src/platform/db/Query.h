@@ -2,10 +2,13 @@
 #include "platform/db/Database.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Param.h"
+#include "platform/db/RowVersion.h"
 #include "platform/db/SqlScanner.h"
 #include "platform/db/UpdateSql.h"
 
 #include <QStringList>
+
+#include <optional>
 
 namespace db {
 
@@ -52,8 +55,13 @@ public:
     // Rows touched by the last execSql.
     int rowsAffected() const { return rowsAffected_; }
 
-    // The statements applyUpdates writes the cached changes with.
+    // The statements applyUpdates writes the cached changes with. Set before the query is
+    // opened: the opening reads each row's version for them (see RowVersion).
     void setUpdateObject(const UpdateSql* updateSql) { updateSql_ = updateSql; }
+    // On (the default), a change or delete writes only a row that nobody else changed
+    // since this dataset read it; off, the statements alone decide and the last save wins.
+    // Takes effect at the next opening.
+    void setCheckRowVersions(bool on) { checkRowVersions_ = on; }
     // Fields (";"-separated) that identify a row, for refreshRecord.
     void setKeyFields(const QString& names) { keyFields_ = names; }
 
@@ -67,9 +75,15 @@ public:
 
     // Writes the pending changes (a row being edited is posted first), in the order they
     // were made, all or nothing: inside the caller's transaction behind a savepoint, or in
-    // a transaction of its own. On failure the log is kept and DatabaseError is thrown; a
-    // changed or deleted row that is not found once means another desk changed it.
+    // a transaction of its own. On failure the log is kept and DatabaseError is thrown. A
+    // changed or deleted row that is not found once, or that another desk changed since it
+    // was read, writes nothing: DatabaseError with rowChangedMessage() and kRowChangedState.
     void applyUpdates();
+    // What the user is told when a save meets a row another desk changed or removed.
+    static QString rowChangedMessage();
+    // The SQLSTATE of that refusal: the layer's own, so the server's wording of its own
+    // serialization failures (40001, "try again") is never put in its place.
+    static inline const QString kRowChangedState = QStringLiteral("ZV001");
     // Reads the current row again from the server; it must have no pending change.
     // A row the server no longer returns leaves the dataset, unless it is to be kept as it
     // was; the result says whether the server returned it.
@@ -86,7 +100,10 @@ private:
     std::vector<BoundValue> boundParams() const;
     PgResult run();
     PgResult execute(const QString& sql, const std::vector<BoundValue>& values);
+    // The query's SQL, with each row's version as a last column when it has one.
+    QString selectSql() const;
     std::vector<BoundValue> boundChange(const ScannedSql& statement, const Row& row) const;
+    std::vector<BoundValue> keyArrays(const std::vector<Row*>& rows) const;
 
     SqlLines sql_;
     QString positionalSql_;
@@ -94,6 +111,8 @@ private:
     bool scanned_ = false;
     int rowsAffected_ = 0;
     const UpdateSql* updateSql_ = nullptr;
+    bool checkRowVersions_ = true;
+    std::optional<RowVersion> rowVersion_;  // how the open rows' versions were read
     QString keyFields_;
     bool readOnly_ = false;
 };

@@ -39,7 +39,66 @@ qsizetype skipDollarQuoted(const QString& s, qsizetype i) {
     return end < 0 ? s.size() : end + tag.size();
 }
 
+// Index just past the parameter marker starting at `i` (a ':'), or `i` when none starts there.
+qsizetype skipParameter(const QString& s, qsizetype i) {
+    const QChar n = i + 1 < s.size() ? s[i + 1] : QChar();
+    if (n == u'"') return skipQuoted(s, i + 1, u'"');
+    if (!isNameStart(n)) return i;
+    qsizetype end = i + 2;
+    while (end < s.size() && isNamePart(s[end])) ++end;
+    return end;
+}
+
 }  // namespace
+
+std::vector<SqlToken> tokenizeSql(const QString& sql) {
+    using Kind = SqlToken::Kind;
+    std::vector<SqlToken> tokens;
+    int depth = 0;
+    qsizetype i = 0;
+    while (i < sql.size()) {
+        const QChar c = sql[i];
+        if (c.isSpace()) { ++i; continue; }
+        if (sql.mid(i, 2) == u"--") {
+            i = sql.indexOf(u'\n', i);
+            if (i < 0) i = sql.size();
+            continue;
+        }
+        if (sql.mid(i, 2) == u"/*") { i = skipBlockComment(sql, i); continue; }
+        SqlToken t{Kind::Symbol, i, i + 1, depth};
+        if (c == u'\'') {
+            t.kind = Kind::Other;
+            t.end = skipQuoted(sql, i, c);
+        } else if (c == u'"') {
+            t.kind = Kind::QuotedName;
+            t.end = skipQuoted(sql, i, c);
+        } else if (c == u'$') {
+            t.kind = Kind::Other;
+            t.end = skipDollarQuoted(sql, i);
+            if (t.end == i) {  // not a quote: "$1", or a lone "$"
+                t.end = i + 1;
+                while (t.end < sql.size() && sql[t.end].isDigit()) ++t.end;
+            }
+        } else if (c == u':') {
+            const QChar n = i + 1 < sql.size() ? sql[i + 1] : QChar();
+            if (n == u':' || n == u'=') t.end = i + 2;
+            else if (const qsizetype end = skipParameter(sql, i); end > i) t = {Kind::Parameter, i, end, depth};
+        } else if (c.isLetter() || c == u'_') {
+            t.kind = Kind::Word;
+            while (t.end < sql.size() && isNamePart(sql[t.end])) ++t.end;
+        } else if (c.isDigit()) {
+            t.kind = Kind::Other;
+            while (t.end < sql.size() && (sql[t.end].isLetterOrNumber() || sql[t.end] == u'.')) ++t.end;
+        } else if (c == u'(') {
+            ++depth;
+        } else if (c == u')') {
+            t.depth = depth = std::max(0, depth - 1);
+        }
+        tokens.push_back(t);
+        i = t.end;
+    }
+    return tokens;
+}
 
 ScannedSql scanParameters(const QString& sql) {
     ScannedSql out;

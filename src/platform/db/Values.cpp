@@ -93,6 +93,19 @@ Oid bindingOid(FieldType type) {
     return 0;
 }
 
+Oid bindingArrayOid(FieldType type) {
+    switch (bindingOid(type)) {
+    case 20: return 1016;
+    case 1700: return 1231;
+    case 16: return 1000;
+    case 1114: return 1115;
+    case 1082: return 1182;
+    case 1083: return 1183;
+    case 17: return 1001;
+    default: return 1009;
+    }
+}
+
 QByteArray bindingText(FieldType type, const QVariant& v) {
     if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>().toString().toLatin1();
     switch (type) {

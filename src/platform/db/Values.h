@@ -20,6 +20,8 @@ QVariant valueFromText(FieldType type, const char* text, int length);
 
 // What a parameter sends: its type OID (0 lets the server infer it) and its text.
 Oid bindingOid(FieldType type);
+// The same for an array of such values (text[] where the server infers a single value).
+Oid bindingArrayOid(FieldType type);
 QByteArray bindingText(FieldType type, const QVariant& v);
 
 // A value as a number (0 for no value); text is read as a number typed in pt-BR or as

@@ -13,6 +13,8 @@
 
 #include <QSignalSpy>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -25,22 +27,26 @@ class DatasetTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         TestDatabase::instance().adminExec(QStringLiteral(
-            "CREATE TABLE zorve.teste_animal ("
+            "CREATE TABLE IF NOT EXISTS zorve.teste_animal ("
             " id numeric(10) PRIMARY KEY, nome varchar(40) NOT NULL, peso numeric(15,2),"
             " nascimento timestamp(0), ativo numeric(1) DEFAULT 1, foto bytea,"
             " CONSTRAINT teste_animal_peso CHECK (peso >= 0));"
             "GRANT SELECT, INSERT, UPDATE, DELETE ON zorve.teste_animal TO zorve_user;"
-            "CREATE SEQUENCE zorve.teste_animal_seq;"
+            "CREATE SEQUENCE IF NOT EXISTS zorve.teste_animal_seq;"
             "GRANT USAGE, SELECT, UPDATE ON SEQUENCE zorve.teste_animal_seq TO zorve_user"));
     }
 
-    void SetUp() override {
+    static void resetRows() {
         TestDatabase::instance().adminExec(QStringLiteral(
             "DELETE FROM zorve.teste_animal;"
             "INSERT INTO zorve.teste_animal (id, nome, peso, nascimento) VALUES"
             " (1, 'Boi Bravo', 512.35, '2022-03-01 00:00:00'),"
             " (2, 'Novilha', 380.10, '2023-07-15 08:30:00'),"
             " (3, 'Garrote', NULL, NULL)"));
+    }
+
+    void SetUp() override {
+        resetRows();
         conn = TestDatabase::instance().connect(TestDatabase::instance().userA());
         database.attach(conn);
         animals.setUpdateObject(&updates);
@@ -205,6 +211,193 @@ TEST_F(DatasetTest, ChangeOfARowAnotherDeskChangedIsRefusedAndTheLogKept) {
     EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM zorve.teste_animal WHERE id = 2")), QStringLiteral("1"))
         << "nothing of the failed apply stays written";
     EXPECT_FALSE(database.inTransaction());
+}
+
+// Another desk, on a session of its own, reading and saving through the same statements.
+class TwoDesksTest : public DatasetTest {
+protected:
+    void SetUp() override {
+        DatasetTest::SetUp();
+        otherConn = TestDatabase::instance().connect(TestDatabase::instance().userB());
+        otherDatabase.attach(otherConn);
+        other.setUpdateObject(&updates);
+        other.open();
+    }
+    void TearDown() override {
+        other.close();
+        otherDatabase.close();
+        PQfinish(otherConn);
+        DatasetTest::TearDown();
+    }
+
+    static void change(Dataset& d, const char* field, const QVariant& value) {
+        d.edit();
+        d.fieldByName(QString::fromLatin1(field)).setValue(value);
+        d.post();
+    }
+    static void save(db::Query& q) {
+        q.applyUpdates();
+        q.commitUpdates();
+    }
+    void expectRefused(db::Query& q) {
+        try {
+            q.applyUpdates();
+            ADD_FAILURE() << "the save should be refused";
+        } catch (const db::DatabaseError& e) {
+            EXPECT_EQ(e.sqlState(), db::Query::kRowChangedState);
+            EXPECT_EQ(e.message(), QStringLiteral("O registro foi alterado por outro usuário. Leia-o novamente antes de gravar."));
+        }
+        EXPECT_TRUE(q.updatesPending());
+        EXPECT_FALSE(database.inTransaction());
+    }
+    QString row1() {
+        return stored(QStringLiteral("SELECT coalesce(string_agg(nome || ':' || coalesce(CAST(peso AS text), '-') || ':' || ativo, ''), 'none')"
+                                     " FROM zorve.teste_animal WHERE id = 1"));
+    }
+
+    PGconn* otherConn = nullptr;
+    db::Database otherDatabase;
+    db::Query other{otherDatabase, animals.sql().lines(), QStringLiteral("Outra mesa")};
+};
+
+// Both desks read row 1; the other desk saves first, then this one saves what it typed.
+TEST_F(TwoDesksTest, ASaveOverAnotherDesksChangeWritesNothingAndKeepsWhatWasTyped) {
+    struct Case {
+        const char* name;
+        std::function<void(db::Query&)> otherDesk, thisDesk;
+        bool refused;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"change over a change", [](db::Query& q) { change(q, "nome", QStringLiteral("Outra")); },
+         [](db::Query& q) { change(q, "peso", 600); }, true, "Outra:512.35:1"},
+        {"delete of a changed row", [](db::Query& q) { change(q, "peso", 1); }, [](db::Query& q) { q.remove(); }, true,
+         "Boi Bravo:1.00:1"},
+        {"change of a deleted row", [](db::Query& q) { q.remove(); }, [](db::Query& q) { change(q, "nome", QStringLiteral("Minha")); },
+         true, "none"},
+        {"a column this desk does not write", [](db::Query& q) { change(q, "ativo", 0); },
+         [](db::Query& q) { change(q, "nome", QStringLiteral("Minha")); }, false, "Minha:512.35:0"},
+    };
+    // The other desk's statements also write the flag, which this desk's do not.
+    const db::UpdateSql withFlag{{QStringLiteral("UPDATE zorve.teste_animal SET nome = :nome, peso = :peso, ativo = :ativo"),
+                                  QStringLiteral(" WHERE id = :OLD_id")},
+                                 {},
+                                 updates.deleteSql};
+    other.setUpdateObject(&withFlag);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetRows();
+        for (db::Query* q : {&animals, &other}) {
+            q->close();
+            q->open();
+        }
+        c.otherDesk(other);
+        save(other);
+        c.thisDesk(animals);
+        if (!c.refused) {
+            save(animals);
+        } else {
+            const QVariant typed = animals.isEmpty() ? QVariant() : animals.fieldByName(QStringLiteral("nome")).value();
+            expectRefused(animals);
+            if (!animals.isEmpty()) {
+                EXPECT_EQ(animals.fieldByName(QStringLiteral("nome")).value(), typed);
+            }
+        }
+        EXPECT_EQ(row1(), QString::fromLatin1(c.stored));
+    }
+}
+
+// Read again, the row is saved over the other desk's change; the window's own saves, one
+// after the other, never stand in each other's way.
+TEST_F(TwoDesksTest, ARowReadAgainAndTheWindowsOwnSavesAreNoConflict) {
+    change(other, "nome", QStringLiteral("Outra"));
+    save(other);
+    change(animals, "peso", 600);
+    expectRefused(animals);
+    animals.cancelUpdates();
+    animals.refreshRecord();
+    EXPECT_EQ(animals.fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("Outra"));
+    change(animals, "peso", 600);
+    save(animals);
+
+    change(animals, "peso", 601);  // a second save after its own
+    save(animals);
+    change(animals, "peso", 602);  // written without forgetting the log (a page change), then saved
+    animals.applyUpdates();
+    change(animals, "nome", QStringLiteral("Minha"));
+    save(animals);
+    change(animals, "peso", 603);  // a save whose transaction was rolled back, then saved again
+    database.startTransaction();
+    animals.applyUpdates();
+    database.rollback();
+    save(animals);
+    EXPECT_EQ(row1(), QStringLiteral("Minha:603.00:1"));
+
+    animals.append();  // a row this desk added, changed in a second save
+    animals.fieldByName(QStringLiteral("id")).setAsInteger(8);
+    animals.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("Bezerro"));
+    animals.post();
+    save(animals);
+    change(animals, "peso", 90);
+    save(animals);
+    EXPECT_EQ(stored(QStringLiteral("SELECT nome || ':' || peso FROM zorve.teste_animal WHERE id = 8")), QStringLiteral("Bezerro:90.00"));
+
+    // The other desk never read again: its copy of row 1 is stale.
+    change(other, "nome", QStringLiteral("Velha"));
+    expectRefused(other);
+}
+
+// Update statements as windows write them: aliases, quoted names, comments, a column list,
+// a closing semicolon, conditions on more than the key.
+TEST_F(DatasetTest, EveryShapeOfUpdateStatementIsChecked) {
+    struct Case {
+        const char* name;
+        QStringList select;
+        db::UpdateSql updates;
+        const char* field;
+    };
+    const QStringList quoted{QStringLiteral("SELECT id AS \"Código Animal\", nome AS \"Nome\", peso FROM zorve.teste_animal ORDER BY 1")};
+    const Case cases[] = {
+        {"alias and comment", animals.sql().lines(),
+         {{QStringLiteral("update /* desk */ zorve.teste_animal AS a set peso = :peso where a.id = :OLD_id;")}, {}, {}},
+         "peso"},
+        {"quoted names", quoted,
+         {{QStringLiteral("UPDATE zorve.teste_animal SET nome = :\"Nome\" WHERE id = :\"OLD_Código Animal\"")}, {}, {}},
+         "Nome"},
+        {"column list", animals.sql().lines(),
+         {{QStringLiteral("UPDATE zorve.teste_animal"), QStringLiteral("   SET (nome, peso) = (:nome, :peso)"),
+           QStringLiteral(" WHERE id = :OLD_id AND nome IS NOT DISTINCT FROM CAST(:OLD_nome AS varchar)")},
+          {},
+          {}},
+         "peso"},
+        {"delete only", animals.sql().lines(), {{}, {}, {QStringLiteral("DELETE FROM ONLY zorve.teste_animal t WHERE t.id = :OLD_id")}},
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDatabase::instance().adminExec(QStringLiteral("UPDATE zorve.teste_animal SET nome = 'Boi Bravo', peso = 512.35 WHERE id = 1"));
+        db::Query q(database, c.select);
+        q.setUpdateObject(&c.updates);
+        q.open();
+        q.setKeyFields(q.field(0).fieldName());
+        TestDatabase::instance().adminExec(QStringLiteral("UPDATE zorve.teste_animal SET nome = 'Outra', peso = 1 WHERE id = 1"));
+        const auto act = [&] {
+            if (c.field) {
+                q.edit();
+                q.fieldByName(QString::fromLatin1(c.field)).setAsString(QStringLiteral("7"));
+                q.post();
+            } else {
+                q.remove();
+            }
+        };
+        act();
+        EXPECT_THROW(q.applyUpdates(), db::DatabaseError);
+        EXPECT_EQ(stored(QStringLiteral("SELECT nome || ':' || peso FROM zorve.teste_animal WHERE id = 1")), QStringLiteral("Outra:1.00"));
+        q.cancelUpdates();
+        q.refreshRecord();  // read again, the same save goes through
+        act();
+        EXPECT_NO_THROW(q.applyUpdates());
+    }
 }
 
 TEST_F(DatasetTest, FailedStatementInsideATransactionUndoesOnlyItself) {
