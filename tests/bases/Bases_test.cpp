@@ -871,9 +871,9 @@ const QString kReconectado = QStringLiteral("A conexão com o banco de dados foi
 const QString kDescartadas =
     QStringLiteral("A conexão com o banco de dados foi perdida. As alterações não gravadas foram descartadas.");
 
-// The save that meets the loss is told in the module's words; the window keeps what was
-// typed, and the next save reconnects, with the session as the after-connect steps leave it.
-TEST_F(BasesTest, ALostConnectionIsToldAndTheNextSaveReconnectsAndWritesWhatWasTyped) {
+// The server restarts while a record is being typed: the save reconnects first, says so once,
+// and writes what was typed, on a session as the after-connect steps leave it.
+TEST_F(BasesTest, AServerRestartCostsOneMessageAndTheSaveWritesWhatWasTyped) {
     TF_BancoTeste lista;
     mostra(lista);
     localiza(lista.MainTable, 33);
@@ -882,13 +882,6 @@ TEST_F(BasesTest, ALostConnectionIsToldAndTheNextSaveReconnectsAndWritesWhatWasT
     auto altera = naJanela<TF_BancoTesteDetalhe>([&](TF_BancoTesteDetalhe& d) {
         digita(d.campos.DBEdit2, QStringLiteral("RECONECTADO"));
         TestDatabase::instance().endSession(conn);
-        d.B_Grava->click();
-        EXPECT_EQ(erros.mensagens, QStringList{kConexaoPerdida});
-        EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(d.MainTable->state(), db::Dataset::State::Edit);
-        EXPECT_EQ(d.campos.DBEdit2->text(), QStringLiteral("RECONECTADO"));
-        EXPECT_FALSE(Data_Base().inTransaction());
-
         ScriptedDialogs boxes;
         boxes.expect(Kind::Information, kReconectado);
         d.B_Grava->click();
@@ -896,7 +889,7 @@ TEST_F(BasesTest, ALostConnectionIsToldAndTheNextSaveReconnectsAndWritesWhatWasT
     });
     lista.B_Altera->click();
     ASSERT_TRUE(altera.ran());
-    EXPECT_EQ(erros.mensagens.size(), 1);
+    EXPECT_TRUE(erros.mensagens.isEmpty());
     EXPECT_EQ(nomeNoBanco(33), QStringLiteral("RECONECTADO"));
     EXPECT_FALSE(lista.MainTable.updatesPending());
 
@@ -909,8 +902,8 @@ TEST_F(BasesTest, ALostConnectionIsToldAndTheNextSaveReconnectsAndWritesWhatWasT
     EXPECT_NE(sessaoNova.fieldByName(QStringLiteral("pid")).asInteger(), sessao);
 }
 
-// The rights of the reconnected session are still the window's: the new session is told the
-// current window again, so a user without the update right gets the read-only run.
+// The rights of the reconnected session are still the window's, so a user without the update
+// right gets the read-only run.
 TEST_F(BasesTest, AfterReconnectingTheRecordWindowStillReadsTheRightsOfItsWindow) {
     direitos(QStringLiteral("F_BancoTeste"), 0, 1, 0);
     TF_BancoTeste lista;
@@ -918,9 +911,6 @@ TEST_F(BasesTest, AfterReconnectingTheRecordWindowStillReadsTheRightsOfItsWindow
     localiza(lista.MainTable, 33);
     ErrosMostrados erros;
     TestDatabase::instance().endSession(conn);
-    lista.B_Altera->click();  // reading the rights meets the loss; the window is not shown
-    EXPECT_EQ(erros.mensagens, QStringList{kConexaoPerdida});
-
     ScriptedDialogs boxes;
     boxes.expect(Kind::Information, kReconectado);
     auto altera = naJanela<TF_BancoTesteDetalhe>([](TF_BancoTesteDetalhe& d) {
@@ -931,6 +921,7 @@ TEST_F(BasesTest, AfterReconnectingTheRecordWindowStillReadsTheRightsOfItsWindow
     lista.B_Altera->click();
     EXPECT_TRUE(altera.ran());
     EXPECT_TRUE(lista.F_BancoDetalhe->NO_Update);
+    EXPECT_TRUE(erros.mensagens.isEmpty());
 }
 
 // The connection goes while the save's transaction is open: nothing of it is written. With

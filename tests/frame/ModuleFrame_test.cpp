@@ -24,6 +24,8 @@
 #include <QThread>
 #include <QTime>
 
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -173,15 +175,18 @@ TEST_F(FrameTest, MissingSessionTableRaisesToTheHostAndKeepsTheParameters) {
     EXPECT_TRUE(DataModule_Library->Database1.attached());
 }
 
-// The module attached to the host's connection: when the host's session is ended, the module
-// tells the user in the user's language, and its next action resets that same connection,
+// The module attached to the host's connection: when the host's session is ended and the
+// server is out of reach, the module tells the user in the user's language; once the server
+// is back, its next action resets that same connection,
 // so the host has it back too, with the module's session set up again.
 TEST_F(FrameTest, TheHostsLostConnectionIsToldAndTheModulesNextActionReconnectsItForBoth) {
     host = openHost(TestDatabase::instance().userA(), 2, 2);
     host->writeHandOver();
     frame::DBSync(host->handle());
     PGconn* const hostConnection = host->connection();
+    const auto reopen = qScopeGuard([] { TestDatabase::instance().allowConnections(true); });
     TestDatabase::instance().endSession(hostConnection);
+    TestDatabase::instance().allowConnections(false);
 
     QString told;
     ModalDriver reader([&told](QWidget* w) {
@@ -193,6 +198,7 @@ TEST_F(FrameTest, TheHostsLostConnectionIsToldAndTheModulesNextActionReconnectsI
     EXPECT_EQ(told, QStringLiteral("Se perdió la conexión con la base de datos. La operación no se completó; "
                                    "la próxima acción intentará reconectar."));
 
+    TestDatabase::instance().allowConnections(true);
     ScriptedDialogs boxes;
     boxes.expect(Dialogs::Kind::Information, QStringLiteral("Se restableció la conexión con la base de datos."));
     db::Query session(Data_Base(), {QStringLiteral("SELECT current_user AS papel, session_user AS usuario,"),

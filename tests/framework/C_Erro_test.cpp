@@ -237,7 +237,9 @@ TEST_F(ErroTest, WithoutTheServerTheRawMessageIsShown) {
 // The server cannot be asked for its words: asking would have reconnected (and said so)
 // before the user learnt of the loss. The technical text keeps what libpq said.
 TEST_F(ErroTest, ALostConnectionIsToldInTheModulesWordsWithoutAskingTheServer) {
+    const auto reopen = qScopeGuard([] { TestDatabase::instance().allowConnections(true); });
     TestDatabase::instance().endSession(conn);
+    TestDatabase::instance().allowConnections(false);
     const auto failure = serverFailure(QStringLiteral("SELECT 1"));
     const QString text = shown(failure, [](TF_Erro& d) {
         d.Copiarinformaestcnicas1->trigger();

@@ -641,22 +641,22 @@ const QString kDescartadas =
     QStringLiteral("A conexão com o banco de dados foi perdida. As alterações não gravadas foram descartadas.");
 const QString kReconectado = QStringLiteral("A conexão com o banco de dados foi restabelecida.");
 
-// The session ends while the order and a payment form are being changed. Leaving never traps
-// the user: the save chosen on the way out, the closing steps after "No", or a server out of
-// reach meet the lost connection; one message says the changes were dropped, the window
-// closes, nothing is written, and the list's next action reconnects.
+// The session ends while the order and a payment form are being changed, and the server stays
+// out of reach. Leaving never traps the user: the save chosen on the way out, the closing
+// steps after "No", or Esc meet the lost connection; one message says the changes were
+// dropped, the window closes, nothing is written, and once the server is back the list's
+// next action reconnects.
 TEST_F(OrdemCompraDetalheGravaTest, SemConexaoSairSempreFechaDescartandoOQueFoiDigitadoSemGravarNada) {
     const auto reabre = qScopeGuard([] { TestDatabase::instance().allowConnections(true); });
     struct Caso {
         const char* nome;
         Button resposta;
-        bool servidorForaDoAr;
         bool esc;
     };
     const Caso casos[] = {
-        {"sim: a gravação encontra a conexão perdida", Button::Yes, false, false},
-        {"não: os passos do fechamento encontram a conexão perdida", Button::No, false, false},
-        {"Esc com o servidor fora do alcance", Button::Yes, true, true},
+        {"sim: a gravação encontra a conexão perdida", Button::Yes, false},
+        {"não: os passos do fechamento encontram a conexão perdida", Button::No, false},
+        {"Esc", Button::Yes, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -668,10 +668,7 @@ TEST_F(OrdemCompraDetalheGravaTest, SemConexaoSairSempreFechaDescartandoOQueFoiD
             j.Q_Forma_Pagamento.edit();
             campo(j.Q_Forma_Pagamento, "Percentual").setValue(40);
             TestDatabase::instance().endSession(conn);
-            if (c.servidorForaDoAr) {
-                TestDatabase::instance().allowConnections(false);
-                EXPECT_THROW(db::Query(Data_Base(), {QStringLiteral("SELECT 1")}).execSql(), db::DatabaseError);
-            }
+            TestDatabase::instance().allowConnections(false);
             ScriptedDialogs caixas;
             caixas.expect(Kind::Confirmation, kAlterados, c.resposta).expect(Kind::Warning, kDescartadas);
             if (c.esc) QTest::keyClick(&j, Qt::Key_Escape);

@@ -5,6 +5,8 @@
 
 #include <QTimeZone>
 
+#include <poll.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -143,8 +145,20 @@ PGconn* Database::requireConnection() const {
     return conn_;
 }
 
+// A server that ended the session while it was idle (a restart, an administrator) has
+// already said so on the socket: reading what is there lets libpq see it before a statement
+// is sent in vain. It costs a poll of the socket, no round trip.
+void Database::noticeEndedSession() {
+    // The farewell is an error message and then the end of the stream: two readings.
+    for (int reading = 0; reading < 4 && PQstatus(conn_) == CONNECTION_OK && !PQisBusy(conn_); ++reading) {
+        pollfd socket{PQsocket(conn_), POLLIN, 0};
+        if (socket.fd < 0 || poll(&socket, 1, 0) <= 0 || !PQconsumeInput(conn_)) return;
+    }
+}
+
 PGconn* Database::readyConnection() {
     PGconn* conn = requireConnection();
+    noticeEndedSession();
     if (!connectionGone()) {
         transactionOpen_ = inTransaction();
         return conn;

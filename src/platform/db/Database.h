@@ -107,6 +107,7 @@ private:
     PGconn* readyConnection();
     bool connectionGone() const { return conn_ && PQstatus(conn_) != CONNECTION_OK; }
     void reconnect();
+    void noticeEndedSession();
     PgResult executeInSavepoint(const QString& sql, const std::vector<BoundValue>& values);
 
     QString aliasName_;

@@ -72,14 +72,14 @@ protected:
                           {QStringLiteral("DELETE FROM zorve.teste_conexao WHERE id = :OLD_id")}};
 };
 
-TEST_F(ConnectionTest, TheStatementThatMeetsTheLossFailsAndTheNextReconnectsOnceWithItsSettings) {
+// A session the server ended while it was idle (a restart) has said so on the socket: the
+// next statement reconnects first and runs, so the restart costs the user one message.
+TEST_F(ConnectionTest, ASessionEndedWhileIdleIsReconnectedBeforeTheNextStatementWithItsSettings) {
     const int pid = PQbackendPID(conn);
     db::Query lockTimeout(database, {QStringLiteral("SELECT current_setting('lock_timeout') AS espera")});
     lockTimeout.open();
     const QString optionBefore = lockTimeout.fieldByName(QStringLiteral("espera")).asString();
     TestDatabase::instance().endSession(conn);
-    lostBy([this] { exec(QStringLiteral("SELECT 1")); });
-    EXPECT_EQ(reconnects, 0);
 
     db::Query session(database, {QStringLiteral("SELECT current_user AS papel, session_user AS usuario,"),
                                  QStringLiteral(" current_setting('zorve.empresa_teste') AS empresa,"),
@@ -141,8 +141,10 @@ TEST_F(ConnectionTest, ATransactionTheConnectionTookWithItIsNeverCommitted) {
     }
 }
 
-// The pending changes of a dataset outlive a failed apply: once reconnected they are written.
+// The pending changes of a dataset outlive an apply that met the lost connection (the server
+// out of reach): once reconnected they are written.
 TEST_F(ConnectionTest, ChangesPendingWhenTheApplyMetTheLossAreWrittenByTheNextApply) {
+    const auto reopen = qScopeGuard([] { TestDatabase::instance().allowConnections(true); });
     rows.edit();
     rows.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("PRIMEIRO"));
     rows.post();
@@ -151,11 +153,13 @@ TEST_F(ConnectionTest, ChangesPendingWhenTheApplyMetTheLossAreWrittenByTheNextAp
     rows.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("QUATRO"));
     rows.post();
     TestDatabase::instance().endSession(conn);
+    TestDatabase::instance().allowConnections(false);
     lostBy([this] { rows.applyUpdates(); });
     EXPECT_FALSE(database.inTransaction());
     EXPECT_TRUE(rows.updatesPending());
     EXPECT_EQ(ids(), QStringLiteral("1,2"));
 
+    TestDatabase::instance().allowConnections(true);
     rows.applyUpdates();
     rows.commitUpdates();
     EXPECT_EQ(reconnects, 1);
