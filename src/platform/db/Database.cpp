@@ -7,13 +7,20 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace db {
 
 namespace {
 
 const char* const kStatementSavepoint = "zorve_statement";
+const char* const kReaderSavepoint = "zorve_read";
 const QString kConnectionFailure = QStringLiteral("08006");
+
+DatabaseError lostReading() {
+    return DatabaseError(QStringLiteral("A conexão caiu durante a leitura das linhas: as que faltavam não foram lidas."),
+                         kConnectionFailure);
+}
 
 DatabaseError lostTransaction() {
     return DatabaseError(QStringLiteral("A conexão caiu com uma transação aberta: nada do que ela fez foi gravado."),
@@ -104,6 +111,7 @@ void Database::attach(PGconn* hostConnection) {
 
 void Database::detach() {
     if (!attached()) return;
+    closeReader();
     conn_ = nullptr;
     transactionOpen_ = false;
 }
@@ -124,6 +132,7 @@ void Database::open() {
 
 void Database::close() {
     closeDatasets();
+    closeReader();
     if (conn_ && ownsConnection_) PQfinish(conn_);
     conn_ = nullptr;
     ownsConnection_ = false;
@@ -332,6 +341,143 @@ std::vector<Database::BatchResult> Database::executeBatch(const std::vector<Batc
         if (failure) throw *failure;
     }
     return done;
+}
+
+// ---- the reader ---------------------------------------------------------------------------
+
+QByteArray Database::newCursorName() { return "zorve_page_" + QByteArray::number(++lastCursor_); }
+
+bool Database::cursorOpen(const QByteArray& name) const {
+    return std::find(readerCursors_.begin(), readerCursors_.end(), name) != readerCursors_.end();
+}
+
+PGconn* Database::readyReader() {
+    requireConnection();
+    if (reader_ && PQstatus(reader_) != CONNECTION_OK) closeReader();
+    if (!reader_) openReader();
+    return reader_;
+}
+
+// The main connection's own parameters (user, password, session options) open the reader.
+void Database::openReader() {
+    PQconninfoOption* options = PQconninfo(conn_);
+    std::vector<const char*> keys, values;
+    for (const PQconninfoOption* o = options; o && o->keyword; ++o) {
+        if (!o->val || !*o->val) continue;
+        keys.push_back(o->keyword);
+        values.push_back(o->val);
+    }
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    PGconn* reader = PQconnectdbParams(keys.data(), values.data(), 0);
+    PQconninfoFree(options);
+    if (PQstatus(reader) != CONNECTION_OK) {
+        const QString message = QString::fromUtf8(PQerrorMessage(reader)).trimmed();
+        PQfinish(reader);
+        throw DatabaseError(message, QStringLiteral("08001"));
+    }
+    reader_ = reader;
+    if (!afterConnect) return;
+    // The after-connect steps run on the database's connection: for a moment, the reader.
+    PGconn* main = std::exchange(conn_, reader_);
+    const bool transactionOpen = std::exchange(transactionOpen_, false);
+    const auto restore = [&] {
+        conn_ = main;
+        transactionOpen_ = transactionOpen;
+    };
+    try {
+        afterConnect(*this);
+    } catch (...) {
+        restore();
+        closeReader();
+        throw;
+    }
+    restore();
+}
+
+void Database::closeReader() {
+    if (reader_) PQfinish(reader_);
+    reader_ = nullptr;
+    readerCursors_.clear();
+}
+
+// A failed statement must not take the other open cursors with it: while there are any it
+// runs behind a savepoint; otherwise a failure simply ends the reader's transaction.
+PgResult Database::runOnReader(const QString& sql, const std::vector<BoundValue>& values) {
+    PGconn* reader = reader_;
+    const bool guarded = !readerCursors_.empty();
+    const QString savepoint = QLatin1String(kReaderSavepoint);
+    try {
+        if (guarded) run(reader, QStringLiteral("SAVEPOINT %1").arg(savepoint), {});
+        PgResult result = run(reader, sql, values);
+        if (guarded) run(reader, QStringLiteral("RELEASE SAVEPOINT %1").arg(savepoint), {});
+        return result;
+    } catch (const DatabaseError& e) {
+        if (e.connectionLost() || PQstatus(reader) != CONNECTION_OK) {
+            closeReader();
+            throw;
+        }
+        if (PQtransactionStatus(reader) == PQTRANS_INERROR) {
+            const QByteArray undo = guarded ? QStringLiteral("ROLLBACK TO SAVEPOINT %1; RELEASE SAVEPOINT %1").arg(savepoint).toUtf8()
+                                            : QByteArray("ROLLBACK");
+            PQclear(PQexec(reader, undo.constData()));
+        }
+        throw;
+    }
+}
+
+PgResult Database::openCursor(const QByteArray& name, const QString& sql, const std::vector<BoundValue>& values, int rows) {
+    readyReader();
+    if (readerCursors_.empty()) runOnReader(QStringLiteral("BEGIN READ ONLY"));
+    runOnReader(QStringLiteral("DECLARE %1 NO SCROLL CURSOR FOR\n%2").arg(QString::fromLatin1(name), sql), values);
+    readerCursors_.push_back(name);
+    return fetchFromCursor(name, rows);
+}
+
+PgResult Database::fetchFromCursor(const QByteArray& name, int rows) {
+    if (!cursorOpen(name)) throw lostReading();
+    const QString sql = rows < 0 ? QStringLiteral("FETCH ALL FROM %1").arg(QString::fromLatin1(name))
+                                 : QStringLiteral("FETCH FORWARD %1 FROM %2").arg(rows).arg(QString::fromLatin1(name));
+    PgResult result;
+    try {
+        result = runOnReader(sql);
+    } catch (const DatabaseError& e) {
+        closeCursor(name);  // a cursor whose read failed cannot be read again
+        if (e.connectionLost()) throw lostReading();
+        throw;
+    }
+    if (rows < 0 || PQntuples(result.get()) < rows) closeCursor(name);
+    return result;
+}
+
+void Database::closeCursor(const QByteArray& name) {
+    const auto it = std::find(readerCursors_.begin(), readerCursors_.end(), name);
+    if (it == readerCursors_.end()) return;
+    readerCursors_.erase(it);
+    const QByteArray savepoint = kReaderSavepoint;
+    const bool last = readerCursors_.empty();
+    const QByteArray sql = last ? "CLOSE " + name + "; COMMIT"
+                                : "SAVEPOINT " + savepoint + "; CLOSE " + name + "; RELEASE SAVEPOINT " + savepoint;
+    PQclear(PQexec(reader_, sql.constData()));
+    if (PQstatus(reader_) != CONNECTION_OK) {
+        closeReader();
+        return;
+    }
+    if (PQtransactionStatus(reader_) != PQTRANS_INERROR) return;
+    const QByteArray undo = last ? QByteArray("ROLLBACK")
+                                 : "ROLLBACK TO SAVEPOINT " + savepoint + "; RELEASE SAVEPOINT " + savepoint;
+    PQclear(PQexec(reader_, undo.constData()));
+}
+
+void Database::sessionChanged() {
+    try {
+        for (Dataset* d : datasets_)
+            if (d->canFetchMore()) d->fetchAll();
+    } catch (...) {
+        closeReader();
+        throw;
+    }
+    closeReader();
 }
 
 QString Database::sessionOptions() {
