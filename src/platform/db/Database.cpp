@@ -61,6 +61,34 @@ PgResult run(PGconn* conn, const QString& sql, const std::vector<BoundValue>& va
     return adoptResult(r);
 }
 
+// Sends the statements in one round trip (pipeline mode) and returns their results in
+// order; the first that failed throws its error once every result has arrived.
+std::vector<PgResult> runPipelined(PGconn* conn, const std::vector<std::pair<QString, std::vector<BoundValue>>>& statements) {
+    if (!PQenterPipelineMode(conn)) checkResult(conn, nullptr);
+    bool sent = true;
+    for (const auto& [sql, values] : statements) {
+        const QByteArray text = sql.toUtf8();
+        const ParamArrays p(values);
+        sent = sent && PQsendQueryParams(conn, text.constData(), p.count(), p.oids.data(), p.data.data(), p.lengths.data(),
+                                         p.formats.data(), 0);
+    }
+    sent = sent && PQpipelineSync(conn);
+    std::vector<PgResult> results;
+    int nullsInARow = 0;  // two in a row only when the connection is gone
+    while (sent && nullsInARow < 2) {
+        PGresult* r = PQgetResult(conn);
+        if (!r) { ++nullsInARow; continue; }
+        nullsInARow = 0;
+        if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) { PQclear(r); break; }
+        results.push_back(adoptResult(r));
+    }
+    PQexitPipelineMode(conn);
+    if (!sent || results.size() != statements.size()) checkResult(conn, nullptr);
+    for (const PgResult& r : results)
+        if (PQresultStatus(r.get()) != PGRES_PIPELINE_ABORTED) throwIfFailed(conn, r.get());
+    return results;
+}
+
 }  // namespace
 
 void throwIfFailed(PGconn* conn, const PGresult* result) {
@@ -401,17 +429,20 @@ void Database::closeReader() {
     readerCursors_.clear();
 }
 
-// A failed statement must not take the other open cursors with it: while there are any it
-// runs behind a savepoint; otherwise a failure simply ends the reader's transaction.
-PgResult Database::runOnReader(const QString& sql, const std::vector<BoundValue>& values) {
+// The statements travel in one round trip. A failed one must not take the other open
+// cursors with it: while there are any they run behind a savepoint; otherwise a failure
+// simply ends the reader's transaction.
+PgResult Database::runOnReader(std::vector<std::pair<QString, std::vector<BoundValue>>> statements) {
     PGconn* reader = reader_;
     const bool guarded = !readerCursors_.empty();
     const QString savepoint = QLatin1String(kReaderSavepoint);
+    if (guarded) {
+        statements.insert(statements.begin(), {QStringLiteral("SAVEPOINT %1").arg(savepoint), {}});
+        statements.push_back({QStringLiteral("RELEASE SAVEPOINT %1").arg(savepoint), {}});
+    }
     try {
-        if (guarded) run(reader, QStringLiteral("SAVEPOINT %1").arg(savepoint), {});
-        PgResult result = run(reader, sql, values);
-        if (guarded) run(reader, QStringLiteral("RELEASE SAVEPOINT %1").arg(savepoint), {});
-        return result;
+        std::vector<PgResult> results = runPipelined(reader, statements);
+        return std::move(results[results.size() - (guarded ? 2 : 1)]);
     } catch (const DatabaseError& e) {
         if (e.connectionLost() || PQstatus(reader) != CONNECTION_OK) {
             closeReader();
@@ -428,19 +459,26 @@ PgResult Database::runOnReader(const QString& sql, const std::vector<BoundValue>
 
 PgResult Database::openCursor(const QByteArray& name, const QString& sql, const std::vector<BoundValue>& values, int rows) {
     readyReader();
-    if (readerCursors_.empty()) runOnReader(QStringLiteral("BEGIN READ ONLY"));
-    runOnReader(QStringLiteral("DECLARE %1 NO SCROLL CURSOR FOR\n%2").arg(QString::fromLatin1(name), sql), values);
+    std::vector<std::pair<QString, std::vector<BoundValue>>> statements;
+    if (readerCursors_.empty()) statements.push_back({QStringLiteral("BEGIN READ ONLY"), {}});
+    statements.push_back({QStringLiteral("DECLARE %1 NO SCROLL CURSOR FOR\n%2").arg(QString::fromLatin1(name), sql), values});
+    statements.push_back({fetchSql(name, rows), {}});
+    PgResult result = runOnReader(std::move(statements));
     readerCursors_.push_back(name);
-    return fetchFromCursor(name, rows);
+    if (rows < 0 || PQntuples(result.get()) < rows) closeCursor(name);
+    return result;
+}
+
+QString Database::fetchSql(const QByteArray& name, int rows) {
+    return rows < 0 ? QStringLiteral("FETCH ALL FROM %1").arg(QString::fromLatin1(name))
+                    : QStringLiteral("FETCH FORWARD %1 FROM %2").arg(rows).arg(QString::fromLatin1(name));
 }
 
 PgResult Database::fetchFromCursor(const QByteArray& name, int rows) {
     if (!cursorOpen(name)) throw lostReading();
-    const QString sql = rows < 0 ? QStringLiteral("FETCH ALL FROM %1").arg(QString::fromLatin1(name))
-                                 : QStringLiteral("FETCH FORWARD %1 FROM %2").arg(rows).arg(QString::fromLatin1(name));
     PgResult result;
     try {
-        result = runOnReader(sql);
+        result = runOnReader({{fetchSql(name, rows), {}}});
     } catch (const DatabaseError& e) {
         closeCursor(name);  // a cursor whose read failed cannot be read again
         if (e.connectionLost()) throw lostReading();

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace db {
@@ -135,7 +136,8 @@ private:
     PGconn* readyReader();
     void openReader();
     void closeReader();
-    PgResult runOnReader(const QString& sql, const std::vector<BoundValue>& values = {});
+    PgResult runOnReader(std::vector<std::pair<QString, std::vector<BoundValue>>> statements);
+    static QString fetchSql(const QByteArray& name, int rows);
 
     QString aliasName_;
     QStringList params_;
