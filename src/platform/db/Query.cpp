@@ -35,6 +35,10 @@ Query::Query(Database& database, const QStringList& sql, const QString& name)
     if (!sql.isEmpty()) sql_.setLines(sql);
 }
 
+Query::~Query() {
+    if (canFetchMore()) stopFetching();
+}
+
 void Query::sqlChanged() {
     close();
     scanned_ = false;

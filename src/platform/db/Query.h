@@ -41,6 +41,8 @@ private:
 class Query : public Dataset {
 public:
     explicit Query(Database& database, const QStringList& sql = {}, const QString& name = {});
+    // A result still being read in pages is given up.
+    ~Query() override;
 
     SqlLines& sql() { return sql_; }
     const SqlLines& sql() const { return sql_; }

@@ -190,6 +190,24 @@ TEST_F(PagedFetchTest, DatasetsReadInPagesAtTheSameTimeKeepTheirOwnRows) {
     EXPECT_EQ(id(backwards), 1);
 }
 
+// The reader's transaction ends with its last cursor, however the dataset went: it holds
+// no snapshot longer than a result is being read.
+TEST_F(PagedFetchTest, TheReadersTransactionEndsWhenNoResultIsBeingRead) {
+    const auto readerIdle = [this] { return PQtransactionStatus(database.readerConnection()) == PQTRANS_IDLE; };
+    rows.open();
+    {
+        db::Query other(database, {QStringLiteral("SELECT id FROM zorve.teste_pagina")});
+        other.setFetchInPages(true);
+        other.open();
+        rows.close();
+        EXPECT_FALSE(readerIdle());
+    }  // destroyed partly read
+    EXPECT_TRUE(readerIdle());
+    rows.open();
+    rows.last();  // read to the end
+    EXPECT_TRUE(readerIdle());
+}
+
 TEST_F(PagedFetchTest, ATransactionOfAnotherDatasetDoesNotDisturbAPartlyReadOne) {
     rows.open();
     db::Query writer(database, {QStringLiteral("INSERT INTO zorve.teste_pagina (id, nome) VALUES (5000, 'Na transacao')")});
