@@ -3,16 +3,31 @@
 // the dataset's. A full repaint of the grid costs a few milliseconds here, so the walk lets
 // the view paint every so many rows, as the event loop would between frames; painting every
 // row would measure the painter, not the grid.
+//
+// And a grid over a query of 1,000,000 committed and analysed rows on the local database,
+// read in pages: from open() until the grid has painted its first page, beside the raw time
+// to the first rows of the same query (a plain cursor begun, declared and fetched in one
+// round trip), target <= 2x; and the process's peak memory, target < 100 MB. Without the
+// local database that part is left out.
+#include "platform/db/Database.h"
 #include "platform/db/MemTable.h"
+#include "platform/db/Query.h"
 #include "platform/widgets/DBGrid.h"
+
+#include "Median.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDate>
+#include <QElapsedTimer>
+#include <QEvent>
+
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <malloc.h>
+#include <vector>
 
 namespace {
 
@@ -112,6 +127,149 @@ void printMemory() {
                 double(tableBytes + gridBytes) / double(tableBytes));
 }
 
+// ---- a grid over a large query read in pages ------------------------------------------------
+
+constexpr int kQueryRows = 1000000;
+const char* const kSelect = "SELECT id, nome, peso, abate, ativo FROM public.bench_grid_rows";
+
+void exec(PGconn* conn, const char* sql) {
+    PGresult* r = PQexec(conn, sql);
+    const ExecStatusType status = PQresultStatus(r);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) std::fprintf(stderr, "%s: %s", sql, PQerrorMessage(conn));
+    PQclear(r);
+}
+
+// The local cluster's administrator builds the rows (the bench user creates only temporary
+// tables, which the grid's reader connection would not see), as make bench vacuums.
+PGconn* adminConnection() {
+    const QByteArray user = qgetenv("PGLOCAL_SUPERUSER"), password = qgetenv("PGLOCAL_SUPERUSER_PASSWORD");
+    const char* keys[] = {"user", "password", nullptr};
+    const char* values[] = {user.constData(), password.constData(), nullptr};
+    return PQconnectdbParams(keys, values, 1);
+}
+
+bool createQueryRows() {
+    PGconn* admin = adminConnection();
+    const bool up = PQstatus(admin) == CONNECTION_OK;
+    if (up) {
+        exec(admin, "DROP TABLE IF EXISTS public.bench_grid_rows");
+        exec(admin, "CREATE TABLE public.bench_grid_rows (id int, nome varchar(40), peso numeric(15,2), abate date, ativo int)");
+        const QByteArray insert = QStringLiteral("INSERT INTO public.bench_grid_rows SELECT g, 'Animal ' || g, g * 3.01,"
+                                                 " date '2024-01-01' + g % 365, g % 2 FROM generate_series(1, %1) g")
+                                      .arg(kQueryRows).toUtf8();
+        exec(admin, insert.constData());
+        exec(admin, "GRANT SELECT ON public.bench_grid_rows TO PUBLIC");
+        exec(admin, "ANALYZE public.bench_grid_rows");
+    }
+    PQfinish(admin);
+    return up;
+}
+
+void dropQueryRows() {
+    PGconn* admin = adminConnection();
+    exec(admin, "DROP TABLE IF EXISTS public.bench_grid_rows");
+    PQfinish(admin);
+}
+
+// Sends the statements in one round trip (pipeline mode); the rows the first one that
+// returns rows gave (null when none did).
+PGresult* pipelinedRows(PGconn* conn, const std::vector<QByteArray>& statements) {
+    PQenterPipelineMode(conn);
+    for (const QByteArray& sql : statements) PQsendQueryParams(conn, sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+    PQpipelineSync(conn);
+    PGresult* rows = nullptr;
+    for (int nullsInARow = 0; nullsInARow < 2;) {
+        PGresult* r = PQgetResult(conn);
+        if (!r) { ++nullsInARow; continue; }
+        nullsInARow = 0;
+        const ExecStatusType status = PQresultStatus(r);
+        if (status == PGRES_PIPELINE_SYNC) { PQclear(r); break; }
+        if (status == PGRES_TUPLES_OK && !rows) rows = r;
+        else PQclear(r);
+    }
+    PQexitPipelineMode(conn);
+    return rows;
+}
+
+PGconn* benchConnection() {
+    static PGconn* conn = db::Database::connect({}, {}, {});
+    return conn;
+}
+
+std::vector<double> rawFirstRows, gridFirstPage, gridOpen;
+
+void BM_RawFirstRows(benchmark::State& state) {
+    PGconn* conn = benchConnection();
+    const std::vector<QByteArray> open = {"BEGIN READ ONLY", QByteArray("DECLARE bench_first NO SCROLL CURSOR FOR ") + kSelect,
+                                          "FETCH FORWARD " + QByteArray::number(db::Dataset::kPageRows) + " FROM bench_first"};
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        PGresult* r = pipelinedRows(conn, open);
+        long long bytes = 0;
+        for (int row = 0; row < PQntuples(r); ++row)
+            for (int column = 0; column < PQnfields(r); ++column) bytes += PQgetlength(r, row, column) + *PQgetvalue(r, row, column);
+        benchmark::DoNotOptimize(bytes);
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        if (PQntuples(r) != db::Dataset::kPageRows) state.SkipWithError("the cursor gave no page");
+        PQclear(r);
+        exec(conn, "CLOSE bench_first; COMMIT");
+        rawFirstRows.push_back(seconds);
+        state.SetIterationTime(seconds);
+    }
+}
+
+// Notes when the grid's viewport has finished a paint.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* viewport) : viewport_(viewport) { viewport->installEventFilter(this); }
+    bool painted = false;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == viewport_ && event->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+
+private:
+    QWidget* viewport_;
+};
+
+// From open() until the grid, already on screen, has painted the first page; and until
+// open() returned, the first page held and the grid's model told (the part the raw side does).
+void BM_GridFirstPage(benchmark::State& state) {
+    db::Database database;
+    database.attach(benchConnection());
+    db::Query rows(database, {QString::fromLatin1(kSelect)});
+    rows.setFetchInPages(true);
+    db::DataSource source(&rows);
+    DBGrid grid;
+    grid.setDataSource(&source);
+    grid.resize(640, 480);
+    grid.show();
+    QApplication::processEvents();
+    PaintWatch watch(grid.viewport());
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        watch.painted = false;
+        rows.open();
+        gridOpen.push_back(clock.nsecsElapsed() / 1e9);
+        while (!watch.painted) QApplication::processEvents();
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        if (grid.model()->rowCount() != db::Dataset::kPageRows) state.SkipWithError("the grid does not show the first page");
+        rows.close();
+        QApplication::processEvents();
+        gridFirstPage.push_back(seconds);
+        state.SetIterationTime(seconds);
+    }
+    database.detach();
+}
+
+long peakRssKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
 // Prints the walk painted 100 times beside its target after the runs.
 class WalkReporter : public benchmark::ConsoleReporter {
 public:
@@ -137,8 +295,22 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    const bool database = createQueryRows();
+    if (database) {
+        benchmark::RegisterBenchmark("BM_RawFirstRows", BM_RawFirstRows)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+        benchmark::RegisterBenchmark("BM_GridFirstPage", BM_GridFirstPage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+    }
     WalkReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (database && !gridFirstPage.empty()) {
+        const double raw = median(rawFirstRows), open = median(gridOpen), grid = median(gridFirstPage);
+        std::printf("%d rows read in pages, medians: raw time to the first %d rows %.2f ms; open() of the grid's query %.2f ms,"
+                    " ratio %.2f (target <= 2); grid first page painted %.2f ms (its paint %.2f ms); peak RSS of the whole process (the"
+                    " 100,000-row memory table included) %.1f MB (target < 100 MB)\n",
+                    kQueryRows, db::Dataset::kPageRows, raw * 1e3, open * 1e3, open / raw, grid * 1e3, (grid - open) * 1e3,
+                    peakRssKb() / 1024.0);
+    }
+    if (database) dropQueryRows();
     printMemory();
     return 0;
 }

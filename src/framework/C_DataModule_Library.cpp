@@ -61,4 +61,5 @@ void TDataModule_Library::Database1AfterReconnect(db::Database&) {
 void TDataModule_Library::SetEmpresa(double codigo_empresa) {
     runSetEmpresa(Database1, codigo_empresa);
     empresa_ = codigo_empresa;
+    Database1.sessionChanged();
 }

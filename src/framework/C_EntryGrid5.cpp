@@ -79,6 +79,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     MainTable.setUpdateObject(&UPD_MainTable);
+    MainTable.setFetchInPages(true);
     MainTable.afterOpen = [this](db::Dataset&) { MainTableAfterOpen(); };
     MainTable.afterPost = [this](db::Dataset&) { MainTableAfterPost(); };
     MainTable.afterDelete = [this](db::Dataset&) { MainTableAfterDelete(); };

@@ -92,6 +92,7 @@ TF_PesquisaBase::TF_PesquisaBase(QWidget* parent, const QString& botaoPesquisa) 
 db::Query& TF_PesquisaBase::Query() {
     if (!query_) {
         query_ = std::make_unique<db::Query>(Data_Base(), QStringList(), QStringLiteral("Query"));
+        query_->setFetchInPages(true);  // the first rows show before a large result is read
         DataSource1.setDataset(query_.get());
     }
     return *query_;
@@ -293,7 +294,8 @@ void TF_PesquisaOperador::ordenaPorTitulo(const GridColumn& coluna) {
 void TF_PesquisaOperador::aceitaRegistroUnico() {
     db::Query& q = Query();
     if (q.isEmpty()) return;
-    if (q.recordCount() == 1) B_OK->click();
+    // Counted among the rows read so far: a large result is not read whole to learn it has more than one.
+    if (q.fetchedCount() == 1 && !q.canFetchMore()) B_OK->click();
     else q.first();
 }
 

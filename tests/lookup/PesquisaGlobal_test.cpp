@@ -311,6 +311,27 @@ TEST_F(PesquisaTest, SearchWithOneMatchAcceptsItTwoKeepTheFirstNoneKeepsTheDialo
     EXPECT_TRUE(conduz.mostrou());
 }
 
+// A large result shows its first page without being read whole, and a search that leaves
+// one row still accepts it, wherever it was in the result.
+TEST_F(PesquisaTest, ALargeResultShowsItsFirstPageAndOneMatchStillAccepts) {
+    const QString grande = QStringLiteral("SELECT n AS codigo, 'Animal ' || n AS nome, 'Cidade' AS cidade FROM generate_series(1, 1000) n");
+    TF_PesquisaGlobal5 dialogo;
+    Conduz conduz([&](QDialog& d) {
+        const db::Query& q = dialogo.Query();
+        EXPECT_EQ(q.fetchedCount(), db::Dataset::kPageRows);
+        EXPECT_TRUE(q.canFetchMore());
+        EXPECT_EQ(dialogo.DBGrid1->model()->rowCount(), db::Dataset::kPageRows);
+        pesquisa(dialogo.Word_Search, QStringLiteral("Animal 1"));  // 1, 10-19, 100-199 and 1000: more than a page
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(q.fetchedCount(), db::Dataset::kPageRows);
+        pesquisa(dialogo.Word_Search, QStringLiteral("Animal 777"));
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(db::displayText(dialogo.Open(grande, 1, 2, 3, pgWordSearch)), QStringLiteral("777"));
+    EXPECT_TRUE(conduz.mostrou());
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
 // ---- state kept between uses, keyboard, columns ------------------------------------------------
 
 TEST_F(PesquisaTest, ReusedDialogKeepsItsSearchChoicesButOpensWithEveryRow) {

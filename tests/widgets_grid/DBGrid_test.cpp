@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -275,6 +276,37 @@ TEST_F(GridTest, SelectingARowMovesTheDatasetAndTheReverse) {
     QTest::keyClick(w.grid, Qt::Key_Up);
     EXPECT_EQ(animals.recNo(), 4);
     EXPECT_EQ(w.current().x(), 3);
+}
+
+// A result read in pages shows its first page; scrolling to the end, or the dataset moving
+// past the rows read, adds the next one without moving the view back.
+TEST_F(GridTest, AResultReadInPagesGrowsAsTheUserScrolls) {
+    db::Query many(database, {QStringLiteral("SELECT n AS id, 'Animal ' || n AS nome FROM generate_series(1, 350) n")});
+    many.setFetchInPages(true);
+    many.open();
+    db::DataSource manySource(&many);
+    GridWindow g;
+    g.grid->setDataSource(&manySource);
+    g.show();
+    QAbstractItemModel* model = g.grid->model();
+    EXPECT_EQ(model->rowCount(), db::Dataset::kPageRows);
+    EXPECT_EQ(g.text(db::Dataset::kPageRows - 1, QStringLiteral("nome")), QStringLiteral("Animal 100"));
+
+    QScrollBar* bar = g.grid->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    EXPECT_EQ(model->rowCount(), 2 * db::Dataset::kPageRows);
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_EQ(g.text(150, QStringLiteral("nome")), QStringLiteral("Animal 151"));
+
+    many.setRecNo(2 * db::Dataset::kPageRows);
+    many.next();  // past the rows read: the dataset reads the next page and the grid follows
+    EXPECT_EQ(model->rowCount(), 3 * db::Dataset::kPageRows);
+    EXPECT_EQ(g.current().x(), 2 * db::Dataset::kPageRows);
+
+    EXPECT_EQ(many.recordCount(), 350);  // the whole result read by the dataset reaches the grid
+    EXPECT_EQ(model->rowCount(), 350);
+    EXPECT_FALSE(model->canFetchMore({}));
 }
 
 TEST_F(GridTest, TitleClickSignalsTheColumn) {

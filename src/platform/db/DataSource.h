@@ -22,6 +22,9 @@ signals:
     void dataChanged(int row, const db::Field* field);
     void scrolled(int row);
     void layoutChanged();
+    // Rows of a result read in pages were added at `first`, after every row held before;
+    // nothing else changed.
+    void rowsFetched(int first, int count);
     // Before a post: bound controls write what the user typed into their fields and call
     // refuseUpdate() when the field does not take it.
     void updateRecord();
@@ -34,6 +37,7 @@ private:
     void datasetDataChanged(int row, const Field* field) override { emit dataChanged(row, field); }
     void datasetScrolled(int row) override { emit scrolled(row); }
     void datasetLayoutChanged() override { emit layoutChanged(); }
+    void datasetRowsFetched(int first, int count) override { emit rowsFetched(first, count); }
     void datasetUpdateRecord() override;
 
     Dataset* dataset_ = nullptr;

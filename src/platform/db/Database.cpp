@@ -9,13 +9,20 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace db {
 
 namespace {
 
 const char* const kStatementSavepoint = "zorve_statement";
+const char* const kReaderSavepoint = "zorve_read";
 const QString kConnectionFailure = QStringLiteral("08006");
+
+DatabaseError lostReading() {
+    return DatabaseError(QStringLiteral("A conexão caiu durante a leitura das linhas: as que faltavam não foram lidas."),
+                         kConnectionFailure);
+}
 
 DatabaseError lostTransaction() {
     return DatabaseError(QStringLiteral("A conexão caiu com uma transação aberta: nada do que ela fez foi gravado."),
@@ -54,6 +61,34 @@ PgResult run(PGconn* conn, const QString& sql, const std::vector<BoundValue>& va
                                p.formats.data(), 0);
     checkResult(conn, r);
     return adoptResult(r);
+}
+
+// Sends the statements in one round trip (pipeline mode) and returns their results in
+// order; the first that failed throws its error once every result has arrived.
+std::vector<PgResult> runPipelined(PGconn* conn, const std::vector<std::pair<QString, std::vector<BoundValue>>>& statements) {
+    if (!PQenterPipelineMode(conn)) checkResult(conn, nullptr);
+    bool sent = true;
+    for (const auto& [sql, values] : statements) {
+        const QByteArray text = sql.toUtf8();
+        const ParamArrays p(values);
+        sent = sent && PQsendQueryParams(conn, text.constData(), p.count(), p.oids.data(), p.data.data(), p.lengths.data(),
+                                         p.formats.data(), 0);
+    }
+    sent = sent && PQpipelineSync(conn);
+    std::vector<PgResult> results;
+    int nullsInARow = 0;  // two in a row only when the connection is gone
+    while (sent && nullsInARow < 2) {
+        PGresult* r = PQgetResult(conn);
+        if (!r) { ++nullsInARow; continue; }
+        nullsInARow = 0;
+        if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) { PQclear(r); break; }
+        results.push_back(adoptResult(r));
+    }
+    PQexitPipelineMode(conn);
+    if (!sent || results.size() != statements.size()) checkResult(conn, nullptr);
+    for (const PgResult& r : results)
+        if (PQresultStatus(r.get()) != PGRES_PIPELINE_ABORTED) throwIfFailed(conn, r.get());
+    return results;
 }
 
 }  // namespace
@@ -106,6 +141,7 @@ void Database::attach(PGconn* hostConnection) {
 
 void Database::detach() {
     if (!attached()) return;
+    closeReader();
     conn_ = nullptr;
     transactionOpen_ = false;
 }
@@ -126,6 +162,7 @@ void Database::open() {
 
 void Database::close() {
     closeDatasets();
+    closeReader();
     if (conn_ && ownsConnection_) PQfinish(conn_);
     conn_ = nullptr;
     ownsConnection_ = false;
@@ -346,6 +383,153 @@ std::vector<Database::BatchResult> Database::executeBatch(const std::vector<Batc
         if (failure) throw *failure;
     }
     return done;
+}
+
+// ---- the reader ---------------------------------------------------------------------------
+
+QByteArray Database::newCursorName() { return "zorve_page_" + QByteArray::number(++lastCursor_); }
+
+bool Database::cursorOpen(const QByteArray& name) const {
+    return std::find(readerCursors_.begin(), readerCursors_.end(), name) != readerCursors_.end();
+}
+
+PGconn* Database::readyReader() {
+    requireConnection();
+    if (reader_ && PQstatus(reader_) != CONNECTION_OK) closeReader();
+    if (!reader_) openReader();
+    return reader_;
+}
+
+// The main connection's own parameters (user, password, session options) open the reader.
+void Database::openReader() {
+    PQconninfoOption* options = PQconninfo(conn_);
+    std::vector<const char*> keys, values;
+    for (const PQconninfoOption* o = options; o && o->keyword; ++o) {
+        if (!o->val || !*o->val) continue;
+        keys.push_back(o->keyword);
+        values.push_back(o->val);
+    }
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    PGconn* reader = PQconnectdbParams(keys.data(), values.data(), 0);
+    PQconninfoFree(options);
+    if (PQstatus(reader) != CONNECTION_OK) {
+        const QString message = QString::fromUtf8(PQerrorMessage(reader)).trimmed();
+        PQfinish(reader);
+        throw DatabaseError(message, QStringLiteral("08001"));
+    }
+    reader_ = reader;
+    if (!afterConnect) return;
+    // The after-connect steps run on the database's connection: for a moment, the reader.
+    PGconn* main = std::exchange(conn_, reader_);
+    const bool transactionOpen = std::exchange(transactionOpen_, false);
+    const auto restore = [&] {
+        conn_ = main;
+        transactionOpen_ = transactionOpen;
+    };
+    try {
+        afterConnect(*this);
+    } catch (...) {
+        restore();
+        closeReader();
+        throw;
+    }
+    restore();
+}
+
+void Database::closeReader() {
+    if (reader_) PQfinish(reader_);
+    reader_ = nullptr;
+    readerCursors_.clear();
+}
+
+// The statements travel in one round trip. A failed one must not take the other open
+// cursors with it: while there are any they run behind a savepoint; otherwise a failure
+// simply ends the reader's transaction.
+PgResult Database::runOnReader(std::vector<std::pair<QString, std::vector<BoundValue>>> statements) {
+    PGconn* reader = reader_;
+    const bool guarded = !readerCursors_.empty();
+    const QString savepoint = QLatin1String(kReaderSavepoint);
+    if (guarded) {
+        statements.insert(statements.begin(), {QStringLiteral("SAVEPOINT %1").arg(savepoint), {}});
+        statements.push_back({QStringLiteral("RELEASE SAVEPOINT %1").arg(savepoint), {}});
+    }
+    try {
+        std::vector<PgResult> results = runPipelined(reader, statements);
+        return std::move(results[results.size() - (guarded ? 2 : 1)]);
+    } catch (const DatabaseError& e) {
+        if (e.connectionLost() || PQstatus(reader) != CONNECTION_OK) {
+            closeReader();
+            throw;
+        }
+        if (PQtransactionStatus(reader) == PQTRANS_INERROR) {
+            const QByteArray undo = guarded ? QStringLiteral("ROLLBACK TO SAVEPOINT %1; RELEASE SAVEPOINT %1").arg(savepoint).toUtf8()
+                                            : QByteArray("ROLLBACK");
+            PQclear(PQexec(reader, undo.constData()));
+        }
+        throw;
+    }
+}
+
+PgResult Database::openCursor(const QByteArray& name, const QString& sql, const std::vector<BoundValue>& values, int rows) {
+    readyReader();
+    std::vector<std::pair<QString, std::vector<BoundValue>>> statements;
+    if (readerCursors_.empty()) statements.push_back({QStringLiteral("BEGIN READ ONLY"), {}});
+    statements.push_back({QStringLiteral("DECLARE %1 NO SCROLL CURSOR FOR\n%2").arg(QString::fromLatin1(name), sql), values});
+    statements.push_back({fetchSql(name, rows), {}});
+    PgResult result = runOnReader(std::move(statements));
+    readerCursors_.push_back(name);
+    if (rows < 0 || PQntuples(result.get()) < rows) closeCursor(name);
+    return result;
+}
+
+QString Database::fetchSql(const QByteArray& name, int rows) {
+    return rows < 0 ? QStringLiteral("FETCH ALL FROM %1").arg(QString::fromLatin1(name))
+                    : QStringLiteral("FETCH FORWARD %1 FROM %2").arg(rows).arg(QString::fromLatin1(name));
+}
+
+PgResult Database::fetchFromCursor(const QByteArray& name, int rows) {
+    if (!cursorOpen(name)) throw lostReading();
+    PgResult result;
+    try {
+        result = runOnReader({{fetchSql(name, rows), {}}});
+    } catch (const DatabaseError& e) {
+        closeCursor(name);  // a cursor whose read failed cannot be read again
+        if (e.connectionLost()) throw lostReading();
+        throw;
+    }
+    if (rows < 0 || PQntuples(result.get()) < rows) closeCursor(name);
+    return result;
+}
+
+void Database::closeCursor(const QByteArray& name) {
+    const auto it = std::find(readerCursors_.begin(), readerCursors_.end(), name);
+    if (it == readerCursors_.end()) return;
+    readerCursors_.erase(it);
+    const QByteArray savepoint = kReaderSavepoint;
+    const bool last = readerCursors_.empty();
+    const QByteArray sql = last ? "CLOSE " + name + "; COMMIT"
+                                : "SAVEPOINT " + savepoint + "; CLOSE " + name + "; RELEASE SAVEPOINT " + savepoint;
+    PQclear(PQexec(reader_, sql.constData()));
+    if (PQstatus(reader_) != CONNECTION_OK) {
+        closeReader();
+        return;
+    }
+    if (PQtransactionStatus(reader_) != PQTRANS_INERROR) return;
+    const QByteArray undo = last ? QByteArray("ROLLBACK")
+                                 : "ROLLBACK TO SAVEPOINT " + savepoint + "; RELEASE SAVEPOINT " + savepoint;
+    PQclear(PQexec(reader_, undo.constData()));
+}
+
+void Database::sessionChanged() {
+    try {
+        for (Dataset* d : datasets_)
+            if (d->canFetchMore()) d->fetchAll();
+    } catch (...) {
+        closeReader();
+        throw;
+    }
+    closeReader();
 }
 
 QString Database::sessionOptions() {

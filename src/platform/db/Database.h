@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace db {
@@ -90,6 +91,30 @@ public:
 
     void closeDatasets();
 
+    // Results read in pages come through a second connection, the reader: the main one is
+    // shared by every window, so no result can stay pending on it. The reader is opened at
+    // its first use from the main connection's parameters (same user, same session
+    // settings) and runs the after-connect steps too. Its cursors live in one read-only
+    // transaction, committed when the last one closes; it sees only committed rows, so a
+    // query inside the main connection's transaction must not be read through it.
+    //
+    // Opens a cursor over `sql` and returns its first `rows` rows; the cursor closes itself
+    // once a read returns fewer rows than asked for.
+    PgResult openCursor(const QByteArray& name, const QString& sql, const std::vector<BoundValue>& values, int rows);
+    // The next `rows` rows of an open cursor; all of them when `rows` is negative. A
+    // cursor the reader lost (its connection fell) fails as a lost connection.
+    PgResult fetchFromCursor(const QByteArray& name, int rows);
+    // Never throws: a cursor that cannot be closed went with its connection.
+    void closeCursor(const QByteArray& name);
+    bool cursorOpen(const QByteArray& name) const;
+    // A name no other cursor of this database has.
+    QByteArray newCursorName();
+    // The session changed on the main connection (e.g. the company): the reader starts
+    // again with the after-connect steps at its next use; datasets it is reading are read
+    // whole first, so their results stay as they began.
+    void sessionChanged();
+    PGconn* readerConnection() const { return reader_; }
+
     // The session settings every connection gets: search path, time zone, lock time-out.
     static QString sessionOptions();
     // libpq connection keywords and values for "host:port/dbname", a user and a password.
@@ -109,6 +134,11 @@ private:
     void reconnect();
     void noticeEndedSession();
     PgResult executeInSavepoint(const QString& sql, const std::vector<BoundValue>& values);
+    PGconn* readyReader();
+    void openReader();
+    void closeReader();
+    PgResult runOnReader(std::vector<std::pair<QString, std::vector<BoundValue>>> statements);
+    static QString fetchSql(const QByteArray& name, int rows);
 
     QString aliasName_;
     QStringList params_;
@@ -117,6 +147,9 @@ private:
     // Whether a transaction was open when the connection was last seen working.
     bool transactionOpen_ = false;
     std::vector<Dataset*> datasets_;
+    PGconn* reader_ = nullptr;
+    std::vector<QByteArray> readerCursors_;  // open on the reader, in its one transaction
+    quint64 lastCursor_ = 0;
 };
 
 // Throws DatabaseError for a failed result (or a missing one, with the connection's message).

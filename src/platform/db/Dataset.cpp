@@ -52,17 +52,14 @@ void Dataset::open() {
     if (active()) return;
     if (beforeOpen) beforeOpen(*this);
     std::vector<Column> columns;
+    rowsPending_ = false;
     PgResult result = fetch(columns);
     bindFields(columns);
-    result_ = std::move(result);
+    pages_.clear();
+    sourceRows_ = 0;
     rows_.clear();
     deleted_.clear();
-    const int count = result_ ? PQntuples(result_.get()) : 0;
-    rows_.resize(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        rows_[static_cast<size_t>(i)].id = newBookmark();
-        rows_[static_cast<size_t>(i)].source = i;
-    }
+    appendPage(std::move(result));
     current_ = 0;
     bof_ = true;
     eof_ = isEmpty();
@@ -75,7 +72,10 @@ void Dataset::open() {
 void Dataset::close() {
     if (!active()) return;
     if (beforeClose) beforeClose(*this);
-    result_.reset();
+    if (rowsPending_) stopFetching();
+    rowsPending_ = false;
+    pages_.clear();
+    sourceRows_ = 0;
     rows_.clear();
     deleted_.clear();
     editBuffer_.clear();
@@ -85,6 +85,61 @@ void Dataset::close() {
     notifyLayout();
     notifyState();
     if (afterClose) afterClose(*this);
+}
+
+int Dataset::appendPage(PgResult result) {
+    const int count = result ? PQntuples(result.get()) : 0;
+    if (count == 0) return 0;
+    const int first = sourceRows_;
+    pages_.push_back({first, std::move(result)});
+    sourceRows_ += count;
+    rows_.reserve(rows_.size() + static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        Row& row = rows_.emplace_back();
+        row.id = newBookmark();
+        row.source = first + i;
+    }
+    return count;
+}
+
+std::pair<PGresult*, int> Dataset::sourceRow(int source) const {
+    if (pages_.size() == 1) return {pages_.front().result.get(), source};
+    auto page = std::upper_bound(pages_.begin(), pages_.end(), source,
+                                 [](int s, const Page& p) { return s < p.first; });
+    if (page == pages_.begin()) return {nullptr, 0};
+    --page;
+    return {page->result.get(), source - page->first};
+}
+
+PgResult Dataset::fetchNext(int) {
+    setRowsPending(false);
+    return {};
+}
+
+bool Dataset::fetchMore(int rows) {
+    if (!rowsPending_) return false;
+    PgResult result;
+    try {
+        result = fetchNext(rows);
+    } catch (...) {
+        rowsPending_ = false;
+        throw;
+    }
+    const int first = fetchedCount();
+    const int count = appendPage(std::move(result));
+    if (count > 0) notifyRowsFetched(first, count);
+    return count > 0;
+}
+
+// Reading the rest changes what the dataset holds, not what it is.
+int Dataset::recordCount() const {
+    if (rowsPending_) const_cast<Dataset*>(this)->fetchAll();
+    return fetchedCount();
+}
+
+bool Dataset::fetchUpTo(int row) {
+    while (row >= fetchedCount() && fetchMore(std::max(kPageRows, row + 1 - fetchedCount()))) {}
+    return row < fetchedCount();
 }
 
 // Keeps the Field objects of columns that are still there, so their display settings
@@ -134,11 +189,10 @@ QVariant Dataset::rowValue(const Row& row, int column) const {
 QVariant Dataset::rowOldValue(const Row& row, int column) const {
     if (row.status == UpdateStatus::Inserted) return {};
     if (row.old) return row.old->value(column);
-    if (row.source < 0 || !result_ || column < 0 || column >= static_cast<int>(columnTypes_.size())) return {};
-    PGresult* r = result_.get();
-    if (PQgetisnull(r, row.source, column)) return {};
-    return valueFromText(columnTypes_[static_cast<size_t>(column)], PQgetvalue(r, row.source, column),
-                         PQgetlength(r, row.source, column));
+    if (row.source < 0 || column < 0 || column >= static_cast<int>(columnTypes_.size())) return {};
+    const auto [r, at] = sourceRow(row.source);
+    if (!r || PQgetisnull(r, at, column)) return {};
+    return valueFromText(columnTypes_[static_cast<size_t>(column)], PQgetvalue(r, at, column), PQgetlength(r, at, column));
 }
 
 QVariant Dataset::currentValue(int column) const {
@@ -154,7 +208,7 @@ QVariant Dataset::currentOldValue(int column) const {
 
 QVariant Dataset::valueAt(int row, int column) const {
     if (row == current_ && isEditing()) return editBuffer_.value(column);
-    if (row < 0 || row >= recordCount()) return {};
+    if (row < 0 || row >= fetchedCount()) return {};
     return rowValue(rows_[static_cast<size_t>(row)], column);
 }
 
@@ -172,9 +226,10 @@ bool Dataset::fieldModified(int column) const {
 }
 
 QByteArray Dataset::rowVersion(const Row& row) const {
-    if (!row.version.isEmpty() || row.source < 0 || !result_ || versionColumn_ < 0) return row.version;
-    PGresult* r = result_.get();
-    return QByteArray(PQgetvalue(r, row.source, versionColumn_), PQgetlength(r, row.source, versionColumn_));
+    if (!row.version.isEmpty() || row.source < 0 || versionColumn_ < 0) return row.version;
+    const auto [r, at] = sourceRow(row.source);
+    if (!r) return row.version;
+    return QByteArray(PQgetvalue(r, at, versionColumn_), PQgetlength(r, at, versionColumn_));
 }
 
 void Dataset::replaceCurrentRow(const QVariantList& values, const QByteArray& version) {
@@ -188,8 +243,9 @@ void Dataset::replaceCurrentRow(const QVariantList& values, const QByteArray& ve
 }
 
 void Dataset::removeCurrentRowWithoutLog() {
+    fetchUpTo(current_ + 1);  // the row that takes its place
     rows_.erase(rows_.begin() + current_);
-    current_ = std::max(0, std::min(current_, recordCount() - 1));
+    current_ = std::max(0, std::min(current_, fetchedCount() - 1));
     eof_ = bof_ = isEmpty();
     notifyLayout();
 }
@@ -222,7 +278,7 @@ void Dataset::last() {
 
 void Dataset::next() {
     checkBrowseMode();
-    if (current_ + 1 < recordCount()) {
+    if (fetchUpTo(current_ + 1)) {
         moveTo(current_ + 1);
         bof_ = eof_ = false;
     } else {
@@ -243,14 +299,15 @@ void Dataset::prior() {
 void Dataset::moveBy(int distance) {
     checkBrowseMode();
     if (isEmpty()) return;
-    const int target = std::clamp(current_ + distance, 0, recordCount() - 1);
+    if (distance > 0) fetchUpTo(current_ + distance);
+    const int target = std::clamp(current_ + distance, 0, fetchedCount() - 1);
     moveTo(target);
     bof_ = distance < 0 && target == 0;
-    eof_ = distance > 0 && target == recordCount() - 1;
+    eof_ = distance > 0 && !fetchUpTo(target + 1);
 }
 
 void Dataset::setRecNo(int recNo) {
-    if (recNo < 1 || recNo > recordCount()) return;
+    if (recNo < 1 || !fetchUpTo(recNo - 1)) return;
     moveTo(recNo - 1);
     bof_ = eof_ = false;
 }
@@ -261,7 +318,7 @@ bool Dataset::locate(const QString& fieldNames, const QVariantList& values, bool
     for (const QString& name : fieldNames.split(u';', Qt::SkipEmptyParts)) keys.push_back(&fieldByName(name.trimmed()));
     if (keys.size() != static_cast<size_t>(values.size()))
         throw DatabaseError(QStringLiteral("locate: %1 campos e %2 valores.").arg(keys.size()).arg(values.size()));
-    for (int r = 0; r < recordCount(); ++r) {
+    for (int r = 0; fetchUpTo(r); ++r) {
         bool all = true;
         for (size_t k = 0; k < keys.size() && all; ++k)
             all = valueMatches(rowValue(rows_[static_cast<size_t>(r)], keys[k]->index()), values[static_cast<qsizetype>(k)],
@@ -329,7 +386,7 @@ void Dataset::startInsert(int at) {
     if (!active()) throw DatabaseError(QStringLiteral("%1: não está aberto.").arg(displayName()));
     checkBrowseMode();
     if (beforeInsert) beforeInsert(*this);
-    at = std::min(at, recordCount());
+    at = std::min(at, fetchedCount());
     Row row;
     row.id = newBookmark();
     row.status = UpdateStatus::Inserted;
@@ -397,6 +454,7 @@ void Dataset::remove() {
     }
     if (!active() || isEmpty()) throw DatabaseError(QStringLiteral("Não há registro para excluir."));
     if (beforeDelete) beforeDelete(*this);
+    fetchUpTo(current_ + 1);  // the row that takes its place, and that a cancel puts it back before
     editBuffer_.clear();
     modified_ = false;
     state_ = State::Browse;
@@ -405,10 +463,10 @@ void Dataset::remove() {
     if (row.status != UpdateStatus::Inserted) {
         row.status = UpdateStatus::Deleted;
         row.changeOrder = ++lastChange_;
-        row.deletedBefore = current_ < recordCount() ? rows_[static_cast<size_t>(current_)].id : 0;
+        row.deletedBefore = current_ < fetchedCount() ? rows_[static_cast<size_t>(current_)].id : 0;
         deleted_.push_back(std::move(row));
     }
-    current_ = std::max(0, std::min(current_, recordCount() - 1));
+    current_ = std::max(0, std::min(current_, fetchedCount() - 1));
     eof_ = bof_ = isEmpty();
     notifyLayout();
     notifyState();
@@ -463,7 +521,7 @@ void Dataset::cancelUpdates() {
         r.values.reset();
         r.status = UpdateStatus::Unmodified;
     }
-    current_ = std::max(0, std::min(current_, recordCount() - 1));
+    current_ = std::max(0, std::min(current_, fetchedCount() - 1));
     eof_ = bof_ = isEmpty();
     notifyLayout();
 }
@@ -489,6 +547,11 @@ void Dataset::notifyState() {
 void Dataset::notifyData(int row, const Field* field) {
     if (controlsDisabled()) return;
     for (DatasetObserver* o : std::vector<DatasetObserver*>(observers_)) o->datasetDataChanged(row, field);
+}
+
+void Dataset::notifyRowsFetched(int first, int count) {
+    if (controlsDisabled()) return;
+    for (DatasetObserver* o : std::vector<DatasetObserver*>(observers_)) o->datasetRowsFetched(first, count);
 }
 
 void Dataset::notifyLayout() {

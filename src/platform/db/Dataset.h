@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace db {
@@ -17,8 +18,10 @@ class Database;
 class DatasetObserver;
 
 // Rows with a current position and named fields, as every window works with them.
-// A dataset holds its whole result: the connection is shared by every window, so no
-// result is ever left pending on it.
+// A dataset holds its whole result, or, when read in pages (Query::setFetchInPages), the
+// rows read so far: its first page after open(), the rest as they are needed. Whatever
+// needs the whole result reads it (recordCount, last, locate of a missing row, append);
+// moving by rows reads what it reaches; grids read more as the user scrolls (fetchMore).
 //
 // Edits are cached: post() writes the edited row into the dataset and its log of pending
 // changes; applyUpdates() (on a query) writes the log to the server, commitUpdates()
@@ -61,8 +64,20 @@ public:
     // 1-based number of the current row; 0 when there is none.
     int recNo() const { return isEmpty() ? 0 : current_ + 1; }
     void setRecNo(int recNo);
-    int recordCount() const { return static_cast<int>(rows_.size()); }
+    // Reads the rest of a result read in pages.
+    int recordCount() const;
     bool isEmpty() const { return rows_.empty(); }
+    // The rows held now, without reading any more.
+    int fetchedCount() const { return static_cast<int>(rows_.size()); }
+    // Whether a result read in pages has rows still to read.
+    bool canFetchMore() const { return rowsPending_; }
+    // Reads up to `rows` more rows (all of them when negative); false when none came. A
+    // read that fails (e.g. the connection fell) throws, and the dataset keeps the rows it
+    // holds and reads no more until it is opened again.
+    bool fetchMore(int rows = kPageRows);
+    void fetchAll() { fetchMore(-1); }
+    // Rows of a page: the first one, and each one grids read as the user scrolls.
+    static constexpr int kPageRows = 100;
 
     // Finds the first row whose fields (names separated by ";") equal the values, and
     // makes it current. Text compares may ignore case and match a prefix.
@@ -140,7 +155,14 @@ protected:
     };
 
     // Fetches the rows of an opening: the result holding them (may be null) and its columns.
+    // A result read in pages says so with setRowsPending.
     virtual PgResult fetch(std::vector<Column>& columns) = 0;
+    // The next `rows` rows (all when negative) of a result read in pages, saying with
+    // setRowsPending whether any are left.
+    virtual PgResult fetchNext(int rows);
+    // The rest of a result read in pages is no longer wanted.
+    virtual void stopFetching() {}
+    void setRowsPending(bool pending) { rowsPending_ = pending; }
 
     // The pending changes in the order they were made, deleted rows included.
     std::vector<Row*> pendingChanges();
@@ -158,6 +180,12 @@ private:
     friend class Field;
     friend class Database;
     void bindFields(const std::vector<Column>& columns);
+    // Adds the rows of a result; the number added.
+    int appendPage(PgResult result);
+    // The fetched result holding fetched row `source`, and the row's number in it.
+    std::pair<PGresult*, int> sourceRow(int source) const;
+    // Whether row `row` exists, reading pages up to it when needed.
+    bool fetchUpTo(int row);
     void moveTo(int row);
     void setState(State state);
     void startInsert(int at);
@@ -168,6 +196,7 @@ private:
     void notifyState();
     void notifyData(int row, const Field* field);
     void notifyLayout();
+    void notifyRowsFetched(int first, int count);
     Bookmark newBookmark() { return ++lastBookmark_; }
 
     Database* database_;
@@ -176,7 +205,13 @@ private:
     std::vector<std::unique_ptr<Field>> fields_;
     QHash<QString, int> fieldIndex_;  // lower-case name -> position
     std::vector<FieldType> columnTypes_;
-    PgResult result_;
+    struct Page {
+        int first;  // the fetched row its first row is
+        PgResult result;
+    };
+    std::vector<Page> pages_;
+    int sourceRows_ = 0;  // rows fetched from the server
+    bool rowsPending_ = false;
     int versionColumn_ = -1;
     std::vector<Row> rows_;
     std::vector<Row> deleted_;
@@ -203,6 +238,12 @@ public:
     virtual void datasetScrolled(int row) = 0;
     // Rows came or went, the dataset opened or closed: everything may have changed.
     virtual void datasetLayoutChanged() = 0;
+    // Rows of a result read in pages were added at `first`, after every row held before.
+    virtual void datasetRowsFetched(int first, int count) {
+        Q_UNUSED(first);
+        Q_UNUSED(count);
+        datasetLayoutChanged();
+    }
     // A post is about to write the edit buffer: controls hand over what the user typed.
     // Throwing (Abort) refuses the post.
     virtual void datasetUpdateRecord() {}

@@ -35,6 +35,10 @@ Query::Query(Database& database, const QStringList& sql, const QString& name)
     if (!sql.isEmpty()) sql_.setLines(sql);
 }
 
+Query::~Query() {
+    if (canFetchMore()) stopFetching();
+}
+
 void Query::sqlChanged() {
     close();
     scanned_ = false;
@@ -142,7 +146,15 @@ PgResult Query::fetch(std::vector<Column>& columns) {
     if (!database()) throw DatabaseError(QStringLiteral("Query sem banco de dados."));
     scanIfChanged();
     rowVersion_ = checkRowVersions_ && updateSql_ ? RowVersion::of(*updateSql_) : std::nullopt;
-    PgResult result = execute(selectSql(), boundParams());
+    Database& db = *database();
+    PgResult result;
+    if (fetchInPages_ && !db.inTransaction()) {
+        cursor_ = db.newCursorName();
+        result = db.openCursor(cursor_, selectSql(), boundParams(), kPageRows);
+        setRowsPending(db.cursorOpen(cursor_));
+    } else {
+        result = execute(selectSql(), boundParams());
+    }
     if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
         throw DatabaseError(QStringLiteral("O comando não devolveu linhas: use execSql."));
     PGresult* r = result.get();
@@ -160,6 +172,18 @@ PgResult Query::fetch(std::vector<Column>& columns) {
     if (rowVersion_) columns.pop_back();
     setVersionColumn(rowVersion_ ? static_cast<int>(columns.size()) : -1);
     return result;
+}
+
+PgResult Query::fetchNext(int rows) {
+    Database* db = database();
+    if (!db) throw DatabaseError(QStringLiteral("Query sem banco de dados."));
+    PgResult result = db->fetchFromCursor(cursor_, rows);
+    setRowsPending(db->cursorOpen(cursor_));
+    return result;
+}
+
+void Query::stopFetching() {
+    if (database()) database()->closeCursor(cursor_);
 }
 
 void Query::execSql() {

@@ -41,6 +41,8 @@ private:
 class Query : public Dataset {
 public:
     explicit Query(Database& database, const QStringList& sql = {}, const QString& name = {});
+    // A result still being read in pages is given up.
+    ~Query() override;
 
     SqlLines& sql() { return sql_; }
     const SqlLines& sql() const { return sql_; }
@@ -73,6 +75,14 @@ public:
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
     bool readOnly() const { return readOnly_; }
 
+    // On, an opening outside a transaction reads the first page of rows through the
+    // database's reader (a cursor in its read-only transaction) and the rest as it is
+    // needed (see Dataset). Inside a transaction the whole result is read as usual: the
+    // reader would not see the transaction's rows. For queries that only read and may
+    // return many rows: lookups, lists, grids. Takes effect at the next opening.
+    void setFetchInPages(bool on) { fetchInPages_ = on; }
+    bool fetchInPages() const { return fetchInPages_; }
+
     // Writes the pending changes (a row being edited is posted first), in the order they
     // were made, all or nothing: inside the caller's transaction behind a savepoint, or in
     // a transaction of its own. On failure the log is kept and DatabaseError is thrown. A
@@ -92,6 +102,8 @@ public:
 
 protected:
     PgResult fetch(std::vector<Column>& columns) override;
+    PgResult fetchNext(int rows) override;
+    void stopFetching() override;
 
 private:
     friend class SqlLines;
@@ -115,6 +127,8 @@ private:
     std::optional<RowVersion> rowVersion_;  // how the open rows' versions were read
     QString keyFields_;
     bool readOnly_ = false;
+    bool fetchInPages_ = false;
+    QByteArray cursor_;  // the reader's cursor while rows are pending
 };
 
 }  // namespace db

@@ -488,6 +488,7 @@ void DBGrid::moveToNextEditableCell() {
             setCurrentCell(model_->index(row, c));
             return;
         }
+    if (row + 1 >= model_->rowCount()) model_->fetchMore({});
     if (row + 1 >= model_->rowCount() || !model_->moveTo(row + 1)) return;
     setCurrentCell(model_->index(row + 1, firstColumnToEnter(row + 1)));
 }

@@ -208,6 +208,7 @@ void DatasetModel::setDataSource(db::DataSource* source) {
     if (source_) {
         connect(source_, &db::DataSource::layoutChanged, this, &DatasetModel::datasetLayoutChanged);
         connect(source_, &db::DataSource::dataChanged, this, &DatasetModel::datasetDataChanged);
+        connect(source_, &db::DataSource::rowsFetched, this, &DatasetModel::datasetRowsFetched);
         connect(source_, &QObject::destroyed, this, &DatasetModel::datasetLayoutChanged);
     }
     datasetLayoutChanged();
@@ -293,6 +294,17 @@ bool DatasetModel::beginEdit(int row) {
     return editing;
 }
 
+bool DatasetModel::canFetchMore(const QModelIndex& parent) const {
+    const db::Dataset* ds = dataset();
+    return !parent.isValid() && ds && ds == shownDataset_ && ds->canFetchMore();
+}
+
+// A read that fails is reported; the rows already shown stay.
+void DatasetModel::fetchMore(const QModelIndex& parent) {
+    if (!canFetchMore(parent)) return;
+    guard([this] { dataset()->fetchMore(); })();
+}
+
 int DatasetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rowCount_; }
 
 int DatasetModel::columnCount(const QModelIndex& parent) const {
@@ -369,7 +381,7 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
 // enabled again after a walk) only repaints, so the view keeps its selection.
 void DatasetModel::datasetLayoutChanged() {
     db::Dataset* ds = dataset();
-    const int rows = ds && ds->active() ? ds->recordCount() : 0;
+    const int rows = ds && ds->active() ? ds->fetchedCount() : 0;
     QStringList automaticFields;
     if (automaticColumns_ && ds)
         for (int i = 0; i < ds->fieldCount(); ++i)
@@ -393,6 +405,16 @@ void DatasetModel::datasetLayoutChanged() {
     }
     bindColumnFields();
     endResetModel();
+}
+
+void DatasetModel::datasetRowsFetched(int first, int count) {
+    if (dataset() != shownDataset_ || first != rowCount_) {
+        datasetLayoutChanged();
+        return;
+    }
+    beginInsertRows({}, first, first + count - 1);
+    rowCount_ += count;
+    endInsertRows();
 }
 
 void DatasetModel::bindColumnFields() {

@@ -99,7 +99,9 @@ private:
 
 // A table model over a data source's dataset. It keeps no copy of the rows: every cell is
 // read through Dataset::valueAt, and an edited cell is written with writeField after the
-// dataset moved to its row. Columns are the ones declared with addColumn, or, while none
+// dataset moved to its row. Its rows are the ones the dataset holds: a dataset read in
+// pages shows its first page, and the view reads more as the user scrolls (fetchMore).
+// Columns are the ones declared with addColumn, or, while none
 // is declared, one per visible field of the dataset.
 class DatasetModel : public QAbstractTableModel {
     Q_OBJECT
@@ -142,6 +144,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
     // EditRole takes the text typed (or a lookup's key); CheckStateRole a Qt::CheckState.
     // False when the cell cannot be edited, or when the dataset or the field refused the
     // value (that refusal has been reported).
@@ -155,6 +159,7 @@ private:
     friend class GridColumn;
     void datasetLayoutChanged();
     void datasetDataChanged(int row, const db::Field* field);
+    void datasetRowsFetched(int first, int count);
     void bindColumnFields();
     void columnChanged(const GridColumn& column);
     void lookupListChanged(GridColumn& column);
