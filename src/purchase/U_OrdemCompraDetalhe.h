@@ -228,6 +228,10 @@ private:
     // The summary of the current lot: gross value, Funrural, bonuses and net value.
     void AbreResumoLote();
     void GravaItemNaHora();
+    // A lot move while the lots' controls were disabled left the summary behind.
+    bool resumoLoteAtrasado_ = false;
+    // The opening is setting the controls by the state, on the lots it has just read.
+    bool abrindo_ = false;
 
     // Parameter values (0 without a parameter row).
     int Parametro(const char* coluna);

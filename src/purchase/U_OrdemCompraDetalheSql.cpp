@@ -38,12 +38,6 @@ QStringList Q_Funcionario() {
  ORDER BY CODIGO_FUNCIONARIO)SQL");
 }
 
-QStringList digitaFunruralOrdemCompra() {
-    return linhas(R"SQL(SELECT /*PRG# 3362*/ DIGITA_FUNRURAL_ORDEM_COMPRA
-  FROM ZORVE_PEC.PARAMETROS
- WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA)SQL");
-}
-
 QStringList permissaoAlterarValorNegociado() {
     return linhas(R"SQL(SELECT /*PRG# 3362*/
        CAST(CASE WHEN EXISTS (SELECT 1
@@ -102,11 +96,10 @@ QStringList comissaoEspecie() {
  LIMIT 1)SQL");
 }
 
-QStringList aliquotaComissaoEspecie() {
-    return linhas(R"SQL(SELECT /*PRG# 3362*/ ALIQUOTA_COMISSAO
+QStringList aliquotasComissaoEspecie() {
+    return linhas(R"SQL(SELECT /*PRG# 3362*/ ID_ESPECIE_GADO, ALIQUOTA_COMISSAO
   FROM ZORVE_PEC.TIPO_COMISSAO_ESPECIE
- WHERE ID_TIPO_COMISSAO = :ID_TIPO_COMISSAO
-   AND ID_ESPECIE_GADO = :ID_ESPECIE_GADO)SQL");
+ WHERE ID_TIPO_COMISSAO = :ID_TIPO_COMISSAO)SQL");
 }
 
 QStringList perfilFunrural() {

@@ -18,10 +18,6 @@ QStringList Q_Parametros();
 // with the user's purchase permissions.
 QStringList Q_Funcionario();
 
-// digita_funrural_ordem_compra of a company (CODIGO_EMPRESA); no row when the company has
-// no cattle parameters.
-QStringList digitaFunruralOrdemCompra();
-
 // 1 in EXISTE when a staff row of the user (USUARIO) may change negotiated values and terms.
 QStringList permissaoAlterarValorNegociado();
 
@@ -50,9 +46,9 @@ QStringList metodoCalculoComissao();
 // has none.
 QStringList comissaoEspecie();
 
-// The commission rate (ALIQUOTA_COMISSAO) of a commission type (ID_TIPO_COMISSAO) for a
-// species (ID_ESPECIE_GADO); no row when the type has no rate for it.
-QStringList aliquotaComissaoEspecie();
+// The commission rates (ALIQUOTA_COMISSAO) of a commission type (ID_TIPO_COMISSAO), one row
+// per species (ID_ESPECIE_GADO) it has a rate for.
+QStringList aliquotasComissaoEspecie();
 
 // The Funrural profile of a producer (ID_ENTIDADE): DESTACA_FUNRURAL, TIPO_PESSOA ("F" or
 // "J"), INCIDENCIA_FUNRURAL ("R" when not set) and ALIQUOTA_FUNRURAL (0 when not set); no

@@ -52,7 +52,6 @@ TEST_F(OrdemCompraDetalheSqlTest, CadaDatasetAbreComAsLinhasDaDemonstracao) {
     } const casos[] = {
         {"Q_Parametros", S::Q_Parametros(), {{"CODIGO_EMPRESA", 1}}, 1},
         {"Q_Funcionario", S::Q_Funcionario(), {{"USUARIO", usuario().toLower() + QStringLiteral(" ")}}, 1},
-        {"digitaFunruralOrdemCompra", S::digitaFunruralOrdemCompra(), {{"CODIGO_EMPRESA", 99}}, 0},
         {"permissaoAlterarValorNegociado", S::permissaoAlterarValorNegociado(), {{"USUARIO", usuario()}}, 1},
         {"Q_Tipo_Entidade", S::Q_Tipo_Entidade(), {}, 1},
         {"Q_Entidade", S::Q_Entidade(), {{"CODIGO_ENTIDADE", 2008}}, 1},
