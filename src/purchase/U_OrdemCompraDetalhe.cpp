@@ -24,6 +24,7 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -116,7 +117,6 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* par
       Q_EspecieGadoPauta(Data_Base(), {}, QStringLiteral("Q_EspecieGadoPauta")),
       Q_Entidade(Data_Base(), {}, QStringLiteral("Q_Entidade")),
       Q_PropriedadeRural(Data_Base(), {}, QStringLiteral("Q_PropriedadeRural")),
-      Q_Consulta_Acerto(Data_Base(), {}, QStringLiteral("Q_Consulta_Acerto")),
       Q_Parametros(Data_Base(), {}, QStringLiteral("Q_Parametros")),
       Q_Funcionario(Data_Base(), {}, QStringLiteral("Q_Funcionario")),
       Q_Porcentagem(Data_Base(), {}, QStringLiteral("Q_Porcentagem")),
@@ -264,7 +264,6 @@ void TF_OrdemCompraDetalhe::MontaDatasets() {
         {&Q_EspecieGadoPauta, Sql::Q_EspecieGadoPauta()},
         {&Q_Entidade, Sql::Q_Entidade()},
         {&Q_PropriedadeRural, Sql::Q_PropriedadeRural()},
-        {&Q_Consulta_Acerto, Sql::Q_Consulta_Acerto()},
         {&Q_Parametros, Sql::Q_Parametros()},
         {&Q_Funcionario, Sql::Q_Funcionario()},
         {&Q_Porcentagem, Sql::Q_Porcentagem()},
@@ -642,7 +641,6 @@ void TF_OrdemCompraDetalhe::VisibilidadeLotesAbate() {
 }
 
 void TF_OrdemCompraDetalhe::AbreConsultasDeApoio() {
-    reabre(Q_Tipo_Entidade);
     Q_Forma_Pagamento.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(MainTable->fieldByName(QStringLiteral("Empresa")).asFloat());
     AbrePelaOrdem(Q_Forma_Pagamento, "ID_ORDEM_COMPRA_GADO");
     AtivaQuery();
@@ -697,16 +695,21 @@ void TF_OrdemCompraDetalhe::BloqueiaPorEscalaOuAcerto() {
         return;
     }
     if (MainTable->state() != db::Dataset::State::Edit) return;
-    if (lista_->VerificaExisteEscalaAbate())
+    if (FatoDosLotes("ORDEM_ESCALA_FECHADA", [this] { return lista_->VerificaExisteEscalaAbate(); }))
         habilita({DBEdit2, DBEdit3, DBEDT_ResponsavelAbate, SpeedButton9, SpeedButton10, BTN_ResponsavelAbate}, false);
-    Q_Consulta_Acerto.close();
-    Q_Consulta_Acerto.paramByName(QStringLiteral("ID_LOTE_ABATE"))
-        .setValue(Q_LoteAbate.isEmpty() ? QVariant() : Q_LoteAbate.fieldByName(QStringLiteral("ID_LOTE_ABATE")).value());
-    Q_Consulta_Acerto.open();
-    if (!Q_Consulta_Acerto.isEmpty()) {
+    // The current lot's closed settlement.
+    if (!Q_LoteAbate.isEmpty() && Q_LoteAbate.fieldByName(QStringLiteral("EXISTE_ACERTO")).asInteger() == 1) {
         DesabilitaTudo();
         HabilitaEdicaoFormaPagamento(false);
     }
+}
+
+// A fact of the whole order that every row of the lots the opening has just read carries;
+// without a lot shown, the list asks the server.
+bool TF_OrdemCompraDetalhe::FatoDosLotes(const char* coluna, const std::function<bool()>& pergunta) {
+    if (Q_LoteAbate.active() && !Q_LoteAbate.isEmpty())
+        return Q_LoteAbate.fieldByName(QLatin1String(coluna)).asInteger() == 1;
+    return pergunta();
 }
 
 void TF_OrdemCompraDetalhe::DigitaFunrural() {
@@ -816,7 +819,8 @@ void TF_OrdemCompraDetalhe::TabelasDesconto() {
             break;
         }
     // The disregard-accessory-expenses check box only while the order has no live settlement.
-    DBCheckDesconsideraDespesa->setEnabled(!ExisteAcerto() && DBCheckDesconsideraDespesa->isEnabled());
+    const bool acerto = FatoDosLotes("ORDEM_EXISTE_ACERTO", [this] { return ExisteAcerto(); });
+    DBCheckDesconsideraDespesa->setEnabled(!acerto && DBCheckDesconsideraDespesa->isEnabled());
 }
 
 void TF_OrdemCompraDetalhe::ComissaoAssessor() {
@@ -928,7 +932,7 @@ void TF_OrdemCompraDetalhe::HabilitaVinculoRecebimento(bool avisa) {
 void TF_OrdemCompraDetalhe::LotesEGuias() {
     habilita({cxGrid2DBTableView1, cxGrid1DBBandedTableView1}, true);
     DBCheckRastreado->setEnabled(false);
-    pnlTipoAbate->setEnabled(!lista_->VerificaExisteAbate());
+    pnlTipoAbate->setEnabled(!FatoDosLotes("ORDEM_ABATE_LIBERADO", [this] { return lista_->VerificaExisteAbate(); }));
     MostraPagina(TabSheet2);
     MostraPagina(TabGeral);
     MostraAba(TabSheetPesoVivo, MainTable->fieldByName(QStringLiteral("Peso Morto")).asInteger() == 0);

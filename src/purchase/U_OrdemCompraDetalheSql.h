@@ -125,7 +125,10 @@ db::UpdateSql Upd_ContratoVenda();
 // ---- Slaughter lots, price lines, receipts ----------------------------------------------------
 
 // The order's slaughter lots (ID_ORDEM_COMPRA), by sequence; notes, EU flag and situation
-// are written back.
+// are written back. Each row also carries whether the lot has a closed settlement
+// (EXISTE_ACERTO) and facts of the whole order: a lot with its schedule closed
+// (ORDEM_ESCALA_FECHADA), slaughtered cattle released (ORDEM_ABATE_LIBERADO) and a
+// settlement not cancelled (ORDEM_EXISTE_ACERTO).
 QStringList Q_LoteAbate();
 db::UpdateSql Upd_LoteAbate_obsAcerto();
 
@@ -134,9 +137,6 @@ db::UpdateSql Upd_LoteAbate_obsAcerto();
 // lines are only changed here, never inserted or deleted.
 QStringList Q_LoteAbatePreco();
 db::UpdateSql Upd_LoteAbatePreco();
-
-// ENCERRADO of the closed, non-cancelled settlements of a lot (ID_LOTE_ABATE).
-QStringList Q_Consulta_Acerto();
 
 // Live-weight negotiation per lot of the order (ID_ORDEM_COMPRA); farm weight and
 // negotiated yield are written back.

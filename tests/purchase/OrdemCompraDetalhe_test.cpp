@@ -1015,7 +1015,7 @@ TEST_F(OrdemCompraDetalheTest, AbrirUmaOrdemDaDemoTemPoucasIdasAoServidorENadaGr
         detalhe->show();
         QApplication::processEvents();
 
-        EXPECT_LE(idas.count(), 25) << idas.report().toStdString();
+        EXPECT_LE(idas.count(), 20) << idas.report().toStdString();
         EXPECT_EQ(idas.writes(), QStringList());
         EXPECT_EQ(adminValor(retrato), antes);
         EXPECT_FALSE(lista->MainTable.updatesPending());
