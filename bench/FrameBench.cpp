@@ -1,14 +1,27 @@
-// Start-up of pcorder as the host does it, in a fresh process each time: load the module,
-// hand the session over and show the purchase order window. Prints the median time and
-// the peak resident memory of a process with the window open.
+// Start-up of pcorder as the host does it, with 50,000 orders in the database (committed and
+// analysed, bench/sql/ordens_compra_50k.sql): a fresh process each time loads the module,
+// hands the session over and shows the purchase order list window; the clock runs in this
+// process from the child's start to the child's word that the window was first painted.
+// The raw side is a fresh process doing the least a program can to show the same rows:
+// connect with plain libpq, run the list's query and read every value. Prints the medians,
+// their ratio and the peak resident memory of a process with the window open.
 //
 // Runs against the local database (make bench sets PGHOST, PGUSER, PGPASSWORD ...).
 #include "HostSession.h"
 #include "ModuleLoader.h"
+#include "platform/db/Database.h"
+#include "platform/db/SqlScanner.h"
+#include "purchase/U_OrdemCompraSql.h"
+
+#include "Median.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
 #include <QProcess>
+#include <QTimer>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -18,54 +31,149 @@
 
 namespace {
 
-// One cold cycle in this process; prints "<milliseconds> <peak kB>".
+// Tells when the first paint pass of any window of the process has ended.
+class PrimeiraPintura : public QObject {
+public:
+    bool pintou = false;
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint && !vista_ && alvo->isWidgetType()) {
+            vista_ = true;
+            // The rest of this pass is painted before the timer runs.
+            QTimer::singleShot(0, this, [this] { pintou = true; });
+        }
+        return false;
+    }
+
+private:
+    bool vista_ = false;
+};
+
+// One cold start in this process: prints "<peak kB>" once the window is first painted.
 int startUpOnce(int argc, char** argv) {
-    QElapsedTimer clock;
-    clock.start();
     QApplication app(argc, argv);
+    PrimeiraPintura pintura;
+    app.installEventFilter(&pintura);
     HostSession session(HostSession::Settings{});
     session.writeHandOver();
     ModuleLoader module(QStringLiteral("pcorder"));
     module.dbSync(session.handle());
     module.showForm(session.handle(), false);
-    QApplication::processEvents();
-    const double elapsed = double(clock.nsecsElapsed()) / 1e6;
+    QElapsedTimer limite;
+    limite.start();
+    while (!pintura.pintou && limite.elapsed() < 30000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!pintura.pintou) return 1;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%.3f %ld\n", elapsed, usage.ru_maxrss);
+    std::printf("%ld\n", usage.ru_maxrss);
+    std::fflush(stdout);
     return 0;
+}
+
+// The list window's load: line 1 of company 1, every state, 29 days around today.
+QHash<QString, QString> parametrosDaLista() {
+    const QDate hoje = QDate::currentDate();
+    QHash<QString, QString> p{{"EMPRESA", "1"}, {"ID_LINHA_PRODUCAO", "1"}, {"ABATE", "1"},
+                              {"DATA_INICIO", hoje.addDays(-14).toString(Qt::ISODate)},
+                              {"DATA_FIM", hoje.addDays(14).toString(Qt::ISODate)}};
+    for (const char* n : {"ASSESSOR", "PROPRIETARIO_NOTA", "PROPRIETARIO", "ID_ESPECIE_GADO", "ID_ORDEM_COMPRA_GADO",
+                          "ORDEM_COMPRA", "FECHAMENTO", "EMISSAO"})
+        p.insert(QLatin1String(n), QStringLiteral("0"));
+    const QStringList situacoes{"PE", "FE", "RE", "AC", "AP", "CA"};
+    for (int i = 0; i < 6; ++i) p.insert(QStringLiteral("SITUACAO%1").arg(i + 1), situacoes[i]);
+    return p;
+}
+
+// The raw side in this process: connect, run the list's query, read every value; prints "0".
+int rawOnce() {
+    PGconn* conn = db::Database::connect({}, {}, {});
+    const db::ScannedSql sql = db::scanParameters(OrdemCompraSql::mainTable().join(u'\n'));
+    const QHash<QString, QString> valores = parametrosDaLista();
+    std::vector<QByteArray> textos;
+    for (const QString& nome : sql.names) textos.push_back(valores.value(nome).toUtf8());
+    std::vector<const char*> ponteiros;
+    for (const QByteArray& t : textos) ponteiros.push_back(t.constData());
+    PGresult* r = PQexecParams(conn, sql.positional.toUtf8().constData(), static_cast<int>(ponteiros.size()), nullptr,
+                               ponteiros.data(), nullptr, nullptr, 0);
+    long long caracteres = 0;
+    for (int row = 0; row < PQntuples(r); ++row)
+        for (int column = 0; column < PQnfields(r); ++column)
+            caracteres += QString::fromUtf8(PQgetvalue(r, row, column), PQgetlength(r, row, column)).size();
+    const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK && caracteres > 0;
+    PQclear(r);
+    std::printf("0\n");
+    std::fflush(stdout);
+    PQfinish(conn);
+    return ok ? 0 : 1;
 }
 
 QString self;
 long peakKb = 0;
+std::vector<double> windowTimes, rawTimes;
+
+// Runs this program with `modo` and times it from its start to its first line of output.
+bool cronometra(const QString& modo, benchmark::State& state, std::vector<double>& tempos, long* picoKb) {
+    QProcess child;
+    QElapsedTimer clock;
+    clock.start();
+    child.start(self, {modo});
+    if (!child.waitForReadyRead(60000)) {
+        child.waitForFinished(60000);
+        state.SkipWithError(child.readAllStandardError().constData());
+        return false;
+    }
+    const double segundos = clock.nsecsElapsed() / 1e9;
+    const QByteArray linha = child.readLine().trimmed();
+    child.waitForFinished(60000);
+    state.SetIterationTime(segundos);
+    tempos.push_back(segundos);
+    if (picoKb) *picoKb = std::max(*picoKb, linha.toLong());
+    return true;
+}
+
+void BM_RawStartUp(benchmark::State& state) {
+    for (auto _ : state)
+        if (!cronometra(QStringLiteral("--raw"), state, rawTimes, nullptr)) return;
+}
+BENCHMARK(BM_RawStartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 
 void BM_LoadSyncAndShow(benchmark::State& state) {
-    for (auto _ : state) {
-        QProcess child;
-        child.start(self, {QStringLiteral("--once")});
-        child.waitForFinished(60000);
-        const QStringList out = QString::fromLatin1(child.readAllStandardOutput()).split(u' ');
-        if (child.exitCode() != 0 || out.size() != 2) {
-            state.SkipWithError(child.readAllStandardError().constData());
-            return;
-        }
-        state.SetIterationTime(out[0].toDouble() / 1000.0);
-        peakKb = std::max(peakKb, out[1].trimmed().toLong());
-    }
+    for (auto _ : state)
+        if (!cronometra(QStringLiteral("--once"), state, windowTimes, &peakKb)) return;
     state.counters["peak_MB"] = double(peakKb) / 1024.0;
 }
-BENCHMARK(BM_LoadSyncAndShow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadSyncAndShow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+
+bool carregaOrdens() {
+    PGconn* conn = db::Database::connect({}, {}, {});
+    QFile script(QStringLiteral(ZORVE_SOURCE_DIR "/bench/sql/ordens_compra_50k.sql"));
+    bool ok = script.open(QIODevice::ReadOnly);
+    if (ok) {
+        PGresult* r = PQexec(conn, script.readAll().constData());
+        ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+        if (!ok) std::fprintf(stderr, "%s", PQresultErrorMessage(r));
+        PQclear(r);
+    }
+    PQfinish(conn);
+    return ok;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1 && QByteArray(argv[1]) == "--once") return startUpOnce(1, argv);
+    if (argc > 1 && QByteArray(argv[1]) == "--raw") return rawOnce();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     self = QString::fromLocal8Bit(argv[0]);
+    if (!carregaOrdens()) return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    std::printf("pcorder start-up (load, DBSync, window shown): see the median above (target < 200 ms)\n");
+    const double janela = median(windowTimes) * 1e3, raw = median(rawTimes) * 1e3;
+    std::printf("50,000 orders; medians from process start: pcorder loaded, session handed over and the list window"
+                " first painted %.1f ms (target < 200 ms); raw (connect, list query, every value read) %.1f ms;"
+                " ratio %.2f\n",
+                janela, raw, raw > 0 ? janela / raw : 0.0);
     std::printf("peak resident memory with the window open: %.1f MB (target < 120 MB)\n", double(peakKb) / 1024.0);
     return 0;
 }

@@ -1,6 +1,7 @@
 // The purchase order list's load with 50,000 orders in the table (2,000 in the period of
-// the load), inside a transaction that is rolled back at the end: the raw list query with
-// every value read once, beside the list opened as a dataset and drawn on the planner.
+// the load), committed and analysed as a plant's tables are (the script replaces them on the
+// next run): the raw list query with every value read once, beside the list opened as a
+// dataset and drawn on the planner.
 // Then the list window itself, opened and shown with its planner drawn, as a buyer opens it.
 // Prints the medians, their ratios and the process's peak memory.
 #include "framework/C_DataModule_Library.h"
@@ -140,12 +141,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     conn = db::Database::connect({}, {}, {});
     QFile script(QStringLiteral(ZORVE_SOURCE_DIR "/bench/sql/ordens_compra_50k.sql"));
-    if (!script.open(QIODevice::ReadOnly) || !executa("BEGIN") || !executa(script.readAll())) return 1;
+    if (!script.open(QIODevice::ReadOnly) || !executa(script.readAll())) return 1;
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 
-    executa("ROLLBACK");
     PQfinish(conn);
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);

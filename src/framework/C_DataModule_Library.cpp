@@ -55,6 +55,7 @@ void TDataModule_Library::Database1AfterConnect(db::Database& sender) {
 // The user was told the connection was lost; now that the next action found it again, the
 // user is told that too, once.
 void TDataModule_Library::Database1AfterReconnect(db::Database&) {
+    EsqueceSessao();
     Dialogs::information(QCoreApplication::translate("TDataModule_Library", "A conexão com o banco de dados foi restabelecida."));
 }
 
@@ -62,4 +63,25 @@ void TDataModule_Library::SetEmpresa(double codigo_empresa) {
     runSetEmpresa(Database1, codigo_empresa);
     empresa_ = codigo_empresa;
     Database1.sessionChanged();
+}
+
+QVariant TDataModule_Library::LidoNaSessao(const QString& chave, const std::function<QVariant()>& le) {
+    PGconn* conexao = Database1.connection();
+    const int processo = conexao ? PQbackendPID(conexao) : 0;
+    if (conexao != conexaoLida_ || processo != processoLido_) {
+        EsqueceSessao();
+        conexaoLida_ = conexao;
+        processoLido_ = processo;
+    }
+    const auto kept = lidoNaSessao_.constFind(chave);
+    if (kept != lidoNaSessao_.cend()) return *kept;
+    QVariant valor = le();
+    lidoNaSessao_.insert(chave, valor);
+    return valor;
+}
+
+void TDataModule_Library::EsqueceSessao() {
+    lidoNaSessao_.clear();
+    conexaoLida_ = nullptr;
+    processoLido_ = 0;
 }

@@ -165,7 +165,7 @@ void TF_EntryGrid5::FormShow() {
     NO_Insert = direitos.NO_Insert;
     NO_Update = direitos.NO_Update;
     NO_Delete = direitos.NO_Delete;
-    MainTable.open();
+    AbreMainTable();
     Ativa_Desativa_Botoes();
 }
 

@@ -104,6 +104,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
     virtual void FormShow();
+    // Reads the list at show; a list whose rows depend on criteria the window sets first
+    // (a period, a line) leaves it to its own load instead.
+    virtual void AbreMainTable() { MainTable.open(); }
     virtual void FormClose();
     // Whether the user may not change this window's rows (read at show).
     bool NoUpdate() const { return NO_Update; }

@@ -154,6 +154,30 @@ QVariant ValorConfiguracao(const QString& coluna) {
     return q.field(0).value();
 }
 
+namespace {
+
+QVariant lidoNaSessao(const QString& chave, const std::function<QVariant()>& le) {
+    Data_Base();  // refuses when there is no data module
+    return DataModule_Library->LidoNaSessao(chave, le);
+}
+
+}  // namespace
+
+QVariant ConfiguracaoDaSessao(const QString& coluna) {
+    const QVariantMap linha = lidoNaSessao(QStringLiteral("zorve.config_zorve"),
+                                                 [] {
+                                                     db::Query q(Data_Base(), {QStringLiteral("SELECT * FROM zorve.config_zorve")});
+                                                     q.open();
+                                                     QVariantMap valores;
+                                                     if (q.isEmpty()) return QVariant(valores);
+                                                     for (int i = 0; i < q.fieldCount(); ++i)
+                                                         valores.insert(q.field(i).fieldName().toLower(), q.field(i).value());
+                                                     return QVariant(valores);
+                                                 })
+                                  .toMap();
+    return linha.value(coluna.toLower());
+}
+
 QVariant EmpresaAtual() {
     db::Query q(Data_Base(), {QStringLiteral("SELECT zorve.pkg_zorve_get_empresa() AS empresa FROM dual")});
     q.open();
@@ -182,9 +206,13 @@ QImage LogotipoEmpresa() {
 }
 
 QString UsuarioBanco() {
-    db::Query q(Data_Base(), {QStringLiteral("SELECT upper(session_user) AS \"USER\" FROM dual")});
-    q.open();
-    return q.fieldByName(QStringLiteral("USER")).asString();
+    return lidoNaSessao(QStringLiteral("session_user"),
+                       [] {
+                           db::Query q(Data_Base(), {QStringLiteral("SELECT upper(session_user) AS \"USER\" FROM dual")});
+                           q.open();
+                           return QVariant(q.fieldByName(QStringLiteral("USER")).asString());
+                       })
+        .toString();
 }
 
 qint64 CodigoUsuarioBanco() {

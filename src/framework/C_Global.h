@@ -37,6 +37,9 @@ std::optional<std::vector<db::Param>> PesquisaRegistro(const QString& tabela, co
 
 // One column (a plain name) of the configuration row; Null when there is no row.
 QVariant ValorConfiguracao(const QString& coluna);
+// The same from the session's copy of the row, read once per session: for the windows'
+// openings, which read the plant's settings on every show.
+QVariant ConfiguracaoDaSessao(const QString& coluna);
 
 // The session's current company code (an integer).
 QVariant EmpresaAtual();
@@ -47,7 +50,7 @@ QString NomeEmpresa(double codigo_empresa);
 // The current company's logo; a null image when it has none or anything fails.
 QImage LogotipoEmpresa();
 
-// The database user of the session, upper-cased, and its numeric id.
+// The database user of the session, upper-cased (read once per session), and its numeric id.
 QString UsuarioBanco();
 qint64 CodigoUsuarioBanco();
 

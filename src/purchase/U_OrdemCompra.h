@@ -77,6 +77,8 @@ public:
 
 protected:
     void FormShow() override;
+    // The orders are read by the load, once the line and the period are known.
+    void AbreMainTable() override {}
     void B_LocalizaClick() override;
     void B_AlteraClick() override;
     void B_ExcluiClick() override;

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -23,6 +24,7 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -115,7 +117,6 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* par
       Q_EspecieGadoPauta(Data_Base(), {}, QStringLiteral("Q_EspecieGadoPauta")),
       Q_Entidade(Data_Base(), {}, QStringLiteral("Q_Entidade")),
       Q_PropriedadeRural(Data_Base(), {}, QStringLiteral("Q_PropriedadeRural")),
-      Q_Consulta_Acerto(Data_Base(), {}, QStringLiteral("Q_Consulta_Acerto")),
       Q_Parametros(Data_Base(), {}, QStringLiteral("Q_Parametros")),
       Q_Funcionario(Data_Base(), {}, QStringLiteral("Q_Funcionario")),
       Q_Porcentagem(Data_Base(), {}, QStringLiteral("Q_Porcentagem")),
@@ -186,7 +187,15 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* par
     connect(AdrockDBRadioGroup1, &DBRadioGroup::changed, this, guard([this](int) { AdrockDBRadioGroup1Click(); }));
     for (DBEdit* e : {DBEdtPesoOrigem, DBEdtRendimentoNegociado, DBEdtPrejuizoLucroLote, DBEdtAumentoDiminuicaoCusto})
         e->onExit = [this] { AtualizaResultadosPesoVivo(); };
-    Q_LoteAbate.afterScroll = [this](db::Dataset&) { AbreResumoLote(); };
+    // The lot summary follows the current lot, but not while the lots are walked with their
+    // controls disabled: it is read once for the lot they stop on.
+    Q_LoteAbate.afterScroll = [this](db::Dataset& lotes) {
+        if (lotes.controlsDisabled()) resumoLoteAtrasado_ = true;
+        else AbreResumoLote();
+    };
+    connect(&DS_LoteAbate, &db::DataSource::stateChanged, this, guard([this] {
+                if (resumoLoteAtrasado_ && !Q_LoteAbate.controlsDisabled()) AbreResumoLote();
+            }));
     // Weights, money and percentages with two decimals.
     for (db::Query* q : {&Q_TotaisNegociacaoPesoVivo, &Q_TotalLAPreco})
         q->afterOpen = [](db::Dataset& d) {
@@ -255,7 +264,6 @@ void TF_OrdemCompraDetalhe::MontaDatasets() {
         {&Q_EspecieGadoPauta, Sql::Q_EspecieGadoPauta()},
         {&Q_Entidade, Sql::Q_Entidade()},
         {&Q_PropriedadeRural, Sql::Q_PropriedadeRural()},
-        {&Q_Consulta_Acerto, Sql::Q_Consulta_Acerto()},
         {&Q_Parametros, Sql::Q_Parametros()},
         {&Q_Funcionario, Sql::Q_Funcionario()},
         {&Q_Porcentagem, Sql::Q_Porcentagem()},
@@ -532,8 +540,12 @@ void TF_OrdemCompraDetalhe::Abertura() {
     AbreParametroCompra();
     VisibilidadeLotesAbate();
     AbreConsultasDeApoio();
-    AplicaModo();
     AbrePelaOrdem(Q_LoteAbate, "ID_ORDEM_COMPRA");
+    {
+        abrindo_ = true;
+        const auto fim = qScopeGuard([this] { abrindo_ = false; });
+        AplicaModo();
+    }
     if (MainTable->state() == db::Dataset::State::Insert) DescricaoSituacao();
     AtivaGeracaoPrecosLote();
     BloqueiaPorEscalaOuAcerto();
@@ -560,12 +572,14 @@ void TF_OrdemCompraDetalhe::Abertura() {
 void TF_OrdemCompraDetalhe::RelerSituacao() {
     v_modifica = false;
     if (MainTable->state() != db::Dataset::State::Edit) return;
+    bool relida = false;
     if (MainTable->updateStatus() == db::Dataset::UpdateStatus::Unmodified) {
         MainTable->cancel();
-        MainTable->refreshRecord(db::Query::RowGone::Keep);
+        relida = MainTable->refreshRecord(db::Query::RowGone::Keep);
         MainTable->edit();
     }
-    const QString gravada = situacao_ordem_compra(NumeroOrdem());
+    // A row just read again holds the stored state.
+    const QString gravada = relida ? Situacao() : situacao_ordem_compra(NumeroOrdem());
     if (Situacao() == gravada) return;
     v_atualizando_situacao = true;
     const auto fim = qScopeGuard([this] { v_atualizando_situacao = false; });
@@ -593,17 +607,23 @@ void TF_OrdemCompraDetalhe::AbreParametros() {
     const bool validade = MainTable->fieldByName(QStringLiteral("UTILIZA_VALIDADE_OC")).asInteger() == 1;
     lblValidade->setVisible(validade);
     DBDateValidade->setVisible(validade);
-    pnlOrdemRecebimento->setVisible(inteiro(ValorConfiguracao(QStringLiteral("UTILIZA_ORDEM_RECEBIMENTO"))) == 1);
+    pnlOrdemRecebimento->setVisible(inteiro(ConfiguracaoDaSessao(QStringLiteral("UTILIZA_ORDEM_RECEBIMENTO"))) == 1);
     HabilitaVinculoRecebimento(false);
-    gera_faturamento_ordem_compra = inteiro(ValorConfiguracao(QStringLiteral("gera_faturamento_ordem_compra")));
+    gera_faturamento_ordem_compra = inteiro(ConfiguracaoDaSessao(QStringLiteral("gera_faturamento_ordem_compra")));
     DBCheckBox4->hide();
 }
 
 void TF_OrdemCompraDetalhe::AbreParametroCompra() {
+    // The list's load has read its company's purchase parameters; an order of another
+    // company reads its own.
     db::Query& parametro = lista_->Q_Parametro_Compra;
-    parametro.close();
-    parametro.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(MainTable->fieldByName(QStringLiteral("Empresa")).asFloat());
-    parametro.open();
+    db::Param& empresa = parametro.paramByName(QStringLiteral("CODIGO_EMPRESA"));
+    const double codigo = MainTable->fieldByName(QStringLiteral("Empresa")).asFloat();
+    if (!parametro.active() || empresa.isNull() || empresa.value().toDouble() != codigo) {
+        parametro.close();
+        empresa.setAsFloat(codigo);
+        parametro.open();
+    }
     const bool pesoVivo = ParametroCompra("VISUALIZA_NEGOCIACAO_PESO_VIVO") == 1;
     const bool porLote = ParametroCompra("negociacao_peso_vivo_lote") == 1;
     MostraAba(TabPesoVivo, pesoVivo && !porLote);
@@ -621,7 +641,6 @@ void TF_OrdemCompraDetalhe::VisibilidadeLotesAbate() {
 }
 
 void TF_OrdemCompraDetalhe::AbreConsultasDeApoio() {
-    reabre(Q_Tipo_Entidade);
     Q_Forma_Pagamento.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(MainTable->fieldByName(QStringLiteral("Empresa")).asFloat());
     AbrePelaOrdem(Q_Forma_Pagamento, "ID_ORDEM_COMPRA_GADO");
     AtivaQuery();
@@ -676,23 +695,25 @@ void TF_OrdemCompraDetalhe::BloqueiaPorEscalaOuAcerto() {
         return;
     }
     if (MainTable->state() != db::Dataset::State::Edit) return;
-    if (lista_->VerificaExisteEscalaAbate())
+    if (FatoDosLotes("ORDEM_ESCALA_FECHADA", [this] { return lista_->VerificaExisteEscalaAbate(); }))
         habilita({DBEdit2, DBEdit3, DBEDT_ResponsavelAbate, SpeedButton9, SpeedButton10, BTN_ResponsavelAbate}, false);
-    Q_Consulta_Acerto.close();
-    Q_Consulta_Acerto.paramByName(QStringLiteral("ID_LOTE_ABATE"))
-        .setValue(Q_LoteAbate.isEmpty() ? QVariant() : Q_LoteAbate.fieldByName(QStringLiteral("ID_LOTE_ABATE")).value());
-    Q_Consulta_Acerto.open();
-    if (!Q_Consulta_Acerto.isEmpty()) {
+    // The current lot's closed settlement.
+    if (!Q_LoteAbate.isEmpty() && Q_LoteAbate.fieldByName(QStringLiteral("EXISTE_ACERTO")).asInteger() == 1) {
         DesabilitaTudo();
         HabilitaEdicaoFormaPagamento(false);
     }
 }
 
+// A fact of the whole order that every row of the lots the opening has just read carries;
+// without a lot shown, the list asks the server.
+bool TF_OrdemCompraDetalhe::FatoDosLotes(const char* coluna, const std::function<bool()>& pergunta) {
+    if (Q_LoteAbate.active() && !Q_LoteAbate.isEmpty())
+        return Q_LoteAbate.fieldByName(QLatin1String(coluna)).asInteger() == 1;
+    return pergunta();
+}
+
 void TF_OrdemCompraDetalhe::DigitaFunrural() {
-    auto q = consulta(OrdemCompraDetalheSql::digitaFunruralOrdemCompra());
-    q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(MainTable->fieldByName(QStringLiteral("Empresa")).asFloat());
-    q->open();
-    digita_funrural_ordem_compra = valorDe(*q, "DIGITA_FUNRURAL_ORDEM_COMPRA");
+    digita_funrural_ordem_compra = Parametro("DIGITA_FUNRURAL_ORDEM_COMPRA");
     mostraColuna(cxGrid1DBBandedTableView1, "VALOR_DESCONTO_FUNRURAL", digita_funrural_ordem_compra != 0);
 }
 
@@ -798,7 +819,8 @@ void TF_OrdemCompraDetalhe::TabelasDesconto() {
             break;
         }
     // The disregard-accessory-expenses check box only while the order has no live settlement.
-    DBCheckDesconsideraDespesa->setEnabled(!ExisteAcerto() && DBCheckDesconsideraDespesa->isEnabled());
+    const bool acerto = FatoDosLotes("ORDEM_EXISTE_ACERTO", [this] { return ExisteAcerto(); });
+    DBCheckDesconsideraDespesa->setEnabled(!acerto && DBCheckDesconsideraDespesa->isEnabled());
 }
 
 void TF_OrdemCompraDetalhe::ComissaoAssessor() {
@@ -910,7 +932,7 @@ void TF_OrdemCompraDetalhe::HabilitaVinculoRecebimento(bool avisa) {
 void TF_OrdemCompraDetalhe::LotesEGuias() {
     habilita({cxGrid2DBTableView1, cxGrid1DBBandedTableView1}, true);
     DBCheckRastreado->setEnabled(false);
-    pnlTipoAbate->setEnabled(!lista_->VerificaExisteAbate());
+    pnlTipoAbate->setEnabled(!FatoDosLotes("ORDEM_ABATE_LIBERADO", [this] { return lista_->VerificaExisteAbate(); }));
     MostraPagina(TabSheet2);
     MostraPagina(TabGeral);
     MostraAba(TabSheetPesoVivo, MainTable->fieldByName(QStringLiteral("Peso Morto")).asInteger() == 0);
@@ -969,6 +991,7 @@ void TF_OrdemCompraDetalhe::AtualizaResultadosPesoVivo() {
 }
 
 void TF_OrdemCompraDetalhe::AbreResumoLote() {
+    resumoLoteAtrasado_ = false;
     const bool lote = Q_LoteAbate.active() && !Q_LoteAbate.isEmpty();
     auto lido = [&](const char* campo) { return lote ? Q_LoteAbate.fieldByName(QLatin1String(campo)).value() : QVariant(); };
     db::Query& q = Q_TotalLAPreco;
@@ -1002,26 +1025,34 @@ void TF_OrdemCompraDetalhe::AtualizaAliquotaComissaoItens() {
 
     vAssessorAnterior = codigo;
     const int idTipo = valorDe(*tipo, "ID_TIPO_COMISSAO");
+    // The type's rates are read in one statement and every item is checked before any is
+    // changed; the items are then written together and committed once.
+    QHash<qint64, Decimal> taxas;
+    if (porEspecie) {
+        auto taxa = consulta(OrdemCompraDetalheSql::aliquotasComissaoEspecie());
+        taxa->paramByName(QStringLiteral("ID_TIPO_COMISSAO")).setAsInteger(idTipo);
+        taxa->open();
+        for (taxa->first(); !taxa->eof(); taxa->next())
+            taxas.insert(taxa->fieldByName(QStringLiteral("ID_ESPECIE_GADO")).asInteger(),
+                         taxa->fieldByName(QStringLiteral("ALIQUOTA_COMISSAO")).asDecimal());
+    }
     db::Query& itens = Q_Item_Ordem_Compra_Gado;
-    for (itens.first(); !itens.eof(); itens.next()) {
-        Decimal aliquota;
-        if (porEspecie) {
-            auto taxa = consulta(OrdemCompraDetalheSql::aliquotaComissaoEspecie());
-            taxa->paramByName(QStringLiteral("ID_TIPO_COMISSAO")).setAsInteger(idTipo);
-            taxa->paramByName(QStringLiteral("ID_ESPECIE_GADO")).setValue(itens.fieldByName(QStringLiteral("Código")).value());
-            taxa->open();
-            if (taxa->isEmpty())
+    auto especie = [&] { return itens.fieldByName(QStringLiteral("Código")).asInteger(); };
+    itens.disableControls();
+    const auto controles = qScopeGuard([&] { itens.enableControls(); });
+    if (porEspecie)
+        for (itens.first(); !itens.eof(); itens.next())
+            if (!taxas.contains(especie()))
                 throw std::runtime_error(tr("Atenção Alíquota de Comissão não cadastrada para a Espécie! Verifique as Espécies "
                                             "informadas nos itens no Tipo de Comissão [%1]")
                                              .arg(idTipo)
                                              .toStdString());
-            aliquota = taxa->fieldByName(QStringLiteral("ALIQUOTA_COMISSAO")).asDecimal();
-        }
+    for (itens.first(); !itens.eof(); itens.next()) {
         itens.edit();
-        itens.fieldByName(QStringLiteral("ALIQUOTA_COMISSAO")).setAsDecimal(aliquota);
+        itens.fieldByName(QStringLiteral("ALIQUOTA_COMISSAO")).setAsDecimal(porEspecie ? taxas.value(especie()) : Decimal());
         itens.post();
-        GravaItemNaHora();
     }
+    GravaItemNaHora();
 }
 
 // An item row written and committed on its own, apart from the order's save.
@@ -1074,10 +1105,7 @@ void TF_OrdemCompraDetalhe::atualizaAliquotaFunrural() {
 Decimal TF_OrdemCompraDetalhe::CalculaValorFunrural() {
     const Decimal taxa = v_aliquota_funrural > 0 ? Decimal::fromDouble(v_aliquota_funrural) * Decimal::parse("0.01")
                                                  : Decimal::parse("0.023");
-    auto digita = consulta(OrdemCompraDetalheSql::digitaFunruralOrdemCompra());
-    digita->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(MainTable->fieldByName(QStringLiteral("Empresa")).asFloat());
-    digita->open();
-    if (valorDe(*digita, "DIGITA_FUNRURAL_ORDEM_COMPRA") == 1 && MainTable->fieldByName(QStringLiteral("Funrural")).asInteger() == 0)
+    if (Parametro("DIGITA_FUNRURAL_ORDEM_COMPRA") == 1 && MainTable->fieldByName(QStringLiteral("Funrural")).asInteger() == 0)
         return Q_LoteAbatePreco.fieldByName(QStringLiteral("TOTAL")).asDecimal() * taxa;
     return Q_LoteAbatePreco.fieldByName(QStringLiteral("VALOR_DESCONTO_FUNRURAL")).asDecimal();
 }
@@ -1234,7 +1262,8 @@ void TF_OrdemCompraDetalhe::AtivaBotoes(db::Query& query) {
     }
 
     // A discount table is no longer added or changed once the first lot is released for invoicing.
-    AbrePelaOrdem(Q_LoteAbate, "ID_ORDEM_COMPRA");
+    // The opening has just read the lots.
+    if (!abrindo_) AbrePelaOrdem(Q_LoteAbate, "ID_ORDEM_COMPRA");
     if (!Q_LoteAbate.isEmpty()) {
         Q_LoteAbate.first();
         if (!Q_LoteAbate.fieldByName(QStringLiteral("DATA_LIBERACAO_FAT")).isNull())

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class TF_OrdemCompra;
@@ -114,7 +115,6 @@ public:
     db::Query Q_EspecieGadoPauta;
     db::Query Q_Entidade;
     db::Query Q_PropriedadeRural;
-    db::Query Q_Consulta_Acerto;
     db::Query Q_Parametros;
     db::Query Q_Funcionario;
     // Payment forms: the closing check of the percentages, business days and cash.
@@ -228,6 +228,11 @@ private:
     // The summary of the current lot: gross value, Funrural, bonuses and net value.
     void AbreResumoLote();
     void GravaItemNaHora();
+    bool FatoDosLotes(const char* coluna, const std::function<bool()>& pergunta);
+    // A lot move while the lots' controls were disabled left the summary behind.
+    bool resumoLoteAtrasado_ = false;
+    // The opening is setting the controls by the state, on the lots it has just read.
+    bool abrindo_ = false;
 
     // Parameter values (0 without a parameter row).
     int Parametro(const char* coluna);

@@ -18,10 +18,6 @@ QStringList Q_Parametros();
 // with the user's purchase permissions.
 QStringList Q_Funcionario();
 
-// digita_funrural_ordem_compra of a company (CODIGO_EMPRESA); no row when the company has
-// no cattle parameters.
-QStringList digitaFunruralOrdemCompra();
-
 // 1 in EXISTE when a staff row of the user (USUARIO) may change negotiated values and terms.
 QStringList permissaoAlterarValorNegociado();
 
@@ -50,9 +46,9 @@ QStringList metodoCalculoComissao();
 // has none.
 QStringList comissaoEspecie();
 
-// The commission rate (ALIQUOTA_COMISSAO) of a commission type (ID_TIPO_COMISSAO) for a
-// species (ID_ESPECIE_GADO); no row when the type has no rate for it.
-QStringList aliquotaComissaoEspecie();
+// The commission rates (ALIQUOTA_COMISSAO) of a commission type (ID_TIPO_COMISSAO), one row
+// per species (ID_ESPECIE_GADO) it has a rate for.
+QStringList aliquotasComissaoEspecie();
 
 // The Funrural profile of a producer (ID_ENTIDADE): DESTACA_FUNRURAL, TIPO_PESSOA ("F" or
 // "J"), INCIDENCIA_FUNRURAL ("R" when not set) and ALIQUOTA_FUNRURAL (0 when not set); no
@@ -129,7 +125,10 @@ db::UpdateSql Upd_ContratoVenda();
 // ---- Slaughter lots, price lines, receipts ----------------------------------------------------
 
 // The order's slaughter lots (ID_ORDEM_COMPRA), by sequence; notes, EU flag and situation
-// are written back.
+// are written back. Each row also carries whether the lot has a closed settlement
+// (EXISTE_ACERTO) and facts of the whole order: a lot with its schedule closed
+// (ORDEM_ESCALA_FECHADA), slaughtered cattle released (ORDEM_ABATE_LIBERADO) and a
+// settlement not cancelled (ORDEM_EXISTE_ACERTO).
 QStringList Q_LoteAbate();
 db::UpdateSql Upd_LoteAbate_obsAcerto();
 
@@ -138,9 +137,6 @@ db::UpdateSql Upd_LoteAbate_obsAcerto();
 // lines are only changed here, never inserted or deleted.
 QStringList Q_LoteAbatePreco();
 db::UpdateSql Upd_LoteAbatePreco();
-
-// ENCERRADO of the closed, non-cancelled settlements of a lot (ID_LOTE_ABATE).
-QStringList Q_Consulta_Acerto();
 
 // Live-weight negotiation per lot of the order (ID_ORDEM_COMPRA); farm weight and
 // negotiated yield are written back.

@@ -6,9 +6,12 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Values.h"
 #include "support/QtPrinters.h"
+#include "support/RoundTrips.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
 #include <QBuffer>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QUuid>
 
@@ -183,6 +186,42 @@ TEST_F(GlobalTest, ValorConfiguracaoReadsAColumnOfTheConfigurationRow) {
     const QVariant semLinha = ValorConfiguracao(QStringLiteral("ativa_log_auditoria"));
     admin(QStringLiteral("INSERT INTO zorve.config_zorve (id_config_zorve, ativa_log_auditoria) VALUES (1, 1)"));
     EXPECT_TRUE(db::isNullValue(semLinha));
+}
+
+// The session's user and the configuration row are read once per session: later asks send
+// nothing, and a change reaches the next session (another connection, or this one
+// re-established) while ValorConfiguracao always reads the row as it is.
+TEST_F(GlobalTest, TheSessionsUserAndConfigurationAreReadOncePerSession) {
+    const auto restaura = qScopeGuard([] { admin(QStringLiteral("UPDATE zorve.config_zorve SET ativa_log_auditoria = 1")); });
+    {
+        RoundTrips idas(Data_Base().connection());
+        for (int vez = 0; vez < 3; ++vez) {
+            EXPECT_EQ(UsuarioBanco(), TestDatabase::instance().userA().user.toUpper());
+            EXPECT_EQ(ConfiguracaoDaSessao(QStringLiteral("ATIVA_LOG_AUDITORIA")).value<Decimal>(), Decimal::fromInt(1));
+        }
+        EXPECT_EQ(idas.count(), 2) << idas.report().toStdString();
+    }
+    admin(QStringLiteral("UPDATE zorve.config_zorve SET ativa_log_auditoria = 0"));
+    EXPECT_EQ(ConfiguracaoDaSessao(QStringLiteral("ativa_log_auditoria")).value<Decimal>(), Decimal::fromInt(1));
+    EXPECT_EQ(ValorConfiguracao(QStringLiteral("ativa_log_auditoria")).value<Decimal>(), Decimal::fromInt(0));
+    EXPECT_TRUE(ConfiguracaoDaSessao(QStringLiteral("coluna_inexistente")).isNull());
+
+    // The same connection, re-established after the server ended its session.
+    PGconn* conexao = Data_Base().connection();
+    TestDatabase::instance().endSession(conexao);
+    EXPECT_THROW(ValorConfiguracao(QStringLiteral("ativa_log_auditoria")), db::DatabaseError);
+    {
+        ScriptedDialogs caixas;
+        caixas.expect(Dialogs::Kind::Information, QStringLiteral("A conexão com o banco de dados foi restabelecida."));
+        ValorConfiguracao(QStringLiteral("ativa_log_auditoria"));
+    }
+    EXPECT_EQ(ConfiguracaoDaSessao(QStringLiteral("ativa_log_auditoria")).value<Decimal>(), Decimal::fromInt(0));
+
+    // Another user's session.
+    admin(QStringLiteral("UPDATE zorve.config_zorve SET ativa_log_auditoria = 1"));
+    useConnection(TestDatabase::instance().userB());
+    EXPECT_EQ(UsuarioBanco(), TestDatabase::instance().userB().user.toUpper());
+    EXPECT_EQ(ConfiguracaoDaSessao(QStringLiteral("ativa_log_auditoria")).value<Decimal>(), Decimal::fromInt(1));
 }
 
 TEST_F(GlobalTest, CurrentCompanyItsNameAndItsLogo) {

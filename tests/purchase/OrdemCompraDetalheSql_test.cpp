@@ -42,6 +42,42 @@ protected:
 
 QString texto(const db::Query& q, const char* campo) { return q.fieldByName(QString::fromUtf8(campo)).asString(); }
 
+// Each lot row carries its closed settlement and the order's closed schedule, released
+// slaughter and settlement, as the server's own checks answer them.
+TEST_F(OrdemCompraDetalheSqlTest, OsLotesDizemOAcertoAEscalaEOAbateDaOrdem) {
+    admin(QStringLiteral("UPDATE zorve_pec.lote_abate SET data_fechamento = current_date WHERE id_lote_abate = 90002"));
+    const auto restaura = qScopeGuard(
+        [] { admin(QStringLiteral("UPDATE zorve_pec.lote_abate SET data_fechamento = NULL WHERE id_lote_abate = 90002")); });
+    auto fato = [](const QString& sql) { return adminValor(sql) == QLatin1String("t"); };
+    for (int ordem : {1, 2, 3}) {
+        SCOPED_TRACE(ordem);
+        auto lotes = abre(S::Q_LoteAbate(), {{"ID_ORDEM_COMPRA", ordem}});
+        ASSERT_FALSE(lotes->isEmpty());
+        const QString n = QString::number(ordem);
+        const bool escala = fato(QStringLiteral("SELECT EXISTS (SELECT 1 FROM zorve_pec.lote_abate WHERE id_ordem_compra_gado = %1 "
+                                                "AND data_fechamento IS NOT NULL)").arg(n));
+        const bool liberado = fato(QStringLiteral("SELECT EXISTS (SELECT 1 FROM zorve_pec.lote_abate l JOIN zorve_pec.carcaca_pesagem c "
+                                                  "USING (id_lote_abate) WHERE l.id_ordem_compra_gado = %1 AND c.liberado_entrada = 1)")
+                                       .arg(n));
+        const bool acerto = fato(QStringLiteral("SELECT EXISTS (SELECT 1 FROM zorve_pec.acerto WHERE id_ordem_compra_gado = %1 "
+                                                "AND coalesce(cancelado, 0) = 0)").arg(n));
+        for (lotes->first(); !lotes->eof(); lotes->next()) {
+            EXPECT_EQ(lotes->fieldByName(QStringLiteral("ORDEM_EXISTE_ACERTO")).asInteger() == 1, acerto);
+            EXPECT_EQ(lotes->fieldByName(QStringLiteral("ORDEM_ESCALA_FECHADA")).asInteger() == 1, escala);
+            EXPECT_EQ(lotes->fieldByName(QStringLiteral("ORDEM_ABATE_LIBERADO")).asInteger() == 1, liberado);
+            const QString lote = lotes->fieldByName(QStringLiteral("ID_LOTE_ABATE")).asString();
+            EXPECT_EQ(lotes->fieldByName(QStringLiteral("EXISTE_ACERTO")).asInteger() == 1,
+                      fato(QStringLiteral("SELECT EXISTS (SELECT 1 FROM zorve_pec.acerto a JOIN zorve_pec.acerto_lote al USING (id_acerto) "
+                                          "WHERE al.id_lote_abate = %1 AND a.encerrado = 1 AND coalesce(a.cancelado, 0) = 0)")
+                               .arg(lote)))
+                << lote.toStdString();
+        }
+    }
+    // Lot 90003 of order 2 is settled; order 1 has a closed schedule now.
+    EXPECT_EQ(abre(S::Q_LoteAbate(), {{"ID_ORDEM_COMPRA", 2}})->fieldByName(QStringLiteral("EXISTE_ACERTO")).asInteger(), 1);
+    EXPECT_EQ(abre(S::Q_LoteAbate(), {{"ID_ORDEM_COMPRA", 1}})->fieldByName(QStringLiteral("ORDEM_ESCALA_FECHADA")).asInteger(), 1);
+}
+
 TEST_F(OrdemCompraDetalheSqlTest, CadaDatasetAbreComAsLinhasDaDemonstracao) {
     const qint64 oc1 = 1;
     struct Caso {
@@ -52,7 +88,6 @@ TEST_F(OrdemCompraDetalheSqlTest, CadaDatasetAbreComAsLinhasDaDemonstracao) {
     } const casos[] = {
         {"Q_Parametros", S::Q_Parametros(), {{"CODIGO_EMPRESA", 1}}, 1},
         {"Q_Funcionario", S::Q_Funcionario(), {{"USUARIO", usuario().toLower() + QStringLiteral(" ")}}, 1},
-        {"digitaFunruralOrdemCompra", S::digitaFunruralOrdemCompra(), {{"CODIGO_EMPRESA", 99}}, 0},
         {"permissaoAlterarValorNegociado", S::permissaoAlterarValorNegociado(), {{"USUARIO", usuario()}}, 1},
         {"Q_Tipo_Entidade", S::Q_Tipo_Entidade(), {}, 1},
         {"Q_Entidade", S::Q_Entidade(), {{"CODIGO_ENTIDADE", 2008}}, 1},
@@ -78,7 +113,6 @@ TEST_F(OrdemCompraDetalheSqlTest, CadaDatasetAbreComAsLinhasDaDemonstracao) {
          {{"ID_LOTE_ABATE", 90001}, {"TIPO_PESO", QStringLiteral("M")}, {"ID_ORDEM_COMPRA_GADO", oc1},
           {"CODIGO_EMPRESA", 1}, {"ADIANTAMENTO", 0}},
          3},
-        {"Q_Consulta_Acerto", S::Q_Consulta_Acerto(), {{"ID_LOTE_ABATE", 90003}}, 1},
         {"Q_LoteAbateNegociacao", S::Q_LoteAbateNegociacao(), {{"ID_ORDEM_COMPRA", 3}}, 2},
         {"Q_Recebimento", S::Q_Recebimento(), {{"ID_ORDEM_COMPRA_GADO", oc1}}, 1},
         {"Q_GadoRecebido", S::Q_GadoRecebido(), {{"ID_RECEBIMENTO_GADO", 90001}}, 2},

@@ -13,6 +13,7 @@
 #include "purchase/U_OrdemCompra.h"
 #include "support/DataModuleFixture.h"
 #include "support/ModalDriver.h"
+#include "support/RoundTrips.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
@@ -224,7 +225,9 @@ TEST_F(OrdemCompraDetalheTest, ModoConsultaDesligaTudoMenosSair) {
     for (QWidget* w : std::initializer_list<QWidget*>{detalhe->DBCheckBox2, detalhe->cxDBRadioGroupNegociacao, detalhe->DBCheckBox4})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
 
+    // The plant's configuration is read once per session: a new session sees the change.
     admin(QStringLiteral("UPDATE zorve.config_zorve SET gera_faturamento_ordem_compra = 1"));
+    DataModule_Library->EsqueceSessao();
     abre();
     EXPECT_EQ(detalhe->gera_faturamento_ordem_compra, 1);
     EXPECT_TRUE(detalhe->B_Sair->isEnabled());
@@ -489,7 +492,8 @@ TEST_F(OrdemCompraDetalheTest, AliquotasDeComissaoReescritasQuandoOAssessorMuda)
     trocaAssessor(3001);
     EXPECT_EQ(aliquotas(), QStringLiteral("0.0000 0.0000"));
 
-    // A species without a rate stops the rewrite with the commission type named.
+    // A species without a rate stops the rewrite with the commission type named, before any
+    // item changes.
     admin(QStringLiteral("DELETE FROM zorve_pec.tipo_comissao_especie WHERE id_tipo_comissao = 1 AND id_especie_gado = 2"));
     const auto restaura = qScopeGuard([] {
         admin(QStringLiteral("INSERT INTO zorve_pec.tipo_comissao_especie VALUES (1, 2, 1.25) ON CONFLICT DO NOTHING"));
@@ -500,7 +504,8 @@ TEST_F(OrdemCompraDetalheTest, AliquotasDeComissaoReescritasQuandoOAssessorMuda)
     } catch (const std::exception& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).endsWith(QStringLiteral("[1]"))) << e.what();
     }
-    EXPECT_EQ(aliquotas(), QStringLiteral("1.5000 0.0000"));
+    EXPECT_EQ(aliquotas(), QStringLiteral("0.0000 0.0000"));
+    EXPECT_FALSE(detalhe->Q_Item_Ordem_Compra_Gado.updatesPending());
 }
 
 // The order's Funrural rate comes from the producer's profile; a Funrural-free order has
@@ -544,8 +549,10 @@ TEST_F(OrdemCompraDetalheTest, FunruralSegueOPerfilDoPecuarista) {
     const Decimal digitado = detalhe->Q_LoteAbatePreco.fieldByName(QStringLiteral("VALOR_DESCONTO_FUNRURAL")).asDecimal();
     campo("Funrural").setAsInteger(1);
     EXPECT_EQ(detalhe->CalculaValorFunrural(), digitado);
-    campo("Funrural").setAsInteger(0);
+    // The company's parameters are the ones the window read when it opened.
     admin(QStringLiteral("UPDATE zorve_pec.parametros SET digita_funrural_ordem_compra = 0 WHERE codigo_empresa = 1"));
+    abreOrdem(3);
+    detalhe->PageControl2->setCurrentWidget(detalhe->TabSheet12);
     EXPECT_EQ(detalhe->CalculaValorFunrural(), digitado);
 }
 
@@ -636,7 +643,9 @@ TEST_F(OrdemCompraDetalheTest, CartaoDeAssinaturaDaProcedenciaQueExige) {
 TEST_F(OrdemCompraDetalheTest, VinculoDeRecebimentoAteALiberacaoParaFaturamento) {
     abre();
     EXPECT_TRUE(detalhe->pnlOrdemRecebimento->isHidden());
+    // A new session reads the changed configuration.
     admin(QStringLiteral("UPDATE zorve.config_zorve SET utiliza_ordem_recebimento = 1"));
+    DataModule_Library->EsqueceSessao();
     abre();
     EXPECT_FALSE(detalhe->pnlOrdemRecebimento->isHidden());
     EXPECT_TRUE(detalhe->DBEditOrdemRecebimento->isEnabled());
@@ -976,6 +985,69 @@ TEST_F(OrdemCompraDetalheTest, SemDireitoDeAlterarAbreSomenteParaVer) {
     EXPECT_TRUE(motorista.ran());
     EXPECT_TRUE(somenteLeitura);
     EXPECT_FALSE(lista->MainTable.updatesPending());
+}
+
+}  // namespace
+
+namespace {
+
+// Opening a demo order from the list asks the server only what the session does not already
+// know, and an order opened as it is stays as it is: no statement writes, no stored row changes.
+TEST_F(OrdemCompraDetalheTest, AbrirUmaOrdemDaDemoTemPoucasIdasAoServidorENadaGrava) {
+    for (int numero : {1, 3}) {
+        SCOPED_TRACE(numero);
+        detalhe.reset();
+        lista = std::make_unique<TF_OrdemCompra>();
+        lista->show();
+        ASSERT_TRUE(lista->MainTable.locate(QStringLiteral("Número Ordem Compra"), {numero}));
+        const QString retrato = QStringLiteral(
+            "SELECT concat_ws('|', (SELECT xmin FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = %1), "
+            "(SELECT string_agg(CAST(xmin AS text), ',') FROM zorve_pec.item_ordem_compra_gado WHERE id_ordem_compra_gado = %1), "
+            "(SELECT string_agg(CAST(xmin AS text), ',') FROM zorve_pec.lote_abate WHERE id_ordem_compra_gado = %1))")
+                                    .arg(numero);
+        const QString antes = adminValor(retrato);
+
+        RoundTrips idas(conn);
+        detalhe = std::make_unique<TF_OrdemCompraDetalhe>(lista.get());
+        F_OrdemCompraDetalhe = detalhe.get();
+        detalhe->MainTable = &lista->MainTable;
+        detalhe->Altera();
+        detalhe->show();
+        QApplication::processEvents();
+
+        EXPECT_LE(idas.count(), 20) << idas.report().toStdString();
+        EXPECT_EQ(idas.writes(), QStringList());
+        EXPECT_EQ(adminValor(retrato), antes);
+        EXPECT_FALSE(lista->MainTable.updatesPending());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Walking the lots with their controls disabled reads no lot summary; enabling them reads
+// the summary of the lot the walk stopped on, once.
+TEST_F(OrdemCompraDetalheTest, PercorrerOsLotesComControlesDesligadosNaoLeOResumo) {
+    abreOrdem(1);
+    db::Query& lotes = detalhe->Q_LoteAbate;
+    ASSERT_EQ(lotes.recordCount(), 2);
+    auto loteDoResumo = [this] { return detalhe->Q_TotalLAPreco.paramByName(QStringLiteral("id_lote_abate")).asString(); };
+    RoundTrips idas(conn);
+    lotes.disableControls();
+    for (int volta = 0; volta < 3; ++volta)
+        for (lotes.first(); !lotes.eof(); lotes.next()) {
+        }
+    lotes.last();
+    EXPECT_EQ(idas.count(), 0) << idas.report().toStdString();
+    lotes.enableControls();
+    EXPECT_EQ(idas.count(), 1) << idas.report().toStdString();
+    EXPECT_EQ(loteDoResumo(), lotes.fieldByName(QStringLiteral("ID_LOTE_ABATE")).asString());
+
+    // With the controls on, each move reads the new lot's summary.
+    lotes.first();
+    EXPECT_EQ(idas.count(), 2);
+    EXPECT_EQ(loteDoResumo(), lotes.fieldByName(QStringLiteral("ID_LOTE_ABATE")).asString());
 }
 
 }  // namespace

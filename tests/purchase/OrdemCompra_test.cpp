@@ -7,9 +7,11 @@
 #include "purchase/DemoCompra.h"
 #include "purchase/U_OrdemCompraAlteraEscalaAbate.h"
 #include "support/DataModuleFixture.h"
+#include "support/RoundTrips.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPushButton>
@@ -561,6 +563,21 @@ TEST_F(OrdemCompraTest, ProcedenciaComAssinaturaSoPassaComDocumentacaoAceita) {
         admin(QStringLiteral("DELETE FROM zorve_pec.recebimento_gado_assinatura WHERE id_recebimento_gado IN (950204, 950205);"
                              "DELETE FROM zorve_pec.recebimento_gado WHERE id_recebimento_gado IN (950204, 950205)"));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The list opens in a handful of round trips on a session that has read nothing yet.
+TEST_F(OrdemCompraTest, AbrirAListaTemPoucasIdasAoServidor) {
+    janela.reset();
+    RoundTrips idas(conn);
+    janela = std::make_unique<TF_OrdemCompra>();
+    janela->show();
+    QApplication::processEvents();
+    EXPECT_LE(idas.count(), 7) << idas.report().toStdString();
+    EXPECT_TRUE(vaiParaOrdem(kOrdem));
 }
 
 }  // namespace
