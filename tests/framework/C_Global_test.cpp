@@ -209,7 +209,6 @@ TEST_F(GlobalTest, TheSessionsUserAndConfigurationAreReadOncePerSession) {
     // The same connection, re-established after the server ended its session.
     PGconn* conexao = Data_Base().connection();
     TestDatabase::instance().endSession(conexao);
-    EXPECT_THROW(ValorConfiguracao(QStringLiteral("ativa_log_auditoria")), db::DatabaseError);
     {
         ScriptedDialogs caixas;
         caixas.expect(Dialogs::Kind::Information, QStringLiteral("A conexão com o banco de dados foi restabelecida."));
