@@ -31,7 +31,14 @@ QByteArray escapeOption(const QString& value) {
 
 // Bound values as the arrays libpq takes; they point into the values, which must outlive them.
 struct ParamArrays {
-    explicit ParamArrays(const std::vector<BoundValue>& values) {
+    ParamArrays() = default;
+    explicit ParamArrays(const std::vector<BoundValue>& values) { assign(values); }
+    // Reuses the arrays' memory, for the many statements of a batch.
+    void assign(const std::vector<BoundValue>& values) {
+        oids.clear();
+        data.clear();
+        lengths.clear();
+        formats.clear();
         for (const BoundValue& v : values) {
             oids.push_back(v.oid);
             data.push_back(v.null ? nullptr : v.text.constData());
@@ -284,10 +291,11 @@ std::vector<Database::BatchResult> Database::executeBatch(const std::vector<Batc
         std::vector<bool> isPrepare;  // what each result answers
         const QString* prepared = nullptr;
         std::vector<QByteArray> texts;
+        ParamArrays p;
         bool sent = true;
         for (size_t i = start; i < end && sent; ++i) {
             const BatchStatement& st = statements[i];
-            const ParamArrays p(st.values);
+            p.assign(st.values);
             if (prepared != st.sql && (!prepared || *prepared != *st.sql)) {
                 texts.push_back(st.sql->toUtf8());
                 sent = PQsendPrepare(conn, "", texts.back().constData(), p.count(), p.oids.data());

@@ -222,7 +222,8 @@ void Query::applyUpdates() {
     if (reread.empty()) return;
     PGresult* versions = done.back().rows.get();
     for (size_t i = 0; i < reread.size() && static_cast<int>(i) < PQntuples(versions); ++i)
-        reread[i]->writtenVersion = QByteArray(PQgetvalue(versions, static_cast<int>(i), 0));
+        reread[i]->setVersions(reread[i]->versions ? reread[i]->versions->read : QByteArray(),
+                               QByteArray(PQgetvalue(versions, static_cast<int>(i), 0)));
 }
 
 // For each key field, an array of its values in `rows`, in the server's array text form.
@@ -283,7 +284,7 @@ std::vector<BoundValue> Query::boundChange(const ChangeStatement& statement, con
         switch (p.source) {
         case ParameterSource::ReadVersion:
         case ParameterSource::WrittenVersion: {
-            const QByteArray version = p.source == ParameterSource::ReadVersion ? rowVersion(row) : row.writtenVersion;
+            const QByteArray version = p.source == ParameterSource::ReadVersion ? rowVersion(row) : row.writtenVersion();
             values.push_back({0, version, version.isEmpty(), false});
             break;
         }

@@ -296,7 +296,7 @@ QVariant valueForType(FieldType type, const QVariant& v) {
     }
     case FieldType::Float: return decimalOf(v).toDouble();
     case FieldType::DateTime: return dateTimeOf(v);
-    case FieldType::Date: return dateTimeOf(v).date();
+    case FieldType::Date: return v.typeId() == QMetaType::QDate ? v : QVariant(dateTimeOf(v).date());
     case FieldType::Time: {
         if (v.typeId() == QMetaType::QTime) return v;
         const auto t = DateFormat(QStringLiteral("hh:nn:ss")).parseDateTime(v.toString().trimmed());
