@@ -322,7 +322,7 @@ std::vector<Database::BatchResult> Database::executeBatch(const std::vector<Batc
                 try {
                     throwIfFailed(conn, r);
                     if (!prepare) {
-                        Database::BatchResult b{QByteArray(PQcmdTuples(r)).toInt(), {}};
+                        Database::BatchResult b{std::atoi(PQcmdTuples(r)), {}};
                         if (status == PGRES_TUPLES_OK) {
                             b.rows = adoptResult(r);
                             r = nullptr;

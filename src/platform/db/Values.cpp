@@ -14,7 +14,7 @@ namespace db {
 
 bool isNullValue(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return true;
-    return v.typeId() == QMetaType::QString && v.toString().isEmpty();
+    return v.typeId() == QMetaType::QString && static_cast<const QString*>(v.constData())->isEmpty();
 }
 
 FieldType fieldTypeOfVariant(const QVariant& v) {
@@ -286,7 +286,8 @@ QDateTime dateTimeOf(const QVariant& v) {
 QVariant valueForType(FieldType type, const QVariant& v) {
     if (isNullValue(v)) return {};
     switch (type) {
-    case FieldType::Decimal: return QVariant::fromValue(decimalOf(v));
+    case FieldType::Decimal:
+        return v.metaType() == QMetaType::fromType<Decimal>() ? v : QVariant::fromValue(decimalOf(v));
     case FieldType::Integer: {
         if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) return v.toLongLong();
         const Decimal d = decimalOf(v);
@@ -315,7 +316,8 @@ QVariant valueForType(FieldType type, const QVariant& v) {
     case FieldType::Blob: return v.typeId() == QMetaType::QString ? v.toString().toUtf8() : v.toByteArray();
     case FieldType::String:
     case FieldType::Unknown: {
-        const QString text = v.typeId() == QMetaType::QString ? v.toString() : displayText(v);
+        if (v.typeId() == QMetaType::QString) return v;  // not empty: that is no value
+        const QString text = displayText(v);
         return text.isEmpty() ? QVariant() : QVariant(text);
     }
     }
