@@ -1,8 +1,8 @@
 // The dataset layer beside the plainest libpq doing the same work on committed, analysed
 // tables of the local database: reading 100,000 rows of 11 columns (the whole read, and the
 // conversion of an already fetched result alone), posting and applying 10,000 inserted rows
-// against the same inserts pipelined by hand, and the memory of a read result and of
-// pending rows.
+// against the same inserts pipelined by hand (each side in one committed transaction), and
+// the memory of a read result and of pending rows.
 #include "Median.h"
 #include "RawBaseline.h"
 
@@ -156,7 +156,10 @@ void BM_RawPipelinedInsert(benchmark::State& state) {
     for (auto _ : state) {
         PQclear(bench::execOrThrow(c, "BEGIN"));
         benchmark::DoNotOptimize(bench::runPipelined(c, kInsert, kWriteRows, insertTexts));
-        PQclear(bench::execOrThrow(c, "ROLLBACK"));
+        PQclear(bench::execOrThrow(c, "COMMIT"));
+        state.PauseTiming();
+        writeTable->truncate();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_RawPipelinedInsert)->Unit(benchmark::kMillisecond)->Repetitions(5);
@@ -184,9 +187,10 @@ void BM_QueryPostAndApply(benchmark::State& state) {
         q.setUpdateObject(&kUpdates);
         q.open();
         appendRows(q);
-        database.startTransaction();
-        q.applyUpdates();
-        database.rollback();
+        q.applyUpdates();  // in a transaction of its own, committed, as a window saves
+        state.PauseTiming();
+        writeTable->truncate();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_QueryPostAndApply)->Unit(benchmark::kMillisecond)->Repetitions(5);
