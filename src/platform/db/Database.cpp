@@ -285,13 +285,15 @@ std::vector<Database::BatchResult> Database::executeBatch(const std::vector<Batc
     constexpr size_t kPerRoundTrip = 256;
     std::vector<BatchResult> done;
     done.reserve(statements.size());
+    // The unnamed statement stays prepared from one round trip to the next: nothing else
+    // is sent on the connection in between.
+    const QString* prepared = nullptr;
+    ParamArrays p;
     for (size_t start = 0; start < statements.size(); start += kPerRoundTrip) {
         const size_t end = std::min(statements.size(), start + kPerRoundTrip);
         if (!PQenterPipelineMode(conn)) throwIfFailed(conn, nullptr);
         std::vector<bool> isPrepare;  // what each result answers
-        const QString* prepared = nullptr;
         std::vector<QByteArray> texts;
-        ParamArrays p;
         bool sent = true;
         for (size_t i = start; i < end && sent; ++i) {
             const BatchStatement& st = statements[i];
