@@ -40,7 +40,14 @@ QByteArray escapeOption(const QString& value) {
 
 // Bound values as the arrays libpq takes; they point into the values, which must outlive them.
 struct ParamArrays {
-    explicit ParamArrays(const std::vector<BoundValue>& values) {
+    ParamArrays() = default;
+    explicit ParamArrays(const std::vector<BoundValue>& values) { assign(values); }
+    // Reuses the arrays' memory, for the many statements of a batch.
+    void assign(const std::vector<BoundValue>& values) {
+        oids.clear();
+        data.clear();
+        lengths.clear();
+        formats.clear();
         for (const BoundValue& v : values) {
             oids.push_back(v.oid);
             data.push_back(v.null ? nullptr : v.text.constData());
@@ -329,16 +336,19 @@ std::vector<Database::BatchResult> Database::executeBatch(const std::vector<Batc
     constexpr size_t kPerRoundTrip = 256;
     std::vector<BatchResult> done;
     done.reserve(statements.size());
+    // The unnamed statement stays prepared from one round trip to the next: nothing else
+    // is sent on the connection in between.
+    const QString* prepared = nullptr;
+    ParamArrays p;
     for (size_t start = 0; start < statements.size(); start += kPerRoundTrip) {
         const size_t end = std::min(statements.size(), start + kPerRoundTrip);
         if (!PQenterPipelineMode(conn)) throwIfFailed(conn, nullptr);
         std::vector<bool> isPrepare;  // what each result answers
-        const QString* prepared = nullptr;
         std::vector<QByteArray> texts;
         bool sent = true;
         for (size_t i = start; i < end && sent; ++i) {
             const BatchStatement& st = statements[i];
-            const ParamArrays p(st.values);
+            p.assign(st.values);
             if (prepared != st.sql && (!prepared || *prepared != *st.sql)) {
                 texts.push_back(st.sql->toUtf8());
                 sent = PQsendPrepare(conn, "", texts.back().constData(), p.count(), p.oids.data());
@@ -365,7 +375,7 @@ std::vector<Database::BatchResult> Database::executeBatch(const std::vector<Batc
                 try {
                     throwIfFailed(conn, r);
                     if (!prepare) {
-                        Database::BatchResult b{QByteArray(PQcmdTuples(r)).toInt(), {}};
+                        Database::BatchResult b{std::atoi(PQcmdTuples(r)), {}};
                         if (status == PGRES_TUPLES_OK) {
                             b.rows = adoptResult(r);
                             r = nullptr;

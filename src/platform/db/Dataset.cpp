@@ -182,7 +182,7 @@ Field& Dataset::fieldByName(const QString& name) const {
 // ---- values ---------------------------------------------------------------------------
 
 QVariant Dataset::rowValue(const Row& row, int column) const {
-    if (row.values) return row.values->value(column);
+    if (!row.values.isEmpty()) return row.values.value(column);
     return rowOldValue(row, column);
 }
 
@@ -193,6 +193,11 @@ QVariant Dataset::rowOldValue(const Row& row, int column) const {
     const auto [r, at] = sourceRow(row.source);
     if (!r || PQgetisnull(r, at, column)) return {};
     return valueFromText(columnTypes_[static_cast<size_t>(column)], PQgetvalue(r, at, column), PQgetlength(r, at, column));
+}
+
+void Dataset::Row::setVersions(const QByteArray& read, const QByteArray& written) {
+    if (read.isEmpty() && written.isEmpty()) versions.reset();
+    else versions = std::make_unique<Versions>(Versions{read, written});
 }
 
 QVariant Dataset::currentValue(int column) const {
@@ -226,19 +231,19 @@ bool Dataset::fieldModified(int column) const {
 }
 
 QByteArray Dataset::rowVersion(const Row& row) const {
-    if (!row.version.isEmpty() || row.source < 0 || versionColumn_ < 0) return row.version;
+    if (row.versions && !row.versions->read.isEmpty()) return row.versions->read;
+    if (row.source < 0 || versionColumn_ < 0) return {};
     const auto [r, at] = sourceRow(row.source);
-    if (!r) return row.version;
+    if (!r) return {};
     return QByteArray(PQgetvalue(r, at, versionColumn_), PQgetlength(r, at, versionColumn_));
 }
 
 void Dataset::replaceCurrentRow(const QVariantList& values, const QByteArray& version) {
     Row& row = rows_[static_cast<size_t>(current_)];
-    row.values.reset();
+    row.values.clear();
     row.old = std::make_unique<QVariantList>(values);
     row.status = UpdateStatus::Unmodified;
-    row.version = version;
-    row.writtenVersion.clear();
+    row.setVersions(version, {});
     notifyData(current_, nullptr);
 }
 
@@ -418,10 +423,10 @@ void Dataset::post() {
     if (beforePost) beforePost(*this);
     Row& row = rows_[static_cast<size_t>(current_)];
     if (state_ == State::Insert) {
-        row.values = std::make_unique<QVariantList>(editBuffer_);
+        row.values = std::move(editBuffer_);
         row.changeOrder = ++lastChange_;
     } else if (modified_) {
-        row.values = std::make_unique<QVariantList>(editBuffer_);
+        row.values = std::move(editBuffer_);
         if (row.status == UpdateStatus::Unmodified) {
             row.status = UpdateStatus::Modified;
             row.changeOrder = ++lastChange_;
@@ -497,8 +502,8 @@ std::vector<Dataset::Row*> Dataset::pendingChanges() {
 void Dataset::commitUpdates() {
     for (Row& r : rows_) {
         if (r.status == UpdateStatus::Unmodified) continue;
-        if (r.values) r.old = std::move(r.values);
-        if (!r.writtenVersion.isEmpty()) r.version = std::exchange(r.writtenVersion, {});
+        if (!r.values.isEmpty()) r.old = std::make_unique<QVariantList>(std::exchange(r.values, {}));
+        if (r.versions && !r.versions->written.isEmpty()) r.setVersions(r.versions->written, {});
         r.status = UpdateStatus::Unmodified;
     }
     deleted_.clear();
@@ -511,14 +516,14 @@ void Dataset::cancelUpdates() {
     std::sort(deleted_.begin(), deleted_.end(), [](const Row& a, const Row& b) { return a.changeOrder > b.changeOrder; });
     for (Row& r : deleted_) {
         const auto before = std::find_if(rows_.begin(), rows_.end(), [&r](const Row& x) { return x.id == r.deletedBefore; });
-        r.values.reset();
+        r.values.clear();
         r.status = UpdateStatus::Unmodified;
         rows_.insert(before, std::move(r));
     }
     deleted_.clear();
     std::erase_if(rows_, [](const Row& r) { return r.status == UpdateStatus::Inserted; });
     for (Row& r : rows_) {
-        r.values.reset();
+        r.values.clear();
         r.status = UpdateStatus::Unmodified;
     }
     current_ = std::max(0, std::min(current_, fetchedCount() - 1));

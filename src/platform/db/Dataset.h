@@ -141,17 +141,25 @@ protected:
         int size = 0;
         int scale = 0;
     };
+    // A row holds its values only once they differ from the fetched result's, and is kept
+    // small: a result's rows are many, and every pending row is one.
     struct Row {
+        struct Versions {
+            QByteArray read;     // the stored row's version once read again or saved;
+                                 // empty: the fetched result's
+            QByteArray written;  // what this dataset's last write left, until committed
+        };
         Bookmark id = 0;
-        int source = -1;                        // row of the fetched result; -1: inserted here
-        std::unique_ptr<QVariantList> values;   // current values, once they differ from `old`
-        std::unique_ptr<QVariantList> old;      // old values, once they differ from the result
-        UpdateStatus status = UpdateStatus::Unmodified;
         quint64 changeOrder = 0;                // when the row first joined the log
         Bookmark deletedBefore = 0;             // a deleted row: the row that followed it
-        QByteArray version;                     // the stored row's version once read again or saved;
-                                                // empty: the fetched result's
-        QByteArray writtenVersion;              // what this dataset's last write left, until committed
+        QVariantList values;                    // current values, once they differ from `old`; empty till then
+        std::unique_ptr<QVariantList> old;      // old values, once they differ from the result
+        std::unique_ptr<Versions> versions;     // null: no version beyond the fetched result's
+        int source = -1;                        // row of the fetched result; -1: inserted here
+        UpdateStatus status = UpdateStatus::Unmodified;
+
+        QByteArray writtenVersion() const { return versions ? versions->written : QByteArray(); }
+        void setVersions(const QByteArray& read, const QByteArray& written);
     };
 
     // Fetches the rows of an opening: the result holding them (may be null) and its columns.

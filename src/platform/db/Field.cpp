@@ -17,16 +17,18 @@ QVariant Field::oldValue() const { return dataset_->currentOldValue(index_); }
 void Field::setValue(const QVariant& v) { setValue(v, QString()); }
 
 void Field::setValue(const QVariant& v, const QString& caption) {
-    const QString label = caption.isEmpty() ? displayLabel() : caption;
-    if (readOnly_) throw DatabaseError(QStringLiteral("Campo '%1' não pode ser modificado.").arg(label));
+    const auto label = [&] { return caption.isEmpty() ? displayLabel() : caption; };
+    if (readOnly_) throw DatabaseError(QStringLiteral("Campo '%1' não pode ser modificado.").arg(label()));
     QVariant converted;
     try {
         converted = valueForType(type_, v);
         // NUMERIC(p,s) columns keep s decimals, rounding half away from zero as the server does.
-        if (type_ == FieldType::Decimal && size_ > 0 && converted.isValid())
-            converted = QVariant::fromValue(converted.value<Decimal>().round(scale_, RoundingMode::HalfAwayFromZero));
+        if (type_ == FieldType::Decimal && size_ > 0 && converted.isValid()) {
+            const Decimal d = converted.value<Decimal>();
+            if (d.scale() != scale_) converted = QVariant::fromValue(d.round(scale_, RoundingMode::HalfAwayFromZero));
+        }
     } catch (const std::exception& e) {
-        throw DatabaseError(QStringLiteral("%1: %2.").arg(label, QString::fromUtf8(e.what())), QStringLiteral("22P02"));
+        throw DatabaseError(QStringLiteral("%1: %2.").arg(label(), QString::fromUtf8(e.what())), QStringLiteral("22P02"));
     }
     dataset_->setFieldValue(index_, converted);
 }

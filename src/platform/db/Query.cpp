@@ -202,18 +202,20 @@ void Query::applyUpdates() {
     const std::vector<Row*> changes = pendingChanges();
     const auto statement = [this](const QStringList& lines) {
         const QString sql = lines.join(u'\n');
-        return scanParameters(rowVersion_ ? rowVersion_->checked(sql) : sql);
+        return changeStatement(scanParameters(rowVersion_ ? rowVersion_->checked(sql) : sql));
     };
-    const ScannedSql modify = statement(updateSql_->modifySql);
-    const ScannedSql insert = statement(updateSql_->insertSql);
-    const ScannedSql remove = statement(updateSql_->deleteSql);
+    const ChangeStatement modify = statement(updateSql_->modifySql);
+    const ChangeStatement insert = statement(updateSql_->insertSql);
+    const ChangeStatement remove = statement(updateSql_->deleteSql);
     std::vector<Database::BatchStatement> statements;
+    statements.reserve(changes.size() + 1);
     std::vector<Row*> written;
+    written.reserve(changes.size());
     for (Row* row : changes) {
-        const ScannedSql& s = row->status == UpdateStatus::Modified ? modify
-                              : row->status == UpdateStatus::Inserted ? insert : remove;
-        if (s.positional.trimmed().isEmpty()) continue;
-        statements.push_back({&s.positional, boundChange(s, *row)});
+        const ChangeStatement& s = row->status == UpdateStatus::Modified ? modify
+                                   : row->status == UpdateStatus::Inserted ? insert : remove;
+        if (s.sql.trimmed().isEmpty()) continue;
+        statements.push_back({&s.sql, boundChange(s, *row)});
         written.push_back(row);
     }
 
@@ -244,7 +246,8 @@ void Query::applyUpdates() {
     if (reread.empty()) return;
     PGresult* versions = done.back().rows.get();
     for (size_t i = 0; i < reread.size() && static_cast<int>(i) < PQntuples(versions); ++i)
-        reread[i]->writtenVersion = QByteArray(PQgetvalue(versions, static_cast<int>(i), 0));
+        reread[i]->setVersions(reread[i]->versions ? reread[i]->versions->read : QByteArray(),
+                               QByteArray(PQgetvalue(versions, static_cast<int>(i), 0)));
 }
 
 // For each key field, an array of its values in `rows`, in the server's array text form.
@@ -278,21 +281,44 @@ std::vector<BoundValue> Query::keyArrays(const std::vector<Row*>& rows) const {
     return arrays;
 }
 
-std::vector<BoundValue> Query::boundChange(const ScannedSql& statement, const Row& row) const {
-    std::vector<BoundValue> values;
-    values.reserve(statement.names.size());
-    for (const QString& name : statement.names) {
+// The statement's parameters resolved once, for all the rows it writes.
+Query::ChangeStatement Query::changeStatement(const ScannedSql& scanned) const {
+    ChangeStatement statement{scanned.positional, {}};
+    statement.parameters.reserve(static_cast<size_t>(scanned.names.size()));
+    for (const QString& name : scanned.names) {
         if (name == RowVersion::kReadParameter || name == RowVersion::kWrittenParameter) {
-            const QByteArray version = name == RowVersion::kReadParameter ? rowVersion(row) : row.writtenVersion;
-            BoundValue v;
-            v.null = version.isEmpty();
-            v.text = version;
-            values.push_back(v);
+            statement.parameters.push_back(
+                {name == RowVersion::kReadParameter ? ParameterSource::ReadVersion : ParameterSource::WrittenVersion,
+                 -1, FieldType::Unknown, {}});
             continue;
         }
         const bool old = name.startsWith(QStringLiteral("OLD_"), Qt::CaseInsensitive);
-        const Field& f = fieldByName(old ? name.mid(4) : name);
-        values.push_back(bind(f.dataType(), old ? rowOldValue(row, f.index()) : rowValue(row, f.index())));
+        const QString fieldName = old ? name.mid(4) : name;
+        const Field* f = findField(fieldName);
+        statement.parameters.push_back({old ? ParameterSource::OldValue : ParameterSource::Value, f ? f->index() : -1,
+                                        f ? f->dataType() : FieldType::Unknown, fieldName});
+    }
+    return statement;
+}
+
+std::vector<BoundValue> Query::boundChange(const ChangeStatement& statement, const Row& row) const {
+    std::vector<BoundValue> values;
+    values.reserve(statement.parameters.size());
+    for (const ChangeParameter& p : statement.parameters) {
+        switch (p.source) {
+        case ParameterSource::ReadVersion:
+        case ParameterSource::WrittenVersion: {
+            const QByteArray version = p.source == ParameterSource::ReadVersion ? rowVersion(row) : row.writtenVersion();
+            values.push_back({0, version, version.isEmpty(), false});
+            break;
+        }
+        case ParameterSource::Value:
+        case ParameterSource::OldValue:
+            if (p.column < 0) fieldByName(p.fieldName);  // throws: the dataset has no such field
+            values.push_back(bind(p.type, p.source == ParameterSource::Value ? rowValue(row, p.column)
+                                                                              : rowOldValue(row, p.column)));
+            break;
+        }
     }
     return values;
 }

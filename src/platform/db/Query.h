@@ -114,7 +114,20 @@ private:
     PgResult execute(const QString& sql, const std::vector<BoundValue>& values);
     // The query's SQL, with each row's version as a last column when it has one.
     QString selectSql() const;
-    std::vector<BoundValue> boundChange(const ScannedSql& statement, const Row& row) const;
+    // Where each parameter of a change statement takes its value from.
+    enum class ParameterSource { Value, OldValue, ReadVersion, WrittenVersion };
+    struct ChangeParameter {
+        ParameterSource source;
+        int column;  // the field's index, for values; -1: the dataset has no such field
+        FieldType type;
+        QString fieldName;
+    };
+    struct ChangeStatement {
+        QString sql;  // positional
+        std::vector<ChangeParameter> parameters;
+    };
+    ChangeStatement changeStatement(const ScannedSql& scanned) const;
+    std::vector<BoundValue> boundChange(const ChangeStatement& statement, const Row& row) const;
     std::vector<BoundValue> keyArrays(const std::vector<Row*>& rows) const;
 
     SqlLines sql_;

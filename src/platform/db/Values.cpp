@@ -6,11 +6,15 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
 namespace db {
 
 bool isNullValue(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return true;
-    return v.typeId() == QMetaType::QString && v.toString().isEmpty();
+    return v.typeId() == QMetaType::QString && static_cast<const QString*>(v.constData())->isEmpty();
 }
 
 FieldType fieldTypeOfVariant(const QVariant& v) {
@@ -32,25 +36,104 @@ FieldType fieldTypeOfVariant(const QVariant& v) {
 
 namespace {
 
-QDateTime parseTimestamp(QStringView s) {
-    // ISO output of timestamp: "2024-03-01 13:45:10" with optional fraction and, for
-    // timestamptz, an offset. Seconds fractions beyond milliseconds are dropped.
-    const QDate d = QDate::fromString(s.left(10), Qt::ISODate);
-    if (s.size() <= 10) return QDateTime(d, QTime(0, 0));
-    QStringView rest = s.mid(11);
-    qsizetype offsetAt = -1;
-    for (qsizetype i = 8; i < rest.size(); ++i)
-        if (rest[i] == u'+' || rest[i] == u'-') { offsetAt = i; break; }
-    QStringView time = offsetAt < 0 ? rest : rest.left(offsetAt);
-    if (time.size() > 12) time = time.left(12);
-    const QTime t = QTime::fromString(time.toString(), time.size() > 8 ? QStringLiteral("HH:mm:ss.z")
-                                                                        : QStringLiteral("HH:mm:ss"));
-    if (offsetAt < 0) return QDateTime(d, t);
-    const QStringView off = rest.mid(offsetAt);
-    const int sign = off[0] == u'-' ? -1 : 1;
-    const int hours = off.mid(1, 2).toInt();
-    const int minutes = off.size() >= 6 ? off.mid(4, 2).toInt() : 0;
-    return QDateTime(d, t, Qt::OffsetFromUTC, sign * (hours * 3600 + minutes * 60)).toLocalTime();
+// Reads the server's ISO texts of dates and times (DateStyle ISO) straight from the
+// result's bytes: these conversions run for every value of every row read.
+struct TextCursor {
+    const char* p;
+    const char* end;
+
+    bool at(char c) const { return p < end && *p == c; }
+    bool atDigit() const { return p < end && *p >= '0' && *p <= '9'; }
+    bool skip(char c) {
+        if (!at(c)) return false;
+        ++p;
+        return true;
+    }
+    bool skip(QLatin1StringView text) {
+        if (QLatin1StringView(p, end - p).startsWith(text)) {
+            p += text.size();
+            return true;
+        }
+        return false;
+    }
+    // An unsigned number of minDigits..maxDigits digits; -1 when there is none.
+    int number(int minDigits, int maxDigits) {
+        int value = 0, count = 0;
+        for (; atDigit() && count < maxDigits; ++p, ++count) value = value * 10 + (*p - '0');
+        return count >= minDigits ? value : -1;
+    }
+};
+
+// "2024-03-01"; years of more than four digits too. The era (" BC") is read by the caller,
+// after any time of day.
+QDate readDate(TextCursor& c) {
+    const int year = c.number(4, 9);
+    if (year < 0 || !c.skip('-')) return {};
+    const int month = c.number(2, 2);
+    if (month < 0 || !c.skip('-')) return {};
+    const int day = c.number(2, 2);
+    return day < 0 ? QDate() : QDate(year, month, day);
+}
+
+// "13:45:10" with an optional fraction of a second, of which milliseconds are kept.
+QTime readTime(TextCursor& c) {
+    const int hours = c.number(2, 2);
+    if (hours < 0 || !c.skip(':')) return {};
+    const int minutes = c.number(2, 2);
+    if (minutes < 0 || !c.skip(':')) return {};
+    const int seconds = c.number(2, 2);
+    if (seconds < 0) return {};
+    int ms = 0;
+    if (c.skip('.')) {
+        int digits = 0;
+        for (; c.atDigit(); ++c.p, ++digits)
+            if (digits < 3) ms = ms * 10 + (*c.p - '0');
+        if (digits == 0) return {};
+        for (; digits < 3; ++digits) ms *= 10;
+    }
+    return QTime(hours, minutes, seconds, ms);
+}
+
+// "+05", "-03:30" or "+05:30:15": seconds ahead of UTC.
+int readOffset(TextCursor& c) {
+    int sign = 1;
+    if (c.skip('-')) sign = -1;
+    else c.skip('+');
+    const int hours = c.number(2, 2);
+    const int minutes = c.skip(':') ? c.number(2, 2) : 0;
+    const int seconds = c.skip(':') ? c.number(2, 2) : 0;
+    return sign * (hours * 3600 + minutes * 60 + seconds);
+}
+
+QDate withEra(TextCursor& c, QDate date) {
+    if (!c.skip(QLatin1StringView(" BC"))) return date;
+    return QDate(-date.year(), date.month(), date.day());  // QDate's year -1 is 1 BC
+}
+
+// A timestamp, with or without a zone (then turned into local time). Infinities and any
+// text not in the server's ISO form are no valid value.
+QDateTime timestampFromText(const char* text, int length) {
+    TextCursor c{text, text + length};
+    QDate date = readDate(c);
+    const QTime time = c.skip(' ') ? readTime(c) : QTime(0, 0);
+    const bool zoned = c.at('+') || c.at('-');
+    const int offset = zoned ? readOffset(c) : 0;
+    date = withEra(c, date);
+    if (c.p != c.end || !date.isValid() || !time.isValid()) return {};
+    if (!zoned) return QDateTime(date, time);
+    return QDateTime(date, time, Qt::OffsetFromUTC, offset).toLocalTime();
+}
+
+QDate dateFromText(const char* text, int length) {
+    TextCursor c{text, text + length};
+    const QDate date = withEra(c, readDate(c));
+    return c.p == c.end ? date : QDate();
+}
+
+// A time of day; the zone of a time with zone is dropped.
+QTime timeFromText(const char* text, int length) {
+    TextCursor c{text, text + length};
+    return readTime(c);
 }
 
 }  // namespace
@@ -59,11 +142,11 @@ QVariant valueFromText(FieldType type, const char* text, int length) {
     switch (type) {
     case FieldType::Integer: return QByteArray::fromRawData(text, length).toLongLong();
     case FieldType::Float: return QByteArray::fromRawData(text, length).toDouble();
-    case FieldType::Decimal: return QVariant::fromValue(Decimal::parse(QLatin1String(text, length)));
+    case FieldType::Decimal: return QVariant::fromValue(Decimal::parse(QLatin1StringView(text, length)));
     case FieldType::Boolean: return length > 0 && text[0] == 't';
-    case FieldType::DateTime: return parseTimestamp(QString::fromLatin1(text, length));
-    case FieldType::Date: return QDate::fromString(QString::fromLatin1(text, length), Qt::ISODate);
-    case FieldType::Time: return QTime::fromString(QString::fromLatin1(text, length).left(12), Qt::ISODateWithMs);
+    case FieldType::DateTime: return timestampFromText(text, length);
+    case FieldType::Date: return dateFromText(text, length);
+    case FieldType::Time: return timeFromText(text, length);
     case FieldType::Blob: {
         size_t n = 0;
         unsigned char* raw = PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &n);
@@ -106,6 +189,32 @@ Oid bindingArrayOid(FieldType type) {
     }
 }
 
+namespace {
+
+// The server's ISO text of a date, a time or both: "2024-03-01 13:45:10.250",
+// "0044-03-15 BC" (QDate's year -44). Empty when there is no valid date or time.
+QByteArray isoText(QDate date, std::optional<QTime> time) {
+    char text[40];
+    int n = 0;
+    const auto append = [&](const char* format, auto... values) {
+        n += std::snprintf(text + n, sizeof text - static_cast<size_t>(n), format, values...);
+    };
+    if (date.isNull() && (!time || !time->isValid())) return {};
+    if (!date.isNull()) {
+        if (!date.isValid()) return {};
+        append("%04d-%02d-%02d", std::abs(date.year()), date.month(), date.day());
+    }
+    if (time) {
+        if (!time->isValid()) return {};
+        append(n ? " %02d:%02d:%02d.%03d" : "%02d:%02d:%02d.%03d", time->hour(), time->minute(), time->second(),
+               time->msec());
+    }
+    if (date.year() < 0) append(" BC");
+    return QByteArray(text, n);
+}
+
+}  // namespace
+
 QByteArray bindingText(FieldType type, const QVariant& v) {
     if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>().toString().toLatin1();
     switch (type) {
@@ -116,9 +225,12 @@ QByteArray bindingText(FieldType type, const QVariant& v) {
         return QByteArray::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
     }
     case FieldType::Boolean: return v.toBool() ? "t" : "f";
-    case FieldType::DateTime: return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
-    case FieldType::Date: return v.toDate().toString(Qt::ISODate).toLatin1();
-    case FieldType::Time: return v.toTime().toString(Qt::ISODateWithMs).toLatin1();
+    case FieldType::DateTime: {
+        const QDateTime dt = v.toDateTime();
+        return isoText(dt.date(), dt.time());
+    }
+    case FieldType::Date: return isoText(v.toDate(), std::nullopt);
+    case FieldType::Time: return isoText(QDate(), v.toTime());
     case FieldType::Blob: return v.toByteArray();
     case FieldType::String:
     case FieldType::Unknown:
@@ -174,8 +286,10 @@ QDateTime dateTimeOf(const QVariant& v) {
 QVariant valueForType(FieldType type, const QVariant& v) {
     if (isNullValue(v)) return {};
     switch (type) {
-    case FieldType::Decimal: return QVariant::fromValue(decimalOf(v));
+    case FieldType::Decimal:
+        return v.metaType() == QMetaType::fromType<Decimal>() ? v : QVariant::fromValue(decimalOf(v));
     case FieldType::Integer: {
+        if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) return v.toLongLong();
         const Decimal d = decimalOf(v);
         if (d.round(0, RoundingMode::TowardZero) != d)
             throw std::invalid_argument(QStringLiteral("'%1' não é um número inteiro").arg(displayText(v)).toStdString());
@@ -183,7 +297,7 @@ QVariant valueForType(FieldType type, const QVariant& v) {
     }
     case FieldType::Float: return decimalOf(v).toDouble();
     case FieldType::DateTime: return dateTimeOf(v);
-    case FieldType::Date: return dateTimeOf(v).date();
+    case FieldType::Date: return v.typeId() == QMetaType::QDate ? v : QVariant(dateTimeOf(v).date());
     case FieldType::Time: {
         if (v.typeId() == QMetaType::QTime) return v;
         const auto t = DateFormat(QStringLiteral("hh:nn:ss")).parseDateTime(v.toString().trimmed());
@@ -202,7 +316,8 @@ QVariant valueForType(FieldType type, const QVariant& v) {
     case FieldType::Blob: return v.typeId() == QMetaType::QString ? v.toString().toUtf8() : v.toByteArray();
     case FieldType::String:
     case FieldType::Unknown: {
-        const QString text = v.typeId() == QMetaType::QString ? v.toString() : displayText(v);
+        if (v.typeId() == QMetaType::QString) return v;  // not empty: that is no value
+        const QString text = displayText(v);
         return text.isEmpty() ? QVariant() : QVariant(text);
     }
     }

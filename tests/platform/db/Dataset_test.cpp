@@ -91,6 +91,54 @@ TEST_F(DatasetTest, ReadsTypedValuesExactly) {
     EXPECT_EQ(visited, 3);
 }
 
+// The server's texts of dates, times and numbers at their edges, read into their types.
+TEST_F(DatasetTest, ReadsDatesTimesAndNumbersAtTheirEdges) {
+    // A zone half an hour off the hour, so an offset's minutes count.
+    PQclear(PQexec(conn, "SET TIME ZONE 'Asia/Kolkata'"));
+    const QDateTime noonUtc(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC);
+    const struct {
+        const char* expression;
+        QVariant expected;
+    } cases[] = {
+        {"timestamp '2024-03-01 13:45:10.123987'", QDateTime(QDate(2024, 3, 1), QTime(13, 45, 10, 123))},
+        {"timestamp '2024-03-01 13:45:10.5'", QDateTime(QDate(2024, 3, 1), QTime(13, 45, 10, 500))},
+        {"timestamp '0044-03-15 12:00:00 BC'", QDateTime(QDate(-44, 3, 15), QTime(12, 0))},
+        {"timestamptz '2024-03-01 12:00:00+00'", noonUtc.toLocalTime()},
+        {"timestamptz '2024-03-01 12:00:00.250+00'", noonUtc.addMSecs(250).toLocalTime()},
+        {"date '0001-01-01 BC'", QDate(-1, 1, 1)},
+        {"date '12345-06-07'", QDate(12345, 6, 7)},
+        {"date 'infinity'", QDate()},
+        {"time '13:45:10.25'", QTime(13, 45, 10, 250)},
+        {"CAST(-0.05 AS numeric)", QVariant::fromValue(Decimal::parse("-0.05"))},
+        {"CAST(-1234.5000 AS numeric(10,4))", QVariant::fromValue(Decimal::parse("-1234.5000"))},
+        {"CAST('1234567890123456789.0123456789012345678' AS numeric)",
+         QVariant::fromValue(Decimal::parse("1234567890123456789.0123456789012345678"))},
+        {"CAST('' AS text)", QString()},
+        {"CAST(NULL AS text)", QVariant()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expression);
+        db::Query q(database, {QStringLiteral("SELECT %1 AS v").arg(QLatin1String(c.expression))});
+        q.open();
+        const QVariant v = q.fieldByName(QStringLiteral("v")).value();
+        EXPECT_EQ(v.metaType(), c.expected.metaType());
+        EXPECT_EQ(v, c.expected);
+        if (c.expected.metaType() == QMetaType::fromType<Decimal>()) {
+            EXPECT_EQ(v.value<Decimal>().toString(), c.expected.value<Decimal>().toString());  // the scale too
+        }
+    }
+}
+
+// Dates and times go to the server in its own text, before Christ and with milliseconds too.
+TEST_F(DatasetTest, BindsDatesAndTimesAsTheServerReadsThem) {
+    db::Query q(database, {QStringLiteral("SELECT CAST(:stamp AS text) AS stamp, CAST(:day AS text) AS day")});
+    q.paramByName(QStringLiteral("stamp")).setAsDateTime(QDateTime(QDate(-44, 3, 15), QTime(12, 0, 0, 250)));
+    q.paramByName(QStringLiteral("day")).setAsDate(QDate(2024, 2, 29));
+    q.open();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("stamp")).asString(), QStringLiteral("0044-03-15 12:00:00.25 BC"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("day")).asString(), QStringLiteral("2024-02-29"));
+}
+
 TEST_F(DatasetTest, ParametersAreBoundNeverSpliced) {
     db::Query q(database, {QStringLiteral("SELECT count(*) AS n FROM zorve.teste_animal WHERE nome = :nome OR id = :id")});
     q.paramByName(QStringLiteral("nome")).setAsString(QStringLiteral("x' OR '1'='1"));
