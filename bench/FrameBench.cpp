@@ -10,9 +10,9 @@
 #include "HostSession.h"
 #include "ModuleLoader.h"
 #include "platform/db/Database.h"
-#include "platform/db/SqlScanner.h"
 #include "purchase/U_OrdemCompraSql.h"
 
+#include "ConsultaDaLista.h"
 #include "Median.h"
 
 #include <QApplication>
@@ -71,31 +71,10 @@ int startUpOnce(int argc, char** argv) {
     return 0;
 }
 
-// The list window's load: line 1 of company 1, every state, 29 days around today.
-QHash<QString, QString> parametrosDaLista() {
-    const QDate hoje = QDate::currentDate();
-    QHash<QString, QString> p{{"EMPRESA", "1"}, {"ID_LINHA_PRODUCAO", "1"}, {"ABATE", "1"},
-                              {"DATA_INICIO", hoje.addDays(-14).toString(Qt::ISODate)},
-                              {"DATA_FIM", hoje.addDays(14).toString(Qt::ISODate)}};
-    for (const char* n : {"ASSESSOR", "PROPRIETARIO_NOTA", "PROPRIETARIO", "ID_ESPECIE_GADO", "ID_ORDEM_COMPRA_GADO",
-                          "ORDEM_COMPRA", "FECHAMENTO", "EMISSAO"})
-        p.insert(QLatin1String(n), QStringLiteral("0"));
-    const QStringList situacoes{"PE", "FE", "RE", "AC", "AP", "CA"};
-    for (int i = 0; i < 6; ++i) p.insert(QStringLiteral("SITUACAO%1").arg(i + 1), situacoes[i]);
-    return p;
-}
-
 // The raw side in this process: connect, run the list's query, read every value; prints "0".
 int rawOnce() {
     PGconn* conn = db::Database::connect({}, {}, {});
-    const db::ScannedSql sql = db::scanParameters(OrdemCompraSql::mainTable().join(u'\n'));
-    const QHash<QString, QString> valores = parametrosDaLista();
-    std::vector<QByteArray> textos;
-    for (const QString& nome : sql.names) textos.push_back(valores.value(nome).toUtf8());
-    std::vector<const char*> ponteiros;
-    for (const QByteArray& t : textos) ponteiros.push_back(t.constData());
-    PGresult* r = PQexecParams(conn, sql.positional.toUtf8().constData(), static_cast<int>(ponteiros.size()), nullptr,
-                               ponteiros.data(), nullptr, nullptr, 0);
+    PGresult* r = ConsultaDaLista().executa(conn);
     long long caracteres = 0;
     for (int row = 0; row < PQntuples(r); ++row)
         for (int column = 0; column < PQnfields(r); ++column)

@@ -15,6 +15,7 @@
 #include "platform/widgets/DBGrid.h"
 
 #include "Median.h"
+#include "RawBaseline.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,8 +23,6 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QEvent>
-
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <malloc.h>
@@ -132,63 +131,27 @@ void printMemory() {
 constexpr int kQueryRows = 1000000;
 const char* const kSelect = "SELECT id, nome, peso, abate, ativo FROM public.bench_grid_rows";
 
-void exec(PGconn* conn, const char* sql) {
-    PGresult* r = PQexec(conn, sql);
-    const ExecStatusType status = PQresultStatus(r);
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) std::fprintf(stderr, "%s: %s", sql, PQerrorMessage(conn));
-    PQclear(r);
-}
-
-// The local cluster's administrator builds the rows (the bench user creates only temporary
-// tables, which the grid's reader connection would not see), as make bench vacuums.
-PGconn* adminConnection() {
-    const QByteArray user = qgetenv("PGLOCAL_SUPERUSER"), password = qgetenv("PGLOCAL_SUPERUSER_PASSWORD");
-    const char* keys[] = {"user", "password", nullptr};
-    const char* values[] = {user.constData(), password.constData(), nullptr};
-    return PQconnectdbParams(keys, values, 1);
-}
-
 bool createQueryRows() {
-    PGconn* admin = adminConnection();
+    PGconn* admin = bench::adminConnection();
     const bool up = PQstatus(admin) == CONNECTION_OK;
     if (up) {
-        exec(admin, "DROP TABLE IF EXISTS public.bench_grid_rows");
-        exec(admin, "CREATE TABLE public.bench_grid_rows (id int, nome varchar(40), peso numeric(15,2), abate date, ativo int)");
+        bench::runScript(admin, "DROP TABLE IF EXISTS public.bench_grid_rows");
+        bench::runScript(admin, "CREATE TABLE public.bench_grid_rows (id int, nome varchar(40), peso numeric(15,2), abate date, ativo int)");
         const QByteArray insert = QStringLiteral("INSERT INTO public.bench_grid_rows SELECT g, 'Animal ' || g, g * 3.01,"
                                                  " date '2024-01-01' + g % 365, g % 2 FROM generate_series(1, %1) g")
                                       .arg(kQueryRows).toUtf8();
-        exec(admin, insert.constData());
-        exec(admin, "GRANT SELECT ON public.bench_grid_rows TO PUBLIC");
-        exec(admin, "ANALYZE public.bench_grid_rows");
+        bench::runScript(admin, insert);
+        bench::runScript(admin, "GRANT SELECT ON public.bench_grid_rows TO PUBLIC");
+        bench::runScript(admin, "ANALYZE public.bench_grid_rows");
     }
     PQfinish(admin);
     return up;
 }
 
 void dropQueryRows() {
-    PGconn* admin = adminConnection();
-    exec(admin, "DROP TABLE IF EXISTS public.bench_grid_rows");
+    PGconn* admin = bench::adminConnection();
+    bench::runScript(admin, "DROP TABLE IF EXISTS public.bench_grid_rows");
     PQfinish(admin);
-}
-
-// Sends the statements in one round trip (pipeline mode); the rows the first one that
-// returns rows gave (null when none did).
-PGresult* pipelinedRows(PGconn* conn, const std::vector<QByteArray>& statements) {
-    PQenterPipelineMode(conn);
-    for (const QByteArray& sql : statements) PQsendQueryParams(conn, sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
-    PQpipelineSync(conn);
-    PGresult* rows = nullptr;
-    for (int nullsInARow = 0; nullsInARow < 2;) {
-        PGresult* r = PQgetResult(conn);
-        if (!r) { ++nullsInARow; continue; }
-        nullsInARow = 0;
-        const ExecStatusType status = PQresultStatus(r);
-        if (status == PGRES_PIPELINE_SYNC) { PQclear(r); break; }
-        if (status == PGRES_TUPLES_OK && !rows) rows = r;
-        else PQclear(r);
-    }
-    PQexitPipelineMode(conn);
-    return rows;
 }
 
 PGconn* benchConnection() {
@@ -200,20 +163,10 @@ std::vector<double> rawFirstRows, gridFirstPage, gridOpen;
 
 void BM_RawFirstRows(benchmark::State& state) {
     PGconn* conn = benchConnection();
-    const std::vector<QByteArray> open = {"BEGIN READ ONLY", QByteArray("DECLARE bench_first NO SCROLL CURSOR FOR ") + kSelect,
-                                          "FETCH FORWARD " + QByteArray::number(db::Dataset::kPageRows) + " FROM bench_first"};
     for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        PGresult* r = pipelinedRows(conn, open);
-        long long bytes = 0;
-        for (int row = 0; row < PQntuples(r); ++row)
-            for (int column = 0; column < PQnfields(r); ++column) bytes += PQgetlength(r, row, column) + *PQgetvalue(r, row, column);
-        benchmark::DoNotOptimize(bytes);
-        const double seconds = clock.nsecsElapsed() / 1e9;
-        if (PQntuples(r) != db::Dataset::kPageRows) state.SkipWithError("the cursor gave no page");
-        PQclear(r);
-        exec(conn, "CLOSE bench_first; COMMIT");
+        int rows = 0;
+        const double seconds = bench::firstRowsSeconds(conn, kSelect, db::Dataset::kPageRows, &rows);
+        if (rows != db::Dataset::kPageRows) state.SkipWithError("the cursor gave no page");
         rawFirstRows.push_back(seconds);
         state.SetIterationTime(seconds);
     }
@@ -264,12 +217,6 @@ void BM_GridFirstPage(benchmark::State& state) {
     database.detach();
 }
 
-long peakRssKb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 // Prints the walk painted 100 times beside its target after the runs.
 class WalkReporter : public benchmark::ConsoleReporter {
 public:
@@ -308,7 +255,7 @@ int main(int argc, char** argv) {
                     " ratio %.2f (target <= 2); grid first page painted %.2f ms (its paint %.2f ms); peak RSS of the whole process (the"
                     " 100,000-row memory table included) %.1f MB (target < 100 MB)\n",
                     kQueryRows, db::Dataset::kPageRows, raw * 1e3, open * 1e3, open / raw, grid * 1e3, (grid - open) * 1e3,
-                    peakRssKb() / 1024.0);
+                    bench::peakRssKb() / 1024.0);
     }
     if (database) dropQueryRows();
     printMemory();

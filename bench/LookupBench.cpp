@@ -13,6 +13,7 @@
 #include "platform/widgets/DBGrid.h"
 
 #include "Median.h"
+#include "RawBaseline.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,8 +21,6 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -33,94 +32,42 @@ namespace {
 constexpr int kRows = 1000000;
 const char* const kSelect = "SELECT id, nome, cidade, valor, criado, ativo FROM bench_lookup";
 
-void exec(PGconn* conn, const char* sql) {
-    PGresult* r = PQexec(conn, sql);
-    const ExecStatusType status = PQresultStatus(r);
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) std::fprintf(stderr, "%s: %s", sql, PQerrorMessage(conn));
-    PQclear(r);
-}
-
 PGconn* connection() {
     static PGconn* conn = db::Database::connect({}, {}, {});
     return conn;
 }
 
-// The local cluster's administrator builds the rows (the bench user creates only temporary
-// tables, which the dialogs' reader connection would not see), as make bench vacuums.
-PGconn* adminConnection() {
-    const QByteArray user = qgetenv("PGLOCAL_SUPERUSER"), password = qgetenv("PGLOCAL_SUPERUSER_PASSWORD");
-    const char* keys[] = {"user", "password", nullptr};
-    const char* values[] = {user.constData(), password.constData(), nullptr};
-    return PQconnectdbParams(keys, values, 1);
-}
-
 // A table committed and analysed before the timed runs.
 void createRows() {
-    PGconn* admin = adminConnection();
-    exec(admin, "DROP TABLE IF EXISTS public.bench_lookup");
-    exec(admin, "CREATE TABLE public.bench_lookup (id int, nome varchar(60), cidade varchar(40), valor numeric(15,2),"
+    PGconn* admin = bench::adminConnection();
+    bench::runScript(admin, "DROP TABLE IF EXISTS public.bench_lookup");
+    bench::runScript(admin, "CREATE TABLE public.bench_lookup (id int, nome varchar(60), cidade varchar(40), valor numeric(15,2),"
                 " criado timestamp(0), ativo numeric(1))");
     const QByteArray insert = QStringLiteral("INSERT INTO public.bench_lookup SELECT g, 'Pecuarista ' || g, 'Cidade ' || (g % 500),"
                                              " g * 1.25, timestamp '2024-01-01' + g * interval '1 minute', g % 2"
                                              " FROM generate_series(1, %1) g").arg(kRows).toUtf8();
-    exec(admin, insert.constData());
-    exec(admin, "GRANT SELECT ON public.bench_lookup TO PUBLIC");
-    exec(admin, "ANALYZE public.bench_lookup");
+    bench::runScript(admin, insert);
+    bench::runScript(admin, "GRANT SELECT ON public.bench_lookup TO PUBLIC");
+    bench::runScript(admin, "ANALYZE public.bench_lookup");
     PQfinish(admin);
 }
 
 void dropRows() {
-    PGconn* admin = adminConnection();
-    exec(admin, "DROP TABLE IF EXISTS public.bench_lookup");
+    PGconn* admin = bench::adminConnection();
+    bench::runScript(admin, "DROP TABLE IF EXISTS public.bench_lookup");
     PQfinish(admin);
 }
 
-long peakRssKb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 std::vector<double> rawTimes, datasetTimes, lookupTimes, reportTimes;
-
-// Sends the statements in one round trip (pipeline mode); the rows the first one that
-// returns rows gave (null when none did).
-PGresult* pipelinedRows(PGconn* conn, const std::vector<QByteArray>& statements) {
-    PQenterPipelineMode(conn);
-    for (const QByteArray& sql : statements) PQsendQueryParams(conn, sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
-    PQpipelineSync(conn);
-    PGresult* rows = nullptr;
-    for (int nullsInARow = 0; nullsInARow < 2;) {
-        PGresult* r = PQgetResult(conn);
-        if (!r) { ++nullsInARow; continue; }
-        nullsInARow = 0;
-        const ExecStatusType status = PQresultStatus(r);
-        if (status == PGRES_PIPELINE_SYNC) { PQclear(r); break; }
-        if (status == PGRES_TUPLES_OK && !rows) rows = r;
-        else PQclear(r);
-    }
-    PQexitPipelineMode(conn);
-    return rows;
-}
 
 // The raw time to the first rows: a plain cursor over the same query, begun, declared and
 // its first page fetched in one round trip, every value touched; closing it is not timed.
 void BM_RawFirstRows(benchmark::State& state) {
     PGconn* conn = connection();
-    const std::vector<QByteArray> open = {"BEGIN READ ONLY", QByteArray("DECLARE bench_first NO SCROLL CURSOR FOR ") + kSelect,
-                                          "FETCH FORWARD " + QByteArray::number(db::Dataset::kPageRows) + " FROM bench_first"};
     for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        PGresult* r = pipelinedRows(conn, open);
-        long long bytes = 0;
-        for (int row = 0; row < PQntuples(r); ++row)
-            for (int column = 0; column < PQnfields(r); ++column) bytes += PQgetlength(r, row, column) + *PQgetvalue(r, row, column);
-        benchmark::DoNotOptimize(bytes);
-        const double seconds = clock.nsecsElapsed() / 1e9;
-        if (PQntuples(r) != db::Dataset::kPageRows) state.SkipWithError("the cursor gave no page");
-        PQclear(r);
-        exec(conn, "CLOSE bench_first; COMMIT");
+        int rows = 0;
+        const double seconds = bench::firstRowsSeconds(conn, kSelect, db::Dataset::kPageRows, &rows);
+        if (rows != db::Dataset::kPageRows) state.SkipWithError("the cursor gave no page");
         rawTimes.push_back(seconds);
         state.SetIterationTime(seconds);
     }
@@ -236,7 +183,7 @@ int main(int argc, char** argv) {
                     " (target <= 2), its values read %.2f ms more; TF_PesquisaGlobal5 first page painted %.1f ms, TF_PesquisaGlobal5Report %.1f ms"
                     " (target < 100 ms); peak RSS %.1f MB (target < 100 MB)\n",
                     db::Dataset::kPageRows, raw * 1e3, median(datasetTimes) * 1e3, median(datasetTimes) / raw, median(convertTimes) * 1e3,
-                    median(lookupTimes) * 1e3, median(reportTimes) * 1e3, peakRssKb() / 1024.0);
+                    median(lookupTimes) * 1e3, median(reportTimes) * 1e3, bench::peakRssKb() / 1024.0);
     }
     dataModule.Database1.detach();
     DataModule_Library = nullptr;

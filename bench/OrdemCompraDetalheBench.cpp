@@ -21,6 +21,7 @@
 #include "purchase/U_OrdemCompraDetalheSql.h"
 
 #include "Median.h"
+#include "RawBaseline.h"
 
 #include <benchmark/benchmark.h>
 
@@ -316,17 +317,9 @@ void BM_AbreDetalheELotes(benchmark::State& state) {
 }
 BENCHMARK(BM_AbreDetalheELotes)->Unit(benchmark::kMillisecond)->Iterations(9);
 
-bool executa(const QByteArray& sql) {
-    PGresult* r = PQexec(conn, sql.constData());
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    if (!ok) std::fprintf(stderr, "%s", PQresultErrorMessage(r));
-    PQclear(r);
-    return ok;
-}
-
 bool executaArquivo(const char* nome) {
     QFile script(QStringLiteral(ZORVE_SOURCE_DIR "/bench/sql/") + QLatin1String(nome));
-    return script.open(QIODevice::ReadOnly) && executa(script.readAll());
+    return script.open(QIODevice::ReadOnly) && bench::runScript(conn, script.readAll());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "purchase/U_OrdemCompraDetalheSql.h"
 
 #include "Median.h"
+#include "RawBaseline.h"
 
 #include <benchmark/benchmark.h>
 
@@ -106,21 +107,13 @@ void BM_GravaItensELinhasDePreco(benchmark::State& state) {
 }
 BENCHMARK(BM_GravaItensELinhasDePreco)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
-bool executa(const QByteArray& sql) {
-    PGresult* r = PQexec(conn, sql.constData());
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    if (!ok) std::fprintf(stderr, "%s", PQresultErrorMessage(r));
-    PQclear(r);
-    return ok;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     conn = db::Database::connect({}, {}, {});
     QFile script(QStringLiteral(ZORVE_SOURCE_DIR "/bench/sql/ordem_compra_detalhe_grande.sql"));
-    if (!script.open(QIODevice::ReadOnly) || !executa(script.readAll()) ||
-        !executa("INSERT INTO zorve_pec.item_ordem_compra_gado (id_ordem_compra_gado, id_especie_gado, quantidade, peso_medio,"
+    if (!script.open(QIODevice::ReadOnly) || !bench::runScript(conn, script.readAll()) ||
+        !bench::runScript(conn, "INSERT INTO zorve_pec.item_ordem_compra_gado (id_ordem_compra_gado, id_especie_gado, quantidade, peso_medio,"
                  " valor_arroba, valor_pauta, forma_pagamento, id_raca, situacao, aliquota_comissao)"
                  " SELECT 6000001, 1 + g % 4, 40, 18, 290, 4850, 'VI', 1, 'O', 1.5 FROM generate_series(1, 150) g;"
                  "ANALYZE zorve_pec.item_ordem_compra_gado"))

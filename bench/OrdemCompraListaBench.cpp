@@ -7,14 +7,15 @@
 #include "framework/C_DataModule_Library.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
-#include "platform/db/SqlScanner.h"
 #include "platform/db/DataSource.h"
 #include "platform/widgets/PlannerSource.h"
 #include "platform/widgets/Planner.h"
 #include "purchase/U_OrdemCompra.h"
 #include "purchase/U_OrdemCompraSql.h"
 
+#include "ConsultaDaLista.h"
 #include "Median.h"
+#include "RawBaseline.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,33 +35,12 @@ namespace {
 PGconn* conn = nullptr;
 std::vector<double> rawTimes, listTimes, windowTimes;
 
-// The parameters of the window's load: line 1 of company 1, every state, 29 days around today.
-QHash<QString, QString> parametros() {
-    const QDate hoje = QDate::currentDate();
-    QHash<QString, QString> p{{"EMPRESA", "1"}, {"ID_LINHA_PRODUCAO", "1"}, {"ABATE", "1"},
-                              {"DATA_INICIO", hoje.addDays(-14).toString(Qt::ISODate)},
-                              {"DATA_FIM", hoje.addDays(14).toString(Qt::ISODate)}};
-    for (const char* n : {"ASSESSOR", "PROPRIETARIO_NOTA", "PROPRIETARIO", "ID_ESPECIE_GADO", "ID_ORDEM_COMPRA_GADO",
-                          "ORDEM_COMPRA", "FECHAMENTO", "EMISSAO"})
-        p.insert(QLatin1String(n), QStringLiteral("0"));
-    const QStringList situacoes{"PE", "FE", "RE", "AC", "AP", "CA"};
-    for (int i = 0; i < 6; ++i) p.insert(QStringLiteral("SITUACAO%1").arg(i + 1), situacoes[i]);
-    return p;
-}
-
 void BM_RawListQuery(benchmark::State& state) {
-    const db::ScannedSql sql = db::scanParameters(OrdemCompraSql::mainTable().join(u'\n'));
-    const QHash<QString, QString> valores = parametros();
-    std::vector<QByteArray> textos;
-    for (const QString& nome : sql.names) textos.push_back(valores.value(nome).toUtf8());
-    std::vector<const char*> ponteiros;
-    for (const QByteArray& t : textos) ponteiros.push_back(t.constData());
-    const QByteArray comando = sql.positional.toUtf8();
+    const ConsultaDaLista consulta;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        PGresult* r = PQexecParams(conn, comando.constData(), static_cast<int>(ponteiros.size()), nullptr,
-                                   ponteiros.data(), nullptr, nullptr, 0);
+        PGresult* r = consulta.executa(conn);
         long long bytes = 0;
         for (int row = 0; row < PQntuples(r); ++row)
             for (int column = 0; column < PQnfields(r); ++column) bytes += PQgetlength(r, row, column);
@@ -76,7 +56,7 @@ BENCHMARK(BM_RawListQuery)->Unit(benchmark::kMillisecond)->Iterations(10);
 void BM_ListOnPlanner(benchmark::State& state) {
     db::Database database;
     database.attach(conn);
-    const QHash<QString, QString> valores = parametros();
+    const QHash<QString, QString> valores = parametrosDaLista();
     const QHash<QString, QColor> cores{{"PE", Qt::black}, {"FE", Qt::red}, {"RE", QColor(0, 128, 0)},
                                        {"AP", Qt::blue},  {"AC", QColor(128, 0, 128)}, {"CA", QColor(255, 0, 255)}};
     Planner planner;
@@ -126,14 +106,6 @@ void BM_ListWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_ListWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-bool executa(const QByteArray& sql) {
-    PGresult* r = PQexec(conn, sql.constData());
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    if (!ok) std::fprintf(stderr, "%s", PQresultErrorMessage(r));
-    PQclear(r);
-    return ok;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,7 +113,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     conn = db::Database::connect({}, {}, {});
     QFile script(QStringLiteral(ZORVE_SOURCE_DIR "/bench/sql/ordens_compra_50k.sql"));
-    if (!script.open(QIODevice::ReadOnly) || !executa(script.readAll())) return 1;
+    if (!script.open(QIODevice::ReadOnly) || !bench::runScript(conn, script.readAll())) return 1;
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -7,6 +7,9 @@
 #include <QDateTime>
 #include <QString>
 
+#include <sys/resource.h>
+
+#include <chrono>
 #include <cstdio>
 #include <stdexcept>
 
@@ -126,14 +129,63 @@ long long copyIn(PGconn* conn, const std::string& copySql, const QByteArray& dat
     return copied;
 }
 
-int firstRows(PGconn* conn, const std::string& select, int count) {
-    run(conn, "BEGIN");
-    run(conn, "DECLARE bench_first NO SCROLL CURSOR FOR " + select);
-    PGresult* rows = execOrThrow(conn, "FETCH " + std::to_string(count) + " FROM bench_first");
-    const int got = PQntuples(rows);
+double firstRowsSeconds(PGconn* conn, const std::string& select, int count, int* rowsRead) {
+    const std::string statements[] = {"BEGIN READ ONLY", "DECLARE bench_first NO SCROLL CURSOR FOR " + select,
+                                      "FETCH FORWARD " + std::to_string(count) + " FROM bench_first"};
+    const auto start = std::chrono::steady_clock::now();
+    if (!PQenterPipelineMode(conn)) fail(conn, "pipeline");
+    for (const std::string& sql : statements)
+        if (!PQsendQueryParams(conn, sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0)) fail(conn, sql);
+    if (!PQpipelineSync(conn)) fail(conn, "sync");
+    PGresult* rows = nullptr;
+    std::string failure;
+    for (;;) {
+        PGresult* r = PQgetResult(conn);
+        if (!r) continue;  // the end of one statement's results
+        const ExecStatusType s = PQresultStatus(r);
+        if (s == PGRES_PIPELINE_SYNC) {
+            PQclear(r);
+            break;
+        }
+        if (s == PGRES_TUPLES_OK && !rows) rows = r;
+        else {
+            if (s != PGRES_COMMAND_OK && failure.empty()) failure = PQresultErrorMessage(r);
+            PQclear(r);
+        }
+    }
+    PQexitPipelineMode(conn);
+    long long bytes = 0;
+    for (int row = 0; rows && row < PQntuples(rows); ++row)
+        for (int column = 0; column < PQnfields(rows); ++column)
+            bytes += PQgetlength(rows, row, column) + *PQgetvalue(rows, row, column);
+    benchmark::DoNotOptimize(bytes);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (rowsRead) *rowsRead = rows ? PQntuples(rows) : 0;
     PQclear(rows);
-    run(conn, "ROLLBACK");
-    return got;
+    run(conn, PQtransactionStatus(conn) == PQTRANS_INERROR ? "ROLLBACK" : "CLOSE bench_first; COMMIT");
+    if (!failure.empty()) throw std::runtime_error("first rows: " + failure);
+    return seconds;
+}
+
+bool runScript(PGconn* conn, const QByteArray& sql) {
+    PGresult* r = PQexec(conn, sql.constData());
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+    if (!ok) std::fprintf(stderr, "%s", PQresultErrorMessage(r));
+    PQclear(r);
+    return ok;
+}
+
+PGconn* adminConnection() {
+    const QByteArray user = qgetenv("PGLOCAL_SUPERUSER"), password = qgetenv("PGLOCAL_SUPERUSER_PASSWORD");
+    const char* keys[] = {"user", "password", nullptr};
+    const char* values[] = {user.constData(), password.constData(), nullptr};
+    return PQconnectdbParams(keys, values, 1);
+}
+
+long peakRssKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 long long convertPlainly(const PGresult* result) {

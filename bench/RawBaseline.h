@@ -3,7 +3,7 @@
 // measured in the same run, and one format to print a figure beside it.
 //
 //   BenchTable rows(conn, "bench_rows", "id int, nome text", "SELECT g, 'x' || g FROM generate_series(1, 1000) g");
-//   ... time the layer, then the raw way (runPipelined, copyIn, firstRows, convertPlainly) ...
+//   ... time the layer, then the raw way (runPipelined, copyIn, firstRowsSeconds, convertPlainly) ...
 //   printComparison("read 1,000 rows", layerSeconds, rawSeconds, 1.2);
 //
 // Every function throws std::runtime_error with the server's message when a command fails.
@@ -54,9 +54,21 @@ long long runPipelined(PGconn* conn, const std::string& sql, int count,
 // Returns the rows copied.
 long long copyIn(PGconn* conn, const std::string& copySql, const QByteArray& data);
 
-// The time to the first rows: the first `count` rows of `select` through a cursor of a
-// transaction of its own, which ends (rolled back) after they arrive. Returns the rows read.
-int firstRows(PGconn* conn, const std::string& select, int count);
+// The time to the first rows, in seconds: a read-only transaction, a cursor over `select`
+// and the fetch of its first `count` rows sent in one round trip, every value touched; the
+// cursor and its transaction end afterwards, untimed. `rowsRead` gets the rows that came.
+double firstRowsSeconds(PGconn* conn, const std::string& select, int count, int* rowsRead = nullptr);
+
+// Runs a script (one or more statements) outside any timing; false, with the server's
+// message on standard error, when it fails.
+bool runScript(PGconn* conn, const QByteArray& sql);
+
+// A connection as the local cluster's administrator (PGLOCAL_SUPERUSER and its password, as
+// `make bench` exports them), for tables the bench user may not create; the caller finishes it.
+PGconn* adminConnection();
+
+// The process's peak resident memory, in KiB.
+long peakRssKb();
 
 // A hand-written conversion of every value of `result` into the C++ type the dataset gives
 // for its column (qint64, double, Decimal, bool, QDate, QDateTime of ISO timestamps without a
