@@ -118,6 +118,20 @@ TEST_F(HttpClientTest, SlowReplyFailsAfterTheReadTimeout) {
     EXPECT_TRUE(message.startsWith("Tempo esgotado aguardando a resposta de 127.0.0.1:")) << message.toStdString();
 }
 
+TEST_F(HttpClientTest, SilentPeerAfterARequestBodyFailsAfterTheReadTimeout) {
+    server.enqueue({200, "OK", {}, "tarde demais", 5000});
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        client.post(server.baseUrl() + "/lento", QByteArray(2000, 'x'));
+        ADD_FAILURE() << "no time-out";
+    } catch (const HttpError& error) {
+        EXPECT_EQ(error.kind(), HttpErrorKind::Timeout);
+        EXPECT_TRUE(error.message().startsWith("Tempo esgotado aguardando a resposta de 127.0.0.1:"));
+    }
+    EXPECT_LT(clock.elapsed(), 3500);
+}
+
 TEST(HttpClientFailure, ClosedPortIsRefused) {
     QTcpServer probe;
     ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
@@ -191,3 +205,21 @@ TEST(HttpClientLog, DescriptionsMaskCredentials) {
 }
 
 }  // namespace
+
+TEST_F(HttpClientTest, CookiesAreKeptOnlyWhenAskedAndForTheClientsLife) {
+    HttpOptions keeping = shortTimeouts();
+    keeping.keepCookies = true;
+    const HttpClient cookieClient(keeping);
+    server.enqueue({200, "OK", {{"Set-Cookie", "sessao=abc123; Path=/"}}, {}});
+    cookieClient.get(server.baseUrl() + "/login");
+    cookieClient.post(server.baseUrl() + "/dados", "{}");
+    EXPECT_EQ(server.requests().last().header("Cookie"), "sessao=abc123");
+
+    HttpClient(keeping).get(server.baseUrl() + "/outro");
+    EXPECT_EQ(server.requests().last().header("Cookie"), "") << "a new client starts without cookies";
+
+    server.enqueue({200, "OK", {{"Set-Cookie", "sessao=xyz; Path=/"}}, {}});
+    client.get(server.baseUrl() + "/login");
+    client.get(server.baseUrl() + "/dados");
+    EXPECT_EQ(server.requests().last().header("Cookie"), "") << "cookies are off by default";
+}

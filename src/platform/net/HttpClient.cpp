@@ -2,6 +2,7 @@
 
 #include <QUrl>
 #include <curl/curl.h>
+#include <chrono>
 #include <memory>
 
 namespace net {
@@ -89,9 +90,12 @@ bool isTlsFailure(CURLcode code) {
     }
 }
 
-HttpError failureOf(CURLcode code, CURL* handle, const QString& url, const char* errorBuffer) {
+HttpError failureOf(CURLcode code, CURL* handle, const QString& url, const char* errorBuffer, bool idle) {
     const QString peer = peerOf(url);
     const QString detail = QString::fromUtf8(*errorBuffer ? errorBuffer : curl_easy_strerror(code));
+    if (idle)
+        return HttpError(HttpErrorKind::Timeout, QStringLiteral("Tempo esgotado aguardando a resposta de %1.").arg(peer),
+                         detail);
     switch (code) {
     case CURLE_COULDNT_CONNECT:
         return HttpError(HttpErrorKind::ConnectionRefused,
@@ -141,12 +145,38 @@ HeaderList headerList(const HttpHeaders& headers) {
     return HeaderList(list);
 }
 
-void setTimeouts(CURL* handle, const HttpOptions& options) {
+// The read time-out: a transfer in which nothing moved (body bytes either way, reply
+// headers) for that long is abandoned. libcurl's low-speed limit cannot say it: it averages
+// over the last seconds, so a request body just sent keeps a silent peer "fast" for a while.
+struct Idle {
+    CURL* handle;
+    const HttpReply* reply;
+    std::chrono::milliseconds limit;
+    std::chrono::steady_clock::time_point since = std::chrono::steady_clock::now();
+    curl_off_t moved = -1;
+    bool timedOut = false;
+};
+
+int checkIdle(void* data, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded) {
+    auto* idle = static_cast<Idle*>(data);
+    const auto now = std::chrono::steady_clock::now();
+    curl_off_t requestSent = 0;  // 0 while still connecting: the connect time-out rules then
+    curl_easy_getinfo(idle->handle, CURLINFO_PRETRANSFER_TIME_T, &requestSent);
+    const curl_off_t moved = downloaded + uploaded + curl_off_t(idle->reply->headers.size());
+    if (requestSent == 0 || moved != idle->moved) {
+        idle->moved = moved;
+        idle->since = now;
+        return 0;
+    }
+    idle->timedOut = now - idle->since > idle->limit;
+    return idle->timedOut ? 1 : 0;
+}
+
+void setTimeouts(CURL* handle, const HttpOptions& options, Idle& idle) {
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, long(options.connectTimeoutMs));
-    // A transfer slower than one byte a second for the whole read time-out is abandoned:
-    // libcurl's way of saying "no data for that long", which is what a read time-out means.
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, long((options.readTimeoutMs + 999) / 1000));
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, checkIdle);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &idle);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
 }
 
 void setSecurity(CURL* handle, const HttpOptions& options, const QByteArray& caFile) {
@@ -157,6 +187,8 @@ void setSecurity(CURL* handle, const HttpOptions& options, const QByteArray& caF
     if (!caFile.isEmpty())
         curl_easy_setopt(handle, CURLOPT_CAINFO, caFile.constData());
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, options.followRedirects ? 1L : 0L);
+    if (options.http11Only)
+        curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
 }
 
@@ -182,7 +214,15 @@ QByteArray HttpReply::header(const QByteArray& name) const {
     return {};
 }
 
-HttpClient::HttpClient(HttpOptions options) : options_(std::move(options)) {}
+HttpClient::HttpClient(HttpOptions options) : options_(std::move(options)) {
+    if (!options_.keepCookies) return;
+    initialiseCurlOnce();
+    CURLSH* share = curl_share_init();
+    if (!share)
+        throw HttpError(HttpErrorKind::Other, QStringLiteral("Não foi possível preparar a requisição HTTP."));
+    curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+    cookies_ = std::shared_ptr<void>(share, [](void* s) { curl_share_cleanup(static_cast<CURLSH*>(s)); });
+}
 
 void HttpClient::setBasicAuth(const QString& user, const QString& password) {
     user_ = user;
@@ -218,8 +258,13 @@ HttpReply HttpClient::send(const HttpRequest& request) const {
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, collectHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &reply);
     setBody(curl, request.method, request.body);
-    setTimeouts(curl, options_);
+    Idle idle{curl, &reply, std::chrono::milliseconds(options_.readTimeoutMs)};
+    setTimeouts(curl, options_, idle);
     setSecurity(curl, options_, caFile);
+    if (cookies_) {
+        curl_easy_setopt(curl, CURLOPT_SHARE, cookies_.get());
+        curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");  // the cookie engine on, no file read
+    }
     if (!request.user.isEmpty()) {
         // Basic only: libcurl then sends the credentials with the first request instead of
         // waiting for a 401 challenge.
@@ -230,7 +275,7 @@ HttpReply HttpClient::send(const HttpRequest& request) const {
 
     const CURLcode result = curl_easy_perform(curl);
     if (result != CURLE_OK)
-        throw failureOf(result, curl, address, errorBuffer);
+        throw failureOf(result, curl, address, errorBuffer, idle.timedOut);
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     reply.status = int(status);

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <memory>
 #include <stdexcept>
 
 namespace net {
@@ -50,11 +51,16 @@ struct HttpReply {
 
 struct HttpOptions {
     int connectTimeoutMs = 10000;
-    // The longest wait for the next byte of the reply. libcurl checks it in whole seconds,
-    // so it is rounded up to the next second.
+    // The longest wait for the next byte once the request is on its way. libcurl looks about
+    // once a second, so a time-out is noticed up to a second late.
     int readTimeoutMs = 30000;
     bool followRedirects = false;
     QString caFile;         // certificates trusted besides the system's, in PEM
+    // Cookies a reply sets are sent with the later requests of the same client (and its
+    // copies) for as long as it lives.
+    bool keepCookies = false;
+    // HTTP/1.1 even where the peer would agree to HTTP/2.
+    bool http11Only = false;
 };
 
 // Blocking HTTP(S) over libcurl: the calling thread waits for the reply, so no event is
@@ -85,6 +91,7 @@ private:
                         const HttpHeaders& headers, const QByteArray& body) const;
 
     HttpOptions options_;
+    std::shared_ptr<void> cookies_;  // libcurl's share of cookie data, when kept
     QString user_;
     QString password_;
 };
