@@ -3,6 +3,7 @@
 #include "integrations/webhooks/Webhooks.API.Conn.h"
 
 #include "WebhookFixture.h"
+#include "support/QtPrinters.h"
 #include "platform/db/DatabaseError.h"
 
 #include <QElapsedTimer>

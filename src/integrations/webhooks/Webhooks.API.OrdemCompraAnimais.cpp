@@ -12,7 +12,8 @@ namespace {
 const QString kApi = QStringLiteral("KorbinelWebhooks");
 const QString kRecurso = QStringLiteral("OrdemCompraAnimais");
 
-// The order's head row. The parameters table has its own alias: the owner entity is `p`.
+// The order's head row. The parameters table has its own alias: the owner entity is `p`; a
+// producer is keyed by its entity.
 // "id_monitoramento" is the order's latest monitoring request (by date, then id), of which
 // an order may have several.
 const QStringList kDadosOrdemCompraAnimais{
@@ -36,7 +37,7 @@ const QStringList kDadosOrdemCompraAnimais{
     QStringLiteral("  LEFT JOIN zorve_ven.entidade p ON c.id_entidade_proprietario = p.id_entidade"),
     QStringLiteral("  LEFT JOIN zorve_pec.propriedade_rural pr ON c.id_propriedade_rural = pr.id_propriedade_rural"),
     QStringLiteral("  LEFT JOIN zorve_ven.transportadora tr ON tr.sequencial_transportadora = c.sequencial_transportadora"),
-    QStringLiteral("  LEFT JOIN zorve_pec.pecuarista pc ON p.id_entidade = pc.id_entidade"),
+    QStringLiteral("  LEFT JOIN zorve_pec.pecuarista pc ON p.id_entidade = pc.id_pecuarista"),
     QStringLiteral("  JOIN zorve_pec.parametros pa ON c.codigo_empresa = pa.codigo_empresa"),
     QStringLiteral("  LEFT JOIN zorve_pec.ordem_compra_gado orecebimento ON c.id_ordem_recebimento = orecebimento.id_ordem_compra_gado"),
     QStringLiteral("  LEFT JOIN LATERAL (SELECT o.id_monitoramento"),
