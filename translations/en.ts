@@ -2568,4 +2568,18 @@ Valid format: 1.234,56</translation>
         <translation>The secret %1 is stored unencrypted; run scripts/db-build to encrypt it.</translation>
     </message>
 </context>
+<context>
+    <name>TConexao</name>
+    <message>
+        <source>Identificador de integração &quot;%1&quot; não é um número inteiro.</source>
+        <translation>Integration identifier &quot;%1&quot; is not a whole number.</translation>
+    </message>
+</context>
+<context>
+    <name>TOrdemCompraAnimais</name>
+    <message>
+        <source>Ordem de Compra Animais não foi encontrada, Verifique.</source>
+        <translation>Cattle Purchase Order was not found, please check.</translation>
+    </message>
+</context>
 </TS>

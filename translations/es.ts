@@ -2568,4 +2568,18 @@ Formato válido : 1.234,56</translation>
         <translation>El secreto %1 está grabado sin cifrar; ejecute scripts/db-build para cifrarlo.</translation>
     </message>
 </context>
+<context>
+    <name>TConexao</name>
+    <message>
+        <source>Identificador de integração &quot;%1&quot; não é um número inteiro.</source>
+        <translation>El identificador de integración &quot;%1&quot; no es un número entero.</translation>
+    </message>
+</context>
+<context>
+    <name>TOrdemCompraAnimais</name>
+    <message>
+        <source>Ordem de Compra Animais não foi encontrada, Verifique.</source>
+        <translation>No se encontró la Orden de Compra de Animales, verifique.</translation>
+    </message>
+</context>
 </TS>
