@@ -235,7 +235,7 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
 
     if (resposta && !statusDeSucesso(resposta->status)) {
         AStatusCode = resposta->status;
-        GravaLog(troca, resposta->status, {}, {});
+        GravaLogIntegracao(troca, resposta->status, {}, {});
         const QString corpoErro = QString::fromUtf8(resposta->body);
         if (resposta->status == 403 && corpoErro.trimmed().isEmpty())
             return textoDe(RetornaJsonErro(QStringLiteral("403 : Permissão negada")));
@@ -259,7 +259,7 @@ QString TConexao::TrataResposta(const Troca& troca, int status, const QString& r
         foraDoPadrao = resposta;
         throw std::runtime_error(kForaDoPadrao.toStdString());
     }
-    GravaLog(troca, status, resposta, {});
+    GravaLogIntegracao(troca, status, resposta, {});
     if (AJsonRetorno != QStringLiteral("N")) return resposta;
 
     const Json lida = Json::parse(resposta.toStdString(), nullptr, false);
@@ -281,15 +281,10 @@ QString TConexao::TrataResposta(const Troca& troca, int status, const QString& r
 
 void TConexao::Falha(const Troca& troca, const QString& mensagem, int status, const QString& foraDoPadrao) {
     if (foraDoPadrao.isEmpty())
-        GravaLog(troca, status, textoDe(RetornaJsonErro(mensagem)), {});
+        GravaLogIntegracao(troca, status, textoDe(RetornaJsonErro(mensagem)), {});
     else
-        GravaLog(troca, status, foraDoPadrao, mensagem);
+        GravaLogIntegracao(troca, status, foraDoPadrao, mensagem);
     throw std::runtime_error(mensagem.toStdString());
-}
-
-void TConexao::GravaLog(const Troca& troca, int status, const QString& retorno, const QString& mensagem) {
-    GravaLogIntegracao(troca.servico, troca.tipoLog, status, troca.chave, troca.enviado, retorno, {}, troca.nomeApi,
-                       mensagem);
 }
 
 std::optional<qint64> TConexao::RecursoDoLog(const QString& nomeRecurso, const QString& servico) {
@@ -305,13 +300,11 @@ std::optional<qint64> TConexao::RecursoDoLog(const QString& nomeRecurso, const Q
     return TIntegracaoRecurso.fieldByName(QStringLiteral("id_integracao_recurso")).asInteger();
 }
 
-void TConexao::GravaLogIntegracao(const QString& AServico, TTipoMetodo ATipo, int AStatus, const QString& AChave,
-                                  const QString& AJsonEnvio, const QString& AJsonRetorno, const QString& APrefixo,
-                                  const QString& ANomeApi, const QString& AMensagem) {
-    const QString identificador =
-        APrefixo.isEmpty() ? identificadorDe(ATipo) : APrefixo + u' ' + identificadorDe(ATipo);
+void TConexao::GravaLogIntegracao(const Troca& troca, int AStatus, const QString& AJsonRetorno,
+                                  const QString& AMensagem) {
+    const QString identificador = identificadorDe(troca.tipoLog);
     const Situacao situacao = situacaoPorStatus(AStatus);
-    const std::optional<qint64> recurso = RecursoDoLog(RetornaNomeRecurso(ANomeApi, AServico), AServico);
+    const std::optional<qint64> recurso = RecursoDoLog(RetornaNomeRecurso(troca.nomeApi, troca.servico), troca.servico);
     if (!recurso) return;
     // A sequence value survives the caller's rollback, so no later row reuses the id.
     const auto id = qint64(ProximoSequencial(QStringLiteral("zorve_mat.sq_integracao_log")));
@@ -337,9 +330,9 @@ void TConexao::GravaLogIntegracao(const QString& AServico, TTipoMetodo ATipo, in
         " WHERE id_integracao_recurso = $2"
         "   AND NOT EXISTS (SELECT 1 FROM resolvidos) AND EXISTS (SELECT 1 FROM novo)");
     try {
-        Conexao.execute(grava, {valor(id), valor(*recurso), valor(agora), valor(identificador), valor(AChave),
-                                valor(situacao.situacao), valor(AJsonEnvio), valor(AJsonRetorno),
-                                valor(AMensagem.isEmpty() ? AJsonRetorno : AMensagem), valor(situacao.resolve),
+        Conexao.execute(grava, {valor(id), valor(*recurso), valor(agora), valor(identificador), valor(troca.chave),
+                                valor(situacao.situacao), valor(troca.enviado), valor(AJsonRetorno),
+                                valor(AMensagem.isEmpty() ? AJsonRetorno : AMensagem), valor(qint64(situacao.resolve)),
                                 valor(situacao.mensagemRecurso)});
     } catch (const db::DatabaseError&) {
         // A log row the database refuses changes nothing of the exchange's outcome.

@@ -29,7 +29,7 @@ class TConexao {
     std::unique_ptr<PGconn, void (*)(PGconn*)> conexaoPropria_;
 
 public:
-    // The connection of its own; its transactions are the log's.
+    // The connection of its own: the API row is read and the log written there.
     db::Database Conexao{QStringLiteral("Conexao")};
 
     // Connect and read time-outs of the receiver (10 s and 30 s): the caller holds its
@@ -52,7 +52,6 @@ public:
     QString RetornaNomeServico(const QString& ANomeApi, const QString& ANomeRecurso) const;
     // "delete" for "D", "insert" for "I", "update" for anything else.
     static QString RetornaOperacao(const QString& AOperacao);
-    static TTipoMetodo RetornaTipoMetodo(const QString& AOperacao);
     // The envelope head: "documento", "operacao" and "id_integracao" as a JSON integer. An
     // id that is not an integer throws std::invalid_argument.
     static Json RetornaHeadJson(const QString& ADocumento, const QString& AOperacao, const QString& Aid_integracao);
@@ -87,14 +86,6 @@ public:
     net::HttpRequest MontaRequisicao(const DadosApi& api, TTipoMetodo tipo, const QString& servico,
                                      const QByteArray& corpo) const;
 
-    // Writes one log row and, in the same transaction on `Conexao`, settles the earlier
-    // pending rows of the same resource, identifier and key, or, when there are none,
-    // records the outcome on the resource. Without a resource row for the service nothing
-    // is written. A write the database refuses is undone whole and not reported.
-    void GravaLogIntegracao(const QString& AServico, TTipoMetodo ATipo, int AStatus, const QString& AChave,
-                            const QString& AJsonEnvio, const QString& AJsonRetorno, const QString& APrefixo,
-                            const QString& ANomeApi, const QString& AMensagem);
-
 private:
     // What every log row of one exchange repeats.
     struct Troca {
@@ -105,10 +96,17 @@ private:
         QString nomeApi;
     };
 
+    static TTipoMetodo RetornaTipoMetodo(const QString& AOperacao);
     std::optional<DadosApi> LeDadosApi(const QString& ANomeApi);
     QString RetornaNomeRecurso(const QString& ANomeApi, const QString& AServico) const;
     std::optional<qint64> RecursoDoLog(const QString& nomeRecurso, const QString& servico);
-    void GravaLog(const Troca& troca, int status, const QString& retorno, const QString& mensagem);
+    // Writes one log row of the exchange with its status and reply (and, when given, a
+    // message of its own in mensagem_retorno). In the same transaction on `Conexao` it
+    // settles the earlier pending rows of the same resource, identifier and key or, when
+    // there are none, records the outcome on the resource. Without a resource row for the
+    // service nothing is written. A write the database refuses is undone whole and not
+    // reported.
+    void GravaLogIntegracao(const Troca& troca, int AStatus, const QString& AJsonRetorno, const QString& AMensagem);
     // The reply of a status 200-299 as RequestJson returns it; a reply not in the expected
     // form is put in `foraDoPadrao` before the failure is thrown.
     QString TrataResposta(const Troca& troca, int status, const QString& resposta, const QString& AJsonRetorno,
