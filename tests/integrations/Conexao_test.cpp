@@ -301,6 +301,16 @@ TEST_F(ConexaoTest, RefusedLogWriteLeavesTheOutcome) {
         << "the resource is written with its log row or not at all";
 }
 
+TEST_F(ConexaoTest, MissingLogSequenceFailsTheExchange) {
+    admin("ALTER SEQUENCE zorve_mat.sq_integracao_log RENAME TO sq_integracao_log_fora");
+    responde(200, R"({"status":"OK","message":""})");
+    const Envio envio = envia();
+    admin("ALTER SEQUENCE zorve_mat.sq_integracao_log_fora RENAME TO sq_integracao_log");
+    EXPECT_EQ(envio.falha, "Sequence zorve_mat.sq_integracao_log não existe!");
+    EXPECT_TRUE(linhasDoLog().isEmpty());
+    EXPECT_TRUE(Data_Base().inTransaction()) << "the caller's transaction goes on";
+}
+
 TEST_F(ConexaoTest, OwnConnectionIsTheHostUsersWithTheApplicationRole) {
     TConexao c(opcoes);
     EXPECT_NE(PQbackendPID(c.Conexao.connection()), PQbackendPID(conn));

@@ -304,12 +304,6 @@ void TConexao::GravaLogIntegracao(const Troca& troca, int AStatus, const QString
                                   const QString& AMensagem) {
     const QString identificador = identificadorDe(troca.tipoLog);
     const Situacao situacao = situacaoPorStatus(AStatus);
-    const std::optional<qint64> recurso = RecursoDoLog(RetornaNomeRecurso(troca.nomeApi, troca.servico), troca.servico);
-    if (!recurso) return;
-    // A sequence value survives the caller's rollback, so no later row reuses the id.
-    const auto id = qint64(ProximoSequencial(QStringLiteral("zorve_mat.sq_integracao_log")));
-    const QString agora = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-
     // One statement, so one transaction: the earlier pending rows are settled by the new
     // row, the new row is written, and the resource records the outcome only when nothing
     // was pending. Either all of it is written or none.
@@ -330,11 +324,18 @@ void TConexao::GravaLogIntegracao(const Troca& troca, int AStatus, const QString
         " WHERE id_integracao_recurso = $2"
         "   AND NOT EXISTS (SELECT 1 FROM resolvidos) AND EXISTS (SELECT 1 FROM novo)");
     try {
+        const std::optional<qint64> recurso =
+            RecursoDoLog(RetornaNomeRecurso(troca.nomeApi, troca.servico), troca.servico);
+        if (!recurso) return;
+        // A sequence value survives the caller's rollback, so no later row reuses the id. A
+        // missing sequence is not a database refusal: its failure goes on to the caller.
+        const auto id = qint64(ProximoSequencial(QStringLiteral("zorve_mat.sq_integracao_log")));
+        const QString agora = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         Conexao.execute(grava, {valor(id), valor(*recurso), valor(agora), valor(identificador), valor(troca.chave),
                                 valor(situacao.situacao), valor(troca.enviado), valor(AJsonRetorno),
                                 valor(AMensagem.isEmpty() ? AJsonRetorno : AMensagem), valor(qint64(situacao.resolve)),
                                 valor(situacao.mensagemRecurso)});
     } catch (const db::DatabaseError&) {
-        // A log row the database refuses changes nothing of the exchange's outcome.
+        // A log the database cannot read or write changes nothing of the exchange's outcome.
     }
 }
