@@ -8,6 +8,7 @@
 #include "platform/db/Values.h"
 #include "platform/widgets/Guard.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QFocusEvent>
@@ -116,8 +117,10 @@ bool DBEdit::commit() {
 
 void DBEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    guarded([this] {
+    const bool entered = event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+    guarded([this, entered] {
         if (!pending_ && link_.field()) setText(fieldEditText(*link_.field()));
+        if (entered && onEnter) onEnter();
     });
 }
 
@@ -135,6 +138,11 @@ void DBEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 void DBEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F3 && lookupButton_) {
+        event->accept();
+        if (lookupButton_->isEnabled()) lookupButton_->click();
+        return;
+    }
     if (event->key() == Qt::Key_Escape && pending_) {
         guarded([this] { showField(); });  // Esc gives back the field's value
         return;
