@@ -1,5 +1,6 @@
 #include "platform/widgets/DBControls.h"
 
+#include "platform/core/Abort.h"
 #include "platform/core/DateFormat.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/DisplayFormat.h"
@@ -133,14 +134,26 @@ void DBEdit::focusOutEvent(QFocusEvent* event) {
             return;
         }
         if (link_.field()) showField();
-        if (hadPending && onExit) onExit();
+        if (!hadPending || !onExit) return;
+        try {
+            onExit();
+        } catch (const Abort&) {
+            keepFocus(this);  // a refused value keeps the user in the control
+            throw;
+        }
     });
 }
 
 void DBEdit::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F3 && lookupButton_) {
         event->accept();
-        if (lookupButton_->isEnabled()) lookupButton_->click();
+        if (!lookupButton_->isEnabled()) return;
+        // What was typed gives way to the lookup: it is neither checked nor kept.
+        guarded([this] {
+            pending_ = false;
+            showField();
+        });
+        lookupButton_->click();
         return;
     }
     if (event->key() == Qt::Key_Escape && pending_) {

@@ -34,7 +34,8 @@ public:
     // Runs when the user moves into the control from another one of its window (enter
     // handlers); not when the focus only comes back with its window or from a pop-up.
     std::function<void()> onEnter;
-    // The lookup button of a code edit: F3 in the edit presses it while it is enabled.
+    // The lookup button of a code edit: F3 in the edit presses it while it is enabled,
+    // dropping what was typed and not yet written.
     void setLookupButton(QAbstractButton* button) { lookupButton_ = button; }
     QAbstractButton* lookupButton() const { return lookupButton_; }
     // Writes the pending text into the field now; false when the field refused it.
