@@ -13,6 +13,7 @@
 #include "purchase/U_OrdemCompra.h"
 #include "support/DataModuleFixture.h"
 #include "support/ModalDriver.h"
+#include "support/RoundTrips.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
@@ -240,7 +241,12 @@ TEST_F(OrdemCompraCabecalhoTest, SaidaDeCadaCodigoMostraSuaMensagemEMudaSoOQueDe
 // no value for gets none); leaving it with the same property rewrites nothing.
 TEST_F(OrdemCompraCabecalhoTest, PropriedadeTrocadaReescreveAPautaDosItensSoQuandoMuda) {
     abre();
+    RoundTrips idas(conn);
     digita(detalhe->DBEdit3, QStringLiteral("1103"));
+    // The producer's property, its block, its place, the items' list values in one statement,
+    // the items again and the distances.
+    EXPECT_LE(idas.count(), 6) << idas.report().toStdString();
+    EXPECT_EQ(idas.writes().size(), 1) << idas.report().toStdString();
     EXPECT_EQ(campo("UF"), QStringLiteral("GO"));
     EXPECT_EQ(campo("Cidade"), QStringLiteral("Rio Verde"));
     EXPECT_EQ(campo("Propriedade Rural"),
