@@ -8,7 +8,8 @@
 --   every buyer has an entity; buyer 505's entity is inactive, buyer 506 was dismissed;
 --   origin "INA" is inactive; "MI" needs no signature card, "UE" does;
 --   currency 3 (EURO) is the second foreign currency; index 4 (IGP-M) is no currency;
---   carriers 1 to 3.
+--   carriers 1 to 3; the price table in force prices by payment term, so its orders ask
+--   for the negotiated term.
 -- Loading it again changes nothing.
 
 INSERT INTO zorve_ven.entidade (id_entidade, codigo_entidade, nome, razao_social, tipo_pessoa, cidade, uf, ativa)
@@ -62,3 +63,6 @@ INSERT INTO zorve_fin.indice (codigo_indice, descricao, simbolo)
 VALUES (3, 'EURO', '€'), (4, 'IGP-M', NULL)
 ON CONFLICT DO NOTHING;
 UPDATE zorve.config_zorve SET moeda_estrangeira2 = coalesce(moeda_estrangeira2, 3);
+
+UPDATE zorve_pec.preco_originacao SET utiliza_preco_dias_prazo = 1
+ WHERE id_preco_originacao = 1 AND utiliza_preco_dias_prazo IS DISTINCT FROM 1;

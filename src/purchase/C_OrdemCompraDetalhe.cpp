@@ -210,6 +210,7 @@ void TCF_OrdemCompraDetalhe::MontaNegociacao(db::DataSource* pedido) {
     cxButtonAlteraPrecoNegociado = botao(TabSheetPrecosNegociados, "cxButtonAlteraPrecoNegociado", tr("Alterar Preço Negociado"));
     // The negotiated payment term, for price tables that price by term.
     pnlPrecoNegociadoDiasPrazo = painel(TabSheetPrecosNegociados, "pnlPrecoNegociadoDiasPrazo");
+    pnlPrecoNegociadoDiasPrazo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* prazo = new QHBoxLayout(pnlPrecoNegociadoDiasPrazo);
     prazo->setContentsMargins(12, 0, 0, 0);
     DBEdit5 = edit(pnlPrecoNegociadoDiasPrazo, "DBEdit5", pedido, QStringLiteral("DIAS_PRAZO_NEGOCIADO"), 60);

@@ -437,15 +437,12 @@ TEST_F(OrdemCompraCabecalhoTest, FretePorContaDoProdutorEPesquisasComF3) {
     EXPECT_FALSE(nenhuma.ran());
 }
 
-// The negotiated term lives on "Preços Negociados" with the price table; a term of 0 days is
-// refused and emptied, and nothing is saved for it.
+// The negotiated term lives on "Preços Negociados" with the price table (the demo's prices by
+// term); a term of 0 days is refused and emptied, and nothing is saved for it.
 TEST_F(OrdemCompraCabecalhoTest, PrazoNegociadoDeZeroDiasEhRecusado) {
     admin(QStringLiteral("UPDATE zorve_pec.parametro_ordem_compra_gado SET informar_preco_tabela_oc = 1 WHERE codigo_empresa = 1;"
-                         "UPDATE zorve_pec.preco_originacao SET utiliza_preco_dias_prazo = 1 WHERE id_preco_originacao = 1;"
                          "UPDATE zorve_pec.ordem_compra_gado SET id_preco_originacao = 1, dias_prazo_negociado = 30 "
                          "WHERE id_ordem_compra_gado = 950301"));
-    const auto volta = qScopeGuard(
-        [] { admin(QStringLiteral("UPDATE zorve_pec.preco_originacao SET utiliza_preco_dias_prazo = 0 WHERE id_preco_originacao = 1")); });
     abre();
     EXPECT_EQ(detalhe->pnlPrecoNegociadoDiasPrazo->parentWidget(), detalhe->TabSheetPrecosNegociados);
     TCF_OrdemCompraDetalhe::MostraPagina(detalhe->TabSheetPrecosNegociados);
@@ -494,16 +491,12 @@ TEST_F(OrdemCompraCabecalhoTest, ComissaoDosItensGravaTodosOuNenhum) {
 TEST_F(OrdemCompraCabecalhoTest, SemDireitoDeAlterarNenhumaSaidaGrava) {
     const QString usuario = TestDatabase::instance().userA().user.toUpper();
     admin(QStringLiteral("UPDATE zorve_pec.parametro_ordem_compra_gado SET informar_preco_tabela_oc = 1 WHERE codigo_empresa = 1;"
-                         "UPDATE zorve_pec.preco_originacao SET utiliza_preco_dias_prazo = 1 WHERE id_preco_originacao = 1;"
                          "UPDATE zorve_pec.ordem_compra_gado SET id_preco_originacao = 1 WHERE id_ordem_compra_gado = 950301;"
                          "INSERT INTO zorve.direito_form (usuario, form, no_insert, no_update, no_delete) "
                          "VALUES ('%1', 'F_ORDEMCOMPRA', 0, 1, 0)")
               .arg(usuario));
-    const auto volta = qScopeGuard([&] {
-        admin(QStringLiteral("DELETE FROM zorve.direito_form WHERE usuario = '%1';"
-                             "UPDATE zorve_pec.preco_originacao SET utiliza_preco_dias_prazo = 0 WHERE id_preco_originacao = 1")
-                  .arg(usuario));
-    });
+    const auto volta =
+        qScopeGuard([&] { admin(QStringLiteral("DELETE FROM zorve.direito_form WHERE usuario = '%1'").arg(usuario)); });
     lista = std::make_unique<TF_OrdemCompra>();
     lista->show();
     ASSERT_TRUE(lista->MainTable.locate(QStringLiteral("Número Ordem Compra"), {kOrdem}));
