@@ -503,8 +503,8 @@
         <translation>Deletes Bank Account</translation>
     </message>
     <message>
-        <source>Id Ordem Compra Integração</source>
-        <translation>Integration Purchase Order Id</translation>
+        <source>Ordem Compra Origem</source>
+        <translation>Source Purchase Order</translation>
     </message>
     <message>
         <source>Observação Rendimento</source>
@@ -1915,6 +1915,50 @@ The rural property has no buyer given.</translation>
     <message>
         <source>Atenção Alíquota de Comissão não cadastrada para a Espécie! Verifique as Espécies informadas nos itens no Tipo de Comissão [%1]</source>
         <translation>Attention: Commission rate not registered for the Species! Check the Species of the items in Commission Type [%1]</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This livestock advisor is inactive in the system. Check the entity register! </translation>
+    </message>
+    <message>
+        <source>O Código selecionado não é um assessor valido! </source>
+        <translation>The selected code is not a valid advisor! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This producer is inactive in the system. Check the entity register! </translation>
+    </message>
+    <message>
+        <source>É Necessário Cadastrar um Almoxarifado do tipo &quot;Estoque de Terceiro&quot; para o Pecuarista %1 - %2</source>
+        <translation>A warehouse of the kind &quot;Third-party stock&quot; must be registered for the producer %1 - %2</translation>
+    </message>
+    <message>
+        <source>Atenção! Propriedade Rural Bloqueada!<byte value="xd"/>Motivo: </source>
+        <translation>Attention! Rural property blocked!<byte value="xd"/>Reason: </translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>O Código selecionado não é um Funcionário Comprador válido! </source>
+        <translation>The selected code is not a valid buyer employee! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This buyer is inactive in the system. Check the entity register! </translation>
+    </message>
+    <message>
+        <source>Responsável não encontrado, ou não cadastrado</source>
+        <translation>Responsible not found, or not registered</translation>
+    </message>
+    <message>
+        <source>Sigla não cadastrada ou inativa!!</source>
+        <translation>Code not registered or inactive!!</translation>
+    </message>
+    <message>
+        <source>Atenção! Prazo de pagamento precisa ser maior ou igual a 1 dia </source>
+        <translation>Attention! The payment term must be at least 1 day </translation>
     </message>
 </context>
 <context>

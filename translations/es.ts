@@ -503,8 +503,8 @@
         <translation>Elimina Cuenta Bancaria</translation>
     </message>
     <message>
-        <source>Id Ordem Compra Integração</source>
-        <translation>Id Orden Compra Integración</translation>
+        <source>Ordem Compra Origem</source>
+        <translation>Orden de Compra Origen</translation>
     </message>
     <message>
         <source>Observação Rendimento</source>
@@ -1915,6 +1915,50 @@ La propiedad rural no posee el comprador informado.</translation>
     <message>
         <source>Atenção Alíquota de Comissão não cadastrada para a Espécie! Verifique as Espécies informadas nos itens no Tipo de Comissão [%1]</source>
         <translation>Atención: ¡Alícuota de Comisión no registrada para la Especie! Verifique las Especies informadas en los ítems en el Tipo de Comisión [%1]</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este asesor ganadero se encuentra inactivo en el sistema. ¡Verifique el registro de entidades! </translation>
+    </message>
+    <message>
+        <source>O Código selecionado não é um assessor valido! </source>
+        <translation>¡El código seleccionado no es un asesor válido! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este ganadero se encuentra inactivo en el sistema. ¡Verifique el registro de entidades! </translation>
+    </message>
+    <message>
+        <source>É Necessário Cadastrar um Almoxarifado do tipo &quot;Estoque de Terceiro&quot; para o Pecuarista %1 - %2</source>
+        <translation>Es necesario registrar un almacén del tipo &quot;Stock de Terceros&quot; para el ganadero %1 - %2</translation>
+    </message>
+    <message>
+        <source>Atenção! Propriedade Rural Bloqueada!<byte value="xd"/>Motivo: </source>
+        <translation>¡Atención! ¡Propiedad rural bloqueada!<byte value="xd"/>Motivo: </translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>O Código selecionado não é um Funcionário Comprador válido! </source>
+        <translation>¡El código seleccionado no es un empleado comprador válido! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Comprador encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este comprador se encuentra inactivo en el sistema. ¡Verifique el registro de entidades! </translation>
+    </message>
+    <message>
+        <source>Responsável não encontrado, ou não cadastrado</source>
+        <translation>Responsable no encontrado, o no registrado</translation>
+    </message>
+    <message>
+        <source>Sigla não cadastrada ou inativa!!</source>
+        <translation>¡¡Sigla no registrada o inactiva!!</translation>
+    </message>
+    <message>
+        <source>Atenção! Prazo de pagamento precisa ser maior ou igual a 1 dia </source>
+        <translation>¡Atención! El plazo de pago debe ser mayor o igual a 1 día </translation>
     </message>
 </context>
 <context>

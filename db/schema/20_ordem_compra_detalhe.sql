@@ -703,3 +703,4 @@ ALTER TABLE zorve_fis.empresa ADD COLUMN IF NOT EXISTS pais varchar(60);
 -- Slaughter destinations: 'P' are the producers' origins the order picks from.
 ALTER TABLE zorve_pec.destino_abate ADD COLUMN IF NOT EXISTS tipo_destino varchar(1) NOT NULL DEFAULT 'P';
 ALTER TABLE zorve_pec.destino_abate ADD COLUMN IF NOT EXISTS ativo numeric(1);
+ALTER TABLE zorve_pec.destino_abate ADD COLUMN IF NOT EXISTS rastreado numeric(1);

@@ -208,8 +208,16 @@ void TCF_OrdemCompraDetalhe::MontaNegociacao(db::DataSource* pedido) {
 
     cxGridDBTableView1 = grade(TabSheetPrecosNegociados, "cxGridDBTableView1");
     cxButtonAlteraPrecoNegociado = botao(TabSheetPrecosNegociados, "cxButtonAlteraPrecoNegociado", tr("Alterar Preço Negociado"));
+    // The negotiated payment term, for price tables that price by term.
+    pnlPrecoNegociadoDiasPrazo = painel(TabSheetPrecosNegociados, "pnlPrecoNegociadoDiasPrazo");
+    pnlPrecoNegociadoDiasPrazo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto* prazo = new QHBoxLayout(pnlPrecoNegociadoDiasPrazo);
+    prazo->setContentsMargins(12, 0, 0, 0);
+    DBEdit5 = edit(pnlPrecoNegociadoDiasPrazo, "DBEdit5", pedido, QStringLiteral("DIAS_PRAZO_NEGOCIADO"), 60);
+    prazo->addWidget(rotuloDe(tr("Prazo Negociado (dias)"), DBEdit5, pnlPrecoNegociadoDiasPrazo));
+    prazo->addWidget(DBEdit5);
     auto* precos = coluna(TabSheetPrecosNegociados);
-    precos->addLayout(linhaDeBotoes({cxButtonAlteraPrecoNegociado}));
+    precos->addLayout(linhaDeBotoes({cxButtonAlteraPrecoNegociado, pnlPrecoNegociadoDiasPrazo}));
     precos->addWidget(cxGridDBTableView1);
 
     DBGrid13 = grade(tabItens, "DBGrid13");
@@ -408,13 +416,6 @@ void TCF_OrdemCompraDetalhe::MontaCabecalho(db::DataSource* pedido) {
     opcoes->addWidget(grpMercadoFuturo);
 
     auto* prazos = new QVBoxLayout;
-    pnlPrecoNegociadoDiasPrazo = painel(TabGeral, "pnlPrecoNegociadoDiasPrazo");
-    auto* prazo = new QHBoxLayout(pnlPrecoNegociadoDiasPrazo);
-    prazo->setContentsMargins(0, 0, 0, 0);
-    DBEdit5 = edit(pnlPrecoNegociadoDiasPrazo, "DBEdit5", pedido, QStringLiteral("DIAS_PRAZO_NEGOCIADO"), 60);
-    prazo->addWidget(rotuloDe(tr("Prazo Negociado (dias)"), DBEdit5, pnlPrecoNegociadoDiasPrazo));
-    prazo->addWidget(DBEdit5);
-    prazos->addWidget(pnlPrecoNegociadoDiasPrazo);
     pnlOrdemRecebimento = painel(TabGeral, "pnlOrdemRecebimento");
     auto* ordem = new QHBoxLayout(pnlOrdemRecebimento);
     ordem->setContentsMargins(0, 0, 0, 0);
@@ -655,7 +656,7 @@ void TCF_OrdemCompraDetalhe::MontaOutrasAbas(db::DataSource* pedido) {
     auto* api = new QGridLayout(tabApiIntegracao);
     edtIdOrdemCompraIntegracao = edit(tabApiIntegracao, "edtIdOrdemCompraIntegracao", pedido,
                                       QStringLiteral("ID_ORDEM_COMPRA_INTEGRACAO"), 160);
-    api->addWidget(rotuloDe(tr("Id Ordem Compra Integração"), edtIdOrdemCompraIntegracao, tabApiIntegracao), 0, 0);
+    api->addWidget(rotuloDe(tr("Ordem Compra Origem"), edtIdOrdemCompraIntegracao, tabApiIntegracao), 0, 0);
     api->addWidget(edtIdOrdemCompraIntegracao, 0, 1);
     api->setColumnStretch(2, 1);
     api->setRowStretch(1, 1);

@@ -181,6 +181,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* par
       lista_(lista) {
     MontaDatasets();
     LigaGrades();
+    LigaCabecalho();
     ConfiguraAtalhos();
     connect(PageControl2, &QTabWidget::currentChanged, this, guard([this](int) { PageControl2Change(); }));
     connect(PageControl1, &QTabWidget::currentChanged, this, guard([this](int) { PageControl1Change(); }));
@@ -216,9 +217,8 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* par
 void TF_OrdemCompraDetalhe::MarcaNaoConstruidos() {
     auto* naoConstruidos = new TNaoConstruidos(this);
     naoConstruidos->adiciona({
-        // header lookups, the receipt-order link and the signature card
-        SpeedButton12, SpeedButton9, SpeedButton10, SpeedButton14, BTN_ResponsavelAbate, b_destino_abate, b_moeda,
-        b_transportadora, bPesquisaOrdemRecebimento, b_vincularOrdemRecebimento, bVisualizarCartaoAssinatura,
+        // the receipt-order link and the signature card
+        bPesquisaOrdemRecebimento, b_vincularOrdemRecebimento, bVisualizarCartaoAssinatura,
         // items, negotiated prices, payment forms and discount tables
         SpeedButton6, SpeedButton11, SpeedButton13, cxButtonAlteraPrecoNegociado, SpeedButton15, SpeedButton16,
         btnDisponibilidadeCaixa, btnIncluirTabelaDesconto, btnAlterarTabelaDesconto,
@@ -562,6 +562,7 @@ void TF_OrdemCompraDetalhe::Abertura() {
     PropriedadeEMonitoramento();
     LotesEGuias();
     PrecosNegociados();
+    CabecalhoSomenteLeitura();
 }
 
 // Another desk may have changed the order since the list read it: the window starts from
@@ -819,8 +820,7 @@ void TF_OrdemCompraDetalhe::TabelasDesconto() {
             break;
         }
     // The disregard-accessory-expenses check box only while the order has no live settlement.
-    const bool acerto = FatoDosLotes("ORDEM_EXISTE_ACERTO", [this] { return ExisteAcerto(); });
-    DBCheckDesconsideraDespesa->setEnabled(!acerto && DBCheckDesconsideraDespesa->isEnabled());
+    HabilitaDesconsideraDespesa(FatoDosLotes("ORDEM_EXISTE_ACERTO", [this] { return ExisteAcerto(NumeroOrdem()); }));
 }
 
 void TF_OrdemCompraDetalhe::ComissaoAssessor() {
@@ -959,11 +959,8 @@ void TF_OrdemCompraDetalhe::PrecosNegociados() {
     const bool precos = ParametroCompra("informar_preco_tabela_oc") == 1;
     const double tabela = MainTable->fieldByName(QStringLiteral("ID_PRECO_ORIGINACAO")).asFloat();
     if (precos && tabela > 0) {
-        QPrecoOriginacao.close();
-        QPrecoOriginacao.paramByName(QStringLiteral("ID_PRECO_ORIGINACAO")).setAsFloat(tabela);
-        QPrecoOriginacao.open();
+        AbrePrecoOriginacao();
         AbrePelaOrdem(QNegociacaoEspecie, "id_ordem_compra_gado");
-        pnlPrecoNegociadoDiasPrazo->setVisible(valorDe(QPrecoOriginacao, "UTILIZA_PRECO_DIAS_PRAZO") == 1);
     }
     MostraAba(TabSheetPrecosNegociados, precos);
 }
@@ -1065,6 +1062,7 @@ void TF_OrdemCompraDetalhe::GravaItemNaHora() {
         if (propria) base.commit();
     } catch (...) {
         if (propria && base.inTransaction()) base.rollback();
+        Q_Item_Ordem_Compra_Gado.cancelUpdates();  // the items show what is stored
         throw;
     }
     Q_Item_Ordem_Compra_Gado.commitUpdates();
@@ -1391,7 +1389,7 @@ void TF_OrdemCompraDetalhe::AbreRecebimentos() {
 // The lots page: a change of the order is saved first (while no settlement holds it), then
 // the lots and, on a live-weight order, the current lot's price lines are read again.
 void TF_OrdemCompraDetalhe::AbreLotes() {
-    if (!ExisteAcerto() && MainTable->state() == db::Dataset::State::Edit) {
+    if (!ExisteAcerto(NumeroOrdem()) && MainTable->state() == db::Dataset::State::Edit) {
         Grava();
         Altera();
     }
@@ -1426,9 +1424,9 @@ void TF_OrdemCompraDetalhe::AbrePesagensDoLote() {
     Q_Principal.open();
 }
 
-bool TF_OrdemCompraDetalhe::ExisteAcerto() {
+bool TF_OrdemCompraDetalhe::ExisteAcerto(double id_ordem_compra) {
     auto q = consulta("SELECT 1 FROM ZORVE_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = :ID AND COALESCE(CANCELADO, 0) = 0 LIMIT 1");
-    q->paramByName(QStringLiteral("ID")).setAsFloat(NumeroOrdem());
+    q->paramByName(QStringLiteral("ID")).setAsFloat(id_ordem_compra);
     q->open();
     return !q->isEmpty();
 }

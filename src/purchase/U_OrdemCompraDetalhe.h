@@ -11,6 +11,7 @@
 #include <vector>
 
 class TF_OrdemCompra;
+class DBEdit;
 class GridColumn;
 struct CellStyle;
 
@@ -66,6 +67,11 @@ public:
     void AdrockDBRadioGroup1Click();
     // The order-level live-weight results from the order's carcass weighings.
     void AtualizaResultadosPesoVivo();
+    // The slaughter-responsible panel for slaughter by others ("T"), with the producer as
+    // the responsible when none is set; any other type carries no responsible.
+    void ConfiguraTipoAbate(const QString& tipo);
+    // The disregard-accessory-expenses check box, while the order has no live settlement.
+    void HabilitaDesconsideraDespesaAcessoria(double id_ordem_compra);
 
     // ---- datasets -------------------------------------------------------------------------
     db::Query Q_Item_Ordem_Compra_Gado;
@@ -258,7 +264,43 @@ private:
     void DigitaValorComissao();
     bool AgruparPorIdade();
     // The order has a settlement that is not cancelled.
-    bool ExisteAcerto();
+    bool ExisteAcerto(double id_ordem_compra);
+
+    // ---- the header's code edits (U_OrdemCompraDetalheCabecalho.cpp) -----------------------
+    void LigaCabecalho();
+    void CabecalhoSomenteLeitura();
+    bool SomenteLeitura() const;
+    void EditaOrdem();
+    db::Field& Campo(const char* nome) const;
+    void GuardaPesquisado(DBEdit* edit, const QVariant& valor);
+    void DBEdtAssessorEnter();
+    void DBEdtAssessorExit();
+    void SpeedButton12Click();
+    void DBEdit2Exit();
+    void SpeedButton9Click();
+    void DBEdit3Enter();
+    void DBEdit3Exit();
+    void SpeedButton10Click();
+    bool CopiaPropriedade(const db::Field& propriedade);
+    void AtualizaPautaItens();
+    void AtualizaDistancias();
+    void DBEdtCompradorExit();
+    void SpeedButton14Click();
+    void DBEDT_ResponsavelAbateExit();
+    void BTN_ResponsavelAbateClick();
+    void DBEdt_ProcedenciaExit();
+    void b_destino_abateClick();
+    void DBEdtMoedaExit();
+    void b_moedaClick();
+    void DBEdtTransportadoraExit();
+    void b_transportadoraClick();
+    void DBEdit5Enter();
+    void DBEdit5Exit();
+    void AbrePrecoOriginacao();
+    void HabilitaDesconsideraDespesa(bool acerto);
+    // The property's text when its edit was entered and after it was last accepted.
+    QString GuardaEntradaUF;
+    QString GuardaSaidaUF;
 
     TF_OrdemCompra* lista_;
     double vAssessorAnterior = 0;

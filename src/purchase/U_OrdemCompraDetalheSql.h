@@ -51,16 +51,43 @@ QStringList comissaoEspecie();
 QStringList aliquotasComissaoEspecie();
 
 // The Funrural profile of a producer (ID_ENTIDADE): DESTACA_FUNRURAL, TIPO_PESSOA ("F" or
-// "J"), INCIDENCIA_FUNRURAL ("R" when not set) and ALIQUOTA_FUNRURAL (0 when not set); no
-// row when the entity is no producer.
+// "J"), INCIDENCIA_FUNRURAL ("R" when not set) and ALIQUOTA_FUNRURAL (0 when not set), with
+// its social-security category as text (PREVIDENCIA); no row when the entity is no producer.
 QStringList perfilFunrural();
 
 // A rural property (ID_PROPRIEDADE_RURAL) with its city and state.
 QStringList Q_PropriedadeRural();
 
+// An entity by its code (CODIGO_ENTIDADE): ID_ENTIDADE, NOME, ATIVA, and whether it is an
+// advisor (ASSESSOR, type code 6) and an owner (PROPRIETARIO, type code 5), 1 or 0.
+QStringList entidadeDoCabecalho();
+
+// A staff row by its code (CODIGO_FUNCIONARIO): NOME and ATIVA, the active flag of its
+// entity (0 without one).
+QStringList funcionarioPorCodigo();
+
+// The active origin of producers (TIPO_DESTINO 'P') with a code (SIGLA).
+QStringList destinoAbatePorSigla();
+
+// DESCRICAO of a currency (CODIGO_INDICE) that the configuration names as national or
+// foreign currency; no row for any other.
+QStringList descricaoMoeda();
+
+// RAZAO_SOCIAL of a carrier (SEQUENCIAL_TRANSPORTADORA).
+QStringList razaoSocialTransportadora();
+
+// Dirt (TERRA) and paved (ASFALTO) distance of a property (ID_PROPRIEDADE_RURAL) to a
+// company's plant (CODIGO_EMPRESA).
+QStringList distanciasPropriedade();
+
+// Rewrites the official list value of every item of an order (ID_ORDEM_COMPRA_GADO) with
+// the value of its species in a state (UF); an item whose species has none gets none.
+QStringList atualizaPautaItens();
+
 // The rows of the header's lookup buttons, for the shared lookup dialog (which binds no
-// parameters): advisors and producers ("Entidade", "Nome", CPF/CNPJ), the producer's
-// properties that are not blocked, buyers ("Nome", "Código"), active entities responsible
+// parameters, but for the buyers' :WordSearch of TF_PesquisaGlobal): advisors and
+// producers ("Entidade", "Nome", CPF/CNPJ), the producer's properties that are not
+// blocked, buyers ("Nome", "Código"), active entities responsible
 // for the slaughter, the producers' origins, the configured currencies and the carriers.
 QString pesquisaAssessores();
 QString pesquisaProprietarios();

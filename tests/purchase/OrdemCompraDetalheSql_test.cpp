@@ -258,23 +258,29 @@ TEST_F(OrdemCompraDetalheSqlTest, AsPesquisasDoCabecalhoListamSoOQueCadaBotaoOfe
         QString sql;
         QString esperadas;  // the same rows counted on the tables
     } const casos[] = {
-        {"assessores", S::pesquisaAssessores(), QStringLiteral("SELECT count(*) FROM zorve_ven.entidade WHERE id_entidade BETWEEN 201 AND 206")},
-        {"proprietários", S::pesquisaProprietarios(), QStringLiteral("SELECT count(*) FROM zorve_pec.pecuarista WHERE id_pecuarista BETWEEN 101 AND 140")},
+        {"assessores", S::pesquisaAssessores(),
+         QStringLiteral("SELECT count(*) FROM zorve_ven.relacionamento_entidade WHERE id_tipo_entidade = 6")},
+        {"proprietários", S::pesquisaProprietarios(),
+         QStringLiteral("SELECT count(*) FROM zorve_pec.pecuarista p JOIN zorve_ven.relacionamento_entidade r "
+                        "ON r.id_entidade = p.id_pecuarista AND r.id_tipo_entidade = 5")},
         {"propriedades", S::pesquisaPropriedades(108), QStringLiteral("SELECT count(*) FROM zorve_pec.propriedade_rural WHERE id_entidade = 108")},
         {"propriedade bloqueada", S::pesquisaPropriedades(140), QStringLiteral("SELECT 0")},
         {"compradores", S::pesquisaCompradores(),
          QStringLiteral("SELECT count(*) FROM zorve_rh.funcionario WHERE data_demissao IS NULL AND id_entidade IS NOT NULL")},
         {"responsável pelo abate", S::pesquisaResponsavelAbate(), QStringLiteral("SELECT count(*) FROM zorve_ven.entidade WHERE ativa = 1")},
-        {"procedência", S::pesquisaDestinoAbate(), QStringLiteral("SELECT count(*) FROM zorve_pec.destino_abate")},
-        {"moeda", S::pesquisaMoeda(), QStringLiteral("SELECT 2")},
+        {"procedência", S::pesquisaDestinoAbate(),
+         QStringLiteral("SELECT count(*) FROM zorve_pec.destino_abate WHERE tipo_destino = 'P' AND coalesce(ativo, 1) = 1")},
+        {"moeda", S::pesquisaMoeda(), QStringLiteral("SELECT 3")},
         {"transportadora", S::pesquisaTransportadora(), QStringLiteral("SELECT count(*) FROM zorve_ven.transportadora")},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        const auto q = abre({caso.sql}, {});
+        // The buyers are searched by TF_PesquisaGlobal, which binds the typed pattern.
+        const Parametros busca{{QStringLiteral("WordSearch"), QStringLiteral("%")}};
+        const auto q = abre({caso.sql}, caso.sql.contains(QLatin1String(":WordSearch")) ? busca : Parametros{});
         EXPECT_EQ(q->recordCount(), adminValor(caso.esperadas).toInt());
     }
-    EXPECT_GT(abre({S::pesquisaCompradores()}, {})->recordCount(), 0);
+    EXPECT_GT(abre({S::pesquisaCompradores()}, {{QStringLiteral("WordSearch"), QStringLiteral("%")}})->recordCount(), 0);
 }
 
 TEST_F(OrdemCompraDetalheSqlTest, OsCamposCalculadosDosItensDoLoteEDaNegociacao) {

@@ -791,8 +791,7 @@ TEST_F(OrdemCompraDetalheTest, AlcadaDeCompraSoNaOrdemPendente) {
 // its controls on.
 TEST_F(OrdemCompraDetalheTest, ControlesSemAcaoFicamDesligadosEmTodaSituacao) {
     const char* const botoes[] = {
-        "SpeedButton12", "SpeedButton9", "SpeedButton10", "SpeedButton14", "BTN_ResponsavelAbate", "b_destino_abate",
-        "b_moeda", "b_transportadora", "bPesquisaOrdemRecebimento", "b_vincularOrdemRecebimento",
+        "bPesquisaOrdemRecebimento", "b_vincularOrdemRecebimento",
         "bVisualizarCartaoAssinatura", "SpeedButton6", "SpeedButton11", "SpeedButton13", "cxButtonAlteraPrecoNegociado",
         "SpeedButton15", "SpeedButton16", "btnDisponibilidadeCaixa", "btnIncluirTabelaDesconto", "btnAlterarTabelaDesconto",
         "SpeedButton18", "SpeedButton19", "SpeedButton20", "SpeedButton7", "SpeedButton8", "SpeedButton1", "SpeedButton2",

@@ -114,6 +114,47 @@ TEST_F(ControlsTest, RefusedValueKeepsTheTextAndTheFocusWithOneMessage) {
     EXPECT_EQ(peso->text(), QStringLiteral("doze"));
 }
 
+// A code edit: F3 presses its lookup button only while the button is enabled; the enter
+// handler runs when the user comes from another control, not when the window gets the
+// focus back (after a lookup dialog closes); an exit handler that refuses keeps the focus.
+TEST_F(ControlsTest, CodeEditPressesItsLookupWithF3AndRunsItsHandlers) {
+    auto* codigo = add<DBEdit>(QStringLiteral("nome"));
+    auto* outro = add<DBEdit>(QStringLiteral("peso"));
+    auto* pesquisa = new QPushButton(&window);
+    int cliques = 0, entradas = 0;
+    QObject::connect(pesquisa, &QPushButton::clicked, [&] { ++cliques; });
+    codigo->setLookupButton(pesquisa);
+    codigo->onEnter = [&] { ++entradas; };
+
+    outro->setFocus();
+    codigo->setFocus();
+    EXPECT_EQ(entradas, 1);
+    QTest::keyClick(codigo, Qt::Key_F3);
+    EXPECT_EQ(cliques, 1);
+    QTest::keyClicks(codigo, QStringLiteral(" Magro"));  // typed text gives way to the lookup
+    QTest::keyClick(codigo, Qt::Key_F3);
+    EXPECT_EQ(cliques, 2);
+    EXPECT_EQ(codigo->text(), QStringLiteral("Boi"));
+    pesquisa->setEnabled(false);
+    QTest::keyClick(codigo, Qt::Key_F3);
+    EXPECT_EQ(cliques, 2);
+    EXPECT_EQ(codigo->text(), QStringLiteral("Boi"));  // F3 types nothing
+
+    QFocusEvent volta(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(codigo, &volta);
+    EXPECT_EQ(entradas, 1);
+    // A handler that refuses ends silently; an exit handler's refusal keeps the user there.
+    codigo->onEnter = [] { throw Abort(); };
+    outro->setFocus();
+    codigo->setFocus();
+    EXPECT_TRUE(codigo->hasFocus());
+    codigo->onExit = [] { throw Abort(); };
+    typeAndLeave(codigo, QStringLiteral("Boi Magro"), outro);
+    QApplication::processEvents();
+    EXPECT_TRUE(codigo->hasFocus());
+    EXPECT_EQ(table.fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("Boi Magro"));
+}
+
 TEST_F(ControlsTest, ARefusalNamesTheFieldAsTheUserSeesIt) {
     auto* other = add<DBEdit>(QStringLiteral("nome"));
     // A label names the control it is the buddy of, also when the control is made of parts.

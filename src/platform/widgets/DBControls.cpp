@@ -1,5 +1,6 @@
 #include "platform/widgets/DBControls.h"
 
+#include "platform/core/Abort.h"
 #include "platform/core/DateFormat.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/DisplayFormat.h"
@@ -8,6 +9,7 @@
 #include "platform/db/Values.h"
 #include "platform/widgets/Guard.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QFocusEvent>
@@ -116,8 +118,10 @@ bool DBEdit::commit() {
 
 void DBEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    guarded([this] {
+    const bool entered = event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+    guarded([this, entered] {
         if (!pending_ && link_.field()) setText(fieldEditText(*link_.field()));
+        if (entered && onEnter) onEnter();
     });
 }
 
@@ -130,11 +134,28 @@ void DBEdit::focusOutEvent(QFocusEvent* event) {
             return;
         }
         if (link_.field()) showField();
-        if (hadPending && onExit) onExit();
+        if (!hadPending || !onExit) return;
+        try {
+            onExit();
+        } catch (const Abort&) {
+            keepFocus(this);  // a refused value keeps the user in the control
+            throw;
+        }
     });
 }
 
 void DBEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F3 && lookupButton_) {
+        event->accept();
+        if (!lookupButton_->isEnabled()) return;
+        // What was typed gives way to the lookup: it is neither checked nor kept.
+        guarded([this] {
+            pending_ = false;
+            showField();
+        });
+        lookupButton_->click();
+        return;
+    }
     if (event->key() == Qt::Key_Escape && pending_) {
         guarded([this] { showField(); });  // Esc gives back the field's value
         return;

@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QButtonGroup;
 class QToolButton;
 
@@ -30,6 +31,13 @@ public:
     FieldLink& link() { return link_; }
     // Runs after the value was written when the user leaves the control (exit handlers).
     std::function<void()> onExit;
+    // Runs when the user moves into the control from another one of its window (enter
+    // handlers); not when the focus only comes back with its window or from a pop-up.
+    std::function<void()> onEnter;
+    // The lookup button of a code edit: F3 in the edit presses it while it is enabled,
+    // dropping what was typed and not yet written.
+    void setLookupButton(QAbstractButton* button) { lookupButton_ = button; }
+    QAbstractButton* lookupButton() const { return lookupButton_; }
     // Writes the pending text into the field now; false when the field refused it.
     bool commit();
 
@@ -43,6 +51,7 @@ private:
     void userEdited();
 
     FieldLink link_{this};
+    QPointer<QAbstractButton> lookupButton_;
     bool pending_ = false;
 };
 
