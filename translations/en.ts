@@ -135,14 +135,6 @@
         <translation>Receiving Property</translation>
     </message>
     <message>
-        <source>Pesquisa Pecuarista</source>
-        <translation>Search Rancher</translation>
-    </message>
-    <message>
-        <source>Pesquisa Propriedade Rural</source>
-        <translation>Search Rural Property</translation>
-    </message>
-    <message>
         <source>Solicitar Monitoramento</source>
         <translation>Request Monitoring</translation>
     </message>
@@ -1915,6 +1907,34 @@ The rural property has no buyer given.</translation>
     <message>
         <source>Atenção Alíquota de Comissão não cadastrada para a Espécie! Verifique as Espécies informadas nos itens no Tipo de Comissão [%1]</source>
         <translation>Attention: Commission rate not registered for the Species! Check the Species of the items in Commission Type [%1]</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This producer is inactive in the system. Check the entity register! </translation>
+    </message>
+    <message>
+        <source>Informe o pecuarista!!</source>
+        <translation>Enter the producer!!</translation>
+    </message>
+    <message>
+        <source>Cartão de Assinatura não Anexado! Verifique.</source>
+        <translation>Signature Card not Attached! Please check.</translation>
+    </message>
+    <message>
+        <source>Erro ao Carregar o Cartão de Assinatura!</source>
+        <translation>Error Loading the Signature Card!</translation>
+    </message>
+    <message>
+        <source>Nome de arquivo inválido: %1</source>
+        <translation>Invalid file name: %1</translation>
+    </message>
+    <message>
+        <source>Nenhum programa abriu o arquivo %1.</source>
+        <translation>No program opened the file %1.</translation>
+    </message>
+    <message>
+        <source>A pasta %1 não pode ser usada.</source>
+        <translation>The folder %1 cannot be used.</translation>
     </message>
 </context>
 <context>

@@ -135,14 +135,6 @@
         <translation>Propiedad Recepción</translation>
     </message>
     <message>
-        <source>Pesquisa Pecuarista</source>
-        <translation>Busca Ganadero</translation>
-    </message>
-    <message>
-        <source>Pesquisa Propriedade Rural</source>
-        <translation>Busca Propiedad Rural</translation>
-    </message>
-    <message>
         <source>Solicitar Monitoramento</source>
         <translation>Solicitar Monitoreo</translation>
     </message>
@@ -1915,6 +1907,34 @@ La propiedad rural no posee el comprador informado.</translation>
     <message>
         <source>Atenção Alíquota de Comissão não cadastrada para a Espécie! Verifique as Espécies informadas nos itens no Tipo de Comissão [%1]</source>
         <translation>Atención: ¡Alícuota de Comisión no registrada para la Especie! Verifique las Especies informadas en los ítems en el Tipo de Comisión [%1]</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este ganadero se encuentra inactivo en el sistema. ¡Verifique el registro de entidades! </translation>
+    </message>
+    <message>
+        <source>Informe o pecuarista!!</source>
+        <translation>¡¡Informe el ganadero!!</translation>
+    </message>
+    <message>
+        <source>Cartão de Assinatura não Anexado! Verifique.</source>
+        <translation>¡Tarjeta de Firma no Adjunta! Verifique.</translation>
+    </message>
+    <message>
+        <source>Erro ao Carregar o Cartão de Assinatura!</source>
+        <translation>¡Error al Cargar la Tarjeta de Firma!</translation>
+    </message>
+    <message>
+        <source>Nome de arquivo inválido: %1</source>
+        <translation>Nombre de archivo inválido: %1</translation>
+    </message>
+    <message>
+        <source>Nenhum programa abriu o arquivo %1.</source>
+        <translation>Ningún programa abrió el archivo %1.</translation>
+    </message>
+    <message>
+        <source>A pasta %1 não pode ser usada.</source>
+        <translation>La carpeta %1 no puede ser usada.</translation>
     </message>
 </context>
 <context>
