@@ -441,6 +441,7 @@ void TCF_OrdemCompraDetalhe::MontaCabecalho(db::DataSource* pedido) {
     lblCartaoAssinatura->setAlignment(Qt::AlignCenter);
     cartao->addWidget(lblCartaoAssinatura);
     prazos->addWidget(pnlCartaoAssinatura);
+    prazos->addStretch();
     // The view button sits in the top tool bar, beside leaving, while a valid card is on file.
     bVisualizarCartaoAssinatura = addToolButton(QStringLiteral("bVisualizarCartaoAssinatura"), tr("&Cartão Assinatura"), {});
     bVisualizarCartaoAssinatura->setFixedWidth(130);

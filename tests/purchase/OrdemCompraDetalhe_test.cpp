@@ -452,7 +452,10 @@ TEST_F(OrdemCompraDetalheTest, TotaisDoLoteSeguemOLoteAtual) {
     // Order 1's producer withholds Funrural at the natural person's rate; its lot has bonuses.
     admin(QStringLiteral("UPDATE zorve_pec.parametros SET imprime_inss = 1, funrural_pessoa_fisica = 1.5 WHERE codigo_empresa = 1"));
     admin(QStringLiteral("UPDATE zorve_pec.parametro_ordem_compra_gado SET programa_bonus = 1 WHERE codigo_empresa = 1"));
-    admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET participa_programa_bonus = 1 WHERE id_ordem_compra_gado = 1"));
+    admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET participa_programa_bonus = 1, id_entidade_proprietario_receb = 102, "
+                         "id_propriedade_rural_receb = 1002, negociacao_mercado_futuro = 1, situacao_negociacao_m_futuro = 'R', "
+                         "resposta_negociacao_m_futuro = current_date, justifica_recusa_negociacao = 'Preço do contrato "
+                         "abaixo da cotação do dia.' WHERE id_ordem_compra_gado = 1"));
     abreOrdem(1);
     detalhe->PageControl2->setCurrentWidget(detalhe->TabSheet12);
     EXPECT_EQ(detalhe->v_aliquota_funrural, 1.5);
@@ -1287,7 +1290,10 @@ TEST_F(OrdemCompraDetalheCapturas, CadaAbaDaJanela) {
                          "descricao_funrural = 'FUNRURAL', digita_funrural_ordem_compra = 1 WHERE codigo_empresa = 1"));
     admin(QStringLiteral("UPDATE zorve_pcp.linha_producao SET utiliza_integ_api_korbinel = 1 WHERE id_linha_producao = 1"));
     admin(QStringLiteral("UPDATE zorve.config_zorve SET utiliza_ordem_recebimento = 1"));
-    admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET participa_programa_bonus = 1 WHERE id_ordem_compra_gado = 1"));
+    admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET participa_programa_bonus = 1, id_entidade_proprietario_receb = 102, "
+                         "id_propriedade_rural_receb = 1002, negociacao_mercado_futuro = 1, situacao_negociacao_m_futuro = 'R', "
+                         "resposta_negociacao_m_futuro = current_date, justifica_recusa_negociacao = 'Preço do contrato "
+                         "abaixo da cotação do dia.' WHERE id_ordem_compra_gado = 1"));
     abreOrdem(1);
     detalhe->resize(1100, 800);
     for (QWidget* pagina : {detalhe->TabSheetPrecosNegociados, detalhe->tabItens, detalhe->tabFormaPagamento,
