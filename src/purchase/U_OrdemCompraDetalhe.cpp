@@ -929,10 +929,14 @@ void TF_OrdemCompraDetalhe::VerificaCartaoAssinatura() {
 // lands in the folder whatever folders the name carries; it is written whole or not at all,
 // readable and writable by the user alone.
 void TF_OrdemCompraDetalhe::AbreCartaoAssinatura() {
-    db::Query& cartao = Q_PecuaristaCartaoAssinatura;
-    const QString nome = cartao.active() && !cartao.isEmpty()
-                             ? cartao.fieldByName(QStringLiteral("CARTAO_ASSINATURA_NOME")).asString().trimmed()
-                             : QString();
+    const db::Query& mostrado = Q_PecuaristaCartaoAssinatura;
+    auto cartao = consulta(OrdemCompraDetalheSql::cartaoAssinaturaArquivo());
+    cartao->paramByName(QStringLiteral("ID_PECUARISTA_ASSINATURA"))
+        .setValue(mostrado.active() && !mostrado.isEmpty() ? mostrado.fieldByName(QStringLiteral("ID_PECUARISTA_ASSINATURA")).value()
+                                                           : QVariant());
+    cartao->open();
+    const QString nome =
+        cartao->isEmpty() ? QString() : cartao->fieldByName(QStringLiteral("CARTAO_ASSINATURA_NOME")).asString().trimmed();
     if (nome.isEmpty()) {
         Dialogs::information(tr("Cartão de Assinatura não Anexado! Verifique."));
         return;
@@ -944,7 +948,7 @@ void TF_OrdemCompraDetalhe::AbreCartaoAssinatura() {
         const QString caminho = QDir(PastaCartaoAssinatura()).filePath(base);
         QSaveFile arquivo(caminho);
         if (!arquivo.open(QIODevice::WriteOnly) || !arquivo.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
-            arquivo.write(cartao.fieldByName(QStringLiteral("CARTAO_ASSINATURA_ARQUIVO")).asBlob()) < 0 || !arquivo.commit())
+            arquivo.write(cartao->fieldByName(QStringLiteral("CARTAO_ASSINATURA_ARQUIVO")).asBlob()) < 0 || !arquivo.commit())
             throw std::runtime_error(QStringLiteral("%1: %2").arg(caminho, arquivo.errorString()).toStdString());
         if (!AbreArquivo(QUrl::fromLocalFile(caminho)))
             throw std::runtime_error(tr("Nenhum programa abriu o arquivo %1.").arg(caminho).toStdString());
