@@ -285,7 +285,6 @@ private:
     void DBEdtPecuaristaRecebExit();
     void btnPropriedadeRecebClick();
     void DBEdtPropriedadeRecebExit();
-    void EditaOrdem();
 
     // ---- saving, next order, leaving and closing (U_OrdemCompraDetalheGrava.cpp) ----------
 public:

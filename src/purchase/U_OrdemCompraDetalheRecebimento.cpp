@@ -27,6 +27,11 @@ const QString kDescricao = QStringLiteral("DESC_PROPRIEDADE_RECEBIMENTO");
 
 bool semCodigo(const db::Field& f) { return f.isNull() || f.asFloat() == 0; }
 
+// The order row goes into edit unless it is already being edited or inserted.
+void emEdicao(db::Query& pedido) {
+    if (!pedido.isEditing()) pedido.edit();
+}
+
 std::unique_ptr<db::Query> consulta(const QStringList& sql) { return std::make_unique<db::Query>(Data_Base(), sql); }
 
 }  // namespace
@@ -38,15 +43,11 @@ void TF_OrdemCompraDetalhe::LigaPropriedadeRecebimento() {
     DBEdtPropriedadeReceb->onExit = [this] { DBEdtPropriedadeRecebExit(); };
 }
 
-void TF_OrdemCompraDetalhe::EditaOrdem() {
-    if (!MainTable->isEditing()) MainTable->edit();
-}
-
 void TF_OrdemCompraDetalhe::btnPecuaristaRecebClick() {
     DBEdtPecuaristaReceb->setFocus();
     const QVariant codigo = F_PesquisaGlobal5->Open(OrdemCompraDetalheSql::pesquisaProprietarios(), 1, 2, 3, pgWordSearch);
     if (codigo.isNull()) return;
-    EditaOrdem();
+    emEdicao(*MainTable);
     MainTable->fieldByName(kCodigoProprietario).setValue(codigo);
     DBEdtPecuaristaRecebExit();
 }
@@ -54,7 +55,7 @@ void TF_OrdemCompraDetalhe::btnPecuaristaRecebClick() {
 // An inactive owner is refused; a code that is no producer keeps the code but names no owner.
 void TF_OrdemCompraDetalhe::DBEdtPecuaristaRecebExit() {
     if (NO_Update) return;
-    EditaOrdem();
+    emEdicao(*MainTable);
     const db::Field& codigo = MainTable->fieldByName(kCodigoProprietario);
     db::Field& id = MainTable->fieldByName(kIdProprietario);
     db::Field& nome = MainTable->fieldByName(kNomeProprietario);
@@ -93,7 +94,7 @@ void TF_OrdemCompraDetalhe::btnPropriedadeRecebClick() {
     const QVariant propriedade =
         F_PesquisaGlobal5->Open(OrdemCompraDetalheSql::pesquisaPropriedades(proprietario), 1, 2, 3, pgWordSearch);
     if (propriedade.isNull()) return;
-    EditaOrdem();
+    emEdicao(*MainTable);
     MainTable->fieldByName(kPropriedade).setValue(propriedade);
     DBEdtPropriedadeRecebExit();
 }
@@ -102,7 +103,7 @@ void TF_OrdemCompraDetalhe::btnPropriedadeRecebClick() {
 // nothing copied.
 void TF_OrdemCompraDetalhe::DBEdtPropriedadeRecebExit() {
     if (NO_Update) return;
-    EditaOrdem();
+    emEdicao(*MainTable);
     const db::Field& propriedade = MainTable->fieldByName(kPropriedade);
     db::Field& descricao = MainTable->fieldByName(kDescricao);
     if (semCodigo(propriedade)) {
