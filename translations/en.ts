@@ -135,14 +135,6 @@
         <translation>Receiving Property</translation>
     </message>
     <message>
-        <source>Pesquisa Pecuarista</source>
-        <translation>Search Rancher</translation>
-    </message>
-    <message>
-        <source>Pesquisa Propriedade Rural</source>
-        <translation>Search Rural Property</translation>
-    </message>
-    <message>
         <source>Solicitar Monitoramento</source>
         <translation>Request Monitoring</translation>
     </message>
@@ -1959,6 +1951,30 @@ The rural property has no buyer given.</translation>
     <message>
         <source>Atenção! Prazo de pagamento precisa ser maior ou igual a 1 dia </source>
         <translation>Attention! The payment term must be at least 1 day </translation>
+    </message>
+    <message>
+        <source>Informe o pecuarista!!</source>
+        <translation>Enter the producer!!</translation>
+    </message>
+    <message>
+        <source>Cartão de Assinatura não Anexado! Verifique.</source>
+        <translation>Signature Card not Attached! Please check.</translation>
+    </message>
+    <message>
+        <source>Erro ao Carregar o Cartão de Assinatura!</source>
+        <translation>Error Loading the Signature Card!</translation>
+    </message>
+    <message>
+        <source>Nome de arquivo inválido: %1</source>
+        <translation>Invalid file name: %1</translation>
+    </message>
+    <message>
+        <source>Nenhum programa abriu o arquivo %1.</source>
+        <translation>No program opened the file %1.</translation>
+    </message>
+    <message>
+        <source>A pasta %1 não pode ser usada.</source>
+        <translation>The folder %1 cannot be used.</translation>
     </message>
 </context>
 <context>

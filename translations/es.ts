@@ -135,14 +135,6 @@
         <translation>Propiedad Recepción</translation>
     </message>
     <message>
-        <source>Pesquisa Pecuarista</source>
-        <translation>Busca Ganadero</translation>
-    </message>
-    <message>
-        <source>Pesquisa Propriedade Rural</source>
-        <translation>Busca Propiedad Rural</translation>
-    </message>
-    <message>
         <source>Solicitar Monitoramento</source>
         <translation>Solicitar Monitoreo</translation>
     </message>
@@ -1959,6 +1951,30 @@ La propiedad rural no posee el comprador informado.</translation>
     <message>
         <source>Atenção! Prazo de pagamento precisa ser maior ou igual a 1 dia </source>
         <translation>¡Atención! El plazo de pago debe ser mayor o igual a 1 día </translation>
+    </message>
+    <message>
+        <source>Informe o pecuarista!!</source>
+        <translation>¡¡Informe el ganadero!!</translation>
+    </message>
+    <message>
+        <source>Cartão de Assinatura não Anexado! Verifique.</source>
+        <translation>¡Tarjeta de Firma no Adjunta! Verifique.</translation>
+    </message>
+    <message>
+        <source>Erro ao Carregar o Cartão de Assinatura!</source>
+        <translation>¡Error al Cargar la Tarjeta de Firma!</translation>
+    </message>
+    <message>
+        <source>Nome de arquivo inválido: %1</source>
+        <translation>Nombre de archivo inválido: %1</translation>
+    </message>
+    <message>
+        <source>Nenhum programa abriu o arquivo %1.</source>
+        <translation>Ningún programa abrió el archivo %1.</translation>
+    </message>
+    <message>
+        <source>A pasta %1 não pode ser usada.</source>
+        <translation>La carpeta %1 no puede ser usada.</translation>
     </message>
 </context>
 <context>

@@ -181,9 +181,9 @@ void TCF_OrdemCompraDetalhe::MontaNegociacao(db::DataSource* pedido) {
 
     auto* receb = new QGridLayout(tbPropriedadeRecebimento);
     DBEdtPecuaristaReceb = edit(tbPropriedadeRecebimento, "DBEdtPecuaristaReceb", pedido, QStringLiteral("CODIGO_ENTIDADE_RECEB"), 90);
-    btnPecuaristaReceb = pesquisa(tbPropriedadeRecebimento, "btnPecuaristaReceb", tr("Pesquisa Pecuarista"));
+    btnPecuaristaReceb = pesquisa(tbPropriedadeRecebimento, "btnPecuaristaReceb", tr("Pesquisa Proprietários"));
     DBEdtPropriedadeReceb = edit(tbPropriedadeRecebimento, "DBEdtPropriedadeReceb", pedido, QStringLiteral("ID_PROPRIEDADE_RURAL_RECEB"), 90);
-    btnPropriedadeReceb = pesquisa(tbPropriedadeRecebimento, "btnPropriedadeReceb", tr("Pesquisa Propriedade Rural"));
+    btnPropriedadeReceb = pesquisa(tbPropriedadeRecebimento, "btnPropriedadeReceb", tr("Pesquisa Propriedades Rurais"));
     DBTextPropriedadeReceb = texto(tbPropriedadeRecebimento, "DBTextPropriedadeReceb", pedido, QStringLiteral("DESC_PROPRIEDADE_RECEBIMENTO"));
     btnSolicitacaoReceb = botao(tbPropriedadeRecebimento, "btnSolicitacaoReceb", tr("Solicitar Monitoramento"));
     receb->addWidget(rotuloDe(tr("Pecuarista"), DBEdtPecuaristaReceb, tbPropriedadeRecebimento), 0, 0);
@@ -412,7 +412,14 @@ void TCF_OrdemCompraDetalhe::MontaCabecalho(db::DataSource* pedido) {
     DBCheckMercadoFuturo = marca(grpMercadoFuturo, "DBCheckMercadoFuturo", pedido, QStringLiteral("NEGOCIACAO_MERCADO_FUTURO"),
                                  tr("Negociação Mercado Futuro"));
     futuro->addWidget(DBCheckMercadoFuturo);
-    futuro->addWidget(texto(grpMercadoFuturo, "DBTextSituacaoMercadoFuturo", pedido, QStringLiteral("DESCR_SIT_NEGOCIACAO_M_FUTURO")));
+    DBTextSituacaoMercadoFuturo =
+        texto(grpMercadoFuturo, "DBTextSituacaoMercadoFuturo", pedido, QStringLiteral("DESCR_SIT_NEGOCIACAO_M_FUTURO"));
+    futuro->addWidget(DBTextSituacaoMercadoFuturo);
+    DBMemoJustificaRecusa = cria<DBMemo>(grpMercadoFuturo, "DBMemoJustificaRecusa");
+    DBMemoJustificaRecusa->bind(pedido, QStringLiteral("JUSTIFICA_RECUSA_NEGOCIACAO"));
+    DBMemoJustificaRecusa->setReadOnly(true);
+    DBMemoJustificaRecusa->setFixedHeight(48);
+    futuro->addWidget(DBMemoJustificaRecusa);
     opcoes->addWidget(grpMercadoFuturo);
 
     auto* prazos = new QVBoxLayout;
@@ -435,6 +442,7 @@ void TCF_OrdemCompraDetalhe::MontaCabecalho(db::DataSource* pedido) {
     lblCartaoAssinatura->setAlignment(Qt::AlignCenter);
     cartao->addWidget(lblCartaoAssinatura);
     prazos->addWidget(pnlCartaoAssinatura);
+    prazos->addStretch();
     // The view button sits in the top tool bar, beside leaving, while a valid card is on file.
     bVisualizarCartaoAssinatura = addToolButton(QStringLiteral("bVisualizarCartaoAssinatura"), tr("&Cartão Assinatura"), {});
     bVisualizarCartaoAssinatura->setFixedWidth(130);

@@ -89,6 +89,8 @@ public:
     DBCheckBox* DBCheckEtiquetaCouro;
     QGroupBox* grpMercadoFuturo;
     DBCheckBox* DBCheckMercadoFuturo;
+    DBText* DBTextSituacaoMercadoFuturo;
+    DBMemo* DBMemoJustificaRecusa;  // refusal justification, read-only
     QFrame* pnlFunrural;
     QLabel* lblFunrural;          // description
     QLabel* lblAliquotaFunrural;  // rate

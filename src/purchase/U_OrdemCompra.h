@@ -64,6 +64,8 @@ public:
 
     // Checks the detail window calls on the current order row.
     bool ValidaPropriedade(double id_proprietario, double id_propriedade);
+    // A property whose latest block is not approved is refused with its reason (and Abort).
+    void VerificaPropriedadeBloqueada(const QVariant& id_propriedade);
     bool validarOCTerceiro();
     bool ValidaPlanejamentos();
     bool VerificaExisteAbate();
@@ -121,7 +123,6 @@ private:
     void AtualizaRecebimentosENotas();
     void VerificaOrdemFaturada();
     void VerificaValidade();
-    void VerificaPropriedadeBloqueada(const QVariant& id_propriedade);
     void VerificaDataAbate();
     void AtualizaPosicaoNoPlanejador();
     void MontaTextoDoPlanejador();

@@ -15,20 +15,28 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScopeGuard>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <tuple>
+
+#include <unistd.h>
 
 TF_OrdemCompraDetalhe* F_OrdemCompraDetalhe = nullptr;
 
@@ -186,6 +194,12 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* par
     connect(PageControl2, &QTabWidget::currentChanged, this, guard([this](int) { PageControl2Change(); }));
     connect(PageControl1, &QTabWidget::currentChanged, this, guard([this](int) { PageControl1Change(); }));
     connect(AdrockDBRadioGroup1, &DBRadioGroup::changed, this, guard([this](int) { AdrockDBRadioGroup1Click(); }));
+    // After the check box wrote its value into the order row.
+    connect(DBCheckMercadoFuturo, &QCheckBox::clicked, this,
+            guard([this] { HabilitaNegociacaoMercadoFuturo(DBCheckMercadoFuturo->isChecked()); }));
+    AbreArquivo = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    connect(bVisualizarCartaoAssinatura, &QPushButton::clicked, this, guard([this] { AbreCartaoAssinatura(); }));
+    LigaPropriedadeRecebimento();
     for (DBEdit* e : {DBEdtPesoOrigem, DBEdtRendimentoNegociado, DBEdtPrejuizoLucroLote, DBEdtAumentoDiminuicaoCusto})
         e->onExit = [this] { AtualizaResultadosPesoVivo(); };
     // The lot summary follows the current lot, but not while the lots are walked with their
@@ -217,8 +231,8 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* par
 void TF_OrdemCompraDetalhe::MarcaNaoConstruidos() {
     auto* naoConstruidos = new TNaoConstruidos(this);
     naoConstruidos->adiciona({
-        // the receipt-order link and the signature card
-        bPesquisaOrdemRecebimento, b_vincularOrdemRecebimento, bVisualizarCartaoAssinatura,
+        // the receipt-order link
+        bPesquisaOrdemRecebimento, b_vincularOrdemRecebimento,
         // items, negotiated prices, payment forms and discount tables
         SpeedButton6, SpeedButton11, SpeedButton13, cxButtonAlteraPrecoNegociado, SpeedButton15, SpeedButton16,
         btnDisponibilidadeCaixa, btnIncluirTabelaDesconto, btnAlterarTabelaDesconto,
@@ -226,9 +240,8 @@ void TF_OrdemCompraDetalhe::MarcaNaoConstruidos() {
         SpeedButton18, SpeedButton19, SpeedButton20, SpeedButton7, SpeedButton8, SpeedButton1, SpeedButton2,
         SpeedButton3, SpeedButton4, SpeedButton5, b_LiberaFaturamento, btnCancelaLote, btnRetornaLote,
         btn_NovoContaBancaria, btn_ExcluiContaBancaria,
-        // monitoring and the receiving property
-        btnSolicitar, btnAtualizaSolicitacao, btnIntegracaoNicePlanet, btnPecuaristaReceb, btnPropriedadeReceb,
-        btnSolicitacaoReceb,
+        // monitoring
+        btnSolicitar, btnAtualizaSolicitacao, btnIntegracaoNicePlanet, btnSolicitacaoReceb,
         // the state tool bar
         SpeedButton25, SpeedButton28, SpeedButton38, btnModificar, btnAcerto});
     naoConstruidos->adiciona({Adiciona1, Modifica1, Exclui1, Detalhe1, Adiciona2, Modifica2, Exclui2, Detalhe2, Adiciona3,
@@ -864,7 +877,9 @@ void TF_OrdemCompraDetalhe::ConfiguraMonitoramento() {
     if (!monitoramento) return;
     // The requests without order of the order's properties come along (IN-list key 25).
     LimpaClausulaIn(25);
-    InsereClausulaIn(25, MainTable->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).value());
+    // A new order has no property yet.
+    const db::Field& propriedade = MainTable->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL"));
+    if (!propriedade.isNull()) InsereClausulaIn(25, propriedade.value());
     const db::Field& recebimento = MainTable->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL_RECEB"));
     if (!recebimento.isNull() && recebimento.asFloat() != 0) InsereClausulaIn(25, recebimento.value());
     AbrePelaOrdem(Q_OrdemCompraMonitoramento, "ID_ORDEM_COMPRA_GADO");
@@ -908,6 +923,51 @@ void TF_OrdemCompraDetalhe::VerificaCartaoAssinatura() {
     QPalette p = pnlCartaoAssinatura->palette();
     p.setColor(QPalette::Window, cor);
     pnlCartaoAssinatura->setPalette(p);
+}
+
+// The card shown by the panel. The stored name is reduced to its base name, so the file
+// lands in the folder whatever folders the name carries; it is written whole or not at all,
+// readable and writable by the user alone.
+void TF_OrdemCompraDetalhe::AbreCartaoAssinatura() {
+    const db::Query& mostrado = Q_PecuaristaCartaoAssinatura;
+    auto cartao = consulta(OrdemCompraDetalheSql::cartaoAssinaturaArquivo());
+    cartao->paramByName(QStringLiteral("ID_PECUARISTA_ASSINATURA"))
+        .setValue(mostrado.active() && !mostrado.isEmpty() ? mostrado.fieldByName(QStringLiteral("ID_PECUARISTA_ASSINATURA")).value()
+                                                           : QVariant());
+    cartao->open();
+    const QString nome =
+        cartao->isEmpty() ? QString() : cartao->fieldByName(QStringLiteral("CARTAO_ASSINATURA_NOME")).asString().trimmed();
+    if (nome.isEmpty()) {
+        Dialogs::information(tr("Cartão de Assinatura não Anexado! Verifique."));
+        return;
+    }
+    try {
+        const QString base = nome.mid(std::max(nome.lastIndexOf(u'/'), nome.lastIndexOf(u'\\')) + 1).trimmed();
+        if (base.isEmpty() || base == QLatin1String(".") || base == QLatin1String(".."))
+            throw std::runtime_error(tr("Nome de arquivo inválido: %1").arg(nome).toStdString());
+        const QString caminho = QDir(PastaCartaoAssinatura()).filePath(base);
+        QSaveFile arquivo(caminho);
+        if (!arquivo.open(QIODevice::WriteOnly) || !arquivo.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
+            arquivo.write(cartao->fieldByName(QStringLiteral("CARTAO_ASSINATURA_ARQUIVO")).asBlob()) < 0 || !arquivo.commit())
+            throw std::runtime_error(QStringLiteral("%1: %2").arg(caminho, arquivo.errorString()).toStdString());
+        if (!AbreArquivo(QUrl::fromLocalFile(caminho)))
+            throw std::runtime_error(tr("Nenhum programa abriu o arquivo %1.").arg(caminho).toStdString());
+    } catch (const std::exception& e) {
+        throw std::runtime_error(
+            (tr("Erro ao Carregar o Cartão de Assinatura!") + u'\n' + QString::fromUtf8(e.what())).toStdString());
+    }
+}
+
+// Under the shared temporary folder another user could have made the folder first: only a
+// folder (not a link) owned by this user is used, and it is kept owner-only.
+QString TF_OrdemCompraDetalhe::PastaCartaoAssinatura() {
+    const QString pasta = QDir(QDir::tempPath()).filePath(QStringLiteral("KORBINEL"));
+    constexpr QFile::Permissions kSoDoUsuario = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    if (!QFileInfo::exists(pasta)) QDir().mkdir(pasta, kSoDoUsuario);
+    const QFileInfo info(pasta);
+    if (info.isSymLink() || !info.isDir() || info.ownerId() != ::getuid() || !QFile::setPermissions(pasta, kSoDoUsuario))
+        throw std::runtime_error(tr("A pasta %1 não pode ser usada.").arg(pasta).toStdString());
+    return pasta;
 }
 
 // The receipt-order link, while the order is not released for invoicing.
@@ -1340,10 +1400,23 @@ bool TF_OrdemCompraDetalhe::habilitaBotaoInclui() {
 void TF_OrdemCompraDetalhe::HabilitaEdicaoFormaPagamento(bool habilita) { grd_FormaPagamento->setReadOnly(!habilita); }
 
 void TF_OrdemCompraDetalhe::HabilitaNegociacaoMercadoFuturo(bool habilita) {
-    auto* situacao = findChild<DBText*>(QStringLiteral("DBTextSituacaoMercadoFuturo"));
+    DBText* situacao = DBTextSituacaoMercadoFuturo;
     situacao->setVisible(habilita);
-    if (!habilita) return;
+    DBMemoJustificaRecusa->setVisible(habilita);
     const bool editando = MainTable->isEditing();
+    if (!habilita) {
+        if (!editando) return;
+        // The description is the answer's text, "Pendente" also on an order without one: an
+        // order without an answer keeps it, so opening such an order changes nothing.
+        bool tinhaResposta = false;
+        for (const char* nome : {"SITUACAO_NEGOCIACAO_M_FUTURO", "RESPOSTA_NEGOCIACAO_M_FUTURO", "JUSTIFICA_RECUSA_NEGOCIACAO"})
+            if (db::Field& f = MainTable->fieldByName(QLatin1String(nome)); !f.isNull()) {
+                f.clear();
+                tinhaResposta = true;
+            }
+        if (tinhaResposta) MainTable->fieldByName(QStringLiteral("DESCR_SIT_NEGOCIACAO_M_FUTURO")).clear();
+        return;
+    }
     db::Field& codigo = MainTable->fieldByName(QStringLiteral("SITUACAO_NEGOCIACAO_M_FUTURO"));
     if (editando && codigo.isNull()) {
         codigo.setAsString(QStringLiteral("P"));

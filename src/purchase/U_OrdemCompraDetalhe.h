@@ -6,6 +6,7 @@
 #include "purchase/C_OrdemCompraDetalhe.h"
 
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 #include <vector>
@@ -44,7 +45,14 @@ public:
     // The stored state of an order.
     QString situacao_ordem_compra(double id_ordem_compra);
     void AtivaEntidade(double codigo_entidade);
+    // Shows the futures-market answer with its refusal justification, an order starting at
+    // "Pendente"; switched off while editing, the order drops its answer.
     void HabilitaNegociacaoMercadoFuturo(bool habilita);
+    // The producer's signature card on file, written into the user's own folder "KORBINEL"
+    // under the system's temporary folder and opened with the desktop's handler.
+    void AbreCartaoAssinatura();
+    // Opens a file with the desktop's handler (QDesktopServices); tests replace it.
+    std::function<bool(const QUrl&)> AbreArquivo;
     // Items may still be added to an approved or received order under quota or
     // negotiated-species control.
     bool habilitaBotaoInclui();
@@ -251,6 +259,9 @@ private:
     void ConfiguraMonitoramento();
     void AtualizaBotoesMonitoramento();
     void VerificaCartaoAssinatura();
+    // The folder "KORBINEL" of the user's own under the system's temporary folder, made when
+    // missing and kept owner-only.
+    static QString PastaCartaoAssinatura();
     void HabilitaVinculoRecebimento(bool avisa);
     void HabilitaEdicaoAlcadaCompra();
     void HabilitaBotoesCancelaRetornaLote();
@@ -309,6 +320,13 @@ private:
     bool login_alteracao_LoteAbatePreco = false;
     double quantidade_inicial = 0;
     double quantidade_anterior = 0;
+
+    // ---- receiving property (U_OrdemCompraDetalheRecebimento.cpp) ---------------------------
+    void LigaPropriedadeRecebimento();
+    void btnPecuaristaRecebClick();
+    void DBEdtPecuaristaRecebExit();
+    void btnPropriedadeRecebClick();
+    void DBEdtPropriedadeRecebExit();
 
     // ---- saving, next order, leaving and closing (U_OrdemCompraDetalheGrava.cpp) ----------
 public:

@@ -334,8 +334,12 @@ QStringList Q_AtualizaPauta();
 // The order's (ID_ORDEM_COMPRA_GADO) value, list value, heads, ICMS and Funrural totals.
 QStringList Q_Totais();
 
-// The latest signature card of a producer (ID_PECUARISTA).
+// The latest signature card of a producer (ID_PECUARISTA), without its file.
 QStringList Q_PecuaristaCartaoAssinatura();
+
+// The stored name and bytes of a signature card (ID_PECUARISTA_ASSINATURA), read only when
+// the card is opened.
+QStringList cartaoAssinaturaArquivo();
 
 // ---- Monitoring result ------------------------------------------------------------------------
 

@@ -182,6 +182,7 @@ TEST_F(OrdemCompraDetalheSqlTest, CadaDatasetAbreComAsLinhasDaDemonstracao) {
         {"Q_AtualizaPauta", S::Q_AtualizaPauta(), {{"UF", QStringLiteral("MS")}, {"ID_ESPECIE_GADO", 1}}, 1},
         {"Q_Totais", S::Q_Totais(), {{"ID_ORDEM_COMPRA_GADO", oc1}}, 1},
         {"Q_PecuaristaCartaoAssinatura", S::Q_PecuaristaCartaoAssinatura(), {{"ID_PECUARISTA", 108}}, 1},
+        {"cartaoAssinaturaArquivo", S::cartaoAssinaturaArquivo(), {{"ID_PECUARISTA_ASSINATURA", 90001}}, 1},
         {"Q_Monitoramento", S::Q_Monitoramento(), {{"id_monitoramento", QStringLiteral("MON-55120")}}, 1},
         {"Q_Empresa", S::Q_Empresa(), {{"CODIGO_EMPRESA", 1}}, 1},
         {"Q_AcertoFormaPagamento", S::Q_AcertoFormaPagamento(), {}, 1},

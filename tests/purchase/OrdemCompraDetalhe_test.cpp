@@ -5,6 +5,7 @@
 
 #include "framework/C_Controles.h"
 #include "framework/C_Global.h"
+#include "framework/U_PesquisaGlobal5.h"
 #include "platform/core/Abort.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
@@ -20,6 +21,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,9 +30,11 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +163,9 @@ protected:
 
     std::unique_ptr<TF_OrdemCompra> lista;
     std::unique_ptr<TF_OrdemCompraDetalhe> detalhe;
+    // What the window handed to the desktop's opener, and what the opener answers.
+    QList<QUrl> abertos;
+    bool abreResponde = true;
 };
 
 TEST_F(OrdemCompraDetalheTest, AbreNaNegociacaoComOsItensDaOrdem) {
@@ -444,7 +452,10 @@ TEST_F(OrdemCompraDetalheTest, TotaisDoLoteSeguemOLoteAtual) {
     // Order 1's producer withholds Funrural at the natural person's rate; its lot has bonuses.
     admin(QStringLiteral("UPDATE zorve_pec.parametros SET imprime_inss = 1, funrural_pessoa_fisica = 1.5 WHERE codigo_empresa = 1"));
     admin(QStringLiteral("UPDATE zorve_pec.parametro_ordem_compra_gado SET programa_bonus = 1 WHERE codigo_empresa = 1"));
-    admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET participa_programa_bonus = 1 WHERE id_ordem_compra_gado = 1"));
+    admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET participa_programa_bonus = 1, id_entidade_proprietario_receb = 102, "
+                         "id_propriedade_rural_receb = 1002, negociacao_mercado_futuro = 1, situacao_negociacao_m_futuro = 'R', "
+                         "resposta_negociacao_m_futuro = current_date, justifica_recusa_negociacao = 'Preço do contrato "
+                         "abaixo da cotação do dia.' WHERE id_ordem_compra_gado = 1"));
     abreOrdem(1);
     detalhe->PageControl2->setCurrentWidget(detalhe->TabSheet12);
     EXPECT_EQ(detalhe->v_aliquota_funrural, 1.5);
@@ -639,6 +650,354 @@ TEST_F(OrdemCompraDetalheTest, CartaoDeAssinaturaDaProcedenciaQueExige) {
     EXPECT_TRUE(detalhe->pnlCartaoAssinatura->isHidden());
 }
 
+// ---- receiving property, signature card file, futures market --------------------------------
+
+// The shared lookup dialog while a test lives, answering the next lookup that opens with the
+// row whose `coluna` holds `valor` (a null value cancels it).
+class PesquisaRespondida {
+public:
+    PesquisaRespondida() { F_PesquisaGlobal5 = &dialogo_; }
+    ~PesquisaRespondida() { F_PesquisaGlobal5 = nullptr; }
+    void responde(const QString& coluna, const QVariant& valor) {
+        driver_ = std::make_unique<ModalDriver>([this, coluna, valor](QWidget*) {
+            linhas_.clear();
+            db::Query& q = dialogo_.Query();
+            for (q.first(); !q.eof(); q.next()) linhas_ << q.fieldByName(coluna).asString();
+            if (valor.isNull() || !q.locate(coluna, {valor})) dialogo_.B_Cancela->click();
+            else dialogo_.B_OK->click();
+        });
+    }
+    bool abriu() const { return driver_ && driver_->ran(); }
+    // The values of `coluna` over the rows the lookup offered.
+    const QStringList& linhas() const { return linhas_; }
+
+private:
+    TF_PesquisaGlobal5 dialogo_;
+    std::unique_ptr<ModalDriver> driver_;
+    QStringList linhas_;
+};
+
+// The receiving property page is shown with the monitoring integration; producer 106 (code
+// 2006) owns properties 1006 and 1106, and 1106 is blocked.
+class PropriedadeRecebimentoTest : public OrdemCompraDetalheTest {
+protected:
+    void SetUp() override {
+        OrdemCompraDetalheTest::SetUp();
+        admin(QStringLiteral("UPDATE zorve_pec.parametro_ordem_compra_gado SET utiliza_integracao_niceplanet = 1 "
+                             "WHERE codigo_empresa = 1;"
+                             "INSERT INTO zorve_pec.historico_bloqueio_propriedade (id_propriedade_rural, data, tipo, motivo) "
+                             "VALUES (1106, current_date, 'B', 'Embargo de teste')"));
+    }
+    void TearDown() override {
+        OrdemCompraDetalheTest::TearDown();
+        admin(QStringLiteral("DELETE FROM zorve_pec.historico_bloqueio_propriedade WHERE id_propriedade_rural = 1106;"
+                             "UPDATE zorve_ven.entidade SET ativa = 1 WHERE id_entidade = 107"));
+    }
+    QString nomeDe(int entidade) {
+        return adminValor(QStringLiteral("SELECT nome FROM zorve_ven.entidade WHERE id_entidade = %1").arg(entidade));
+    }
+    QString descricaoDe(int propriedade) {
+        return adminValor(
+            QStringLiteral("SELECT descricao FROM zorve_pec.propriedade_rural WHERE id_propriedade_rural = %1").arg(propriedade));
+    }
+};
+
+// Owner and property are picked through their lookups: the property lookup asks for the owner
+// first and offers only the owner's properties that are not blocked; a cancelled lookup
+// changes nothing; the save stores both.
+TEST_F(PropriedadeRecebimentoTest, PesquisasEscolhemProprietarioEPropriedadeEAGravacaoGuarda) {
+    PesquisaRespondida pesquisa;
+    abre();
+    ASSERT_TRUE(aba(detalhe->tbPropriedadeRecebimento));
+    EXPECT_TRUE(detalhe->btnPecuaristaReceb->isEnabled());
+    EXPECT_TRUE(detalhe->btnPropriedadeReceb->isEnabled());
+    {
+        ScriptedDialogs caixas;
+        caixas.expect(Kind::Warning, QStringLiteral("Informe o pecuarista!!"));
+        pesquisa.responde(QStringLiteral("Propriedade Rural"), 1006);
+        detalhe->btnPropriedadeReceb->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(pesquisa.abriu());
+    }
+    pesquisa.responde(QStringLiteral("Entidade"), QVariant());
+    detalhe->btnPecuaristaReceb->click();
+    EXPECT_TRUE(pesquisa.abriu());
+    EXPECT_FALSE(lista->MainTable.modified());
+
+    pesquisa.responde(QStringLiteral("Entidade"), 2006);
+    detalhe->btnPecuaristaReceb->click();
+    EXPECT_TRUE(pesquisa.linhas().contains(QStringLiteral("2006")));
+    EXPECT_FALSE(pesquisa.linhas().contains(QStringLiteral("3001"))) << "an advisor is no owner";
+    EXPECT_EQ(campo("CODIGO_ENTIDADE_RECEB").asInteger(), 2006);
+    EXPECT_EQ(campo("ID_ENTIDADE_PROPRIETARIO_RECEB").asInteger(), 106);
+    EXPECT_EQ(campo("NOME_ENTIDADE_RECEB").asString(), nomeDe(106));
+
+    pesquisa.responde(QStringLiteral("Propriedade Rural"), 1006);
+    detalhe->btnPropriedadeReceb->click();
+    EXPECT_EQ(pesquisa.linhas(), QStringList{QStringLiteral("1006")});
+    EXPECT_EQ(campo("ID_PROPRIEDADE_RURAL_RECEB").asInteger(), 1006);
+    EXPECT_EQ(campo("DESC_PROPRIEDADE_RECEBIMENTO").asString(), descricaoDe(1006));
+    EXPECT_EQ(detalhe->DBTextPropriedadeReceb->text(), descricaoDe(1006));
+
+    detalhe->Grava();
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT concat_ws('|', id_entidade_proprietario_receb, id_propriedade_rural_receb) "
+                                        "FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 950101")),
+              QStringLiteral("106|1006"));
+}
+
+// Each exit of the page on a valid, inactive, wrong-type, unknown and empty value: its
+// message, the fields it leaves, whether it stops, and where the focus goes.
+TEST_F(PropriedadeRecebimentoTest, SaidasConferemOProprietarioEAPropriedade) {
+    abre();
+    admin(QStringLiteral("UPDATE zorve_ven.entidade SET ativa = 0 WHERE id_entidade = 107"));
+    const QString inativo = QStringLiteral("Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+    const QString invalido = QStringLiteral("O Código selecionado não é um pecuarista válido! ");
+    const QString outroDono = QStringLiteral("ATENÇÃO! A proriedade rural informada não pertence a este produtor.");
+    const QString bloqueada = QStringLiteral("Atenção! Propriedade Rural Bloqueada!\rMotivo: Embargo de teste");
+    struct Caso {
+        const char* nome;
+        DBEdit* edit;
+        const char* campoCodigo;
+        QVariant valor;
+        std::optional<std::pair<Kind, QString>> caixa;
+        bool para;        // the exit aborts
+        bool focoVolta;   // the focus goes back to the edit
+        const char* campoResultado;
+        QString resultado;  // the dependent field afterwards
+    };
+    DBEdit* dono = detalhe->DBEdtPecuaristaReceb;
+    DBEdit* propriedade = detalhe->DBEdtPropriedadeReceb;
+    const Caso casos[] = {
+        {"dono válido", dono, "CODIGO_ENTIDADE_RECEB", 2006, std::nullopt, false, false, "NOME_ENTIDADE_RECEB", nomeDe(106)},
+        {"dono inativo", dono, "CODIGO_ENTIDADE_RECEB", 2007, std::pair{Kind::Error, inativo}, true, false,
+         "NOME_ENTIDADE_RECEB", nomeDe(106)},
+        {"assessor não é dono", dono, "CODIGO_ENTIDADE_RECEB", 3001, std::pair{Kind::Information, invalido}, false, true,
+         "NOME_ENTIDADE_RECEB", QString()},
+        {"código desconhecido", dono, "CODIGO_ENTIDADE_RECEB", 9999, std::pair{Kind::Information, invalido}, false, true,
+         "ID_ENTIDADE_PROPRIETARIO_RECEB", QString()},
+        {"dono vazio", dono, "CODIGO_ENTIDADE_RECEB", QVariant(), std::nullopt, false, false, "NOME_ENTIDADE_RECEB", QString()},
+        {"dono de novo", dono, "CODIGO_ENTIDADE_RECEB", 2006, std::nullopt, false, false, "ID_ENTIDADE_PROPRIETARIO_RECEB",
+         QStringLiteral("106")},
+        {"propriedade válida", propriedade, "ID_PROPRIEDADE_RURAL_RECEB", 1006, std::nullopt, false, false,
+         "DESC_PROPRIEDADE_RECEBIMENTO", descricaoDe(1006)},
+        {"propriedade de outro dono", propriedade, "ID_PROPRIEDADE_RURAL_RECEB", 1003, std::pair{Kind::Warning, outroDono},
+         false, true, "DESC_PROPRIEDADE_RECEBIMENTO", descricaoDe(1006)},
+        {"propriedade bloqueada", propriedade, "ID_PROPRIEDADE_RURAL_RECEB", 1106, std::pair{Kind::Warning, bloqueada}, true,
+         true, "DESC_PROPRIEDADE_RECEBIMENTO", descricaoDe(1006)},
+        {"propriedade vazia", propriedade, "ID_PROPRIEDADE_RURAL_RECEB", QVariant(), std::nullopt, false, false,
+         "DESC_PROPRIEDADE_RECEBIMENTO", QString()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ScriptedDialogs caixas;
+        if (c.caixa) caixas.expect(c.caixa->first, c.caixa->second);
+        detalhe->DBEdtAssessor->setFocus();
+        campo(c.campoCodigo).setValue(c.valor);
+        bool parou = false;
+        try {
+            c.edit->onExit();
+        } catch (const Abort&) {
+            parou = true;
+        }
+        EXPECT_EQ(parou, c.para);
+        EXPECT_EQ(detalhe->focusWidget() == c.edit, c.focoVolta);
+        EXPECT_EQ(campo(c.campoResultado).asString(), c.resultado);
+        // The typed code stays.
+        EXPECT_EQ(campo(c.campoCodigo).asString(), c.valor.isNull() ? QString() : c.valor.toString());
+        if (c.caixa && c.caixa->first == Kind::Warning && c.para) {
+            EXPECT_TRUE(caixas.shown().value(0).contains(QStringLiteral(": Atenção: "))) << caixas.shown().value(0).toStdString();
+        }
+    }
+
+    // A block approved by the plant is accepted.
+    admin(QStringLiteral("UPDATE zorve_pec.historico_bloqueio_propriedade SET situacao_aprovacao = 'A' WHERE id_propriedade_rural = 1106"));
+    campo("ID_PROPRIEDADE_RURAL_RECEB").setValue(1106);
+    detalhe->DBEdtPropriedadeReceb->onExit();
+    EXPECT_EQ(campo("DESC_PROPRIEDADE_RECEBIMENTO").asString(), descricaoDe(1106));
+
+    // Letters in a code: the field's own message; the typed text stays in the edit.
+    setExceptionHandler([](const std::exception_ptr& e) { Dialogs::error(QString::fromUtf8(exceptionText(e))); });
+    ScriptedDialogs caixas;
+    caixas.expect(Kind::Error, QStringLiteral("Pecuarista: 'abc' não é um número válido."));
+    detalhe->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(detalhe.get()));
+    TCF_OrdemCompraDetalhe::MostraPagina(detalhe->tbPropriedadeRecebimento);
+    detalhe->DBEdtPecuaristaReceb->setFocus();
+    detalhe->DBEdtPecuaristaReceb->selectAll();
+    QTest::keyClicks(detalhe->DBEdtPecuaristaReceb, QStringLiteral("abc"));
+    detalhe->DBEdtAssessor->setFocus();
+    EXPECT_EQ(campo("CODIGO_ENTIDADE_RECEB").asInteger(), 2006);
+}
+
+// Without the update right the page's lookups are off and leaving an edit with a typed code
+// runs nothing: the order keeps its stored values.
+TEST_F(PropriedadeRecebimentoTest, SemDireitoDeAlterarSairDosCodigosNaoEscreveNada) {
+    admin(QStringLiteral("INSERT INTO zorve.direito_form (usuario, form, no_insert, no_update, no_delete) "
+                         "VALUES ('%1', 'F_ORDEMCOMPRA', 0, 1, 0)")
+              .arg(usuario()));
+    const auto direito = qScopeGuard([] { admin(QStringLiteral("DELETE FROM zorve.direito_form WHERE form = 'F_ORDEMCOMPRA'")); });
+    lista = std::make_unique<TF_OrdemCompra>();
+    lista->show();
+    ASSERT_TRUE(lista->MainTable.locate(QStringLiteral("Número Ordem Compra"), {kOrdem}));
+    ScriptedDialogs caixas;  // no box at all
+    ModalDriver motorista([&](QWidget* janela) {
+        auto* d = qobject_cast<TF_OrdemCompraDetalhe*>(janela);
+        ASSERT_NE(d, nullptr);
+        EXPECT_FALSE(d->btnPecuaristaReceb->isEnabled());
+        EXPECT_FALSE(d->btnPropriedadeReceb->isEnabled());
+        const std::pair<DBEdit*, const char*> edits[] = {{d->DBEdtPecuaristaReceb, "2006"}, {d->DBEdtPropriedadeReceb, "1006"}};
+        for (const auto& [edit, codigo] : edits) {
+            TCF_OrdemCompraDetalhe::MostraPagina(d->tbPropriedadeRecebimento);
+            edit->setFocus();
+            QTest::keyClicks(edit, QLatin1String(codigo));
+            d->DBEdtAssessor->setFocus();
+        }
+        // The codes reached the row; their exits changed nothing else.
+        EXPECT_EQ(lista->MainTable.fieldByName(QStringLiteral("CODIGO_ENTIDADE_RECEB")).asString(), QStringLiteral("2006"));
+        EXPECT_EQ(lista->MainTable.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL_RECEB")).asString(), QStringLiteral("1006"));
+        EXPECT_TRUE(lista->MainTable.fieldByName(QStringLiteral("NOME_ENTIDADE_RECEB")).isNull());
+        EXPECT_TRUE(lista->MainTable.fieldByName(QStringLiteral("DESC_PROPRIEDADE_RECEBIMENTO")).isNull());
+        d->B_Sair->click();
+    });
+    lista->B_Altera->click();
+    EXPECT_TRUE(motorista.ran());
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT concat_ws('|', id_entidade_proprietario_receb, id_propriedade_rural_receb) "
+                                        "FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 950101")),
+              QString());
+}
+
+// The card on file is written into the user's own folder "KORBINEL" under the temporary
+// folder, by its base name, readable by the user alone, and handed to the desktop's opener;
+// every failure reaches the error dialog with its reason and writes nothing outside the folder.
+TEST_F(OrdemCompraDetalheTest, CartaoDeAssinaturaGravadoNaPastaDoUsuarioEAberto) {
+    QTemporaryDir temporaria;
+    ASSERT_TRUE(temporaria.isValid());
+    const QByteArray tmpAntes = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporaria.path()));
+    const auto volta = qScopeGuard([&] { qputenv("TMPDIR", tmpAntes); });
+    const QString pasta = temporaria.filePath(QStringLiteral("KORBINEL"));
+    QStringList erros;
+    setExceptionHandler([&](const std::exception_ptr& e) { erros << QString::fromUtf8(exceptionText(e)); });
+    admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET id_destino_abate = 2 WHERE id_ordem_compra_gado = 950101"));
+    auto cartao = [&](const QString& nome) {
+        admin(QStringLiteral("DELETE FROM zorve_pec.pecuarista_assinatura WHERE id_pecuarista = 103;"
+                             "INSERT INTO zorve_pec.pecuarista_assinatura (id_pecuarista, data_inclusao, cartao_assinatura_nome, "
+                             "cartao_assinatura_arquivo) VALUES (103, current_date, %1, convert_to('cartão 103', 'UTF8'))")
+                  .arg(nome.isNull() ? QStringLiteral("NULL") : QStringLiteral("'%1'").arg(nome)));
+        abre();
+        detalhe->AbreArquivo = [this](const QUrl& url) {
+            abertos << url;
+            return abreResponde;
+        };
+    };
+    const QFile::Permissions alheias = QFile::ExeOwner | QFile::ExeUser | QFile::ReadGroup | QFile::WriteGroup |
+                                       QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    // The base name, whatever folders the stored name carries.
+    for (const char* nome : {"cartao.pdf", "../../cartao.pdf", "C:\\Cartoes\\..\\cartao.pdf"}) {
+        SCOPED_TRACE(nome);
+        QFile::remove(QDir(pasta).filePath(QStringLiteral("cartao.pdf")));
+        cartao(QString::fromUtf8(nome).replace(u'\\', QStringLiteral("\\\\")));
+        ASSERT_FALSE(detalhe->bVisualizarCartaoAssinatura->isHidden());
+        abertos.clear();
+        detalhe->bVisualizarCartaoAssinatura->click();
+        EXPECT_EQ(erros, QStringList());
+        const QString arquivo = QDir(pasta).filePath(QStringLiteral("cartao.pdf"));
+        EXPECT_EQ(abertos, QList<QUrl>{QUrl::fromLocalFile(arquivo)});
+        QFile lido(arquivo);
+        ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(lido.readAll()), QStringLiteral("cartão 103"));
+        EXPECT_EQ(QFileInfo(arquivo).permissions() & alheias, QFile::Permissions());
+        EXPECT_EQ(QFileInfo(pasta).permissions() & (alheias & ~(QFile::ExeOwner | QFile::ExeUser)), QFile::Permissions());
+        EXPECT_EQ(QDir(temporaria.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{QStringLiteral("KORBINEL")});
+    }
+
+    // A name that is no file writes nothing; the opener that fails and the folder that cannot
+    // be used are reported.
+    const QString erro = QStringLiteral("Erro ao Carregar o Cartão de Assinatura!\n");
+    cartao(QStringLiteral(".."));
+    detalhe->bVisualizarCartaoAssinatura->click();
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros[0].startsWith(erro + QStringLiteral("Nome de arquivo inválido: .."))) << erros[0].toStdString();
+
+    cartao(QStringLiteral("cartao.pdf"));
+    abreResponde = false;
+    detalhe->bVisualizarCartaoAssinatura->click();
+    ASSERT_EQ(erros.size(), 2);
+    EXPECT_TRUE(erros[1].startsWith(erro + QStringLiteral("Nenhum programa abriu o arquivo"))) << erros[1].toStdString();
+    abreResponde = true;
+
+    ASSERT_TRUE(QDir(pasta).removeRecursively());
+    QFile ocupa(pasta);
+    ASSERT_TRUE(ocupa.open(QIODevice::WriteOnly));
+    ocupa.close();
+    abertos.clear();
+    detalhe->bVisualizarCartaoAssinatura->click();
+    ASSERT_EQ(erros.size(), 3);
+    EXPECT_TRUE(erros[2].startsWith(erro + QStringLiteral("A pasta %1 não pode ser usada.").arg(pasta))) << erros[2].toStdString();
+    EXPECT_TRUE(abertos.isEmpty());
+
+    // A folder made open to all is made the user's own again.
+    ASSERT_TRUE(QFile::remove(pasta));
+    ASSERT_TRUE(QDir().mkdir(pasta));
+    QFile::setPermissions(pasta, QFile::Permissions(0x7777));
+    detalhe->bVisualizarCartaoAssinatura->click();
+    EXPECT_EQ(erros.size(), 3);
+    EXPECT_EQ(QFileInfo(pasta).permissions() & (alheias & ~(QFile::ExeOwner | QFile::ExeUser)), QFile::Permissions());
+
+    // A card without its file name.
+    cartao(QString());
+    ScriptedDialogs caixas;
+    caixas.expect(Kind::Information, QStringLiteral("Cartão de Assinatura não Anexado! Verifique."));
+    detalhe->bVisualizarCartaoAssinatura->click();
+    EXPECT_EQ(erros.size(), 3);
+}
+
+// The futures-market check box: unchecked while editing, the order drops its answer and
+// hides it; checked again it starts at "Pendente"; a refused answer shows its justification.
+TEST_F(OrdemCompraDetalheTest, NegociacaoMercadoFuturoLigaEDesliga) {
+    admin(QStringLiteral("UPDATE zorve_pec.parametro_ordem_compra_gado SET aceite_negociacao_futura = 1 WHERE codigo_empresa = 1"));
+    // An order that is no futures-market negotiation opens hiding the answer, unchanged.
+    abre();
+    EXPECT_TRUE(detalhe->DBTextSituacaoMercadoFuturo->isHidden());
+    EXPECT_TRUE(detalhe->DBMemoJustificaRecusa->isHidden());
+    EXPECT_FALSE(lista->MainTable.modified());
+
+    admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET negociacao_mercado_futuro = 1, situacao_negociacao_m_futuro = 'R', "
+                         "resposta_negociacao_m_futuro = TIMESTAMP '2026-03-02 14:30:00', "
+                         "justifica_recusa_negociacao = 'Preço abaixo da cotação' WHERE id_ordem_compra_gado = 950101"));
+    abre();
+    DBText* situacao = detalhe->DBTextSituacaoMercadoFuturo;
+    DBMemo* justificativa = detalhe->DBMemoJustificaRecusa;
+    ASSERT_FALSE(detalhe->grpMercadoFuturo->isHidden());
+    EXPECT_FALSE(situacao->isHidden());
+    EXPECT_EQ(situacao->text(), QStringLiteral("Recusada - 02/03/2026 14:30"));
+    EXPECT_EQ(situacao->palette().color(QPalette::Window), QColor(189, 113, 118));
+    EXPECT_FALSE(justificativa->isHidden());
+    EXPECT_TRUE(justificativa->isReadOnly());
+    EXPECT_EQ(justificativa->toPlainText(), QStringLiteral("Preço abaixo da cotação"));
+    EXPECT_FALSE(lista->MainTable.modified());
+
+    detalhe->DBCheckMercadoFuturo->click();
+    EXPECT_TRUE(situacao->isHidden());
+    EXPECT_TRUE(justificativa->isHidden());
+    EXPECT_EQ(campo("NEGOCIACAO_MERCADO_FUTURO").asInteger(), 0);
+    for (const char* nome : {"SITUACAO_NEGOCIACAO_M_FUTURO", "RESPOSTA_NEGOCIACAO_M_FUTURO", "DESCR_SIT_NEGOCIACAO_M_FUTURO",
+                             "JUSTIFICA_RECUSA_NEGOCIACAO"})
+        EXPECT_TRUE(campo(nome).isNull()) << nome;
+
+    detalhe->DBCheckMercadoFuturo->click();
+    EXPECT_FALSE(situacao->isHidden());
+    EXPECT_FALSE(justificativa->isHidden());
+    EXPECT_EQ(situacao->text(), QStringLiteral("Pendente"));
+    EXPECT_EQ(situacao->palette().color(QPalette::Window), QColor(255, 244, 147));
+    EXPECT_EQ(justificativa->toPlainText(), QString());
+    detalhe->Grava();
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT concat_ws('|', negociacao_mercado_futuro, situacao_negociacao_m_futuro, "
+                                        "resposta_negociacao_m_futuro, justifica_recusa_negociacao) "
+                                        "FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 950101")),
+              QStringLiteral("1|P"));
+}
+
 // The receipt-order link: shown by the configuration, off once a lot is released for invoicing.
 TEST_F(OrdemCompraDetalheTest, VinculoDeRecebimentoAteALiberacaoParaFaturamento) {
     abre();
@@ -791,13 +1150,13 @@ TEST_F(OrdemCompraDetalheTest, AlcadaDeCompraSoNaOrdemPendente) {
 // its controls on.
 TEST_F(OrdemCompraDetalheTest, ControlesSemAcaoFicamDesligadosEmTodaSituacao) {
     const char* const botoes[] = {
-        "bPesquisaOrdemRecebimento", "b_vincularOrdemRecebimento",
-        "bVisualizarCartaoAssinatura", "SpeedButton6", "SpeedButton11", "SpeedButton13", "cxButtonAlteraPrecoNegociado",
+        "bPesquisaOrdemRecebimento", "b_vincularOrdemRecebimento", "SpeedButton6", "SpeedButton11", "SpeedButton13",
+        "cxButtonAlteraPrecoNegociado",
         "SpeedButton15", "SpeedButton16", "btnDisponibilidadeCaixa", "btnIncluirTabelaDesconto", "btnAlterarTabelaDesconto",
         "SpeedButton18", "SpeedButton19", "SpeedButton20", "SpeedButton7", "SpeedButton8", "SpeedButton1", "SpeedButton2",
         "SpeedButton3", "SpeedButton4", "SpeedButton5", "b_LiberaFaturamento", "btnCancelaLote", "btnRetornaLote",
         "btn_NovoContaBancaria", "btn_ExcluiContaBancaria", "btnSolicitar", "btnAtualizaSolicitacao",
-        "btnIntegracaoNicePlanet", "btnPecuaristaReceb", "btnPropriedadeReceb", "btnSolicitacaoReceb", "SpeedButton25",
+        "btnIntegracaoNicePlanet", "btnSolicitacaoReceb", "SpeedButton25",
         "SpeedButton28", "SpeedButton38", "btnModificar", "btnAcerto"};
     const char* const entradas[] = {"Adiciona1", "Modifica1", "Exclui1", "Detalhe1", "Adiciona2", "Modifica2", "Exclui2",
                                     "Detalhe2", "Adiciona3", "Modifica3", "Exclui3", "Adiciona4", "Modifica4", "Exclui4",
@@ -930,7 +1289,10 @@ TEST_F(OrdemCompraDetalheCapturas, CadaAbaDaJanela) {
                          "descricao_funrural = 'FUNRURAL', digita_funrural_ordem_compra = 1 WHERE codigo_empresa = 1"));
     admin(QStringLiteral("UPDATE zorve_pcp.linha_producao SET utiliza_integ_api_korbinel = 1 WHERE id_linha_producao = 1"));
     admin(QStringLiteral("UPDATE zorve.config_zorve SET utiliza_ordem_recebimento = 1"));
-    admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET participa_programa_bonus = 1 WHERE id_ordem_compra_gado = 1"));
+    admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET participa_programa_bonus = 1, id_entidade_proprietario_receb = 102, "
+                         "id_propriedade_rural_receb = 1002, negociacao_mercado_futuro = 1, situacao_negociacao_m_futuro = 'R', "
+                         "resposta_negociacao_m_futuro = current_date, justifica_recusa_negociacao = 'Preço do contrato "
+                         "abaixo da cotação do dia.' WHERE id_ordem_compra_gado = 1"));
     abreOrdem(1);
     detalhe->resize(1100, 800);
     for (QWidget* pagina : {detalhe->TabSheetPrecosNegociados, detalhe->tabItens, detalhe->tabFormaPagamento,
