@@ -41,6 +41,8 @@ void TF_OrdemCompraDetalhe::LigaPropriedadeRecebimento() {
     connect(btnPropriedadeReceb, &QPushButton::clicked, this, guard([this] { btnPropriedadeRecebClick(); }));
     DBEdtPecuaristaReceb->onExit = [this] { DBEdtPecuaristaRecebExit(); };
     DBEdtPropriedadeReceb->onExit = [this] { DBEdtPropriedadeRecebExit(); };
+    DBEdtPecuaristaReceb->setLookupButton(btnPecuaristaReceb);
+    DBEdtPropriedadeReceb->setLookupButton(btnPropriedadeReceb);
 }
 
 void TF_OrdemCompraDetalhe::btnPecuaristaRecebClick() {

@@ -732,8 +732,9 @@ TEST_F(PropriedadeRecebimentoTest, PesquisasEscolhemProprietarioEPropriedadeEAGr
     EXPECT_EQ(campo("ID_ENTIDADE_PROPRIETARIO_RECEB").asInteger(), 106);
     EXPECT_EQ(campo("NOME_ENTIDADE_RECEB").asString(), nomeDe(106));
 
+    // F3 in the property edit opens its lookup as the button does.
     pesquisa.responde(QStringLiteral("Propriedade Rural"), 1006);
-    detalhe->btnPropriedadeReceb->click();
+    QTest::keyClick(detalhe->DBEdtPropriedadeReceb, Qt::Key_F3);
     EXPECT_EQ(pesquisa.linhas(), QStringList{QStringLiteral("1006")});
     EXPECT_EQ(campo("ID_PROPRIEDADE_RURAL_RECEB").asInteger(), 1006);
     EXPECT_EQ(campo("DESC_PROPRIEDADE_RECEBIMENTO").asString(), descricaoDe(1006));
