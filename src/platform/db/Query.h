@@ -83,6 +83,14 @@ public:
     void setFetchInPages(bool on) { fetchInPages_ = on; }
     bool fetchInPages() const { return fetchInPages_; }
 
+    // Opens the queries that are not open yet with one round trip: their statements travel
+    // together (Database::executeTogether) and each query then opens on its own rows as
+    // open() does, beforeOpen and afterOpen included. They all open or, when one statement
+    // fails, none does. For the independent datasets a window reads at once. A read-only
+    // query, one read in pages through the reader or one on another database opens by
+    // itself, first.
+    static void openTogether(const std::vector<Query*>& queries);
+
     // Writes the pending changes (a row being edited is posted first), in the order they
     // were made, all or nothing: inside the caller's transaction behind a savepoint, or in
     // a transaction of its own. On failure the log is kept and DatabaseError is thrown. A
@@ -111,6 +119,11 @@ private:
     void scanIfChanged();
     std::vector<BoundValue> boundParams() const;
     PgResult run();
+    // Scans the text and settles how the rows' versions are read, before the statement is built.
+    void prepareSelect();
+    bool readsThroughReader() const;
+    // The fields of the result; throws when the statement returned no rows.
+    void describe(PGresult* result, std::vector<Column>& columns);
     PgResult execute(const QString& sql, const std::vector<BoundValue>& values);
     // The query's SQL, with each row's version as a last column when it has one.
     QString selectSql() const;
