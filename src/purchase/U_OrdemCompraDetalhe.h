@@ -205,6 +205,12 @@ private:
     void IniciaEstado();
     void AbreParametros();
     void AbreParametroCompra();
+    void LeDadosDaOrdem();
+    bool ExigeCartaoAssinatura() const;
+    bool ControlaDesconto();
+    bool InformaGuia();
+    // The order names a price table and the company shows negotiated prices.
+    bool TabelaDePrecos();
     void VisibilidadeLotesAbate();
     void AbreConsultasDeApoio();
     void AplicaModo();
@@ -225,6 +231,7 @@ private:
     void LotesEGuias();
     void PrecosNegociados();
     void AbreTotaisPesoVivo();
+    void PreparaTotaisPesoVivo();
     // The summary of the current lot: gross value, Funrural, bonuses and net value.
     void AbreResumoLote();
     void GravaItemNaHora();
@@ -262,6 +269,8 @@ private:
 
     TF_OrdemCompra* lista_;
     double vAssessorAnterior = 0;
+    // How the advisor's commission type calculates ("F": a typed value), read with the type.
+    QString metodoCalculoAssessor_;
     bool vLiberandoFaturamento = false;
     bool permite_alterar_precos_lote = false;
     bool login_alteracao_LoteAbatePreco = false;
