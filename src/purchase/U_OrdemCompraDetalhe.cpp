@@ -570,7 +570,8 @@ void TF_OrdemCompraDetalhe::RelerSituacao() {
     bool relida = false;
     if (MainTable->updateStatus() == db::Dataset::UpdateStatus::Unmodified) {
         MainTable->cancel();
-        relida = MainTable->refreshRecord(db::Query::RowGone::Keep);
+        // Reading the row again runs the whole list's query: only a changed row pays it.
+        relida = !MainTable->recordChangedSinceRead() || MainTable->refreshRecord(db::Query::RowGone::Keep);
         MainTable->edit();
     }
     // A row just read again holds the stored state.

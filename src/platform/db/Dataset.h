@@ -183,6 +183,7 @@ protected:
     // The fetched result's column holding each row's version (-1: none).
     void setVersionColumn(int column) { versionColumn_ = column; }
     void replaceCurrentRow(const QVariantList& values, const QByteArray& version);
+    Row& currentRecord() { return rows_.at(static_cast<size_t>(current_)); }
     void removeCurrentRowWithoutLog();
     Column columnOf(const Field& field) const;
 

@@ -360,6 +360,20 @@ std::vector<BoundValue> Query::boundChange(const ChangeStatement& statement, con
     return values;
 }
 
+bool Query::recordChangedSinceRead() {
+    if (isEditing() || updateStatus() != UpdateStatus::Unmodified)
+        throw DatabaseError(QStringLiteral("%1: o registro tem alterações pendentes.").arg(displayName()));
+    if (isEmpty() || !rowVersion_) return true;
+    Row& row = currentRecord();
+    const QByteArray read = rowVersion(row);
+    if (read.isEmpty()) return true;
+    const PgResult result = execute(rowVersion_->versionsOfRows(), keyArrays({&row}));
+    PGresult* r = result.get();
+    if (PQntuples(r) != 1 || PQgetisnull(r, 0, 0)) return true;
+    const QByteArray stored(PQgetvalue(r, 0, 0), PQgetlength(r, 0, 0));
+    return stored != read && stored != row.writtenVersion();
+}
+
 bool Query::refreshRecord(RowGone gone) {
     if (isEditing() || updateStatus() != UpdateStatus::Unmodified)
         throw DatabaseError(QStringLiteral("%1: o registro tem alterações pendentes.").arg(displayName()));

@@ -107,6 +107,12 @@ public:
     // was; the result says whether the server returned it.
     enum class RowGone { Remove, Keep };
     bool refreshRecord(RowGone gone = RowGone::Remove);
+    // Whether the stored current row is no longer the one this dataset read or last wrote,
+    // asked with one statement that reads its version by its key (see RowVersion): cheaper
+    // than refreshRecord when the query is costly, e.g. a list. Only the columns the change
+    // statement writes are compared; a query without row versions, or a row that is gone,
+    // counts as changed. The row must have no pending change.
+    bool recordChangedSinceRead();
 
 protected:
     PgResult fetch(std::vector<Column>& columns) override;
