@@ -72,6 +72,15 @@ QString textoTaxa(const db::Field& taxa) {
     return texto.replace(u'.', u',');
 }
 
+// Opens `q` for `valor` of its parameter, unless it is open for that value already.
+void abrePara(db::Query& q, const char* parametro, const QVariant& valor) {
+    db::Param& p = q.paramByName(QLatin1String(parametro));
+    if (q.active() && p.value() == valor) return;
+    q.close();
+    p.setValue(valor);
+    q.open();
+}
+
 }  // namespace
 
 TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* parent)
@@ -173,7 +182,10 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* par
       Q_AcertoFormaPagamento(Data_Base(), {}, QStringLiteral("Q_AcertoFormaPagamento")),
       Q_ValorTFSA(Data_Base(), {}, QStringLiteral("Q_ValorTFSA")),
       Q_Empresa(Data_Base(), {}, QStringLiteral("Q_Empresa")),
-      lista_(lista) {
+      lista_(lista),
+      tipoComissao_(Data_Base(), OrdemCompraDetalheSql::comissaoEspecie()),
+      pecuaristaDoCodigo_(Data_Base(), OrdemCompraDetalheSql::pecuaristaPorCodigo()),
+      destacaFunrural_(Data_Base(), OrdemCompraDetalheSql::destacaFunrural()) {
     MontaDatasets();
     LigaGrades();
     ConfiguraAtalhos();
@@ -622,10 +634,17 @@ void TF_OrdemCompraDetalhe::LeDadosDaOrdem() {
     le(Q_PropriedadeRural);
     Q_PropriedadeRural.paramByName(QStringLiteral("ID_PROPRIEDADE_RURAL"))
         .setValue(MainTable->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).value());
+    le(tipoComissao_);
+    tipoComissao_.paramByName(QStringLiteral("CODIGO_ENTIDADE")).setValue(CodigoAssessor());
     const db::Field& pecuarista = MainTable->fieldByName(QStringLiteral("Código Pecuarista"));
     if (!pecuarista.isNull() && pecuarista.asFloat() != 0) {
-        le(Q_Entidade);
-        Q_Entidade.paramByName(QStringLiteral("CODIGO_ENTIDADE")).setAsFloat(pecuarista.asFloat());
+        for (db::Query* q : {&Q_Entidade, &pecuaristaDoCodigo_}) {
+            le(*q);
+            q->paramByName(QStringLiteral("CODIGO_ENTIDADE")).setValue(pecuarista.asFloat());
+        }
+        le(destacaFunrural_);
+        destacaFunrural_.paramByName(QStringLiteral("ID_ENTIDADE"))
+            .setValue(MainTable->fieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO")).value());
     }
     if (ExigeCartaoAssinatura()) {
         le(Q_PecuaristaCartaoAssinatura);
@@ -843,11 +862,10 @@ void TF_OrdemCompraDetalhe::VerificaPecuarista() {
     const db::Field& codigo = MainTable->fieldByName(QStringLiteral("Código Pecuarista"));
     if (codigo.isNull() || codigo.asFloat() == 0) return;
     AtivaEntidade(codigo.asFloat());
-    auto q = consulta(OrdemCompraDetalheSql::pecuaristaPorCodigo());
-    q->paramByName(QStringLiteral("CODIGO_ENTIDADE")).setAsFloat(codigo.asFloat());
-    auto destaca = consulta(OrdemCompraDetalheSql::destacaFunrural());
-    destaca->paramByName(QStringLiteral("ID_ENTIDADE")).setValue(MainTable->fieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO")).value());
-    db::Query::openTogether({q.get(), destaca.get()});
+    db::Query* q = &pecuaristaDoCodigo_;
+    db::Query* destaca = &destacaFunrural_;
+    abrePara(*q, "CODIGO_ENTIDADE", codigo.asFloat());
+    abrePara(*destaca, "ID_ENTIDADE", MainTable->fieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO")).value());
     db::Field& nome = MainTable->fieldByName(QStringLiteral("Pecuarista"));
     if (!q->isEmpty()) {
         if (nome.asString() != q->fieldByName(QStringLiteral("NOME")).asString())
@@ -1037,11 +1055,14 @@ void TF_OrdemCompraDetalhe::AbreResumoLote() {
 
 // ---- negotiation, Funrural and commission ---------------------------------------------------
 
-void TF_OrdemCompraDetalhe::AtualizaAliquotaComissaoItens() {
+QVariant TF_OrdemCompraDetalhe::CodigoAssessor() const {
     const QString assessor = MainTable->fieldByName(QStringLiteral("Código Assessor")).asString().trimmed();
-    auto tipo = consulta(OrdemCompraDetalheSql::comissaoEspecie());
-    tipo->paramByName(QStringLiteral("CODIGO_ENTIDADE")).setValue(assessor.isEmpty() ? QVariant() : QVariant(assessor.toDouble()));
-    tipo->open();
+    return assessor.isEmpty() ? QVariant() : QVariant(assessor.toDouble());
+}
+
+void TF_OrdemCompraDetalhe::AtualizaAliquotaComissaoItens() {
+    db::Query* tipo = &tipoComissao_;
+    abrePara(*tipo, "CODIGO_ENTIDADE", CodigoAssessor());
     metodoCalculoAssessor_ = tipo->isEmpty() ? QString() : tipo->fieldByName(QStringLiteral("METODO_CALCULO")).asString();
     const bool porEspecie = valorDe(*tipo, "UTILIZA") == 1;
     mostraColuna(DBGrid13, "ALIQUOTA_COMISSAO", porEspecie);
@@ -1196,13 +1217,7 @@ QString TF_OrdemCompraDetalhe::situacao_ordem_compra(double id_ordem_compra) {
 }
 
 // The entity row of a code; the row already read for that code is kept.
-void TF_OrdemCompraDetalhe::AtivaEntidade(double codigo_entidade) {
-    db::Param& codigo = Q_Entidade.paramByName(QStringLiteral("CODIGO_ENTIDADE"));
-    if (Q_Entidade.active() && !codigo.isNull() && codigo.value().toDouble() == codigo_entidade) return;
-    Q_Entidade.close();
-    codigo.setAsFloat(codigo_entidade);
-    Q_Entidade.open();
-}
+void TF_OrdemCompraDetalhe::AtivaEntidade(double codigo_entidade) { abrePara(Q_Entidade, "CODIGO_ENTIDADE", codigo_entidade); }
 
 // ---- the state tool bar --------------------------------------------------------------------
 

@@ -271,6 +271,12 @@ private:
     double vAssessorAnterior = 0;
     // How the advisor's commission type calculates ("F": a typed value), read with the type.
     QString metodoCalculoAssessor_;
+    // The advisor's commission type and the producer's checks, read with the opening's
+    // datasets and kept for the code they were read for.
+    db::Query tipoComissao_;
+    db::Query pecuaristaDoCodigo_;
+    db::Query destacaFunrural_;
+    QVariant CodigoAssessor() const;
     bool vLiberandoFaturamento = false;
     bool permite_alterar_precos_lote = false;
     bool login_alteracao_LoteAbatePreco = false;
