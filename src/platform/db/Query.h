@@ -85,10 +85,10 @@ public:
 
     // Opens the queries that are not open yet with one round trip: their statements travel
     // together (Database::executeTogether) and each query then opens on its own rows as
-    // open() does, beforeOpen and afterOpen included. They all open or, when one statement
-    // fails, none does. For the independent datasets a window reads at once. A read-only
-    // query, one read in pages through the reader or one on another database opens by
-    // itself, first.
+    // open() does, beforeOpen and afterOpen included; when one statement fails, none of them
+    // opens. For the independent datasets a window reads at once. A read-only query, one
+    // read in pages through the reader or one on another database opens by itself, as it
+    // comes in the list.
     static void openTogether(const std::vector<Query*>& queries);
 
     // Writes the pending changes (a row being edited is posted first), in the order they
