@@ -346,8 +346,8 @@ int main(int argc, char** argv) {
     getrusage(RUSAGE_SELF, &uso);
     const double aberta = median(openTimes) * 1e3, lotes = median(lotsTimes) * 1e3, raw = median(rawTimes) * 1e3;
     std::printf("order with 50 items, 20 lots and 2,000 lot price lines in the first lot's grid, network delay %d ms each way;"
-                " medians: detail window opened and drawn %.1f ms; opened and on \"Lotes Abate\" with its price grid %.1f ms"
-                " (target: under 500 ms); raw (the page's statements pipelined over libpq) %.1f ms; ratio %.2f;"
+                " medians: detail window opened and drawn %.1f ms (target through the 10 ms relay: under 500 ms); opened and on"
+                " \"Lotes Abate\" with its price grid %.1f ms; raw (the page's statements pipelined over libpq) %.1f ms; ratio %.2f;"
                 " peak memory %.0f MB\n",
                 atraso, aberta, lotes, raw, raw > 0 ? lotes / raw : 0.0, uso.ru_maxrss / 1024.0);
     return 0;

@@ -299,26 +299,21 @@ void TF_OrdemCompra::DBLookupComboBox1CloseUp(int index) {
     B_LocalizaClick();
 }
 
-void TF_OrdemCompra::AbreParametros() {
+// The chosen line's company's parameters and its approvers, read together.
+void TF_OrdemCompra::AbreParametrosEPermissao() {
     for (db::Query* q : {&Q_Parametros, &Q_Parametro_Compra}) {
         q->close();
         q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(CodigoEmpresa());
-        q->open();
     }
-}
-
-// The approvers of the chosen line's company.
-void TF_OrdemCompra::AbrePermissao() {
     Q_Permissao.close();
     Q_Permissao.paramByName(QStringLiteral("EMPRESA")).setAsFloat(CodigoEmpresa());
     Q_Permissao.paramByName(QStringLiteral("USUARIO")).setAsString(usuario_banco);
-    Q_Permissao.open();
+    db::Query::openTogether({&Q_Parametros, &Q_Parametro_Compra, &Q_Permissao});
 }
 
 void TF_OrdemCompra::B_LocalizaClick() {
     TF_EntryGrid5::B_LocalizaClick();
-    AbreParametros();
-    AbrePermissao();
+    AbreParametrosEPermissao();
     MainTable.close();
     MainTable.paramByName(QStringLiteral("EMPRESA")).setAsFloat(CodigoEmpresa());
     MainTable.paramByName(QStringLiteral("ID_LINHA_PRODUCAO")).setAsFloat(IdLinhaProducao());

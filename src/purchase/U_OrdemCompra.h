@@ -107,8 +107,7 @@ private:
     void retranslate();
     void MarcaNaoConstruidos();
     void CarregaLinhas();
-    void AbreParametros();
-    void AbrePermissao();
+    void AbreParametrosEPermissao();
     void B_NovoClick(Acao acao);
     bool Aprovador();
     int ValorParametroCompra(const char* coluna);

@@ -80,8 +80,12 @@ QString textoTaxa(const db::Field& taxa) {
     return texto.replace(u'.', u',');
 }
 
-void reabre(db::Query& q) {
+// Opens `q` for `valor` of its parameter, unless it is open for that value already.
+void abrePara(db::Query& q, const char* parametro, const QVariant& valor) {
+    db::Param& p = q.paramByName(QLatin1String(parametro));
+    if (q.active() && p.value() == valor) return;
     q.close();
+    p.setValue(valor);
     q.open();
 }
 
@@ -186,7 +190,10 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* par
       Q_AcertoFormaPagamento(Data_Base(), {}, QStringLiteral("Q_AcertoFormaPagamento")),
       Q_ValorTFSA(Data_Base(), {}, QStringLiteral("Q_ValorTFSA")),
       Q_Empresa(Data_Base(), {}, QStringLiteral("Q_Empresa")),
-      lista_(lista) {
+      lista_(lista),
+      tipoComissao_(Data_Base(), OrdemCompraDetalheSql::comissaoEspecie()),
+      pecuaristaDoCodigo_(Data_Base(), OrdemCompraDetalheSql::pecuaristaPorCodigo()),
+      destacaFunrural_(Data_Base(), OrdemCompraDetalheSql::destacaFunrural()) {
     MontaDatasets();
     LigaGrades();
     LigaCabecalho();
@@ -549,11 +556,11 @@ void TF_OrdemCompraDetalhe::Abertura() {
     TCF_OrdemCompraDetalhe::FormShow();
     RelerSituacao();
     IniciaEstado();
-    AbreParametros();
     AbreParametroCompra();
+    LeDadosDaOrdem();
+    AbreParametros();
     VisibilidadeLotesAbate();
     AbreConsultasDeApoio();
-    AbrePelaOrdem(Q_LoteAbate, "ID_ORDEM_COMPRA");
     {
         abrindo_ = true;
         const auto fim = qScopeGuard([this] { abrindo_ = false; });
@@ -589,7 +596,8 @@ void TF_OrdemCompraDetalhe::RelerSituacao() {
     bool relida = false;
     if (MainTable->updateStatus() == db::Dataset::UpdateStatus::Unmodified) {
         MainTable->cancel();
-        relida = MainTable->refreshRecord(db::Query::RowGone::Keep);
+        // Reading the row again runs the whole list's query: only a changed row pays it.
+        relida = !MainTable->recordChangedSinceRead() || MainTable->refreshRecord(db::Query::RowGone::Keep);
         MainTable->edit();
     }
     // A row just read again holds the stored state.
@@ -612,10 +620,81 @@ void TF_OrdemCompraDetalhe::IniciaEstado() {
     v_id_modifica_oc = MainTable->fieldByName(QStringLiteral("ID_MODIFICA_OC")).asFloat();
 }
 
+// What the opening shows of the order, its company and its user, read together in one
+// round trip once the order row and the purchase parameters are current: each dataset is
+// read again at every opening, and the steps after this one find it open. A dataset that
+// only a parameter or the order's data calls for is read only then.
+void TF_OrdemCompraDetalhe::LeDadosDaOrdem() {
+    const double ordem = NumeroOrdem();
+    std::vector<db::Query*> consultas;
+    auto le = [&](db::Query& q, std::initializer_list<const char*> parametrosDaOrdem = {}) {
+        q.close();
+        for (const char* parametro : parametrosDaOrdem) q.paramByName(QLatin1String(parametro)).setAsFloat(ordem);
+        consultas.push_back(&q);
+    };
+    const double empresa = MainTable->fieldByName(QStringLiteral("Empresa")).asFloat();
+    le(Q_Parametros);
+    Q_Parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresa);
+    le(Q_Funcionario);
+    Q_Funcionario.paramByName(QStringLiteral("USUARIO")).setAsString(UsuarioBanco());
+    le(Q_Forma_Pagamento, {"ID_ORDEM_COMPRA_GADO"});
+    Q_Forma_Pagamento.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresa);
+    le(Q_Item_Ordem_Compra_Gado, {"ID_ORDEM_COMPRA_GADO"});
+    le(Q_EspecieGado, {"ID_ORDEM_COMPRA_GADO"});
+    le(Q_EspecieGadoPauta);
+    le(Q_ContratoVenda, {"id_ordem_compra_gado"});
+    le(Q_LoteAbate, {"ID_ORDEM_COMPRA"});
+    le(Q_AcertoContasBancarias, {"id_ordem_compra_gado"});
+    le(Q_PropriedadeRural);
+    Q_PropriedadeRural.paramByName(QStringLiteral("ID_PROPRIEDADE_RURAL"))
+        .setValue(MainTable->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).value());
+    le(tipoComissao_);
+    tipoComissao_.paramByName(QStringLiteral("CODIGO_ENTIDADE")).setValue(CodigoAssessor());
+    const db::Field& pecuarista = MainTable->fieldByName(QStringLiteral("Código Pecuarista"));
+    if (!pecuarista.isNull() && pecuarista.asFloat() != 0) {
+        for (db::Query* q : {&Q_Entidade, &pecuaristaDoCodigo_}) {
+            le(*q);
+            q->paramByName(QStringLiteral("CODIGO_ENTIDADE")).setValue(pecuarista.asFloat());
+        }
+        le(destacaFunrural_);
+        destacaFunrural_.paramByName(QStringLiteral("ID_ENTIDADE"))
+            .setValue(MainTable->fieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO")).value());
+    }
+    if (ExigeCartaoAssinatura()) {
+        le(Q_PecuaristaCartaoAssinatura);
+        Q_PecuaristaCartaoAssinatura.paramByName(QStringLiteral("ID_PECUARISTA"))
+            .setValue(MainTable->fieldByName(QStringLiteral("ID_PECUARISTA")).value());
+    }
+    if (ControlaDesconto()) le(Q_TabelaDesconto, {"ID_ORDEM_COMPRA_GADO"});
+    if (AbaVisivel(TabPesoVivoLote)) le(Q_LoteAbateNegociacao, {"ID_ORDEM_COMPRA"});
+    if (AbaVisivel(TabPesoVivo)) {
+        PreparaTotaisPesoVivo();
+        le(Q_TotaisNegociacaoPesoVivo, {"ID_ORDEM_COMPRA_GADO"});
+    }
+    if (InformaGuia()) le(Qr_OrdemComprasGuia, {"ID_ORDEM_COMPRA_GADO"});
+    if (TabelaDePrecos()) {
+        le(QPrecoOriginacao);
+        QPrecoOriginacao.paramByName(QStringLiteral("ID_PRECO_ORIGINACAO"))
+            .setAsFloat(MainTable->fieldByName(QStringLiteral("ID_PRECO_ORIGINACAO")).asFloat());
+        le(QNegociacaoEspecie, {"id_ordem_compra_gado"});
+    }
+    db::Query::openTogether(consultas);
+}
+
+bool TF_OrdemCompraDetalhe::ExigeCartaoAssinatura() const {
+    return MainTable->fieldByName(QStringLiteral("EXIGE_CONFERENCIA_ASSINATURA")).asInteger() == 1 &&
+           !MainTable->fieldByName(QStringLiteral("ID_PECUARISTA")).isNull();
+}
+
+bool TF_OrdemCompraDetalhe::ControlaDesconto() { return ParametroCompra("CONTROLE_DESCONTO") == 1; }
+
+bool TF_OrdemCompraDetalhe::InformaGuia() { return ParametroCompra("INFORMAR_GUIA_RECOLHIMENTO") == 1; }
+
+bool TF_OrdemCompraDetalhe::TabelaDePrecos() {
+    return ParametroCompra("informar_preco_tabela_oc") == 1 && MainTable->fieldByName(QStringLiteral("ID_PRECO_ORIGINACAO")).asFloat() > 0;
+}
+
 void TF_OrdemCompraDetalhe::AbreParametros() {
-    Q_Parametros.close();
-    Q_Parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(MainTable->fieldByName(QStringLiteral("Empresa")).asFloat());
-    Q_Parametros.open();
     vAssessorAnterior = MainTable->fieldByName(QStringLiteral("Código Assessor")).asFloat();
     AtualizaAliquotaComissaoItens();
     const bool validade = MainTable->fieldByName(QStringLiteral("UTILIZA_VALIDADE_OC")).asInteger() == 1;
@@ -642,7 +721,6 @@ void TF_OrdemCompraDetalhe::AbreParametroCompra() {
     const bool porLote = ParametroCompra("negociacao_peso_vivo_lote") == 1;
     MostraAba(TabPesoVivo, pesoVivo && !porLote);
     MostraAba(TabPesoVivoLote, pesoVivo && porLote);
-    AbreFuncionario();
     DBCheckBox1->setVisible(ParametroCompra("VISUALIZA_COMPRA_TRANSFERENCIA") == 1);
 }
 
@@ -655,16 +733,10 @@ void TF_OrdemCompraDetalhe::VisibilidadeLotesAbate() {
 }
 
 void TF_OrdemCompraDetalhe::AbreConsultasDeApoio() {
-    Q_Forma_Pagamento.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(MainTable->fieldByName(QStringLiteral("Empresa")).asFloat());
-    AbrePelaOrdem(Q_Forma_Pagamento, "ID_ORDEM_COMPRA_GADO");
-    AtivaQuery();
-    AbrePelaOrdem(Q_EspecieGado, "ID_ORDEM_COMPRA_GADO");
-    reabre(Q_EspecieGadoPauta);
     const QString funcao = Q_Parametros.active() && !Q_Parametros.isEmpty()
                                ? Q_Parametros.fieldByName(QStringLiteral("FUNCAO")).asString()
                                : QString();
     Visualizar1->setShortcut(QKeySequence(funcao));
-    AbrePelaOrdem(Q_ContratoVenda, "id_ordem_compra_gado");
     DBCheckBox4->setText(Parametro("UTILIZA_ALIQUOTA_DESCONTO") == 1 ? tr("Funrural Livre") : tr("Desconto Livre"));
     DBCheckDesconsideraDespesa->setVisible(Parametro("IMPRIME_DESPESAS_ACESSORIAS_OC") != 0);
 }
@@ -804,9 +876,10 @@ void TF_OrdemCompraDetalhe::VerificaPecuarista() {
     const db::Field& codigo = MainTable->fieldByName(QStringLiteral("Código Pecuarista"));
     if (codigo.isNull() || codigo.asFloat() == 0) return;
     AtivaEntidade(codigo.asFloat());
-    auto q = consulta(OrdemCompraDetalheSql::pecuaristaPorCodigo());
-    q->paramByName(QStringLiteral("CODIGO_ENTIDADE")).setAsFloat(codigo.asFloat());
-    q->open();
+    db::Query* q = &pecuaristaDoCodigo_;
+    db::Query* destaca = &destacaFunrural_;
+    abrePara(*q, "CODIGO_ENTIDADE", codigo.asFloat());
+    abrePara(*destaca, "ID_ENTIDADE", MainTable->fieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO")).value());
     db::Field& nome = MainTable->fieldByName(QStringLiteral("Pecuarista"));
     if (!q->isEmpty()) {
         if (nome.asString() != q->fieldByName(QStringLiteral("NOME")).asString())
@@ -817,16 +890,11 @@ void TF_OrdemCompraDetalhe::VerificaPecuarista() {
         nome.clear();
     }
     // A producer without a row of its own leaves the check box as it is.
-    auto destaca = consulta(OrdemCompraDetalheSql::destacaFunrural());
-    destaca->paramByName(QStringLiteral("ID_ENTIDADE")).setValue(MainTable->fieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO")).value());
-    destaca->open();
     if (!destaca->isEmpty()) DBCheckBox4->setVisible(destaca->fieldByName(QStringLiteral("DESTACA_FUNRURAL")).asInteger() == 1);
 }
 
 void TF_OrdemCompraDetalhe::TabelasDesconto() {
-    const bool controle = ParametroCompra("CONTROLE_DESCONTO") == 1;
-    MostraAba(tabTabelaDesconto, controle);
-    if (controle) AbrePelaOrdem(Q_TabelaDesconto, "ID_ORDEM_COMPRA_GADO");
+    MostraAba(tabTabelaDesconto, ControlaDesconto());
     for (int i = 0; i < PageControlItens->count(); ++i)
         if (PageControlItens->isTabVisible(i)) {
             PageControlItens->setCurrentIndex(i);
@@ -836,24 +904,15 @@ void TF_OrdemCompraDetalhe::TabelasDesconto() {
     HabilitaDesconsideraDespesa(FatoDosLotes("ORDEM_EXISTE_ACERTO", [this] { return ExisteAcerto(NumeroOrdem()); }));
 }
 
-void TF_OrdemCompraDetalhe::ComissaoAssessor() {
-    auto q = consulta(OrdemCompraDetalheSql::metodoCalculoComissao());
-    q->paramByName(QStringLiteral("ID_ENTIDADE_ACESSOR")).setValue(MainTable->fieldByName(QStringLiteral("ID_ENTIDADE_ACESSOR")).value());
-    q->open();
-    digita_comissao = !q->isEmpty() && q->fieldByName(QStringLiteral("METODO_CALCULO")).asString() == QLatin1String("F");
-}
+// The advisor's commission type was read by the parameters' step.
+void TF_OrdemCompraDetalhe::ComissaoAssessor() { digita_comissao = metodoCalculoAssessor_ == QLatin1String("F"); }
 
 void TF_OrdemCompraDetalhe::ContasBancarias() {
     MostraAba(tabContaBancaria, ParametroCompra("CONTA_BANCARIA_FAVORECIDO") == 1);
-    AbrePelaOrdem(Q_AcertoContasBancarias, "id_ordem_compra_gado");
     habilita({btn_NovoContaBancaria, btn_ExcluiContaBancaria}, true);
 }
 
 void TF_OrdemCompraDetalhe::PropriedadeEMonitoramento() {
-    Q_PropriedadeRural.close();
-    Q_PropriedadeRural.paramByName(QStringLiteral("ID_PROPRIEDADE_RURAL"))
-        .setValue(MainTable->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).value());
-    Q_PropriedadeRural.open();
     const bool api = lista_->Q_Empresa.active() && !lista_->Q_Empresa.isEmpty() &&
                      valorDe(lista_->Q_Empresa, "UTILIZA_INTEG_API_KORBINEL") == 1;
     MostraAba(tabApiIntegracao, api);
@@ -901,13 +960,8 @@ void TF_OrdemCompraDetalhe::AtualizaBotoesMonitoramento() {
 // an expired one, green with a card on file (which can then be viewed).
 void TF_OrdemCompraDetalhe::VerificaCartaoAssinatura() {
     bVisualizarCartaoAssinatura->hide();
-    const bool exige = MainTable->fieldByName(QStringLiteral("EXIGE_CONFERENCIA_ASSINATURA")).asInteger() == 1;
-    pnlCartaoAssinatura->setVisible(exige);
-    const db::Field& pecuarista = MainTable->fieldByName(QStringLiteral("ID_PECUARISTA"));
-    if (!exige || pecuarista.isNull()) return;
-    Q_PecuaristaCartaoAssinatura.close();
-    Q_PecuaristaCartaoAssinatura.paramByName(QStringLiteral("ID_PECUARISTA")).setValue(pecuarista.value());
-    Q_PecuaristaCartaoAssinatura.open();
+    pnlCartaoAssinatura->setVisible(MainTable->fieldByName(QStringLiteral("EXIGE_CONFERENCIA_ASSINATURA")).asInteger() == 1);
+    if (!ExigeCartaoAssinatura()) return;
     db::Query* q = &Q_PecuaristaCartaoAssinatura;
     QColor cor(Qt::red);
     if (q->isEmpty()) {
@@ -976,14 +1030,13 @@ void TF_OrdemCompraDetalhe::HabilitaVinculoRecebimento(bool avisa) {
     habilita({b_vincularOrdemRecebimento, DBEditOrdemRecebimento, bPesquisaOrdemRecebimento}, true);
     auto vinculo = consulta("SELECT ID_ORDEM_RECEBIMENTO FROM ZORVE_PEC.ORDEM_COMPRA_GADO WHERE ID_ORDEM_COMPRA_GADO = :ID");
     vinculo->paramByName(QStringLiteral("ID")).setAsFloat(NumeroOrdem());
-    vinculo->open();
-    const bool vinculada = !vinculo->isEmpty() && !vinculo->fieldByName(QStringLiteral("ID_ORDEM_RECEBIMENTO")).isNull();
-    b_vincularOrdemRecebimento->setText(vinculada ? tr("Desfazer Vínculo") : tr("Vincular Recebimento"));
     auto liberado = consulta(R"SQL(SELECT 1 FROM ZORVE_PEC.LOTE_ABATE
  WHERE ID_ORDEM_COMPRA_GADO = :ID AND DATA_LIBERACAO_FAT IS NOT NULL
  LIMIT 1)SQL");
     liberado->paramByName(QStringLiteral("ID")).setAsFloat(NumeroOrdem());
-    liberado->open();
+    db::Query::openTogether({vinculo.get(), liberado.get()});
+    const bool vinculada = !vinculo->isEmpty() && !vinculo->fieldByName(QStringLiteral("ID_ORDEM_RECEBIMENTO")).isNull();
+    b_vincularOrdemRecebimento->setText(vinculada ? tr("Desfazer Vínculo") : tr("Vincular Recebimento"));
     if (liberado->isEmpty()) return;
     habilita({b_vincularOrdemRecebimento, DBEditOrdemRecebimento, bPesquisaOrdemRecebimento}, false);
     if (avisa) Dialogs::warning(tr("Operação não permitida! Ordem de Compra Liberada para Faturamento!"));
@@ -998,15 +1051,10 @@ void TF_OrdemCompraDetalhe::LotesEGuias() {
     MostraAba(TabSheetPesoVivo, MainTable->fieldByName(QStringLiteral("Peso Morto")).asInteger() == 0);
     MostraPagina(TabSheetPesoMorto);
 
-    if (AbaVisivel(TabPesoVivoLote)) {
-        AbrePelaOrdem(Q_LoteAbateNegociacao, "ID_ORDEM_COMPRA");
-    }
-    if (AbaVisivel(TabPesoVivo)) AbreTotaisPesoVivo();
     AbreResumoLote();
-    const bool guia = ParametroCompra("INFORMAR_GUIA_RECOLHIMENTO") == 1;
+    const bool guia = InformaGuia();
     MostraAba(TbS_GuiaRecolhimentoICMS, guia);
     if (guia) {
-        AbrePelaOrdem(Qr_OrdemComprasGuia, "ID_ORDEM_COMPRA_GADO");
         for (const char* campo : {"VALOR_ICMS", "VALOR_PAGAMENTO", "FRETE", "ICMS_PAUTA", "TAXA", "APROVEITAMENTO"})
             Qr_OrdemComprasGuia.fieldByName(QLatin1String(campo)).setDisplayFormat(QStringLiteral("##,###,##0.00"));
     }
@@ -1017,22 +1065,22 @@ void TF_OrdemCompraDetalhe::LotesEGuias() {
 
 void TF_OrdemCompraDetalhe::PrecosNegociados() {
     const bool precos = ParametroCompra("informar_preco_tabela_oc") == 1;
-    const double tabela = MainTable->fieldByName(QStringLiteral("ID_PRECO_ORIGINACAO")).asFloat();
-    if (precos && tabela > 0) {
-        AbrePrecoOriginacao();
-        AbrePelaOrdem(QNegociacaoEspecie, "id_ordem_compra_gado");
-    }
+    if (TabelaDePrecos()) MostraPrazoNegociado();
     MostraAba(TabSheetPrecosNegociados, precos);
 }
 
 // The plant's slaughter weight and head count of the order, with the results they give for
 // the origin weight and yield the order holds.
 void TF_OrdemCompraDetalhe::AbreTotaisPesoVivo() {
+    PreparaTotaisPesoVivo();
+    AbrePelaOrdem(Q_TotaisNegociacaoPesoVivo, "ID_ORDEM_COMPRA_GADO");
+}
+
+void TF_OrdemCompraDetalhe::PreparaTotaisPesoVivo() {
     Q_TotaisNegociacaoPesoVivo.close();
     Q_TotaisNegociacaoPesoVivo.paramByName(QStringLiteral("PESO_ORIGEM")).setValue(MainTable->fieldByName(QStringLiteral("PESO_ORIGEM")).value());
     Q_TotaisNegociacaoPesoVivo.paramByName(QStringLiteral("RENDIMENTO_NEGOCIADO"))
         .setValue(MainTable->fieldByName(QStringLiteral("RENDIMENTO_NEGOCIADO")).value());
-    AbrePelaOrdem(Q_TotaisNegociacaoPesoVivo, "ID_ORDEM_COMPRA_GADO");
 }
 
 // The results are written into the order row; an order without carcass weighings has none
@@ -1066,11 +1114,15 @@ void TF_OrdemCompraDetalhe::AbreResumoLote() {
 
 // ---- negotiation, Funrural and commission ---------------------------------------------------
 
-void TF_OrdemCompraDetalhe::AtualizaAliquotaComissaoItens() {
+QVariant TF_OrdemCompraDetalhe::CodigoAssessor() const {
     const QString assessor = MainTable->fieldByName(QStringLiteral("Código Assessor")).asString().trimmed();
-    auto tipo = consulta(OrdemCompraDetalheSql::comissaoEspecie());
-    tipo->paramByName(QStringLiteral("CODIGO_ENTIDADE")).setValue(assessor.isEmpty() ? QVariant() : QVariant(assessor.toDouble()));
-    tipo->open();
+    return assessor.isEmpty() ? QVariant() : QVariant(assessor.toDouble());
+}
+
+void TF_OrdemCompraDetalhe::AtualizaAliquotaComissaoItens() {
+    db::Query* tipo = &tipoComissao_;
+    abrePara(*tipo, "CODIGO_ENTIDADE", CodigoAssessor());
+    metodoCalculoAssessor_ = tipo->isEmpty() ? QString() : tipo->fieldByName(QStringLiteral("METODO_CALCULO")).asString();
     const bool porEspecie = valorDe(*tipo, "UTILIZA") == 1;
     mostraColuna(DBGrid13, "ALIQUOTA_COMISSAO", porEspecie);
 
@@ -1224,11 +1276,8 @@ QString TF_OrdemCompraDetalhe::situacao_ordem_compra(double id_ordem_compra) {
     return situacao.isEmpty() ? QStringLiteral("PE") : situacao;
 }
 
-void TF_OrdemCompraDetalhe::AtivaEntidade(double codigo_entidade) {
-    Q_Entidade.close();
-    Q_Entidade.paramByName(QStringLiteral("CODIGO_ENTIDADE")).setAsFloat(codigo_entidade);
-    Q_Entidade.open();
-}
+// The entity row of a code; the row already read for that code is kept.
+void TF_OrdemCompraDetalhe::AtivaEntidade(double codigo_entidade) { abrePara(Q_Entidade, "CODIGO_ENTIDADE", codigo_entidade); }
 
 // ---- the state tool bar --------------------------------------------------------------------
 

@@ -219,6 +219,12 @@ private:
     void IniciaEstado();
     void AbreParametros();
     void AbreParametroCompra();
+    void LeDadosDaOrdem();
+    bool ExigeCartaoAssinatura() const;
+    bool ControlaDesconto();
+    bool InformaGuia();
+    // The order names a price table and the company shows negotiated prices.
+    bool TabelaDePrecos();
     void VisibilidadeLotesAbate();
     void AbreConsultasDeApoio();
     void AplicaModo();
@@ -239,6 +245,7 @@ private:
     void LotesEGuias();
     void PrecosNegociados();
     void AbreTotaisPesoVivo();
+    void PreparaTotaisPesoVivo();
     // The summary of the current lot: gross value, Funrural, bonuses and net value.
     void AbreResumoLote();
     void GravaItemNaHora();
@@ -308,6 +315,7 @@ private:
     void DBEdit5Enter();
     void DBEdit5Exit();
     void AbrePrecoOriginacao();
+    void MostraPrazoNegociado();
     void HabilitaDesconsideraDespesa(bool acerto);
     // The property's text when its edit was entered and after it was last accepted.
     QString GuardaEntradaUF;
@@ -315,6 +323,14 @@ private:
 
     TF_OrdemCompra* lista_;
     double vAssessorAnterior = 0;
+    // How the advisor's commission type calculates ("F": a typed value), read with the type.
+    QString metodoCalculoAssessor_;
+    // The advisor's commission type and the producer's checks, read with the opening's
+    // datasets and kept for the code they were read for.
+    db::Query tipoComissao_;
+    db::Query pecuaristaDoCodigo_;
+    db::Query destacaFunrural_;
+    QVariant CodigoAssessor() const;
     bool vLiberandoFaturamento = false;
     bool permite_alterar_precos_lote = false;
     bool login_alteracao_LoteAbatePreco = false;

@@ -449,11 +449,16 @@ void TF_OrdemCompraDetalhe::DBEdit5Exit() {
     AbrePelaOrdem(QNegociacaoEspecie, "id_ordem_compra_gado");
 }
 
-// The order's price table; the term panel shows when the table prices by term.
+// The order's price table, read again after the header changed it.
 void TF_OrdemCompraDetalhe::AbrePrecoOriginacao() {
     QPrecoOriginacao.close();
     QPrecoOriginacao.paramByName(QStringLiteral("ID_PRECO_ORIGINACAO")).setValue(Campo("ID_PRECO_ORIGINACAO").value());
     QPrecoOriginacao.open();
+    MostraPrazoNegociado();
+}
+
+// The term panel shows when the order's price table prices by term.
+void TF_OrdemCompraDetalhe::MostraPrazoNegociado() {
     pnlPrecoNegociadoDiasPrazo->setVisible(!QPrecoOriginacao.isEmpty() &&
                                           QPrecoOriginacao.fieldByName(QStringLiteral("UTILIZA_PRECO_DIAS_PRAZO")).asInteger() == 1);
 }

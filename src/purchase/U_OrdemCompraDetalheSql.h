@@ -37,13 +37,9 @@ QStringList pecuaristaPorCodigo();
 // DESTACA_FUNRURAL of a producer (ID_ENTIDADE); no row when the entity is no producer.
 QStringList destacaFunrural();
 
-// METODO_CALCULO of the commission type of an advisor (ID_ENTIDADE_ACESSOR); no row when
-// the advisor has none.
-QStringList metodoCalculoComissao();
-
 // The commission type of an advisor (CODIGO_ENTIDADE): ID_TIPO_COMISSAO, UTILIZA (1 when
-// the type takes a rate per species) and PERMITE_ALTERAR_ALIQUOTA; no row when the advisor
-// has none.
+// the type takes a rate per species), PERMITE_ALTERAR_ALIQUOTA and METODO_CALCULO; no row
+// when the advisor has none.
 QStringList comissaoEspecie();
 
 // The commission rates (ALIQUOTA_COMISSAO) of a commission type (ID_TIPO_COMISSAO), one row

@@ -94,7 +94,7 @@ TEST_F(OrdemCompraDetalheSqlTest, CadaDatasetAbreComAsLinhasDaDemonstracao) {
         {"pecuaristaPorCodigo", S::pecuaristaPorCodigo(), {{"CODIGO_ENTIDADE", 2008}}, 1},
         {"pecuaristaPorCodigo (assessor)", S::pecuaristaPorCodigo(), {{"CODIGO_ENTIDADE", 3002}}, 0},
         {"destacaFunrural", S::destacaFunrural(), {{"ID_ENTIDADE", 108}}, 1},
-        {"metodoCalculoComissao", S::metodoCalculoComissao(), {{"ID_ENTIDADE_ACESSOR", 203}}, 1},
+        {"comissaoEspecie", S::comissaoEspecie(), {{"CODIGO_ENTIDADE", 3002}}, 1},
         {"Q_PropriedadeRural", S::Q_PropriedadeRural(), {{"ID_PROPRIEDADE_RURAL", 1008}}, 1},
         {"Q_Item_Ordem_Compra_Gado", S::Q_Item_Ordem_Compra_Gado(), {{"ID_ORDEM_COMPRA_GADO", oc1}}, 2},
         {"Q_EspecieGado", S::Q_EspecieGado(), {{"ID_ORDEM_COMPRA_GADO", oc1}}, 2},

@@ -1354,10 +1354,12 @@ TEST_F(OrdemCompraDetalheTest, SemDireitoDeAlterarAbreSomenteParaVer) {
 namespace {
 
 // Opening a demo order from the list asks the server only what the session does not already
-// know, and an order opened as it is stays as it is: no statement writes, no stored row changes.
+// know, in at most 15 round trips even on a session that has read nothing (the opening reads
+// the order's datasets together), and an order opened as it is stays as it is: no statement
+// writes, no stored row changes.
 TEST_F(OrdemCompraDetalheTest, AbrirUmaOrdemDaDemoTemPoucasIdasAoServidorENadaGrava) {
-    for (int numero : {1, 3}) {
-        SCOPED_TRACE(numero);
+    for (const auto& [numero, sessaoNova] : {std::pair{1, true}, {1, false}, {3, true}, {3, false}}) {
+        SCOPED_TRACE(QStringLiteral("ordem %1, sessão %2").arg(numero).arg(sessaoNova ? "nova" : "lida").toStdString());
         detalhe.reset();
         lista = std::make_unique<TF_OrdemCompra>();
         lista->show();
@@ -1369,6 +1371,7 @@ TEST_F(OrdemCompraDetalheTest, AbrirUmaOrdemDaDemoTemPoucasIdasAoServidorENadaGr
                                     .arg(numero);
         const QString antes = adminValor(retrato);
 
+        if (sessaoNova) DataModule_Library->EsqueceSessao();
         RoundTrips idas(conn);
         detalhe = std::make_unique<TF_OrdemCompraDetalhe>(lista.get());
         F_OrdemCompraDetalhe = detalhe.get();
@@ -1377,7 +1380,7 @@ TEST_F(OrdemCompraDetalheTest, AbrirUmaOrdemDaDemoTemPoucasIdasAoServidorENadaGr
         detalhe->show();
         QApplication::processEvents();
 
-        EXPECT_LE(idas.count(), 20) << idas.report().toStdString();
+        EXPECT_LE(idas.count(), 15) << idas.report().toStdString();
         EXPECT_EQ(idas.writes(), QStringList());
         EXPECT_EQ(adminValor(retrato), antes);
         EXPECT_FALSE(lista->MainTable.updatesPending());

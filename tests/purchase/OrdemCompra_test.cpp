@@ -569,15 +569,20 @@ TEST_F(OrdemCompraTest, ProcedenciaComAssinaturaSoPassaComDocumentacaoAceita) {
 
 namespace {
 
-// The list opens in a handful of round trips on a session that has read nothing yet.
+// The list opens in at most 6 round trips, on a session that has read nothing yet and on one
+// that has.
 TEST_F(OrdemCompraTest, AbrirAListaTemPoucasIdasAoServidor) {
-    janela.reset();
-    RoundTrips idas(conn);
-    janela = std::make_unique<TF_OrdemCompra>();
-    janela->show();
-    QApplication::processEvents();
-    EXPECT_LE(idas.count(), 7) << idas.report().toStdString();
-    EXPECT_TRUE(vaiParaOrdem(kOrdem));
+    for (const bool sessaoNova : {true, false}) {
+        SCOPED_TRACE(sessaoNova);
+        janela.reset();
+        if (sessaoNova) DataModule_Library->EsqueceSessao();
+        RoundTrips idas(conn);
+        janela = std::make_unique<TF_OrdemCompra>();
+        janela->show();
+        QApplication::processEvents();
+        EXPECT_LE(idas.count(), 6) << idas.report().toStdString();
+        EXPECT_TRUE(vaiParaOrdem(kOrdem));
+    }
 }
 
 }  // namespace

@@ -75,4 +75,25 @@ QStringList RoundTrips::writes() {
     return escritas;
 }
 
-QString RoundTrips::report() { return statements().join(u'\n'); }
+// Each statement after the number of the round trip that carried it.
+QString RoundTrips::report() {
+    static const QRegularExpression query(QStringLiteral(R"re(^F\t\d+\tQuery\t "(.*)"\s*$)re"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression parse(QStringLiteral(R"re(^F\t\d+\tParse\t "[^"]*" "(.*)" \d+(?: \d+)*\s*$)re"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    QStringList lines;
+    int trip = 1;
+    bool sending = false;
+    for (const QString& message : messages()) {
+        if (message.startsWith(u'F')) {
+            sending = true;
+            QRegularExpressionMatch m = query.match(message);
+            if (!m.hasMatch()) m = parse.match(message);
+            if (m.hasMatch()) lines << QStringLiteral("%1: %2").arg(trip).arg(m.captured(1).simplified());
+        } else if (sending) {
+            sending = false;
+            ++trip;
+        }
+    }
+    return lines.join(u'\n');
+}

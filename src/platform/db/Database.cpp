@@ -71,8 +71,8 @@ PgResult run(PGconn* conn, const QString& sql, const std::vector<BoundValue>& va
 }
 
 // Sends the statements in one round trip (pipeline mode) and returns their results in
-// order; the first that failed throws its error once every result has arrived.
-std::vector<PgResult> runPipelined(PGconn* conn, const std::vector<std::pair<QString, std::vector<BoundValue>>>& statements) {
+// order, failed ones included; only a lost connection throws.
+std::vector<PgResult> sendPipelined(PGconn* conn, const Statements& statements) {
     if (!PQenterPipelineMode(conn)) checkResult(conn, nullptr);
     bool sent = true;
     for (const auto& [sql, values] : statements) {
@@ -93,8 +93,20 @@ std::vector<PgResult> runPipelined(PGconn* conn, const std::vector<std::pair<QSt
     }
     PQexitPipelineMode(conn);
     if (!sent || results.size() != statements.size()) checkResult(conn, nullptr);
+    return results;
+}
+
+// The first failed result throws its error.
+void throwFirstFailure(PGconn* conn, const std::vector<PgResult>& results) {
     for (const PgResult& r : results)
         if (PQresultStatus(r.get()) != PGRES_PIPELINE_ABORTED) throwIfFailed(conn, r.get());
+}
+
+// Sends the statements in one round trip and returns their results in order; the first
+// that failed throws its error once every result has arrived.
+std::vector<PgResult> runPipelined(PGconn* conn, const Statements& statements) {
+    std::vector<PgResult> results = sendPipelined(conn, statements);
+    throwFirstFailure(conn, results);
     return results;
 }
 
@@ -275,57 +287,40 @@ bool Database::inTransaction() const {
 
 PgResult Database::execute(const QString& sql, const std::vector<BoundValue>& values) {
     PGconn* conn = readyConnection();
-    if (inTransaction()) return executeInSavepoint(sql, values);
+    if (inTransaction()) return std::move(executeInSavepoint({{sql, values}}).front());
     return run(conn, sql, values);
 }
 
-// Savepoint, statement and release travel in one round trip (pipeline mode). Only when
-// the statement fails does a second round trip roll back to the savepoint, so the
-// transaction goes on as if the statement had never run.
-PgResult Database::executeInSavepoint(const QString& sql, const std::vector<BoundValue>& values) {
+std::vector<PgResult> Database::executeTogether(const Statements& statements) {
+    PGconn* conn = readyConnection();
+    if (statements.empty()) return {};
+    if (inTransaction()) return executeInSavepoint(statements);
+    return runPipelined(conn, statements);
+}
+
+// Savepoint, statements and release travel in one round trip (pipeline mode). Only when
+// a statement fails does a second round trip roll back to the savepoint, so the
+// transaction goes on as if the statements had never run.
+std::vector<PgResult> Database::executeInSavepoint(const Statements& statements) {
     PGconn* conn = conn_;
-    const QByteArray savepoint = QByteArray("SAVEPOINT ") + kStatementSavepoint;
-    const QByteArray release = QByteArray("RELEASE SAVEPOINT ") + kStatementSavepoint;
-    const QByteArray text = sql.toUtf8();
-    const ParamArrays p(values);
+    Statements guarded;
+    guarded.reserve(statements.size() + 2);
+    guarded.push_back({QStringLiteral("SAVEPOINT %1").arg(QLatin1String(kStatementSavepoint)), {}});
+    guarded.insert(guarded.end(), statements.begin(), statements.end());
+    guarded.push_back({QStringLiteral("RELEASE SAVEPOINT %1").arg(QLatin1String(kStatementSavepoint)), {}});
 
-    if (!PQenterPipelineMode(conn)) checkResult(conn, nullptr);
-    const bool sent =
-        PQsendQueryParams(conn, savepoint.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) &&
-        PQsendQueryParams(conn, text.constData(), p.count(), p.oids.data(), p.data.data(), p.lengths.data(),
-                          p.formats.data(), 0) &&
-        PQsendQueryParams(conn, release.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) &&
-        PQpipelineSync(conn);
-
-    // Results arrive in order, each followed by a null; the sync closes the pipeline.
-    std::vector<PGresult*> results;
-    if (sent) {
-        int nullsInARow = 0;  // two in a row only when the connection is gone
-        while (nullsInARow < 2) {
-            PGresult* r = PQgetResult(conn);
-            if (!r) { ++nullsInARow; continue; }
-            nullsInARow = 0;
-            if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) { PQclear(r); break; }
-            results.push_back(r);
-        }
+    std::vector<PgResult> results = sendPipelined(conn, guarded);
+    throwIfFailed(conn, results.front().get());
+    try {
+        throwFirstFailure(conn, results);
+    } catch (const DatabaseError&) {
+        run(conn, QStringLiteral("ROLLBACK TO SAVEPOINT %1").arg(QLatin1String(kStatementSavepoint)), {});
+        run(conn, QStringLiteral("RELEASE SAVEPOINT %1").arg(QLatin1String(kStatementSavepoint)), {});
+        throw;
     }
-    PQexitPipelineMode(conn);
-    if (!sent || results.size() != 3) {
-        for (PGresult* r : results) PQclear(r);
-        checkResult(conn, nullptr);
-    }
-    const PgResult savepointResult = adoptResult(results[0]);
-    const PgResult statementResult = adoptResult(results[1]);
-    const PgResult releaseResult = adoptResult(results[2]);
-    throwIfFailed(conn, savepointResult.get());
-
-    const ExecStatusType status = PQresultStatus(statementResult.get());
-    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return statementResult;
-
-    run(conn, QStringLiteral("ROLLBACK TO SAVEPOINT %1").arg(QLatin1String(kStatementSavepoint)), {});
-    run(conn, QStringLiteral("RELEASE SAVEPOINT %1").arg(QLatin1String(kStatementSavepoint)), {});
-    throwIfFailed(conn, statementResult.get());
-    return statementResult;  // not reached: a failed statement throws above
+    results.pop_back();
+    results.erase(results.begin());
+    return results;
 }
 
 std::vector<Database::BatchResult> Database::executeBatch(const std::vector<BatchStatement>& statements) {
@@ -456,7 +451,7 @@ void Database::closeReader() {
 // The statements travel in one round trip. A failed one must not take the other open
 // cursors with it: while there are any they run behind a savepoint; otherwise a failure
 // simply ends the reader's transaction.
-PgResult Database::runOnReader(std::vector<std::pair<QString, std::vector<BoundValue>>> statements) {
+PgResult Database::runOnReader(Statements statements) {
     PGconn* reader = reader_;
     const bool guarded = !readerCursors_.empty();
     const QString savepoint = QLatin1String(kReaderSavepoint);
@@ -483,7 +478,7 @@ PgResult Database::runOnReader(std::vector<std::pair<QString, std::vector<BoundV
 
 PgResult Database::openCursor(const QByteArray& name, const QString& sql, const std::vector<BoundValue>& values, int rows) {
     readyReader();
-    std::vector<std::pair<QString, std::vector<BoundValue>>> statements;
+    Statements statements;
     if (readerCursors_.empty()) statements.push_back({QStringLiteral("BEGIN READ ONLY"), {}});
     statements.push_back({QStringLiteral("DECLARE %1 NO SCROLL CURSOR FOR\n%2").arg(QString::fromLatin1(name), sql), values});
     statements.push_back({fetchSql(name, rows), {}});

@@ -22,6 +22,9 @@ struct BoundValue {
     bool binary = false;
 };
 
+// Statements with their positional parameters ($n), to run together.
+using Statements = std::vector<std::pair<QString, std::vector<BoundValue>>>;
+
 // A database alias ("Data_Base") with its parameter lines ("NAME=value"). It either uses a
 // connection handed over by the host (attach: same session, same transaction) or opens one
 // of its own from its parameters. Outside a transaction each statement commits on its own;
@@ -74,6 +77,12 @@ public:
     // Runs one statement with positional parameters and returns its whole result.
     // Throws DatabaseError with the server's message, detail and SQLSTATE.
     PgResult execute(const QString& sql, const std::vector<BoundValue>& values = {});
+
+    // Runs independent statements in one round trip (pipelined) and returns their results
+    // in order. They take effect all or none: the first that failed throws its
+    // DatabaseError, outside a transaction the others are undone with it, inside one they
+    // ran behind a statement savepoint the transaction goes back to.
+    std::vector<PgResult> executeTogether(const Statements& statements);
 
     struct BatchStatement {
         const QString* sql;  // positional SQL; consecutive statements often share one text
@@ -133,11 +142,11 @@ private:
     bool connectionGone() const { return conn_ && PQstatus(conn_) != CONNECTION_OK; }
     void reconnect();
     void noticeEndedSession();
-    PgResult executeInSavepoint(const QString& sql, const std::vector<BoundValue>& values);
+    std::vector<PgResult> executeInSavepoint(const Statements& statements);
     PGconn* readyReader();
     void openReader();
     void closeReader();
-    PgResult runOnReader(std::vector<std::pair<QString, std::vector<BoundValue>>> statements);
+    PgResult runOnReader(Statements statements);
     static QString fetchSql(const QByteArray& name, int rows);
 
     QString aliasName_;

@@ -54,6 +54,10 @@ void Dataset::open() {
     std::vector<Column> columns;
     rowsPending_ = false;
     PgResult result = fetch(columns);
+    openOn(std::move(result), columns);
+}
+
+void Dataset::openOn(PgResult result, const std::vector<Column>& columns) {
     bindFields(columns);
     pages_.clear();
     sourceRows_ = 0;

@@ -165,6 +165,8 @@ protected:
     // Fetches the rows of an opening: the result holding them (may be null) and its columns.
     // A result read in pages says so with setRowsPending.
     virtual PgResult fetch(std::vector<Column>& columns) = 0;
+    // The rest of an opening, once its rows were fetched: fields, rows, observers, afterOpen.
+    void openOn(PgResult result, const std::vector<Column>& columns);
     // The next `rows` rows (all when negative) of a result read in pages, saying with
     // setRowsPending whether any are left.
     virtual PgResult fetchNext(int rows);
@@ -181,6 +183,7 @@ protected:
     // The fetched result's column holding each row's version (-1: none).
     void setVersionColumn(int column) { versionColumn_ = column; }
     void replaceCurrentRow(const QVariantList& values, const QByteArray& version);
+    Row& currentRecord() { return rows_.at(static_cast<size_t>(current_)); }
     void removeCurrentRowWithoutLog();
     Column columnOf(const Field& field) const;
 

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <functional>
 
 namespace db {
@@ -142,22 +143,32 @@ QString Query::selectSql() const {
     return rowVersion_ ? rowVersion_->versionedSelect(positionalSql_) : positionalSql_;
 }
 
-PgResult Query::fetch(std::vector<Column>& columns) {
+void Query::prepareSelect() {
     if (!database()) throw DatabaseError(QStringLiteral("Query sem banco de dados."));
     scanIfChanged();
     rowVersion_ = checkRowVersions_ && updateSql_ ? RowVersion::of(*updateSql_) : std::nullopt;
+}
+
+bool Query::readsThroughReader() const { return fetchInPages_ && !database()->inTransaction(); }
+
+PgResult Query::fetch(std::vector<Column>& columns) {
+    prepareSelect();
     Database& db = *database();
     PgResult result;
-    if (fetchInPages_ && !db.inTransaction()) {
+    if (readsThroughReader()) {
         cursor_ = db.newCursorName();
         result = db.openCursor(cursor_, selectSql(), boundParams(), kPageRows);
         setRowsPending(db.cursorOpen(cursor_));
     } else {
         result = execute(selectSql(), boundParams());
     }
-    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
+    describe(result.get(), columns);
+    return result;
+}
+
+void Query::describe(PGresult* r, std::vector<Column>& columns) {
+    if (PQresultStatus(r) != PGRES_TUPLES_OK)
         throw DatabaseError(QStringLiteral("O comando não devolveu linhas: use execSql."));
-    PGresult* r = result.get();
     for (int c = 0; c < PQnfields(r); ++c) {
         Column column{QString::fromUtf8(PQfname(r, c)), fieldTypeOfOid(PQftype(r, c))};
         const int mod = PQfmod(r, c);
@@ -171,7 +182,33 @@ PgResult Query::fetch(std::vector<Column>& columns) {
     }
     if (rowVersion_) columns.pop_back();
     setVersionColumn(rowVersion_ ? static_cast<int>(columns.size()) : -1);
-    return result;
+}
+
+void Query::openTogether(const std::vector<Query*>& queries) {
+    if (queries.empty()) return;
+    Database* db = queries.front()->database();
+    std::vector<Query*> together;
+    Statements statements;
+    for (Query* q : queries) {
+        if (q->active() || std::find(together.begin(), together.end(), q) != together.end()) continue;
+        // What must run in a transaction of its own or on the reader opens by itself.
+        if (!db || q->database() != db || q->readOnly_ || q->readsThroughReader()) {
+            q->open();
+            continue;
+        }
+        if (q->beforeOpen) q->beforeOpen(*q);
+        q->prepareSelect();
+        statements.push_back({q->selectSql(), q->boundParams()});
+        together.push_back(q);
+    }
+    std::vector<PgResult> results = db ? db->executeTogether(statements) : std::vector<PgResult>();
+    for (size_t i = 0; i < together.size(); ++i) {
+        Query* q = together[i];
+        std::vector<Column> columns;
+        q->describe(results[i].get(), columns);
+        q->setRowsPending(false);
+        q->openOn(std::move(results[i]), columns);
+    }
 }
 
 PgResult Query::fetchNext(int rows) {
@@ -321,6 +358,20 @@ std::vector<BoundValue> Query::boundChange(const ChangeStatement& statement, con
         }
     }
     return values;
+}
+
+bool Query::recordChangedSinceRead() {
+    if (isEditing() || updateStatus() != UpdateStatus::Unmodified)
+        throw DatabaseError(QStringLiteral("%1: o registro tem alterações pendentes.").arg(displayName()));
+    if (isEmpty() || !rowVersion_) return true;
+    Row& row = currentRecord();
+    const QByteArray read = rowVersion(row);
+    if (read.isEmpty()) return true;
+    const PgResult result = execute(rowVersion_->versionsOfRows(), keyArrays({&row}));
+    PGresult* r = result.get();
+    if (PQntuples(r) != 1 || PQgetisnull(r, 0, 0)) return true;
+    const QByteArray stored(PQgetvalue(r, 0, 0), PQgetlength(r, 0, 0));
+    return stored != read && stored != row.writtenVersion();
 }
 
 bool Query::refreshRecord(RowGone gone) {

@@ -83,6 +83,14 @@ public:
     void setFetchInPages(bool on) { fetchInPages_ = on; }
     bool fetchInPages() const { return fetchInPages_; }
 
+    // Opens the queries that are not open yet with one round trip: their statements travel
+    // together (Database::executeTogether) and each query then opens on its own rows as
+    // open() does, beforeOpen and afterOpen included; when one statement fails, none of them
+    // opens. For the independent datasets a window reads at once. A read-only query, one
+    // read in pages through the reader or one on another database opens by itself, as it
+    // comes in the list.
+    static void openTogether(const std::vector<Query*>& queries);
+
     // Writes the pending changes (a row being edited is posted first), in the order they
     // were made, all or nothing: inside the caller's transaction behind a savepoint, or in
     // a transaction of its own. On failure the log is kept and DatabaseError is thrown. A
@@ -99,6 +107,12 @@ public:
     // was; the result says whether the server returned it.
     enum class RowGone { Remove, Keep };
     bool refreshRecord(RowGone gone = RowGone::Remove);
+    // Whether the stored current row is no longer the one this dataset read or last wrote,
+    // asked with one statement that reads its version by its key (see RowVersion): cheaper
+    // than refreshRecord when the query is costly, e.g. a list. Only the columns the change
+    // statement writes are compared; a query without row versions, or a row that is gone,
+    // counts as changed. The row must have no pending change.
+    bool recordChangedSinceRead();
 
 protected:
     PgResult fetch(std::vector<Column>& columns) override;
@@ -111,6 +125,11 @@ private:
     void scanIfChanged();
     std::vector<BoundValue> boundParams() const;
     PgResult run();
+    // Scans the text and settles how the rows' versions are read, before the statement is built.
+    void prepareSelect();
+    bool readsThroughReader() const;
+    // The fields of the result; throws when the statement returned no rows.
+    void describe(PGresult* result, std::vector<Column>& columns);
     PgResult execute(const QString& sql, const std::vector<BoundValue>& values);
     // The query's SQL, with each row's version as a last column when it has one.
     QString selectSql() const;
