@@ -14,6 +14,7 @@
 
 #include "ConsultaDaLista.h"
 #include "Median.h"
+#include "platform/core/LocalTimeZone.h"
 
 #include <QApplication>
 #include <QDate>
@@ -141,6 +142,7 @@ bool carregaOrdens() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    pinLocalTimeZone();
     if (argc > 1 && QByteArray(argv[1]) == "--once") return startUpOnce(1, argv);
     if (argc > 1 && QByteArray(argv[1]) == "--raw") return rawOnce();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));

@@ -16,6 +16,7 @@
 #include "ConsultaDaLista.h"
 #include "Median.h"
 #include "RawBaseline.h"
+#include "platform/core/LocalTimeZone.h"
 
 #include <benchmark/benchmark.h>
 
@@ -109,6 +110,7 @@ BENCHMARK(BM_ListWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
 }  // namespace
 
 int main(int argc, char** argv) {
+    pinLocalTimeZone();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     conn = db::Database::connect({}, {}, {});
