@@ -1,7 +1,8 @@
 // Start-up of pcorder as the host does it, with 50,000 orders in the database (committed and
 // analysed, bench/sql/ordens_compra_50k.sql): a fresh process each time loads the module,
 // hands the session over and shows the purchase order list window; the clock runs in this
-// process from the child's start to the child's word that the window was first painted.
+// process from the child's start to the child's word that the window was first painted
+// (with the list's first page; the planner reads the rest of the period while idle).
 // The raw side is a fresh process doing the least a program can to show the same rows:
 // connect with plain libpq, run the list's query and read every value. Prints the medians,
 // their ratio and the peak resident memory of a process with the window open.
@@ -19,7 +20,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QHash>
 #include <QProcess>
 #include <QTimer>
@@ -125,20 +125,6 @@ void BM_LoadSyncAndShow(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadSyncAndShow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 
-bool carregaOrdens() {
-    PGconn* conn = db::Database::connect({}, {}, {});
-    QFile script(QStringLiteral(ZORVE_SOURCE_DIR "/bench/sql/ordens_compra_50k.sql"));
-    bool ok = script.open(QIODevice::ReadOnly);
-    if (ok) {
-        PGresult* r = PQexec(conn, script.readAll().constData());
-        ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-        if (!ok) std::fprintf(stderr, "%s", PQresultErrorMessage(r));
-        PQclear(r);
-    }
-    PQfinish(conn);
-    return ok;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -147,7 +133,10 @@ int main(int argc, char** argv) {
     if (argc > 1 && QByteArray(argv[1]) == "--raw") return rawOnce();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     self = QString::fromLocal8Bit(argv[0]);
-    if (!carregaOrdens()) return 1;
+    PGconn* conn = db::Database::connect({}, {}, {});
+    const bool carregadas = carregaOrdensDaLista(conn);
+    PQfinish(conn);
+    if (!carregadas) return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     const double janela = median(windowTimes) * 1e3, raw = median(rawTimes) * 1e3;

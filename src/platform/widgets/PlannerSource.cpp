@@ -33,6 +33,7 @@ void PlannerSource::setDataSource(db::DataSource* source) {
     if (source_) {
         connect(source_, &db::DataSource::layoutChanged, this, &PlannerSource::reload);
         connect(source_, &db::DataSource::dataChanged, this, [this](int row, const db::Field*) { rowChanged(row); });
+        connect(source_, &db::DataSource::rowsFetched, this, &PlannerSource::addRows);
     }
     reload();
 }
@@ -45,13 +46,30 @@ void PlannerSource::reload() {
     planner_->clearItems();
     rows_.clear();
     const db::Dataset* ds = source_ ? source_->dataset() : nullptr;
-    if (!ds || !ds->active()) return;
-    for (int row = 0; row < ds->recordCount(); ++row) {
+    if (ds && ds->active()) addRows(0, ds->fetchedCount());
+}
+
+void PlannerSource::addRows(int first, int count) {
+    if (moving_) {
+        reloadPending_ = true;
+        return;
+    }
+    for (int row = first; row < first + count; ++row) {
         PlannerItem item;
         if (!itemOfRow(row, item)) continue;
         planner_->addItem(item);
         rows_.push_back(row);
     }
+    readNextPageWhenIdle();
+}
+
+void PlannerSource::readNextPageWhenIdle() {
+    if (pageReadPending_ || !source_ || !source_->dataset()->canFetchMore()) return;
+    pageReadPending_ = true;
+    QTimer::singleShot(0, this, guard([this] {
+        pageReadPending_ = false;
+        if (source_ && source_->dataset()->canFetchMore()) source_->dataset()->fetchMore();
+    }));
 }
 
 int PlannerSource::rowOfItem(int index) const {
