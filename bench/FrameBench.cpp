@@ -2,10 +2,11 @@
 // analysed, bench/sql/ordens_compra_50k.sql): a fresh process each time loads the module,
 // hands the session over and shows the purchase order list window; the clock runs in this
 // process from the child's start to the child's word that the window was first painted
-// (with the list's first page; the planner reads the rest of the period while idle).
+// (with the list's first page; the planner reads the rest of the period once it is drawn).
 // The raw side is a fresh process doing the least a program can to show the same rows:
 // connect with plain libpq, run the list's query and read every value. Prints the medians,
-// their ratio and the peak resident memory of a process with the window open.
+// their ratio and the peak resident memory of a process with the window open and the whole
+// period read.
 //
 // Runs against the local database (make bench sets PGHOST, PGUSER, PGPASSWORD ...).
 #include "HostSession.h"
@@ -32,7 +33,7 @@
 
 namespace {
 
-// Tells when the first paint pass of any window of the process has ended.
+// Says, on standard output, when the first paint pass of any window of the process has ended.
 class PrimeiraPintura : public QObject {
 public:
     bool pintou = false;
@@ -41,8 +42,13 @@ protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override {
         if (evento->type() == QEvent::Paint && !vista_ && alvo->isWidgetType()) {
             vista_ = true;
-            // The rest of this pass is painted before the timer runs.
-            QTimer::singleShot(0, this, [this] { pintou = true; });
+            // The rest of this pass is painted before the timer runs; the line goes out at
+            // once, before whatever the window does next.
+            QTimer::singleShot(0, this, [this] {
+                pintou = true;
+                std::printf("pintada\n");
+                std::fflush(stdout);
+            });
         }
         return false;
     }
@@ -51,7 +57,8 @@ private:
     bool vista_ = false;
 };
 
-// One cold start in this process: prints "<peak kB>" once the window is first painted.
+// One cold start in this process: prints a line once the window is first painted, then,
+// once the rest of the period was read and drawn, "<peak kB>".
 int startUpOnce(int argc, char** argv) {
     QApplication app(argc, argv);
     PrimeiraPintura pintura;
@@ -65,6 +72,9 @@ int startUpOnce(int argc, char** argv) {
     limite.start();
     while (!pintura.pintou && limite.elapsed() < 30000) QApplication::processEvents(QEventLoop::AllEvents, 50);
     if (!pintura.pintou) return 1;
+    QElapsedTimer resto;
+    resto.start();
+    while (resto.elapsed() < 1000) QApplication::processEvents(QEventLoop::AllEvents, 50);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("%ld\n", usage.ru_maxrss);
@@ -104,11 +114,10 @@ bool cronometra(const QString& modo, benchmark::State& state, std::vector<double
         return false;
     }
     const double segundos = clock.nsecsElapsed() / 1e9;
-    const QByteArray linha = child.readLine().trimmed();
     child.waitForFinished(60000);
     state.SetIterationTime(segundos);
     tempos.push_back(segundos);
-    if (picoKb) *picoKb = std::max(*picoKb, linha.toLong());
+    if (picoKb) *picoKb = std::max(*picoKb, child.readAll().split('\n').value(1).trimmed().toLong());
     return true;
 }
 

@@ -1,5 +1,5 @@
 // A planner over a result read in pages: the first page is on the planner as soon as the
-// dataset opens, and the rest arrives a page at a time while the application is idle.
+// dataset opens, and the rest is read once the planner has been drawn with it.
 #include "platform/widgets/PlannerSource.h"
 
 #include "platform/db/DataSource.h"
@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kOrdens = 250;  // two full pages and a part
 
-TEST(PlannerSourcePages, TheFirstPageIsShownAtOnceAndTheRestWhileIdle) {
+TEST(PlannerSourcePages, TheFirstPageIsShownAtOnceAndTheRestOnceItWasDrawn) {
     PGconn* conn = TestDatabase::instance().connect(TestDatabase::instance().userA());
     db::Database database;
     database.attach(conn);
@@ -33,9 +33,11 @@ TEST(PlannerSourcePages, TheFirstPageIsShownAtOnceAndTheRestWhileIdle) {
         fonte.setDataSource(&ds);
 
         ordens.open();
+        QCoreApplication::processEvents();
         EXPECT_EQ(ordens.fetchedCount(), db::Dataset::kPageRows);
         EXPECT_EQ(planner.itemCount(), db::Dataset::kPageRows);
 
+        planner.show();
         const QDeadlineTimer limite(10000);
         while (ordens.canFetchMore() && !limite.hasExpired()) QCoreApplication::processEvents();
         ASSERT_EQ(planner.itemCount(), kOrdens);

@@ -4,6 +4,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/widgets/Guard.h"
 
+#include <QEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -24,6 +25,7 @@ QDate dateOf(const QVariant& v) {
 PlannerSource::PlannerSource(Planner* planner, const Fields& fields, QObject* parent)
     : QObject(parent), planner_(planner), fields_(fields) {
     planner_->setMoveCheck([this](PlannerItem& item, const QDate& day) { return moveRow(item, day); });
+    planner_->viewport()->installEventFilter(this);
     connect(planner_, &Planner::itemSelected, this, guard([this](const QVariant& key) { selectRow(key); }));
 }
 
@@ -60,16 +62,18 @@ void PlannerSource::addRows(int first, int count) {
         planner_->addItem(item);
         rows_.push_back(row);
     }
-    readNextPageWhenIdle();
 }
 
-void PlannerSource::readNextPageWhenIdle() {
-    if (pageReadPending_ || !source_ || !source_->dataset()->canFetchMore()) return;
-    pageReadPending_ = true;
-    QTimer::singleShot(0, this, guard([this] {
-        pageReadPending_ = false;
-        if (source_ && source_->dataset()->canFetchMore()) source_->dataset()->fetchMore();
-    }));
+// The planner's paint of the rows read so far comes first: the rest is read once it is over.
+bool PlannerSource::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && !restReadScheduled_ && source_ && source_->dataset()->canFetchMore()) {
+        restReadScheduled_ = true;
+        QTimer::singleShot(0, this, guard([this] {
+            restReadScheduled_ = false;
+            if (source_ && source_->dataset()->canFetchMore()) source_->dataset()->fetchAll();
+        }));
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 int PlannerSource::rowOfItem(int index) const {

@@ -22,10 +22,10 @@ class DataSource;
 // check nothing is written and no item moves. When the check reopens the dataset, the
 // planner is rebuilt from it once the drop is over.
 //
-// A result read in pages (Query::setFetchInPages) shows its rows as they arrive: the items
-// of the rows read are there at once, and the planner, which shows every row of its period,
-// reads the rest a page at a time whenever the application is idle, so a window paints its
-// first page without waiting for the whole result.
+// A result read in pages (Query::setFetchInPages) is shown as it arrives: the items of the
+// rows read are there at once, and since the planner shows every row of its period, the rest
+// is read in one go once the planner has been drawn, so a window paints its first page
+// without waiting for the whole result.
 class PlannerSource : public QObject {
     Q_OBJECT
 public:
@@ -54,8 +54,8 @@ public:
 
 private:
     bool itemOfRow(int row, PlannerItem& item) const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void addRows(int first, int count);
-    void readNextPageWhenIdle();
     void rowChanged(int row);
     void selectRow(const QVariant& key);
     bool moveRow(PlannerItem& item, const QDate& day);
@@ -68,5 +68,5 @@ private:
     std::vector<int> rows_;  // row of each planner item
     bool moving_ = false;
     bool reloadPending_ = false;  // the rows changed shape while a move was checked
-    bool pageReadPending_ = false;
+    bool restReadScheduled_ = false;  // the rest of a result is read after the next paint
 };
