@@ -1,12 +1,16 @@
 #pragma once
 // The order list window's load as the benches run it: line 1 of company 1, every state, the
-// 29 days around today; and its query as the raw side sends it, with the same values.
+// 29 days around today; its query as the raw side sends it, with the same values; and the
+// 50,000 orders it reads.
 #include "platform/db/SqlScanner.h"
 #include "purchase/U_OrdemCompraSql.h"
+
+#include "RawBaseline.h"
 
 #include <libpq-fe.h>
 
 #include <QDate>
+#include <QFile>
 #include <QHash>
 #include <QString>
 
@@ -23,6 +27,20 @@ inline QHash<QString, QString> parametrosDaLista() {
     const QStringList situacoes{"PE", "FE", "RE", "AC", "AP", "CA"};
     for (int i = 0; i < 6; ++i) p.insert(QStringLiteral("SITUACAO%1").arg(i + 1), situacoes[i]);
     return p;
+}
+
+// Commits the 50,000 orders of bench/sql/ordens_compra_50k.sql (the script replaces them)
+// and analyses their tables as the administrator: the bench user does not own them, so its
+// own ANALYZE would be skipped and the plans would follow the statistics of before the load.
+// False, with the server's message on standard error, when a step fails.
+inline bool carregaOrdensDaLista(PGconn* conn) {
+    QFile script(QStringLiteral(ZORVE_SOURCE_DIR "/bench/sql/ordens_compra_50k.sql"));
+    if (!script.open(QIODevice::ReadOnly) || !bench::runScript(conn, script.readAll())) return false;
+    PGconn* admin = bench::adminConnection();
+    const bool analysed = bench::runScript(admin, "ANALYZE zorve_pec.ordem_compra_gado, zorve_pec.item_ordem_compra_gado,"
+                                                  " zorve_pec.ordem_compra_monitoramento, zorve_pec.pesagem_gado");
+    PQfinish(admin);
+    return analysed;
 }
 
 // The list's query with $n markers and its values as text, run with PQexecParams.

@@ -9,6 +9,7 @@
 #include "platform/core/Decimal.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/core/LocalTimeZone.h"
 
 #include <benchmark/benchmark.h>
 
@@ -263,6 +264,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    pinLocalTimeZone();
     benchmark::Initialize(&argc, argv);
     createTables();
     RatioReporter reporter;

@@ -9,6 +9,7 @@
 #include "platform/widgets/DBGrid.h"
 
 #include "Median.h"
+#include "platform/core/LocalTimeZone.h"
 
 #include <benchmark/benchmark.h>
 
@@ -132,6 +133,7 @@ BENCHMARK(BM_TitleClickResort)->Unit(benchmark::kMillisecond)->UseManualTime()->
 }  // namespace
 
 int main(int argc, char** argv) {
+    pinLocalTimeZone();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TDataModule_Library dataModule;

@@ -1,10 +1,12 @@
 // Start-up of pcorder as the host does it, with 50,000 orders in the database (committed and
 // analysed, bench/sql/ordens_compra_50k.sql): a fresh process each time loads the module,
 // hands the session over and shows the purchase order list window; the clock runs in this
-// process from the child's start to the child's word that the window was first painted.
+// process from the child's start to the child's word that the window was first painted
+// (with the list's first page; the planner reads the rest of the period once it is drawn).
 // The raw side is a fresh process doing the least a program can to show the same rows:
 // connect with plain libpq, run the list's query and read every value. Prints the medians,
-// their ratio and the peak resident memory of a process with the window open.
+// their ratio and the peak resident memory of a process with the window open and the whole
+// period read.
 //
 // Runs against the local database (make bench sets PGHOST, PGUSER, PGPASSWORD ...).
 #include "HostSession.h"
@@ -14,11 +16,11 @@
 
 #include "ConsultaDaLista.h"
 #include "Median.h"
+#include "platform/core/LocalTimeZone.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QHash>
 #include <QProcess>
 #include <QTimer>
@@ -31,7 +33,7 @@
 
 namespace {
 
-// Tells when the first paint pass of any window of the process has ended.
+// Says, on standard output, when the first paint pass of any window of the process has ended.
 class PrimeiraPintura : public QObject {
 public:
     bool pintou = false;
@@ -40,8 +42,13 @@ protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override {
         if (evento->type() == QEvent::Paint && !vista_ && alvo->isWidgetType()) {
             vista_ = true;
-            // The rest of this pass is painted before the timer runs.
-            QTimer::singleShot(0, this, [this] { pintou = true; });
+            // The rest of this pass is painted before the timer runs; the line goes out at
+            // once, before whatever the window does next.
+            QTimer::singleShot(0, this, [this] {
+                pintou = true;
+                std::printf("pintada\n");
+                std::fflush(stdout);
+            });
         }
         return false;
     }
@@ -50,7 +57,8 @@ private:
     bool vista_ = false;
 };
 
-// One cold start in this process: prints "<peak kB>" once the window is first painted.
+// One cold start in this process: prints a line once the window is first painted, then,
+// once the rest of the period was read and drawn, "<peak kB>".
 int startUpOnce(int argc, char** argv) {
     QApplication app(argc, argv);
     PrimeiraPintura pintura;
@@ -64,6 +72,9 @@ int startUpOnce(int argc, char** argv) {
     limite.start();
     while (!pintura.pintou && limite.elapsed() < 30000) QApplication::processEvents(QEventLoop::AllEvents, 50);
     if (!pintura.pintou) return 1;
+    QElapsedTimer resto;
+    resto.start();
+    while (resto.elapsed() < 1000) QApplication::processEvents(QEventLoop::AllEvents, 50);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("%ld\n", usage.ru_maxrss);
@@ -103,11 +114,10 @@ bool cronometra(const QString& modo, benchmark::State& state, std::vector<double
         return false;
     }
     const double segundos = clock.nsecsElapsed() / 1e9;
-    const QByteArray linha = child.readLine().trimmed();
     child.waitForFinished(60000);
     state.SetIterationTime(segundos);
     tempos.push_back(segundos);
-    if (picoKb) *picoKb = std::max(*picoKb, linha.toLong());
+    if (picoKb) *picoKb = std::max(*picoKb, child.readAll().split('\n').value(1).trimmed().toLong());
     return true;
 }
 
@@ -124,28 +134,18 @@ void BM_LoadSyncAndShow(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadSyncAndShow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 
-bool carregaOrdens() {
-    PGconn* conn = db::Database::connect({}, {}, {});
-    QFile script(QStringLiteral(ZORVE_SOURCE_DIR "/bench/sql/ordens_compra_50k.sql"));
-    bool ok = script.open(QIODevice::ReadOnly);
-    if (ok) {
-        PGresult* r = PQexec(conn, script.readAll().constData());
-        ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-        if (!ok) std::fprintf(stderr, "%s", PQresultErrorMessage(r));
-        PQclear(r);
-    }
-    PQfinish(conn);
-    return ok;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
+    pinLocalTimeZone();
     if (argc > 1 && QByteArray(argv[1]) == "--once") return startUpOnce(1, argv);
     if (argc > 1 && QByteArray(argv[1]) == "--raw") return rawOnce();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     self = QString::fromLocal8Bit(argv[0]);
-    if (!carregaOrdens()) return 1;
+    PGconn* conn = db::Database::connect({}, {}, {});
+    const bool carregadas = carregaOrdensDaLista(conn);
+    PQfinish(conn);
+    if (!carregadas) return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     const double janela = median(windowTimes) * 1e3, raw = median(rawTimes) * 1e3;

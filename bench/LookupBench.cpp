@@ -14,6 +14,7 @@
 
 #include "Median.h"
 #include "RawBaseline.h"
+#include "platform/core/LocalTimeZone.h"
 
 #include <benchmark/benchmark.h>
 
@@ -163,6 +164,7 @@ BENCHMARK(BM_ReportLookupFirstPage)->Unit(benchmark::kMillisecond)->UseManualTim
 }  // namespace
 
 int main(int argc, char** argv) {
+    pinLocalTimeZone();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     createRows();

@@ -22,6 +22,7 @@
 
 #include "Median.h"
 #include "RawBaseline.h"
+#include "platform/core/LocalTimeZone.h"
 
 #include <benchmark/benchmark.h>
 
@@ -325,6 +326,7 @@ bool executaArquivo(const char* nome) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    pinLocalTimeZone();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int atraso = qEnvironmentVariableIntValue("BENCH_NETWORK_DELAY_MS");

@@ -13,6 +13,7 @@
 
 #include "Median.h"
 #include "RawBaseline.h"
+#include "platform/core/LocalTimeZone.h"
 
 #include <benchmark/benchmark.h>
 
@@ -110,6 +111,7 @@ BENCHMARK(BM_GravaItensELinhasDePreco)->Unit(benchmark::kMillisecond)->UseManual
 }  // namespace
 
 int main(int argc, char** argv) {
+    pinLocalTimeZone();
     conn = db::Database::connect({}, {}, {});
     QFile script(QStringLiteral(ZORVE_SOURCE_DIR "/bench/sql/ordem_compra_detalhe_grande.sql"));
     if (!script.open(QIODevice::ReadOnly) || !bench::runScript(conn, script.readAll()) ||

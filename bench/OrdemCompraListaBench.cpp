@@ -16,12 +16,12 @@
 #include "ConsultaDaLista.h"
 #include "Median.h"
 #include "RawBaseline.h"
+#include "platform/core/LocalTimeZone.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QHash>
 
 #include <sys/resource.h>
@@ -85,7 +85,8 @@ void BM_ListOnPlanner(benchmark::State& state) {
 BENCHMARK(BM_ListOnPlanner)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Opening the list window: its show reads the lines, parameters and approvers, loads the
-// list of line 1 around today and fills the planner; then the window is drawn.
+// list of line 1 around today and fills the planner; once the whole period is read the
+// window is drawn.
 void BM_ListWindow(benchmark::State& state) {
     TDataModule_Library dataModule;
     DataModule_Library = &dataModule;
@@ -96,6 +97,8 @@ void BM_ListWindow(benchmark::State& state) {
         auto* janela = new TF_OrdemCompra();
         janela->resize(1280, 800);
         janela->show();
+        // The first page is shown at once; the rest of the period is read while idle.
+        while (janela->MainTable.canFetchMore()) QApplication::processEvents();
         benchmark::DoNotOptimize(janela->grab());
         windowTimes.push_back(clock.nsecsElapsed() / 1e9);
         state.counters["orders"] = janela->DBPlanner2->itemCount();
@@ -109,11 +112,11 @@ BENCHMARK(BM_ListWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
 }  // namespace
 
 int main(int argc, char** argv) {
+    pinLocalTimeZone();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     conn = db::Database::connect({}, {}, {});
-    QFile script(QStringLiteral(ZORVE_SOURCE_DIR "/bench/sql/ordens_compra_50k.sql"));
-    if (!script.open(QIODevice::ReadOnly) || !bench::runScript(conn, script.readAll())) return 1;
+    if (!carregaOrdensDaLista(conn)) return 1;
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

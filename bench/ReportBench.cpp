@@ -6,6 +6,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/report/ReportViewer.h"
+#include "platform/core/LocalTimeZone.h"
 
 #include <benchmark/benchmark.h>
 
@@ -138,6 +139,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    pinLocalTimeZone();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

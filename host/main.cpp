@@ -4,6 +4,7 @@
 #include "ModuleLoader.h"
 
 #include "platform/db/DatabaseError.h"
+#include "platform/core/LocalTimeZone.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -88,6 +89,7 @@ int run(QApplication& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    pinLocalTimeZone();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("suite-host"));
     try {

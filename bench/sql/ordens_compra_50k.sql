@@ -3,7 +3,8 @@
 -- (the list window's load), the rest on the other lines and over the two years before.
 -- Each order has two items, a monitoring request and, when received, its weighings.
 -- Orders are entered by the user BENCH with numbers 5,000,001 to 5,050,000; running the script
--- again replaces them. Needs the demo registers (db/demo).
+-- again replaces them. Needs the demo registers (db/demo). The benches analyse the tables
+-- afterwards as the administrator (bench/ConsultaDaLista.h).
 DO $$
 DECLARE
   v_hoje timestamp(0) := CAST(current_date AS timestamp(0));
@@ -56,7 +57,3 @@ BEGIN
    WHERE b.situacao IN ('RE', 'AC');
 END
 $$;
-ANALYZE zorve_pec.ordem_compra_gado;
-ANALYZE zorve_pec.item_ordem_compra_gado;
-ANALYZE zorve_pec.ordem_compra_monitoramento;
-ANALYZE zorve_pec.pesagem_gado;

@@ -89,6 +89,9 @@ void DBSync(SuiteDbHandle* handle) {
     database.detach();
     database.setParams(lines.isEmpty() ? QStringList() : lines.split(u'\n'));
     database.attach(handle->connection);
+    // The module's windows read their lists through the reader: it connects while the first
+    // window is built.
+    database.openReaderAhead();
 
     bool ok = false;
     const int language = database.paramValue(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);

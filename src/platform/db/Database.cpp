@@ -110,6 +110,30 @@ std::vector<PgResult> runPipelined(PGconn* conn, const Statements& statements) {
     return results;
 }
 
+// A connection's keywords and values (user, password, session options ...), to open another
+// one like it.
+using ConnectionSettings = std::vector<std::pair<QByteArray, QByteArray>>;
+
+ConnectionSettings settingsOf(PGconn* conn) {
+    ConnectionSettings settings;
+    PQconninfoOption* options = PQconninfo(conn);
+    for (const PQconninfoOption* o = options; o && o->keyword; ++o)
+        if (o->val && *o->val) settings.emplace_back(o->keyword, o->val);
+    PQconninfoFree(options);
+    return settings;
+}
+
+PGconn* connectWith(const ConnectionSettings& settings) {
+    std::vector<const char*> keys, values;
+    for (const auto& [key, value] : settings) {
+        keys.push_back(key.constData());
+        values.push_back(value.constData());
+    }
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    return PQconnectdbParams(keys.data(), values.data(), 0);
+}
+
 }  // namespace
 
 void throwIfFailed(PGconn* conn, const PGresult* result) {
@@ -405,19 +429,15 @@ PGconn* Database::readyReader() {
     return reader_;
 }
 
-// The main connection's own parameters (user, password, session options) open the reader.
+// The reader is opened from the main connection's own settings (user, password, session
+// options).
+void Database::openReaderAhead() {
+    if (!conn_ || reader_ || readerAhead_.valid()) return;
+    readerAhead_ = std::async(std::launch::async, [settings = settingsOf(conn_)] { return connectWith(settings); });
+}
+
 void Database::openReader() {
-    PQconninfoOption* options = PQconninfo(conn_);
-    std::vector<const char*> keys, values;
-    for (const PQconninfoOption* o = options; o && o->keyword; ++o) {
-        if (!o->val || !*o->val) continue;
-        keys.push_back(o->keyword);
-        values.push_back(o->val);
-    }
-    keys.push_back(nullptr);
-    values.push_back(nullptr);
-    PGconn* reader = PQconnectdbParams(keys.data(), values.data(), 0);
-    PQconninfoFree(options);
+    PGconn* reader = readerAhead_.valid() ? readerAhead_.get() : connectWith(settingsOf(conn_));
     if (PQstatus(reader) != CONNECTION_OK) {
         const QString message = QString::fromUtf8(PQerrorMessage(reader)).trimmed();
         PQfinish(reader);
@@ -443,6 +463,7 @@ void Database::openReader() {
 }
 
 void Database::closeReader() {
+    if (readerAhead_.valid()) PQfinish(readerAhead_.get());
     if (reader_) PQfinish(reader_);
     reader_ = nullptr;
     readerCursors_.clear();

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <future>
 #include <utility>
 #include <vector>
 
@@ -118,6 +119,11 @@ public:
     bool cursorOpen(const QByteArray& name) const;
     // A name no other cursor of this database has.
     QByteArray newCursorName();
+    // Starts opening the reader on another thread, so the connection is made while the
+    // caller goes on (a module's start-up builds its window meanwhile); the reader's first use
+    // waits for it and runs the after-connect steps. Does nothing without a connection or
+    // with a reader open or on its way.
+    void openReaderAhead();
     // The session changed on the main connection (e.g. the company): the reader starts
     // again with the after-connect steps at its next use; datasets it is reading are read
     // whole first, so their results stay as they began.
@@ -157,6 +163,7 @@ private:
     bool transactionOpen_ = false;
     std::vector<Dataset*> datasets_;
     PGconn* reader_ = nullptr;
+    std::future<PGconn*> readerAhead_;  // the reader being opened by openReaderAhead
     std::vector<QByteArray> readerCursors_;  // open on the reader, in its one transaction
     quint64 lastCursor_ = 0;
 };

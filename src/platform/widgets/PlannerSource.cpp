@@ -4,6 +4,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/widgets/Guard.h"
 
+#include <QEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -24,6 +25,7 @@ QDate dateOf(const QVariant& v) {
 PlannerSource::PlannerSource(Planner* planner, const Fields& fields, QObject* parent)
     : QObject(parent), planner_(planner), fields_(fields) {
     planner_->setMoveCheck([this](PlannerItem& item, const QDate& day) { return moveRow(item, day); });
+    planner_->viewport()->installEventFilter(this);
     connect(planner_, &Planner::itemSelected, this, guard([this](const QVariant& key) { selectRow(key); }));
 }
 
@@ -33,6 +35,7 @@ void PlannerSource::setDataSource(db::DataSource* source) {
     if (source_) {
         connect(source_, &db::DataSource::layoutChanged, this, &PlannerSource::reload);
         connect(source_, &db::DataSource::dataChanged, this, [this](int row, const db::Field*) { rowChanged(row); });
+        connect(source_, &db::DataSource::rowsFetched, this, &PlannerSource::addRows);
     }
     reload();
 }
@@ -45,13 +48,32 @@ void PlannerSource::reload() {
     planner_->clearItems();
     rows_.clear();
     const db::Dataset* ds = source_ ? source_->dataset() : nullptr;
-    if (!ds || !ds->active()) return;
-    for (int row = 0; row < ds->recordCount(); ++row) {
+    if (ds && ds->active()) addRows(0, ds->fetchedCount());
+}
+
+void PlannerSource::addRows(int first, int count) {
+    if (moving_) {
+        reloadPending_ = true;
+        return;
+    }
+    for (int row = first; row < first + count; ++row) {
         PlannerItem item;
         if (!itemOfRow(row, item)) continue;
         planner_->addItem(item);
         rows_.push_back(row);
     }
+}
+
+// The planner's paint of the rows read so far comes first: the rest is read once it is over.
+bool PlannerSource::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && !restReadScheduled_ && source_ && source_->dataset()->canFetchMore()) {
+        restReadScheduled_ = true;
+        QTimer::singleShot(0, this, guard([this] {
+            restReadScheduled_ = false;
+            if (source_ && source_->dataset()->canFetchMore()) source_->dataset()->fetchAll();
+        }));
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 int PlannerSource::rowOfItem(int index) const {

@@ -21,6 +21,11 @@ class DataSource;
 // as it was); an accepted item is then drawn from its row as the check left it. Without a
 // check nothing is written and no item moves. When the check reopens the dataset, the
 // planner is rebuilt from it once the drop is over.
+//
+// A result read in pages (Query::setFetchInPages) is shown as it arrives: the items of the
+// rows read are there at once, and since the planner shows every row of its period, the rest
+// is read in one go once the planner has been drawn, so a window paints its first page
+// without waiting for the whole result.
 class PlannerSource : public QObject {
     Q_OBJECT
 public:
@@ -49,6 +54,8 @@ public:
 
 private:
     bool itemOfRow(int row, PlannerItem& item) const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void addRows(int first, int count);
     void rowChanged(int row);
     void selectRow(const QVariant& key);
     bool moveRow(PlannerItem& item, const QDate& day);
@@ -61,4 +68,5 @@ private:
     std::vector<int> rows_;  // row of each planner item
     bool moving_ = false;
     bool reloadPending_ = false;  // the rows changed shape while a move was checked
+    bool restReadScheduled_ = false;  // the rest of a result is read after the next paint
 };

@@ -8,6 +8,9 @@
 #include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -279,6 +282,46 @@ TEST_F(PagedFetchTest, TheReaderIsTheSameUserAndSessionAndStartsAgainWhenTheSess
     session.close();
     session.open();
     EXPECT_EQ(session.fieldByName(QStringLiteral("marca")).asString(), QStringLiteral("2"));
+}
+
+// A module's start-up opens the reader while it builds its window: the first read takes that
+// connection and runs the after-connect steps on it; leaving first closes it.
+TEST_F(PagedFetchTest, AReaderOpenedAheadServesTheFirstReadAndGoesWithTheDatabase) {
+    int marks = 0;
+    database.afterConnect = [&marks](db::Database& d) {
+        db::Query mark(d, {QStringLiteral("SELECT set_config('zorve.marca', :m, false)")});
+        mark.paramByName(QStringLiteral("m")).setAsString(QString::number(++marks));
+        mark.execSql();
+    };
+    const auto sessions = [] {
+        return TestDatabase::instance()
+            .adminValue(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND usename = '%1'")
+                            .arg(TestDatabase::instance().userA().user))
+            .toInt();
+    };
+    database.openReaderAhead();
+    db::Query session(database, {QStringLiteral("SELECT current_setting('zorve.marca', true) AS marca, pg_backend_pid() AS pid,"
+                                                " n FROM generate_series(1, 300) n")});
+    session.setFetchInPages(true);
+    session.open();
+    EXPECT_EQ(marks, 1);
+    EXPECT_EQ(session.fieldByName(QStringLiteral("marca")).asString(), QStringLiteral("1"));
+    ASSERT_NE(database.readerConnection(), nullptr);
+    EXPECT_EQ(session.fieldByName(QStringLiteral("pid")).asInteger(), PQbackendPID(database.readerConnection()));
+    database.openReaderAhead();  // a reader is open: nothing more
+    session.fetchAll();
+    EXPECT_EQ(marks, 1);
+    EXPECT_EQ(sessions(), 2);
+
+    session.close();
+    database.detach();
+    database.attach(conn);
+    database.openReaderAhead();
+    database.detach();
+    const QDeadlineTimer limite(5000);  // a backend ends a moment after its client left
+    while (sessions() > 1 && !limite.hasExpired()) QThread::msleep(20);
+    EXPECT_EQ(sessions(), 1);
+    EXPECT_EQ(marks, 1);
 }
 
 }  // namespace
