@@ -262,8 +262,7 @@ QString DatasetModel::cellText(int row, const GridColumn& column) const {
     const QVariant v = valueAt(row, column);
     if (column.isLookup()) return column.lookupText(v);
     if (db::isNullValue(v)) return {};
-    const db::Field* f = column.field();
-    const db::FieldType type = f ? f->dataType() : db::fieldTypeOfVariant(v);
+    const db::FieldType type = dataset()->field(column.fieldIndex_).dataType();  // valueAt found the field
     if (isNumberType(type)) return column.formatNumber(v);
     if (isDateType(type)) return column.formatDate(v);
     if (type == db::FieldType::Blob) return {};
