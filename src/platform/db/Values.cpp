@@ -352,6 +352,8 @@ QString displayText(const QVariant& v) {
         return dayMonthYear(dt.date()) + dt.time().toString(QStringLiteral(" HH:mm:ss"));
     }
     case QMetaType::QDate: return dayMonthYear(v.toDate());
+    case QMetaType::Int:
+    case QMetaType::LongLong: return QString::number(v.toLongLong());  // without QVariant's conversion lookup
     case QMetaType::Double: return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest).replace(u'.', u',');
     case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     default: return v.toString();
