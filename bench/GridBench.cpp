@@ -5,10 +5,14 @@
 // row would measure the painter, not the grid.
 //
 // And a grid over a query of 1,000,000 committed and analysed rows on the local database,
-// read in pages: from open() until the grid has painted its first page, beside the raw time
-// to the first rows of the same query (a plain cursor begun, declared and fetched in one
-// round trip), target <= 2x; and the process's peak memory, target < 100 MB. Without the
-// local database that part is left out.
+// read in pages, beside the raw time to the first rows of the same query (a plain cursor
+// begun, declared and fetched in one round trip, every value touched): until open() returned,
+// with the first page held, the grid's model told and its columns sized, target <= 2x; and
+// until the grid has painted that page, which the raw side does not do. Each run times the
+// raw side twice, keeping the faster, and then the grid, after an untimed open that wakes
+// the reader's server process: both sides meet an awake server under the same load of a
+// shared machine; the medians of the runs' ratios are printed. And the process's peak
+// memory, target < 100 MB. Without the local database that part is left out.
 #include "platform/db/Database.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
@@ -160,18 +164,7 @@ PGconn* benchConnection() {
     return conn;
 }
 
-std::vector<double> rawFirstRows, gridFirstPage, gridOpen;
-
-void BM_RawFirstRows(benchmark::State& state) {
-    PGconn* conn = benchConnection();
-    for (auto _ : state) {
-        int rows = 0;
-        const double seconds = bench::firstRowsSeconds(conn, kSelect, db::Dataset::kPageRows, &rows);
-        if (rows != db::Dataset::kPageRows) state.SkipWithError("the cursor gave no page");
-        rawFirstRows.push_back(seconds);
-        state.SetIterationTime(seconds);
-    }
-}
+std::vector<double> rawFirstRows, gridOpen, gridFirstPage, openRatios, paintedRatios;
 
 // Notes when the grid's viewport has finished a paint.
 class PaintWatch : public QObject {
@@ -187,8 +180,8 @@ private:
     QWidget* viewport_;
 };
 
-// From open() until the grid, already on screen, has painted the first page; and until
-// open() returned, the first page held and the grid's model told (the part the raw side does).
+// The raw first rows, then, on the grid already on screen, open() until it returned and
+// until the grid has painted the first page.
 void BM_GridFirstPage(benchmark::State& state) {
     db::Database database;
     database.attach(benchConnection());
@@ -202,18 +195,28 @@ void BM_GridFirstPage(benchmark::State& state) {
     QApplication::processEvents();
     PaintWatch watch(grid.viewport());
     for (auto _ : state) {
+        rows.open();  // untimed
+        rows.close();
+        int rawRows = 0;
+        double raw = bench::firstRowsSeconds(benchConnection(), kSelect, db::Dataset::kPageRows, &rawRows);
+        raw = std::min(raw, bench::firstRowsSeconds(benchConnection(), kSelect, db::Dataset::kPageRows, &rawRows));
+        if (rawRows != db::Dataset::kPageRows) state.SkipWithError("the cursor gave no page");
         QElapsedTimer clock;
         clock.start();
         watch.painted = false;
         rows.open();
-        gridOpen.push_back(clock.nsecsElapsed() / 1e9);
+        const double open = clock.nsecsElapsed() / 1e9;
         while (!watch.painted) QApplication::processEvents();
-        const double seconds = clock.nsecsElapsed() / 1e9;
+        const double painted = clock.nsecsElapsed() / 1e9;
         if (grid.model()->rowCount() != db::Dataset::kPageRows) state.SkipWithError("the grid does not show the first page");
         rows.close();
         QApplication::processEvents();
-        gridFirstPage.push_back(seconds);
-        state.SetIterationTime(seconds);
+        rawFirstRows.push_back(raw);
+        gridOpen.push_back(open);
+        gridFirstPage.push_back(painted);
+        openRatios.push_back(open / raw);
+        paintedRatios.push_back(painted / raw);
+        state.SetIterationTime(open);
     }
     database.detach();
 }
@@ -246,18 +249,17 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     const bool database = createQueryRows();
     if (database) {
-        benchmark::RegisterBenchmark("BM_RawFirstRows", BM_RawFirstRows)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
         benchmark::RegisterBenchmark("BM_GridFirstPage", BM_GridFirstPage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
     }
     WalkReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (database && !gridFirstPage.empty()) {
-        const double raw = median(rawFirstRows), open = median(gridOpen), grid = median(gridFirstPage);
-        std::printf("%d rows read in pages, medians: raw time to the first %d rows %.2f ms; open() of the grid's query %.2f ms,"
-                    " ratio %.2f (target <= 2); grid first page painted %.2f ms (its paint %.2f ms); peak RSS of the whole process (the"
-                    " 100,000-row memory table included) %.1f MB (target < 100 MB)\n",
-                    kQueryRows, db::Dataset::kPageRows, raw * 1e3, open * 1e3, open / raw, grid * 1e3, (grid - open) * 1e3,
-                    bench::peakRssKb() / 1024.0);
+        std::printf("%d rows read in pages, medians: raw time to the first %d rows %.2f ms; the grid's first page held, its model"
+                    " told and its columns sized (open() returned) %.2f ms, ratio %.2f (target <= 2); painted %.2f ms, ratio %.2f"
+                    " (the raw side paints nothing); peak RSS of the whole process (the 100,000-row memory table included) %.1f MB"
+                    " (target < 100 MB)\n",
+                    kQueryRows, db::Dataset::kPageRows, median(rawFirstRows) * 1e3, median(gridOpen) * 1e3, median(openRatios),
+                    median(gridFirstPage) * 1e3, median(paintedRatios), bench::peakRssKb() / 1024.0);
     }
     if (database) dropQueryRows();
     printMemory();

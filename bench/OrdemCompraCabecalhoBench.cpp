@@ -9,6 +9,7 @@
 // Prints the medians, the ratio to the raw side (target: at most 1.5, under 100 ms) and the
 // process's peak memory.
 #include "framework/C_DataModule_Library.h"
+#include "platform/core/LocalTimeZone.h"
 #include "platform/db/Database.h"
 #include "platform/db/RowVersion.h"
 #include "platform/db/SqlScanner.h"
@@ -143,6 +144,7 @@ BENCHMARK(BM_SaiDaPropriedade)->Unit(benchmark::kMillisecond)->Iterations(21);
 }  // namespace
 
 int main(int argc, char** argv) {
+    pinLocalTimeZone();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     conn = db::Database::connect({}, {}, {});

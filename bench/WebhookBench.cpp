@@ -9,6 +9,7 @@
 // The demo's API row is pointed at the local receiver while the bench runs and put back.
 #include "framework/C_DataModule_Library.h"
 #include "integrations/webhooks/Webhooks.API.OrdemCompraAnimais.h"
+#include "platform/core/LocalTimeZone.h"
 #include "platform/db/Database.h"
 #include "support/LocalHttpServer.h"
 
@@ -120,6 +121,7 @@ QByteArray apontaApi(const QString& url) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    pinLocalTimeZone();
     QCoreApplication aplicacao(argc, argv);  // the receiver's sockets need one
     conn = db::Database::connect({}, {}, {});
     if (!preparaOrdem()) return 1;

@@ -183,6 +183,36 @@ TEST_F(GridTest, ColumnsShowTheirWholeTitlesAndTextAndFillTheGrid) {
 
 }
 
+// Columns are sized from the rows the grid shows: a grid made taller sizes them again for
+// the rows it shows then, and a new font measures titles and texts anew.
+TEST_F(GridTest, ColumnsFollowTheRowsShownAndTheFont) {
+    const QString longest = QStringLiteral("Novilha Precoce de Reposição");
+    const QString title = QStringLiteral("Número do Animal no Lote");
+    db::Query many(database, {QStringLiteral("SELECT CASE WHEN n = 40 THEN '%1' ELSE 'Boi' END AS nome, n AS \"%2\", 0 AS fim"
+                                             " FROM generate_series(1, 60) n ORDER BY n").arg(longest, title)});
+    many.open();
+    db::DataSource manySource(&many);
+    GridWindow g;
+    g.window.resize(640, 120);
+    g.show();
+    g.grid->setDataSource(&manySource);
+    ASSERT_LT(g.grid->rowAt(g.grid->viewport()->height() - 1), 40);
+
+    g.window.resize(640, 1400);
+    QApplication::processEvents();
+    ASSERT_EQ(g.grid->rowAt(g.grid->viewport()->height() - 1), -1);  // every row shows
+    EXPECT_GE(g.grid->columnWidth(0), g.grid->fontMetrics().horizontalAdvance(longest));
+
+    QFont bigger = g.grid->font();
+    bigger.setPointSizeF(bigger.pointSizeF() * 1.5);
+    g.grid->setFont(bigger);
+    many.close();
+    many.open();
+    EXPECT_GE(g.grid->columnWidth(0), QFontMetrics(bigger).horizontalAdvance(longest));
+    EXPECT_GE(g.grid->columnWidth(1), g.grid->horizontalHeader()->fontMetrics().horizontalAdvance(title));
+    EXPECT_EQ(g.grid->horizontalHeader()->font(), bigger);
+}
+
 TEST_F(GridTest, CellAndDatasetEditTheSameFieldInStep) {
     // Typed in the grid: the field has it; Enter moves on within the row, still editing.
     QLineEdit* editor = w.type(w.cell(1, QStringLiteral("peso")), QStringLiteral("1.234,5"));

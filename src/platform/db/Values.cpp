@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 
 namespace db {
@@ -324,16 +325,35 @@ QVariant valueForType(FieldType type, const QVariant& v) {
     return v;
 }
 
+namespace {
+
+// dd/MM/yyyy written digit by digit: QDate::toString reads its pattern and asks the calendar
+// for every value, and a grid shows many dates.
+QString dayMonthYear(const QDate& date) {
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    if (year < 1 || year > 9999) return date.toString(QStringLiteral("dd/MM/yyyy"));
+    const auto digit = [](int n) { return QChar(u'0' + n); };
+    const QChar text[] = {digit(day / 10),    digit(day % 10),         u'/',
+                          digit(month / 10),  digit(month % 10),       u'/',
+                          digit(year / 1000), digit(year / 100 % 10), digit(year / 10 % 10), digit(year % 10)};
+    return QString(text, std::size(text));
+}
+
+}  // namespace
+
 QString displayText(const QVariant& v) {
     if (isNullValue(v)) return {};
     if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>().toString().replace(u'.', u',');
     switch (v.typeId()) {
     case QMetaType::QDateTime: {
         const QDateTime dt = v.toDateTime();
-        if (dt.time() == QTime(0, 0)) return dt.date().toString(QStringLiteral("dd/MM/yyyy"));
-        return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+        if (dt.time() == QTime(0, 0)) return dayMonthYear(dt.date());
+        return dayMonthYear(dt.date()) + dt.time().toString(QStringLiteral(" HH:mm:ss"));
     }
-    case QMetaType::QDate: return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QDate: return dayMonthYear(v.toDate());
+    case QMetaType::Int:
+    case QMetaType::LongLong: return QString::number(v.toLongLong());  // without QVariant's conversion lookup
     case QMetaType::Double: return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest).replace(u'.', u',');
     case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     default: return v.toString();

@@ -44,42 +44,9 @@ bool isDate(db::FieldType type) {
 
 // ---- elements ----
 
-const QFontMetricsF& TextElement::metrics() const {
-    if (!metrics_ || !(measuredFont_ == font)) {
-        metrics_.emplace(font, &measureDevice());
-        measuredFont_ = font;
-        advances_.assign(256, -1);
-    }
-    return *metrics_;
-}
-
-double TextElement::advance(QChar c) const {
-    const ushort slot = c.unicode() == 0x2026 ? 0 : c.unicode();  // the ellipsis of cut texts takes slot 0
-    if (slot > 255) return -1;
-    double& advance = advances_[slot];
-    if (advance < 0) advance = metrics().horizontalAdvance(c);
-    return advance;
-}
-
-double TextElement::quickWidth(const QString& text) const {
-    metrics();
-    double width = 0;
-    for (const QChar c : text) {
-        const double a = advance(c);
-        if (a < 0) return -1;
-        width += a;
-    }
-    return width;
-}
-
-// The longest start of a text (measured by quickWidth) that fits in `width` with an
-// ellipsis after it.
-QString TextElement::quickElided(const QString& text, double width) const {
-    const QChar ellipsis(0x2026);
-    double used = advance(ellipsis);
-    qsizetype keep = 0;
-    while (keep < text.size() && used + advance(text[keep]) <= width) used += advance(text[keep++]);
-    return text.left(keep) + ellipsis;
+const TextWidth& TextElement::widths() const {
+    if (!widths_ || !(widths_->font() == font)) widths_.emplace(font, &measureDevice());
+    return *widths_;
 }
 
 double TextElement::printHeight(const Report& report) const {
@@ -105,21 +72,11 @@ void TextElement::place(const Report& report, QPointF origin, Page& page) const 
         item.text = text;
     } else {
         // A text longer than its place is cut, so that columns never run into each other.
-        const QFontMetricsF& metrics = this->metrics();
-        const double width = toDots(item.rect.width());
-        // Most texts are far from their edge: adding up the characters' advances tells; near
-        // the edge the whole text is measured.
-        const double quick = quickWidth(text);
-        if (quick >= 0 && quick <= width * 0.95)
-            item.text = text;
-        else if (quick > width * 1.05)
-            item.text = quickElided(text, width * 0.95);
-        else
-            item.text = metrics.horizontalAdvance(text) <= width ? text : metrics.elidedText(text, Qt::ElideRight, width);
-        const double measured = quickWidth(item.text);
-        item.textWidth = toMm(measured >= 0 ? measured : metrics.horizontalAdvance(item.text));
-        item.ascent = toMm(metrics.ascent());
-        item.descent = toMm(metrics.descent());
+        const TextWidth& widths = this->widths();
+        item.text = widths.fitted(text, toDots(item.rect.width()));
+        item.textWidth = toMm(widths.width(item.text));
+        item.ascent = toMm(widths.metrics().ascent());
+        item.descent = toMm(widths.metrics().descent());
     }
     if (item.text.isEmpty() && item.pageField == PageItem::PageField::None && !item.background.isValid()) return;
     page.items.push_back(std::move(item));

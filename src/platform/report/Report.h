@@ -2,6 +2,7 @@
 #include "platform/core/DateFormat.h"
 #include "platform/core/DisplayFormat.h"
 #include "platform/report/PreparedReport.h"
+#include "platform/widgets/TextWidth.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -85,18 +86,10 @@ private:
     void placeLines(QPointF origin, double top, const QStringList& lines, Page& page) const;
     virtual PageItem::PageField pageField() const { return PageItem::PageField::None; }
     // The font measured at the layout's resolution; kept while the font stays the same.
-    const QFontMetricsF& metrics() const;
-    // The text's width from the advances of its characters (Latin-1 ones and the ellipsis,
-    // cached); negative for a text with other characters.
-    double quickWidth(const QString& text) const;
-    // One character's advance (negative when quickWidth does not measure it).
-    double advance(QChar c) const;
-    // After quickWidth measured the text.
-    QString quickElided(const QString& text, double width) const;
+    const TextWidth& widths() const;
+    const QFontMetricsF& metrics() const { return widths().metrics(); }
 
-    mutable std::optional<QFontMetricsF> metrics_;
-    mutable QFont measuredFont_;
-    mutable std::vector<double> advances_;  // per Latin-1 character; negative: not measured yet
+    mutable std::optional<TextWidth> widths_;
 };
 
 class Label : public TextElement {

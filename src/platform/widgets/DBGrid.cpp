@@ -9,12 +9,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScreen>
 #include <QScopedValueRollback>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -171,6 +173,7 @@ private:
 
     // One line of text on the cell's background, drawn directly: the style's item drawing
     // lays every cell's text out as a paragraph, several times slower on a grid of numbers.
+    // Whether the text fits is told by the grid's kept advances (a bold cell's text is shaped).
     void paintText(QPainter* painter, const QStyleOptionViewItem& cell) const {
         const QStyle* style = grid_->style();
         style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, grid_);
@@ -183,8 +186,9 @@ private:
         painter->save();
         painter->setFont(cell.font);
         painter->setPen(cell.palette.color(group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(area, static_cast<int>(cell.displayAlignment) | Qt::TextSingleLine,
-                          cell.fontMetrics.elidedText(cell.text, Qt::ElideRight, area.width()));
+        const QString text = cell.font == grid_->font() ? grid_->cellWidths().fitted(cell.text, area.width())
+                                                        : cell.fontMetrics.elidedText(cell.text, Qt::ElideRight, area.width());
+        painter->drawText(area, static_cast<int>(cell.displayAlignment) | Qt::TextSingleLine, text);
         painter->restore();
     }
 
@@ -556,17 +560,30 @@ void DBGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hin
 // ---- columns -----------------------------------------------------------------------------
 
 void DBGrid::applyColumns() {
+    measuredRows_ = rowsToMeasure();
     for (int c = 0; c < columnCount(); ++c) applyColumn(c);
 }
 
-// A column is at least as wide as its title and, up to a limit, as the text of the rows
-// shown first; the grid's spare width goes to its last column.
+// A column is at least as wide as its title and, up to a limit, as the text of the first
+// rows, as many as the grid shows; the grid's spare width goes to its last column.
 void DBGrid::applyColumn(int index) {
     const QScopedValueRollback<bool> applying(applyingColumns_, true);
     const GridColumn& c = column(index);
     setColumnHidden(index, !c.visible());
     const int given = c.width() > 0 ? c.width() : defaultWidth(c);
     setColumnWidth(index, std::max({given, titleWidth(c), contentWidth(index, std::max(given, kContentLimit))}));
+}
+
+// The rows the grid shows at its height; before it is shown, as many as the screen could.
+int DBGrid::rowsToMeasure() const {
+    const int height = isVisible() ? viewport()->height() : screen()->availableGeometry().height();
+    return std::min(model_->rowCount(), height / verticalHeader()->defaultSectionSize() + 1);
+}
+
+// A grid made taller shows rows its columns were not sized for.
+void DBGrid::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    if (isVisible() && rowsToMeasure() > measuredRows_) applyColumns();
 }
 
 // A column the user widens keeps its width when the rows are read again.
@@ -583,28 +600,48 @@ int DBGrid::lastHiddenColumns() const {
     return hidden;
 }
 
+// Titles are measured once for the header's font and style: sizing columns comes with every
+// new result, and a title measured by the style costs as much as many cells.
 int DBGrid::titleWidth(const GridColumn& c) const {
+    const QHeaderView* header = horizontalHeader();
+    if (!(titleFont_ == header->font()) || titleStyle_ != style()) {
+        titleWidths_.clear();
+        titleFont_ = header->font();
+        titleStyle_ = style();
+    }
+    const QString title = c.title();
+    if (const auto known = titleWidths_.constFind(title); known != titleWidths_.cend()) return *known;
     QStyleOptionHeader option;
-    option.initFrom(horizontalHeader());
-    option.text = c.title();
-    option.fontMetrics = horizontalHeader()->fontMetrics();
-    const QSize size = style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), horizontalHeader());
-    return std::max(size.width(), option.fontMetrics.horizontalAdvance(c.title()) + 16);
+    option.initFrom(header);
+    option.text = title;
+    option.fontMetrics = header->fontMetrics();
+    const QSize size = style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header);
+    const int width = std::max(size.width(), option.fontMetrics.horizontalAdvance(title) + 16);
+    titleWidths_.insert(title, width);
+    return width;
 }
 
-// The widest text of the first rows, at most `limit` pixels.
+const TextWidth& DBGrid::cellWidths() const {
+    if (!cellWidths_ || !(cellWidths_->font() == font())) cellWidths_.emplace(font(), this);
+    return *cellWidths_;
+}
+
+// The widest text of the first rows, at most `limit` pixels. Texts are measured by adding
+// up their characters' advances: kerning, which that leaves out, moves a text by less than
+// the cell's margins.
 int DBGrid::contentWidth(int column, int limit) const {
-    const int rows = std::min(model_->rowCount(), kContentSampleRows);
-    const QFontMetrics metrics = fontMetrics();
-    int widest = 0;
-    for (int row = 0; row < rows && widest < limit; ++row)
-        widest = std::max(widest, metrics.horizontalAdvance(model_->index(row, column).data().toString()) + 12);
-    return std::min(widest, limit);
+    const GridColumn& c = this->column(column);
+    const TextWidth& widths = cellWidths();
+    const int rows = rowsToMeasure();
+    double widest = 0;
+    guard([&] {
+        for (int row = 0; row < rows && widest < limit; ++row) widest = std::max(widest, widths.width(model_->cellText(row, c)));
+    })();
+    return std::min(static_cast<int>(std::ceil(widest)) + 12, limit);
 }
 
 int DBGrid::defaultWidth(const GridColumn& c) const {
-    const int title = titleWidth(c);
-    if (c.isCheck()) return std::max(title, 40);
+    if (c.isCheck()) return 40;
     int characters = 12;
     if (const db::Field* f = c.field()) {
         switch (f->dataType()) {
@@ -615,6 +652,6 @@ int DBGrid::defaultWidth(const GridColumn& c) const {
         default: break;
         }
     }
-    const int content = fontMetrics().horizontalAdvance(QString(characters, u'0')) + 10;
-    return std::max(title, content + (c.hasButton() ? fontMetrics().height() + 8 : 0));
+    const int content = static_cast<int>(std::ceil(cellWidths().width(QString(characters, u'0')))) + 10;
+    return content + (c.hasButton() ? fontMetrics().height() + 8 : 0);
 }

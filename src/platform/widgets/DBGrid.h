@@ -1,12 +1,15 @@
 #pragma once
 #include "platform/widgets/DatasetModel.h"
+#include "platform/widgets/TextWidth.h"
 
 #include <QAbstractItemDelegate>
 #include <QColor>
+#include <QHash>
 #include <QPersistentModelIndex>
 #include <QTableView>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // How one cell is drawn; the grid's cell style hook fills it. Colours left invalid keep the
@@ -86,6 +89,7 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class DBGridDelegate;
@@ -107,7 +111,9 @@ private:
     int defaultWidth(const GridColumn& column) const;
     int titleWidth(const GridColumn& column) const;
     int contentWidth(int column, int limit) const;
-    static constexpr int kContentSampleRows = 50;
+    int rowsToMeasure() const;
+    // Measures the cells' texts in the grid's font.
+    const TextWidth& cellWidths() const;
     static constexpr int kContentLimit = 320;
     void rememberWidth(int column, int width);
     int lastHiddenColumns() const;
@@ -122,4 +128,9 @@ private:
     bool settingCurrent_ = false;      // the grid follows the dataset: nothing to move
     bool scrollPending_ = false;
     bool applyingColumns_ = false;
+    int measuredRows_ = 0;  // the rows whose texts sized the columns
+    mutable std::optional<TextWidth> cellWidths_;
+    mutable QHash<QString, int> titleWidths_;  // in titleFont_ and titleStyle_
+    mutable QFont titleFont_;
+    mutable const QStyle* titleStyle_ = nullptr;
 };

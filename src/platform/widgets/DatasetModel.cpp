@@ -159,8 +159,8 @@ GridColumn& GridColumn::setButton(bool on) {
 
 void GridColumn::changed() { model_->columnChanged(*this); }
 
-QString GridColumn::formatNumber(const QVariant& value) const {
-    const QString pattern = displayFormat();
+QString GridColumn::formatNumber(const QVariant& value, const db::Field& field) const {
+    const QString& pattern = displayFormat_.isEmpty() ? field.displayFormat() : displayFormat_;
     if (pattern.isEmpty()) return db::displayText(value);
     if (!numberFormat_ || numberFormat_->pattern() != pattern) numberFormat_.emplace(pattern);
     try {
@@ -170,8 +170,8 @@ QString GridColumn::formatNumber(const QVariant& value) const {
     }
 }
 
-QString GridColumn::formatDate(const QVariant& value) const {
-    const QString pattern = displayFormat();
+QString GridColumn::formatDate(const QVariant& value, const db::Field& field) const {
+    const QString& pattern = displayFormat_.isEmpty() ? field.displayFormat() : displayFormat_;
     if (pattern.isEmpty()) return db::displayText(value);
     if (!dateFormat_ || dateFormat_->pattern() != pattern) dateFormat_.emplace(pattern);
     if (value.typeId() == QMetaType::QTime) return dateFormat_->format(QDateTime(DateFormat::zeroDate(), value.toTime()));
@@ -262,10 +262,10 @@ QString DatasetModel::cellText(int row, const GridColumn& column) const {
     const QVariant v = valueAt(row, column);
     if (column.isLookup()) return column.lookupText(v);
     if (db::isNullValue(v)) return {};
-    const db::Field* f = column.field();
-    const db::FieldType type = f ? f->dataType() : db::fieldTypeOfVariant(v);
-    if (isNumberType(type)) return column.formatNumber(v);
-    if (isDateType(type)) return column.formatDate(v);
+    const db::Field& f = dataset()->field(column.fieldIndex_);  // valueAt found it
+    const db::FieldType type = f.dataType();
+    if (isNumberType(type)) return column.formatNumber(v, f);
+    if (isDateType(type)) return column.formatDate(v, f);
     if (type == db::FieldType::Blob) return {};
     return db::displayText(v);
 }

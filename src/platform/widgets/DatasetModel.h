@@ -70,8 +70,9 @@ private:
     friend class DatasetModel;
     GridColumn(DatasetModel& model, int index, QString fieldName);
     void changed();  // what the cells or the title show
-    QString formatNumber(const QVariant& value) const;
-    QString formatDate(const QVariant& value) const;
+    // `field` is the bound field, whose format is used when the column has none.
+    QString formatNumber(const QVariant& value, const db::Field& field) const;
+    QString formatDate(const QVariant& value, const db::Field& field) const;
     QString lookupText(const QVariant& key) const;
 
     DatasetModel* model_;

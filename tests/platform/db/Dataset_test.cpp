@@ -8,6 +8,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
+#include "platform/db/Values.h"
 #include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
 
@@ -589,6 +590,27 @@ TEST_F(DatasetTest, BookmarksAndNavigationAutoPost) {
     animals.insert();
     animals.first();
     EXPECT_EQ(animals.recordCount(), 3);
+}
+
+// Dates show as dd/mm/yyyy, written digit by digit for the years of four digits; a time
+// other than midnight follows. Whole numbers show all their digits.
+TEST(DisplayText, DatesAndWholeNumbers) {
+    for (QDate day(1, 1, 1); day.year() <= 9999; day = day.addDays(367))
+        ASSERT_EQ(db::displayText(day), day.toString(QStringLiteral("dd/MM/yyyy")));
+    const struct {
+        QVariant value;
+        const char* shown;
+    } cases[] = {
+        {QDate(12345, 6, 7), "07/06/12345"},
+        {QDate(-44, 3, 15), "15/03/-0044"},
+        {QDate(), ""},
+        {QDateTime(QDate(2024, 3, 1), QTime(0, 0)), "01/03/2024"},
+        {QDateTime(QDate(2024, 3, 1), QTime(13, 45, 10)), "01/03/2024 13:45:10"},
+        {0, "0"},
+        {-2147483647 - 1, "-2147483648"},
+        {Q_INT64_C(-9007199254740993), "-9007199254740993"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(db::displayText(c.value), QString::fromUtf8(c.shown)) << c.shown;
 }
 
 TEST(MemTable, HoldsRowsWithoutADatabaseAndTellsItsDataSource) {
