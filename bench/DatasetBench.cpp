@@ -115,13 +115,16 @@ BENCHMARK(BM_QueryConvert)->Unit(benchmark::kMillisecond)->Repetitions(5);
 const char* const kInsert = "INSERT INTO bench_dataset_write VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11)";
 
 // The values of inserted row i (from 1), in the types the dataset keeps: both sides write them.
+// Values common to every row are made once: a local date and time made from its parts costs
+// a look at the system's zone file each time, which is the generator's cost, not a write's.
 std::vector<QVariant> rowValues(int i) {
     static const Decimal preco = Decimal::parse("10.5000");
+    static const QDateTime criado(QDate(2024, 1, 1), QTime(10, 0));
     return {qint64(i),
             QStringLiteral("Animal %1").arg(i),
             QVariant::fromValue(Decimal::fromInt(i * 125LL).divide(Decimal::fromInt(100), 2)),
             QVariant::fromValue(Decimal::fromInt(i * 5LL).divide(Decimal::fromInt(10), 3)),
-            QDateTime(QDate(2024, 1, 1), QTime(10, 0)),
+            criado,
             QDate(1990, 1, 1).addDays(i % 10000),
             QStringLiteral("C%1").arg(i),
             QStringLiteral("obs %1").arg(i),

@@ -8,6 +8,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 #include <utility>
 
@@ -347,30 +348,36 @@ std::vector<PgResult> Database::executeInSavepoint(const Statements& statements)
     return results;
 }
 
-std::vector<Database::BatchResult> Database::executeBatch(const std::vector<BatchStatement>& statements) {
+std::vector<Database::BatchResult> Database::executeBatch(size_t count,
+                                                          const std::function<void(size_t, BatchStatement&)>& statement) {
     PGconn* conn = readyConnection();
     if (!inTransaction()) throw DatabaseError(QStringLiteral("executeBatch fora de uma transação."));
     // A bounded number of statements per round trip, so neither side's socket buffer fills
     // while the other waits.
     constexpr size_t kPerRoundTrip = 256;
     std::vector<BatchResult> done;
-    done.reserve(statements.size());
+    done.reserve(count);
     // The unnamed statement stays prepared from one round trip to the next: nothing else
     // is sent on the connection in between.
     const QString* prepared = nullptr;
+    BatchStatement st;
     ParamArrays p;
-    for (size_t start = 0; start < statements.size(); start += kPerRoundTrip) {
-        const size_t end = std::min(statements.size(), start + kPerRoundTrip);
+    for (size_t start = 0; start < count; start += kPerRoundTrip) {
+        const size_t end = std::min(count, start + kPerRoundTrip);
         if (!PQenterPipelineMode(conn)) throwIfFailed(conn, nullptr);
         std::vector<bool> isPrepare;  // what each result answers
-        std::vector<QByteArray> texts;
         bool sent = true;
-        for (size_t i = start; i < end && sent; ++i) {
-            const BatchStatement& st = statements[i];
+        std::exception_ptr unbound;  // what stopped a statement from being bound: sent ones are still read
+        for (size_t i = start; i < end && sent && !unbound; ++i) {
+            try {
+                statement(i, st);
+            } catch (...) {
+                unbound = std::current_exception();
+                break;
+            }
             p.assign(st.values);
             if (prepared != st.sql && (!prepared || *prepared != *st.sql)) {
-                texts.push_back(st.sql->toUtf8());
-                sent = PQsendPrepare(conn, "", texts.back().constData(), p.count(), p.oids.data());
+                sent = PQsendPrepare(conn, "", st.sql->toUtf8().constData(), p.count(), p.oids.data());
                 isPrepare.push_back(true);
                 prepared = st.sql;
             }
@@ -410,6 +417,7 @@ std::vector<Database::BatchResult> Database::executeBatch(const std::vector<Batc
         PQexitPipelineMode(conn);
         if (!sent) throwIfFailed(conn, nullptr);
         if (failure) throw *failure;
+        if (unbound) std::rethrow_exception(unbound);
     }
     return done;
 }

@@ -86,18 +86,21 @@ public:
     std::vector<PgResult> executeTogether(const Statements& statements);
 
     struct BatchStatement {
-        const QString* sql;  // positional SQL; consecutive statements often share one text
+        const QString* sql = nullptr;  // positional SQL, kept by the caller for the whole batch;
+                                       // consecutive statements often share one text
         std::vector<BoundValue> values;
     };
     struct BatchResult {
         int rowsAffected = 0;
         PgResult rows;  // the rows a statement returned; null for one that returns none
     };
-    // Runs many statements with few round trips (pipelined, each text parsed once per run
-    // of statements that share it) and returns what each one did. Only inside a
-    // transaction the caller rolls back on failure: a failed statement stops the rest and
-    // throws its DatabaseError.
-    std::vector<BatchResult> executeBatch(const std::vector<BatchStatement>& statements);
+    // Runs `count` statements with few round trips (pipelined, each text parsed once per
+    // run of statements that share it) and returns what each one did. `statement(i, s)`
+    // puts statement i into `s` (which still holds the one before, to reuse its memory)
+    // just before it is sent, so the next values are bound while the server runs the
+    // statements already sent. Only inside a transaction the caller rolls back on failure:
+    // a failed statement stops the rest and throws its DatabaseError.
+    std::vector<BatchResult> executeBatch(size_t count, const std::function<void(size_t, BatchStatement&)>& statement);
 
     void closeDatasets();
 

@@ -91,6 +91,7 @@ BoundValue bind(FieldType type, const QVariant& value) {
 }
 
 const char* const kApplySavepoint = "zorve_apply";
+const Oid kVersionOid = 20;  // int8: what the server's row hash is
 const char* const kReadOnlySavepoint = "zorve_read_only";
 
 // Runs `read` in a read-only transaction of its own, or behind a read-only savepoint of the
@@ -244,24 +245,23 @@ void Query::applyUpdates() {
     const ChangeStatement modify = statement(updateSql_->modifySql);
     const ChangeStatement insert = statement(updateSql_->insertSql);
     const ChangeStatement remove = statement(updateSql_->deleteSql);
-    std::vector<Database::BatchStatement> statements;
-    statements.reserve(changes.size() + 1);
-    std::vector<Row*> written;
-    written.reserve(changes.size());
+    struct Write {
+        Row* row;
+        const ChangeStatement* statement;
+    };
+    std::vector<Write> writes;
+    writes.reserve(changes.size());
     for (Row* row : changes) {
         const ChangeStatement& s = row->status == UpdateStatus::Modified ? modify
                                    : row->status == UpdateStatus::Inserted ? insert : remove;
-        if (s.sql.trimmed().isEmpty()) continue;
-        statements.push_back({&s.sql, boundChange(s, *row)});
-        written.push_back(row);
+        if (!s.sql.trimmed().isEmpty()) writes.push_back({row, &s});
     }
 
     // The versions the writes leave are read back in the same batch, for the next save.
     std::vector<Row*> reread;
-    for (Row* row : written)
-        if (rowVersion_ && row->status != UpdateStatus::Deleted) reread.push_back(row);
-    const QString versionsSql = rowVersion_ ? rowVersion_->versionsOfRows() : QString();
-    if (!reread.empty()) statements.push_back({&versionsSql, keyArrays(reread)});
+    for (const Write& w : writes)
+        if (rowVersion_ && w.row->status != UpdateStatus::Deleted) reread.push_back(w.row);
+    const QString versionsSql = reread.empty() ? QString() : rowVersion_->versionsOfRows();
 
     Database& db = *database();
     const bool ownTransaction = !db.inTransaction();
@@ -269,9 +269,18 @@ void Query::applyUpdates() {
     else db.savepoint(QLatin1String(kApplySavepoint));
     std::vector<Database::BatchResult> done;
     try {
-        done = db.executeBatch(statements);
-        for (size_t i = 0; i < written.size(); ++i)
-            if (written[i]->status != UpdateStatus::Inserted && done[i].rowsAffected != 1)
+        // A row's values are bound as its statement is sent, while the server runs the ones before.
+        done = db.executeBatch(writes.size() + (reread.empty() ? 0 : 1), [&](size_t i, Database::BatchStatement& st) {
+            if (i < writes.size()) {
+                st.sql = &writes[i].statement->sql;
+                boundChange(*writes[i].statement, *writes[i].row, st.values);
+            } else {
+                st.sql = &versionsSql;
+                st.values = keyArrays(reread);
+            }
+        });
+        for (size_t i = 0; i < writes.size(); ++i)
+            if (writes[i].row->status != UpdateStatus::Inserted && done[i].rowsAffected != 1)
                 throw DatabaseError(rowChangedMessage(), kRowChangedState);
     } catch (...) {
         if (ownTransaction) db.rollback();
@@ -338,15 +347,14 @@ Query::ChangeStatement Query::changeStatement(const ScannedSql& scanned) const {
     return statement;
 }
 
-std::vector<BoundValue> Query::boundChange(const ChangeStatement& statement, const Row& row) const {
-    std::vector<BoundValue> values;
-    values.reserve(statement.parameters.size());
+void Query::boundChange(const ChangeStatement& statement, const Row& row, std::vector<BoundValue>& values) const {
+    values.clear();
     for (const ChangeParameter& p : statement.parameters) {
         switch (p.source) {
         case ParameterSource::ReadVersion:
         case ParameterSource::WrittenVersion: {
             const QByteArray version = p.source == ParameterSource::ReadVersion ? rowVersion(row) : row.writtenVersion();
-            values.push_back({0, version, version.isEmpty(), false});
+            values.push_back({kVersionOid, version, version.isEmpty(), false});
             break;
         }
         case ParameterSource::Value:
@@ -357,7 +365,6 @@ std::vector<BoundValue> Query::boundChange(const ChangeStatement& statement, con
             break;
         }
     }
-    return values;
 }
 
 bool Query::recordChangedSinceRead() {

@@ -146,7 +146,8 @@ private:
         std::vector<ChangeParameter> parameters;
     };
     ChangeStatement changeStatement(const ScannedSql& scanned) const;
-    std::vector<BoundValue> boundChange(const ChangeStatement& statement, const Row& row) const;
+    // The values of `statement` for `row`, into `values` (whose memory is reused).
+    void boundChange(const ChangeStatement& statement, const Row& row, std::vector<BoundValue>& values) const;
     std::vector<BoundValue> keyArrays(const std::vector<Row*>& rows) const;
 
     SqlLines sql_;

@@ -196,7 +196,7 @@ QString RowVersion::digest(const QString& reference) const {
     QStringList values;
     for (const QString& c : columns_) values << reference + u'.' + c;
     if (values.isEmpty()) values << reference + QStringLiteral(".*");
-    return QStringLiteral("CAST(hash_record_extended(ROW(%1), 0) AS text)").arg(values.join(QStringLiteral(", ")));
+    return QStringLiteral("hash_record_extended(ROW(%1), 0)").arg(values.join(QStringLiteral(", ")));
 }
 
 QString RowVersion::versionedSelect(const QString& select) const {

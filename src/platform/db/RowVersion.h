@@ -30,7 +30,7 @@ public:
     QString versionedSelect(const QString& select) const;
 
     // A change or delete statement of the versioned table that writes only a row whose
-    // version is `:"<kReadParameter>"` or `:"<kWrittenParameter>"`. Any other statement
+    // version is `:"<kReadParameter>"` or `:"<kWrittenParameter>"` (int8). Any other statement
     // comes back unchanged.
     QString checked(const QString& statement) const;
 

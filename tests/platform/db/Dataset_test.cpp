@@ -488,6 +488,36 @@ TEST_F(DatasetTest, ApplyInsideTheCallersTransactionIsAllOrNothing) {
     EXPECT_TRUE(animals.updatesPending());
 }
 
+// Values are bound as their statements are sent: a row whose values cannot be bound stops the
+// apply after earlier round trips already ran, and still nothing stays written.
+TEST_F(DatasetTest, ApplyThatCannotBindARowLateInTheBatchWritesNothing) {
+    const db::UpdateSql missingField{updates.modifySql, updates.insertSql,
+                                     {QStringLiteral("DELETE FROM zorve.teste_animal WHERE id = :OLD_codigo")}};
+    animals.close();
+    animals.setUpdateObject(&missingField);
+    animals.open();
+    for (int id = 10; id < 310; ++id) {  // more statements than one round trip carries
+        animals.append();
+        animals.fieldByName(QStringLiteral("id")).setAsInteger(id);
+        animals.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("Lote %1").arg(id));
+        animals.post();
+    }
+    animals.first();
+    animals.remove();  // its statement names a field the query does not return
+    try {
+        animals.applyUpdates();
+        ADD_FAILURE() << "the delete's missing field should refuse";
+    } catch (const db::DatabaseError& e) {
+        EXPECT_TRUE(e.message().contains(QLatin1String("codigo"))) << e.message().toStdString();
+    }
+    EXPECT_TRUE(animals.updatesPending());
+    EXPECT_FALSE(database.inTransaction());
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM zorve.teste_animal")), QStringLiteral("3"));
+    db::Query count(database, {QStringLiteral("SELECT count(*) FROM zorve.teste_animal")});
+    count.open();  // the connection left its pipeline and goes on working
+    EXPECT_EQ(count.field(0).asInteger(), 3);
+}
+
 TEST_F(DatasetTest, RowLockedByAnotherDeskEndsInAnErrorNotAHang) {
     qputenv("ZORVE_LOCK_TIMEOUT", "300ms");
     PGconn* waiting = TestDatabase::instance().connect(TestDatabase::instance().userA());
