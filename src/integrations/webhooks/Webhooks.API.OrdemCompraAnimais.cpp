@@ -106,13 +106,11 @@ void TOrdemCompraAnimais::AbreConsultas(double id_ordem_compra_gado) {
         consulta->close();
         consulta->paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(id_ordem_compra_gado);
     }
-    TDadosOrdemCompraAnimais.open();
+    db::Query::openTogether({&TDadosOrdemCompraAnimais, &TFormaPagamentoOrdemCompraAnimais, &TItemOrdemCompraAnimal});
     if (TDadosOrdemCompraAnimais.isEmpty())
         throw std::runtime_error(QCoreApplication::translate("TOrdemCompraAnimais",
                                                              "Ordem de Compra Animais não foi encontrada, Verifique.")
                                      .toStdString());
-    TFormaPagamentoOrdemCompraAnimais.open();
-    TItemOrdemCompraAnimal.open();
 }
 
 Json TOrdemCompraAnimais::MontaMensagem(const QString& AId_OrdemCompraAnimais, const QString& AOperacao) {
