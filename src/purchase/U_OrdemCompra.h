@@ -77,6 +77,21 @@ public:
     bool ValidaSeExistenciaAcerto();
     void AtualizaPrecosNegociacao();
 
+    // The closing services (U_OrdemCompraFechamento.cpp), run inside the close's transaction.
+    // Refuses (message and Abort) an order whose payment forms do not reach 100 %, or, under
+    // the daily purchase authority, an instalment above its day's available cash.
+    void validaFormaPagamento(double id_ordem_compra);
+    // Asked before the close: the price justification when an item or a negotiated price is
+    // above the table's margin (a blank one is refused); empty when none is needed.
+    QString PedeJustificativaPreco(double id_ordem_compra);
+    // Completes a close the server has done: "FE" with the justification, or "AP" at once
+    // with automatic approval within tolerance (with its 'AP' history row).
+    void fecharOrdemCompraGado(const QString& justificativa);
+    // One approval history row of the current order, naming `usuario`.
+    void InsereLog(double ordem_compra, const QString& tipo, const QString& usuario);
+    // The user may approve the company's orders: a permission row for the name (case ignored).
+    bool PermiteAprovar(double codigo_empresa, const QString& usuario);
+
 protected:
     void FormShow() override;
     // The orders are read by the load, once the line and the period are known.
