@@ -10,7 +10,9 @@
 #include "purchase/DemoCompra.h"
 #include "purchase/U_JustificativaOrdemCompra.h"
 #include "purchase/U_OrdemCompra.h"
+#include "platform/secret/SecretStore.h"
 #include "support/DataModuleFixture.h"
+#include "support/LocalHttpServer.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
@@ -491,6 +493,52 @@ TEST_F(OrdemCompraEstadoTest, DuasMesasFechamUmaOrdem) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("Fechada"))) << e.message().toStdString();
     }
     EXPECT_EQ(campo("Situação"), QStringLiteral("FE"));
+}
+
+// The approval and its undoing tell the web hook receiver inside their transaction: "OK"
+// commits; any other answer leaves the state, the row and the history as they were.
+TEST_F(OrdemCompraEstadoTest, AprovacaoAvisaOWebHookNaMesmaTransacao) {
+    const TestDatabase& banco = TestDatabase::instance();
+    DataModule_Library->Database1.setParams({QStringLiteral("SERVER NAME=") + banco.server(),
+                                             QStringLiteral("USER NAME=") + banco.userA().user,
+                                             QStringLiteral("DEFAULT COMPANY=1")});
+    LocalHttpServer servidor;
+    // The demo's receiver, given an address.
+    admin(QStringLiteral("UPDATE zorve_mat.integracao_api SET url = '%1/', usuario = 'integrador', senha = '%2' "
+                         "WHERE id_integracao_api = 1")
+              .arg(servidor.baseUrl(), secret::SecretStore::configured().seal(QStringLiteral("s3nha"))));
+    const auto tira = qScopeGuard([] {
+        admin(QStringLiteral("DELETE FROM zorve_mat.integracao_log; UPDATE zorve_mat.integracao_api "
+                             "SET url = NULL, usuario = NULL, senha = NULL WHERE id_integracao_api = 1"));
+    });
+    abre("FE");
+    {
+        SCOPED_TRACE("OK");
+        servidor.enqueue({200, "OK", {}, R"({"status":"OK","message":"Recebido"})", 0});
+        ScriptedDialogs caixas;
+        caixas.expect(Kind::Confirmation, QStringLiteral("Deseja aprovar a ordem selecionada?"), Button::Yes);
+        EXPECT_TRUE(detalhe->Aprovar(ordem(), usuario()));
+        ASSERT_EQ(servidor.requests().size(), 1);
+        EXPECT_TRUE(servidor.requests().last().body.contains("\"operacao\":\"insert\"")) << servidor.requests().last().body.toStdString();
+        EXPECT_EQ(gravada(), QStringLiteral("AP"));
+    }
+    {
+        SCOPED_TRACE("recusa");
+        servidor.enqueue({200, "OK", {}, R"({"status":"Erro","mensagem":"Pecuarista bloqueado"})", 0});
+        ScriptedDialogs caixas;
+        caixas.expect(Kind::Confirmation, QStringLiteral("Deseja desfazer aprovação?"), Button::Yes);
+        try {
+            detalhe->Aprovar(ordem(), usuario());
+            ADD_FAILURE() << "a recusa passou";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Erro ao comunicar com o WebHooks \rPecuarista bloqueado"));
+        }
+        EXPECT_EQ(servidor.requests().size(), 2);
+        EXPECT_EQ(gravada(), QStringLiteral("AP"));
+        EXPECT_EQ(campo("Situação"), QStringLiteral("AP"));
+        EXPECT_EQ(historico(), QStringLiteral("AP:") + usuario());
+        EXPECT_FALSE(ordem().updatesPending());
+    }
 }
 
 }  // namespace
