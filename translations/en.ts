@@ -1445,6 +1445,62 @@ The rural property has no buyer given.</translation>
         <source>Fechada</source>
         <translation>Closed</translation>
     </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária para o PDF da Ordem de Compra.</source>
+        <translation>Could not create the temporary folder for the Purchase Order PDF.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o PDF da Ordem de Compra.</source>
+        <translation>Could not read the Purchase Order PDF.</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra %1</source>
+        <translation>Purchase Order %1</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra:</source>
+        <translation>Purchase Order:</translation>
+    </message>
+    <message>
+        <source>Situação:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Pecuarista:</source>
+        <translation>Rancher:</translation>
+    </message>
+    <message>
+        <source>Propriedade:</source>
+        <translation>Property:</translation>
+    </message>
+    <message>
+        <source>Data Abate:</source>
+        <translation>Slaughter Date:</translation>
+    </message>
+    <message>
+        <source>Valor Total:</source>
+        <translation>Total Value:</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Média de Peso</source>
+        <translation>Average Weight</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Unit Value</translation>
+    </message>
+    <message>
+        <source>Formas de Pagamento</source>
+        <translation>Payment Terms</translation>
+    </message>
 </context>
 <context>
     <name>TF_OrdemCompraDetalhe</name>

@@ -1445,6 +1445,62 @@ La propiedad rural no posee el comprador informado.</translation>
         <source>Fechada</source>
         <translation>Cerrada</translation>
     </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária para o PDF da Ordem de Compra.</source>
+        <translation>No fue posible crear la carpeta temporal para el PDF de la Orden de Compra.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o PDF da Ordem de Compra.</source>
+        <translation>No fue posible leer el PDF de la Orden de Compra.</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra %1</source>
+        <translation>Orden de Compra %1</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra:</source>
+        <translation>Orden de Compra:</translation>
+    </message>
+    <message>
+        <source>Situação:</source>
+        <translation>Situación:</translation>
+    </message>
+    <message>
+        <source>Pecuarista:</source>
+        <translation>Ganadero:</translation>
+    </message>
+    <message>
+        <source>Propriedade:</source>
+        <translation>Propiedad:</translation>
+    </message>
+    <message>
+        <source>Data Abate:</source>
+        <translation>Fecha Faena:</translation>
+    </message>
+    <message>
+        <source>Valor Total:</source>
+        <translation>Valor Total:</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Média de Peso</source>
+        <translation>Peso Promedio</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Valor Unitario</translation>
+    </message>
+    <message>
+        <source>Formas de Pagamento</source>
+        <translation>Formas de Pago</translation>
+    </message>
 </context>
 <context>
     <name>TF_OrdemCompraDetalhe</name>

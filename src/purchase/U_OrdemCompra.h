@@ -13,6 +13,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QPushButton;
+class QTemporaryDir;
 struct PlannerItem;
 
 // The cattle purchase order list window: the module's main window. The orders of one
@@ -91,6 +92,11 @@ public:
     void InsereLog(double ordem_compra, const QString& tipo, const QString& usuario);
     // The user may approve the company's orders: a permission row for the name (case ignored).
     bool PermiteAprovar(double codigo_empresa, const QString& usuario);
+    // Under order approval, the order's PDF (U_OrdemCompraImpressao.cpp) replaces the
+    // order's approval attachment.
+    void gerarAnexoParaAprovacao(double id_ordem_compra);
+    // The order's PDF stored as its futures-market acceptance document.
+    void gravaPDFOrdemCompra(double AIdOrdemCompraGado);
 
 protected:
     void FormShow() override;
@@ -121,6 +127,10 @@ private:
     void MontaImagens();
     void retranslate();
     void MarcaNaoConstruidos();
+    // The order report as a PDF's bytes, printed in a private temporary folder removed afterwards.
+    QByteArray ImprimeOrdemCompra(double id_ordem_compra, const QString& nome_arquivo);
+    // The folder's path; a folder that could not be made refuses with a message (and Abort).
+    QString RetornaPastaTemporaria(QTemporaryDir& pasta);
     void CarregaLinhas();
     void AbreParametrosEPermissao();
     void B_NovoClick(Acao acao);

@@ -358,6 +358,7 @@ private:
     void HabilitaDadosCabecalho(bool habilita);
     bool ValidaNumeroMonitoramentoTAC();
     void GravaAntesDaOperacao();
+    bool OrdemMercadoFuturo();
     void SpeedButton25Click();
     void SpeedButton28Click();
     void SpeedButton38Click();

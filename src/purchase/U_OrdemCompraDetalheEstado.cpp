@@ -254,6 +254,12 @@ void TF_OrdemCompraDetalhe::GravaAntesDaOperacao() {
     MainTable->edit();
 }
 
+// The company accepts futures-market negotiations and the order is one.
+bool TF_OrdemCompraDetalhe::OrdemMercadoFuturo() {
+    return ParametroCompra("ACEITE_NEGOCIACAO_FUTURA") == 1 &&
+           MainTable->fieldByName(QStringLiteral("NEGOCIACAO_MERCADO_FUTURO")).asInteger() == 1;
+}
+
 void TF_OrdemCompraDetalhe::SpeedButton25Click() {
     GravaAntesDaOperacao();
     if (Situacao() == QLatin1String("FE") && !lista_->ValidaPlanejamentos()) return;
@@ -270,9 +276,7 @@ void TF_OrdemCompraDetalhe::SpeedButton25Click() {
                                                               {kDescricao, tr("Pendente")},
                                                               {QStringLiteral("DATA_FECHAMENTO"), QVariant()},
                                                               {QStringLiteral("USUARIO_FECHAMENTO"), QVariant()}};
-            if (lista_->Q_Parametro_Compra.active() && !lista_->Q_Parametro_Compra.isEmpty() &&
-                lista_->Q_Parametro_Compra.fieldByName(QStringLiteral("ACEITE_NEGOCIACAO_FUTURA")).asInteger() == 1 &&
-                MainTable->fieldByName(QStringLiteral("NEGOCIACAO_MERCADO_FUTURO")).asInteger() == 1) {
+            if (OrdemMercadoFuturo()) {
                 valores.push_back({QStringLiteral("SITUACAO_NEGOCIACAO_M_FUTURO"), QStringLiteral("P")});
                 valores.push_back({QStringLiteral("DESCR_SIT_NEGOCIACAO_M_FUTURO"), tr("Pendente")});
                 valores.push_back({QStringLiteral("RESPOSTA_NEGOCIACAO_M_FUTURO"), QVariant()});
@@ -282,10 +286,18 @@ void TF_OrdemCompraDetalhe::SpeedButton25Click() {
             return;
         }
         lista_->fecharOrdemCompraGado(justificativa);
+        lista_->gerarAnexoParaAprovacao(NumeroOrdem());
+        if (OrdemMercadoFuturo()) lista_->gravaPDFOrdemCompra(NumeroOrdem());
     });
     if (!feito) {
         HabilitaEdicaoAlcadaCompra();
         return;
+    }
+    // The acceptance document was written beside the row: the row takes its stored version.
+    if (Situacao() != QLatin1String("PE") && OrdemMercadoFuturo()) {
+        MainTable->cancel();
+        MainTable->refreshRecord(db::Query::RowGone::Keep);
+        MainTable->edit();
     }
     AtivaBotoes(*MainTable);
     HabilitaDadosCabecalho(Situacao() == QLatin1String("PE"));

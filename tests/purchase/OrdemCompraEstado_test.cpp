@@ -14,12 +14,14 @@
 #include "support/DataModuleFixture.h"
 #include "support/LocalHttpServer.h"
 #include "support/ModalDriver.h"
+#include "support/PdfText.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -539,6 +541,55 @@ TEST_F(OrdemCompraEstadoTest, AprovacaoAvisaOWebHookNaMesmaTransacao) {
         EXPECT_EQ(historico(), QStringLiteral("AP:") + usuario());
         EXPECT_FALSE(ordem().updatesPending());
     }
+}
+
+// Under order approval the close stores the order's PDF as its approval attachment, the
+// earlier one replaced; a futures-market order also stores its acceptance document.
+TEST_F(OrdemCompraEstadoTest, FechamentoGuardaOAnexoEOPdfDoMercadoFuturo) {
+    admin(QStringLiteral("UPDATE zorve_pec.parametros SET aprovacao_ordem_compra = 1 WHERE codigo_empresa = 1;"
+                         "UPDATE zorve_pec.parametro_ordem_compra_gado SET aceite_negociacao_futura = 1 WHERE codigo_empresa = 1;"
+                         "UPDATE zorve_pec.ordem_compra_gado SET negociacao_mercado_futuro = 1 WHERE id_ordem_compra_gado = %1;"
+                         "DELETE FROM zorve_ger.workflow_anexo WHERE chave = '%1';"
+                         "INSERT INTO zorve_ger.workflow_anexo VALUES (nextval('zorve_ger.sq_workflow_anexo'), 8, '%1', "
+                         "now(), 'OUTRO', 'antigo', 'x')")
+              .arg(kOrdem));
+    const auto restaura = qScopeGuard([] {
+        admin(QStringLiteral("UPDATE zorve_pec.parametro_ordem_compra_gado SET aceite_negociacao_futura = 0 WHERE codigo_empresa = 1;"
+                             "DELETE FROM zorve_ger.workflow_anexo WHERE chave = '%1'")
+                  .arg(kOrdem));
+    });
+    abre("PE");
+    ScriptedDialogs caixas;
+    caixas.expect(Kind::Confirmation, QStringLiteral("Deseja fechar a ordem selecionada?"), Button::Yes);
+    detalhe->SpeedButton25->click();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    EXPECT_EQ(gravada(), QStringLiteral("FE"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT string_agg(nome_anexo || '|' || usuario_criacao, ',') FROM zorve_ger.workflow_anexo "
+                                   "WHERE id_tabela_base = 8 AND chave = '%1'")),
+              QStringLiteral("OC_MATERIA_PRIMA%1|").arg(kOrdem) + usuario());
+    QTemporaryDir pasta;
+    auto texto = [&](const char* coluna) {
+        const QString caminho = pasta.filePath(QLatin1String(coluna) + QStringLiteral(".pdf"));
+        QFile f(caminho);
+        f.open(QIODevice::WriteOnly);
+        const QString tabela = coluna[0] == 'a' ? QStringLiteral("zorve_ger.workflow_anexo WHERE chave = '%1'")
+                                                : QStringLiteral("zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = %1");
+        const QString base64 = valor(QStringLiteral("SELECT encode(") + QLatin1String(coluna) + QStringLiteral(", 'base64') FROM ") + tabela);
+        f.write(QByteArray::fromBase64(QString(base64).remove(u'\n').toLatin1()));
+        f.close();
+        return pdfText(caminho);
+    };
+    for (const char* coluna : {"anexo", "pdf_aceite_negociacao_m_futuro"}) {
+        SCOPED_TRACE(coluna);
+        const QString pdf = texto(coluna);
+        EXPECT_TRUE(pdf.contains(QString::number(kOrdem))) << pdf.toStdString();
+        EXPECT_TRUE(pdf.contains(QStringLiteral("Fechada"))) << "read inside the close";
+        EXPECT_TRUE(pdf.contains(QStringLiteral("100,00"))) << "the payment form";
+        EXPECT_TRUE(pdf.contains(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
+    }
+    // The row was read again after the document was written beside it: it saves.
+    EXPECT_NO_THROW(ordem().post());
+    EXPECT_NO_THROW(ordem().applyUpdates());
 }
 
 }  // namespace
