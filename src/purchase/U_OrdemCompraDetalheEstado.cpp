@@ -107,7 +107,6 @@ void TF_OrdemCompraDetalhe::EmTransacao(db::Query& query, const std::function<vo
 void TF_OrdemCompraDetalhe::AtualizaSituacaoOrdem(db::Query& query) {
     if (query.isEditing()) query.cancel();
     query.refreshRecord(db::Query::RowGone::Keep);
-    if (situacaoDe(query).trimmed().isEmpty()) escreve(query, {{kSituacao, QStringLiteral("PE")}});
 }
 
 // ---- the operations ---------------------------------------------------------------------------

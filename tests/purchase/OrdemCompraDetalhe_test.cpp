@@ -1366,8 +1366,10 @@ TEST_F(OrdemCompraDetalheTest, AbrirUmaOrdemDaDemoTemPoucasIdasAoServidorENadaGr
         ASSERT_TRUE(lista->MainTable.locate(QStringLiteral("Número Ordem Compra"), {numero}));
         const QString retrato = QStringLiteral(
             "SELECT concat_ws('|', (SELECT xmin FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = %1), "
-            "(SELECT string_agg(CAST(xmin AS text), ',') FROM zorve_pec.item_ordem_compra_gado WHERE id_ordem_compra_gado = %1), "
-            "(SELECT string_agg(CAST(xmin AS text), ',') FROM zorve_pec.lote_abate WHERE id_ordem_compra_gado = %1))")
+            "(SELECT string_agg(CAST(xmin AS text), ',' ORDER BY id_item_ordem_compra_gado) FROM zorve_pec.item_ordem_compra_gado "
+            "WHERE id_ordem_compra_gado = %1), "
+            "(SELECT string_agg(CAST(xmin AS text), ',' ORDER BY id_lote_abate) FROM zorve_pec.lote_abate "
+            "WHERE id_ordem_compra_gado = %1))")
                                     .arg(numero);
         const QString antes = adminValor(retrato);
 
