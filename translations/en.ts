@@ -1501,6 +1501,10 @@ The rural property has no buyer given.</translation>
         <source>Formas de Pagamento</source>
         <translation>Payment Terms</translation>
     </message>
+    <message>
+        <source>Não foi possível fechar a Ordem de Compra, porque o &quot;Valor da Parcela&quot; com vencimento %1 excedeu o &quot;Caixa Disponível&quot; para esta data na empresa %2!&#xd;Valor Parcela: %3, Caixa Disponível: %4</source>
+        <translation>The Purchase Order could not be closed, because the &quot;Instalment Value&quot; due on %1 exceeded the &quot;Available Cash&quot; for that date in company %2!&#xd;Instalment Value: %3, Available Cash: %4</translation>
+    </message>
 </context>
 <context>
     <name>TF_OrdemCompraDetalhe</name>

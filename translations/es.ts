@@ -1501,6 +1501,10 @@ La propiedad rural no posee el comprador informado.</translation>
         <source>Formas de Pagamento</source>
         <translation>Formas de Pago</translation>
     </message>
+    <message>
+        <source>Não foi possível fechar a Ordem de Compra, porque o &quot;Valor da Parcela&quot; com vencimento %1 excedeu o &quot;Caixa Disponível&quot; para esta data na empresa %2!&#xd;Valor Parcela: %3, Caixa Disponível: %4</source>
+        <translation>No fue posible cerrar la Orden de Compra, porque el &quot;Valor de la Cuota&quot; con vencimiento %1 superó la &quot;Caja Disponible&quot; para esta fecha en la empresa %2!&#xd;Valor Cuota: %3, Caja Disponible: %4</translation>
+    </message>
 </context>
 <context>
     <name>TF_OrdemCompraDetalhe</name>

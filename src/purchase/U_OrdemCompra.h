@@ -131,6 +131,7 @@ private:
     QByteArray ImprimeOrdemCompra(double id_ordem_compra, const QString& nome_arquivo);
     // The folder's path; a folder that could not be made refuses with a message (and Abort).
     QString RetornaPastaTemporaria(QTemporaryDir& pasta);
+    void VerificaCaixaDisponivel(double id_ordem_compra);
     void CarregaLinhas();
     void AbreParametrosEPermissao();
     void B_NovoClick(Acao acao);

@@ -35,6 +35,33 @@ void TF_OrdemCompra::validaFormaPagamento(double id_ordem_compra) {
                            .arg(DisplayFormat(QStringLiteral("0.##")).format(total)));
         throw Abort();
     }
+    if (ValorParametros("ATIVA_ALCADA_COMPRA") == 1) VerificaCaixaDisponivel(id_ordem_compra);
+}
+
+// Under the daily purchase authority no instalment may exceed the cash it was given for its
+// day; the message shows the day's cash of the selected line's company.
+void TF_OrdemCompra::VerificaCaixaDisponivel(double id_ordem_compra) {
+    db::Query q(Data_Base(), {QStringLiteral("SELECT P.DATA, COALESCE(P.VALOR_PARCELA, 0) AS VALOR_PARCELA,"),
+                              QStringLiteral("       COALESCE(A.CAIXA_DISPONIVEL, 0) AS CAIXA_DISPONIVEL"),
+                              QStringLiteral("  FROM ZORVE_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA P"),
+                              QStringLiteral("  LEFT JOIN ZORVE_PEC.ALCADA_COMPRA_DIARIA A"),
+                              QStringLiteral("    ON A.CODIGO_EMPRESA = :CODIGO_EMPRESA AND A.DATA = DATE_TRUNC('day', P.DATA)"),
+                              QStringLiteral(" WHERE P.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
+                              QStringLiteral("   AND COALESCE(P.VALOR_PARCELA, 0) > COALESCE(P.CAIXA_DISPONIVEL, 0)"),
+                              QStringLiteral(" ORDER BY P.DATA, P.ID_FORMA_PAGAMEN_ORDEM_COMPRA"),
+                              QStringLiteral(" LIMIT 1")});
+    q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(CodigoEmpresa());
+    q.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(id_ordem_compra);
+    q.open();
+    if (q.isEmpty()) return;
+    const DisplayFormat valor(QStringLiteral(",0.00"));
+    Dialogs::warning(tr("Não foi possível fechar a Ordem de Compra, porque o \"Valor da Parcela\" com vencimento %1 excedeu o "
+                        "\"Caixa Disponível\" para esta data na empresa %2!\rValor Parcela: %3, Caixa Disponível: %4")
+                         .arg(q.fieldByName(QStringLiteral("DATA")).asDateTime().toString(QStringLiteral("dd/MM/yyyy")))
+                         .arg(static_cast<qint64>(CodigoEmpresa()))
+                         .arg(valor.format(q.fieldByName(QStringLiteral("VALOR_PARCELA")).asDecimal()),
+                              valor.format(q.fieldByName(QStringLiteral("CAIXA_DISPONIVEL")).asDecimal())));
+    throw Abort();
 }
 
 // An item priced above the margin, or a negotiated price above its table value plus the

@@ -592,4 +592,27 @@ TEST_F(OrdemCompraEstadoTest, FechamentoGuardaOAnexoEOPdfDoMercadoFuturo) {
     EXPECT_NO_THROW(ordem().applyUpdates());
 }
 
+// Under the daily purchase authority an instalment above its stored cash refuses the close,
+// telling the day's cash of the company.
+TEST_F(OrdemCompraEstadoTest, AlcadaDeCompraRecusaParcelaAcimaDoCaixa) {
+    admin(QStringLiteral("UPDATE zorve_pec.parametros SET ativa_alcada_compra = 1 WHERE codigo_empresa = 1;"
+                         "UPDATE zorve_pec.forma_pagamento_ordem_compra SET data = DATE '2031-03-04', valor_parcela = 1500.5,"
+                         " caixa_disponivel = 1500 WHERE id_ordem_compra_gado = %1;"
+                         "INSERT INTO zorve_pec.alcada_compra_diaria (codigo_empresa, data, caixa_disponivel)"
+                         " VALUES (1, DATE '2031-03-04', 1234567.8) ON CONFLICT DO NOTHING")
+              .arg(kOrdem));
+    const auto restaura = qScopeGuard([] {
+        admin(QStringLiteral("UPDATE zorve_pec.parametros SET ativa_alcada_compra = 0 WHERE codigo_empresa = 1;"
+                             "DELETE FROM zorve_pec.alcada_compra_diaria WHERE data = DATE '2031-03-04'"));
+    });
+    abre("PE");
+    ScriptedDialogs caixas;
+    caixas.expect(Kind::Warning, QStringLiteral("Não foi possível fechar a Ordem de Compra, porque o \"Valor da Parcela\" com "
+                                                "vencimento 04/03/2031 excedeu o \"Caixa Disponível\" para esta data na empresa "
+                                                "1!\rValor Parcela: 1.500,50, Caixa Disponível: 1.234.567,80"));
+    detalhe->SpeedButton25->click();
+    EXPECT_EQ(gravada(), QStringLiteral("PE"));
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
 }  // namespace
