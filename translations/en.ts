@@ -1429,6 +1429,82 @@ The rural property has no buyer given.</translation>
         <source>Atenção! Está configurada Aprovar Automaticamente O.C. com Preços dentro da Tolerância. É ncessário habilitar &quot;Utiliza Aprovação de Ordens de Compra&quot; nos Parâmetros de Compra de Matéria-Prima</source>
         <translation>Attention! Automatic approval of purchase orders with prices within the tolerance is configured. &quot;Uses purchase order approval&quot; must be enabled in the raw material purchase parameters</translation>
     </message>
+    <message>
+        <source>Somente é permitido fazer o fechamento da ordem de compra caso o percentual de pagamento seja igual a 100%! &#xd;Percentual informado na Ordem de Compra: %1%!</source>
+        <translation>The purchase order can only be closed when the payment percentage is 100%! &#xd;Percentage on the Purchase Order: %1%!</translation>
+    </message>
+    <message>
+        <source>Atenção Informe a Justificativa da Negociação Acima da Tabela de Preços</source>
+        <translation>Attention: State the Justification of the Negotiation Above the Price Table</translation>
+    </message>
+    <message>
+        <source>Aprovada</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Fechada</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária para o PDF da Ordem de Compra.</source>
+        <translation>Could not create the temporary folder for the Purchase Order PDF.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o PDF da Ordem de Compra.</source>
+        <translation>Could not read the Purchase Order PDF.</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra %1</source>
+        <translation>Purchase Order %1</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra:</source>
+        <translation>Purchase Order:</translation>
+    </message>
+    <message>
+        <source>Situação:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Pecuarista:</source>
+        <translation>Rancher:</translation>
+    </message>
+    <message>
+        <source>Propriedade:</source>
+        <translation>Property:</translation>
+    </message>
+    <message>
+        <source>Data Abate:</source>
+        <translation>Slaughter Date:</translation>
+    </message>
+    <message>
+        <source>Valor Total:</source>
+        <translation>Total Value:</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Média de Peso</source>
+        <translation>Average Weight</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Unit Value</translation>
+    </message>
+    <message>
+        <source>Formas de Pagamento</source>
+        <translation>Payment Terms</translation>
+    </message>
+    <message>
+        <source>Não foi possível fechar a Ordem de Compra, porque o &quot;Valor da Parcela&quot; com vencimento %1 excedeu o &quot;Caixa Disponível&quot; para esta data na empresa %2!&#xd;Valor Parcela: %3, Caixa Disponível: %4</source>
+        <translation>The Purchase Order could not be closed, because the &quot;Instalment Value&quot; due on %1 exceeded the &quot;Available Cash&quot; for that date in company %2!&#xd;Instalment Value: %3, Available Cash: %4</translation>
+    </message>
 </context>
 <context>
     <name>TF_OrdemCompraDetalhe</name>
@@ -1975,6 +2051,90 @@ The rural property has no buyer given.</translation>
     <message>
         <source>A pasta %1 não pode ser usada.</source>
         <translation>The folder %1 cannot be used.</translation>
+    </message>
+    <message>
+        <source>Deseja desfazer o fechamento?</source>
+        <translation>Undo the closing?</translation>
+    </message>
+    <message>
+        <source>Deseja fechar a ordem selecionada?</source>
+        <translation>Close the selected order?</translation>
+    </message>
+    <message>
+        <source>É necessário cadastrar as Formas de Pagamento! </source>
+        <translation>The Payment Terms must be registered! </translation>
+    </message>
+    <message>
+        <source>A soma dos Percentuais das Formas de Pagamento não atingiu 100%! </source>
+        <translation>The Payment Terms' percentages add up to less than 100%! </translation>
+    </message>
+    <message>
+        <source>A soma dos Percentuais das Formas de Pagamento ultrapassou 100%! </source>
+        <translation>The Payment Terms' percentages add up to more than 100%! </translation>
+    </message>
+    <message>
+        <source>Deseja desfazer o cancelamento?</source>
+        <translation>Undo the cancellation?</translation>
+    </message>
+    <message>
+        <source>Atenção! Existe Recebimento Gado e/ou Nota Fiscal do Produtor lançados para esta Ordem de Compra,antes de Cancelar a Ordem de Compra é necessário que o Recebimento e/ou Notas Fiscais sejam excluídos!</source>
+        <translation>Attention! There is a Cattle Receipt and/or a Producer Invoice for this Purchase Order; before cancelling the Purchase Order the Receipt and/or Invoices must be deleted!</translation>
+    </message>
+    <message>
+        <source>Deseja cancelar a ordem selecionada?</source>
+        <translation>Cancel the selected order?</translation>
+    </message>
+    <message>
+        <source>Deseja desfazer o calculo de acerto?</source>
+        <translation>Undo the settlement calculation?</translation>
+    </message>
+    <message>
+        <source>Deseja calcular a ordem selecionada?</source>
+        <translation>Calculate the selected order?</translation>
+    </message>
+    <message>
+        <source>Deseja desfazer aprovação?</source>
+        <translation>Undo the approval?</translation>
+    </message>
+    <message>
+        <source>Deseja aprovar a ordem selecionada?</source>
+        <translation>Approve the selected order?</translation>
+    </message>
+    <message>
+        <source>Fechada</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Aprovada</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Pendente</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>Erro ao comunicar com o WebHooks </source>
+        <translation>Error communicating with the WebHooks </translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar o campo &quot;Nº. Monitoramento TAC&quot; </source>
+        <translation>Attention! The field &quot;TAC Monitoring No.&quot; is required </translation>
+    </message>
+    <message>
+        <source>Usuário e Senha não conferem!</source>
+        <translation>User and Password do not match!</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para esta operação!</source>
+        <translation>User without permission for this operation!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida. A ordem de compra já possui recebimento, exclua o recebimento para modificar!</source>
+        <translation>Operation not allowed. The purchase order already has a receipt; delete the receipt to modify it!</translation>
+    </message>
+    <message>
+        <source>Operação Cancelada! Falha ao habilitar Ordem de Compra para modificação.</source>
+        <translation>Operation Cancelled! Could not enable the Purchase Order for modification.</translation>
     </message>
 </context>
 <context>
@@ -2640,6 +2800,36 @@ Valid format: 1.234,56</translation>
     <message>
         <source>Ordem de Compra Animais não foi encontrada, Verifique.</source>
         <translation>Cattle Purchase Order was not found, please check.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_JustificativaOrdemCompraGado</name>
+    <message>
+        <source>Justificativa Ordem de Compra Gado</source>
+        <translation>Cattle Purchase Order Justification</translation>
+    </message>
+    <message>
+        <source>&amp;Gravar</source>
+        <translation>&amp;Save</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraJustificativaPreco</name>
+    <message>
+        <source>Justifique Negociação Acima da Tabela de Preços</source>
+        <translation>Justify the Negotiation Above the Price Table</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirm</translation>
+    </message>
+    <message>
+        <source>C&amp;ancelar</source>
+        <translation>C&amp;ancel</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the window</translation>
     </message>
 </context>
 </TS>

@@ -1429,6 +1429,82 @@ La propiedad rural no posee el comprador informado.</translation>
         <source>Atenção! Está configurada Aprovar Automaticamente O.C. com Preços dentro da Tolerância. É ncessário habilitar &quot;Utiliza Aprovação de Ordens de Compra&quot; nos Parâmetros de Compra de Matéria-Prima</source>
         <translation>¡Atención! Está configurada la aprobación automática de O.C. con precios dentro de la tolerancia. Es necesario habilitar &quot;Utiliza Aprobación de Órdenes de Compra&quot; en los parámetros de compra de materia prima</translation>
     </message>
+    <message>
+        <source>Somente é permitido fazer o fechamento da ordem de compra caso o percentual de pagamento seja igual a 100%! &#xd;Percentual informado na Ordem de Compra: %1%!</source>
+        <translation>¡Solo se permite cerrar la orden de compra si el porcentaje de pago es igual al 100%! &#xd;Porcentaje informado en la Orden de Compra: %1%!</translation>
+    </message>
+    <message>
+        <source>Atenção Informe a Justificativa da Negociação Acima da Tabela de Preços</source>
+        <translation>Atención: Informe la Justificación de la Negociación por Encima de la Tabla de Precios</translation>
+    </message>
+    <message>
+        <source>Aprovada</source>
+        <translation>Aprobada</translation>
+    </message>
+    <message>
+        <source>Fechada</source>
+        <translation>Cerrada</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária para o PDF da Ordem de Compra.</source>
+        <translation>No fue posible crear la carpeta temporal para el PDF de la Orden de Compra.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o PDF da Ordem de Compra.</source>
+        <translation>No fue posible leer el PDF de la Orden de Compra.</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra %1</source>
+        <translation>Orden de Compra %1</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra:</source>
+        <translation>Orden de Compra:</translation>
+    </message>
+    <message>
+        <source>Situação:</source>
+        <translation>Situación:</translation>
+    </message>
+    <message>
+        <source>Pecuarista:</source>
+        <translation>Ganadero:</translation>
+    </message>
+    <message>
+        <source>Propriedade:</source>
+        <translation>Propiedad:</translation>
+    </message>
+    <message>
+        <source>Data Abate:</source>
+        <translation>Fecha Faena:</translation>
+    </message>
+    <message>
+        <source>Valor Total:</source>
+        <translation>Valor Total:</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Média de Peso</source>
+        <translation>Peso Promedio</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Valor Unitario</translation>
+    </message>
+    <message>
+        <source>Formas de Pagamento</source>
+        <translation>Formas de Pago</translation>
+    </message>
+    <message>
+        <source>Não foi possível fechar a Ordem de Compra, porque o &quot;Valor da Parcela&quot; com vencimento %1 excedeu o &quot;Caixa Disponível&quot; para esta data na empresa %2!&#xd;Valor Parcela: %3, Caixa Disponível: %4</source>
+        <translation>No fue posible cerrar la Orden de Compra, porque el &quot;Valor de la Cuota&quot; con vencimiento %1 superó la &quot;Caja Disponible&quot; para esta fecha en la empresa %2!&#xd;Valor Cuota: %3, Caja Disponible: %4</translation>
+    </message>
 </context>
 <context>
     <name>TF_OrdemCompraDetalhe</name>
@@ -1975,6 +2051,90 @@ La propiedad rural no posee el comprador informado.</translation>
     <message>
         <source>A pasta %1 não pode ser usada.</source>
         <translation>La carpeta %1 no puede ser usada.</translation>
+    </message>
+    <message>
+        <source>Deseja desfazer o fechamento?</source>
+        <translation>¿Desea deshacer el cierre?</translation>
+    </message>
+    <message>
+        <source>Deseja fechar a ordem selecionada?</source>
+        <translation>¿Desea cerrar la orden seleccionada?</translation>
+    </message>
+    <message>
+        <source>É necessário cadastrar as Formas de Pagamento! </source>
+        <translation>¡Es necesario registrar las Formas de Pago! </translation>
+    </message>
+    <message>
+        <source>A soma dos Percentuais das Formas de Pagamento não atingiu 100%! </source>
+        <translation>¡La suma de los Porcentajes de las Formas de Pago no alcanzó el 100%! </translation>
+    </message>
+    <message>
+        <source>A soma dos Percentuais das Formas de Pagamento ultrapassou 100%! </source>
+        <translation>¡La suma de los Porcentajes de las Formas de Pago superó el 100%! </translation>
+    </message>
+    <message>
+        <source>Deseja desfazer o cancelamento?</source>
+        <translation>¿Desea deshacer la cancelación?</translation>
+    </message>
+    <message>
+        <source>Atenção! Existe Recebimento Gado e/ou Nota Fiscal do Produtor lançados para esta Ordem de Compra,antes de Cancelar a Ordem de Compra é necessário que o Recebimento e/ou Notas Fiscais sejam excluídos!</source>
+        <translation>¡Atención! Existen Recepción de Ganado y/o Factura del Productor registradas para esta Orden de Compra; antes de Cancelar la Orden de Compra es necesario eliminar la Recepción y/o las Facturas.</translation>
+    </message>
+    <message>
+        <source>Deseja cancelar a ordem selecionada?</source>
+        <translation>¿Desea cancelar la orden seleccionada?</translation>
+    </message>
+    <message>
+        <source>Deseja desfazer o calculo de acerto?</source>
+        <translation>¿Desea deshacer el cálculo de liquidación?</translation>
+    </message>
+    <message>
+        <source>Deseja calcular a ordem selecionada?</source>
+        <translation>¿Desea calcular la orden seleccionada?</translation>
+    </message>
+    <message>
+        <source>Deseja desfazer aprovação?</source>
+        <translation>¿Desea deshacer la aprobación?</translation>
+    </message>
+    <message>
+        <source>Deseja aprovar a ordem selecionada?</source>
+        <translation>¿Desea aprobar la orden seleccionada?</translation>
+    </message>
+    <message>
+        <source>Fechada</source>
+        <translation>Cerrada</translation>
+    </message>
+    <message>
+        <source>Aprovada</source>
+        <translation>Aprobada</translation>
+    </message>
+    <message>
+        <source>Pendente</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Erro ao comunicar com o WebHooks </source>
+        <translation>Error al comunicarse con los WebHooks </translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar o campo &quot;Nº. Monitoramento TAC&quot; </source>
+        <translation>¡Atención! Es necesario informar el campo &quot;Nº. Monitoreo TAC&quot; </translation>
+    </message>
+    <message>
+        <source>Usuário e Senha não conferem!</source>
+        <translation>¡Usuario y Contraseña no coinciden!</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para esta operação!</source>
+        <translation>¡Usuario sin permiso para esta operación!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida. A ordem de compra já possui recebimento, exclua o recebimento para modificar!</source>
+        <translation>Operación no permitida. La orden de compra ya tiene recepción; elimine la recepción para modificarla.</translation>
+    </message>
+    <message>
+        <source>Operação Cancelada! Falha ao habilitar Ordem de Compra para modificação.</source>
+        <translation>¡Operación Cancelada! Falla al habilitar la Orden de Compra para modificación.</translation>
     </message>
 </context>
 <context>
@@ -2640,6 +2800,36 @@ Formato válido : 1.234,56</translation>
     <message>
         <source>Ordem de Compra Animais não foi encontrada, Verifique.</source>
         <translation>No se encontró la Orden de Compra de Animales, verifique.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_JustificativaOrdemCompraGado</name>
+    <message>
+        <source>Justificativa Ordem de Compra Gado</source>
+        <translation>Justificación Orden de Compra de Ganado</translation>
+    </message>
+    <message>
+        <source>&amp;Gravar</source>
+        <translation>&amp;Grabar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraJustificativaPreco</name>
+    <message>
+        <source>Justifique Negociação Acima da Tabela de Preços</source>
+        <translation>Justifique la Negociación por Encima de la Tabla de Precios</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirmar</translation>
+    </message>
+    <message>
+        <source>C&amp;ancelar</source>
+        <translation>C&amp;ancelar</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QPushButton;
+class QTemporaryDir;
 struct PlannerItem;
 
 // The cattle purchase order list window: the module's main window. The orders of one
@@ -77,6 +78,26 @@ public:
     bool ValidaSeExistenciaAcerto();
     void AtualizaPrecosNegociacao();
 
+    // The closing services (U_OrdemCompraFechamento.cpp), run inside the close's transaction.
+    // Refuses (message and Abort) an order whose payment forms do not reach 100 %, or, under
+    // the daily purchase authority, an instalment above its day's available cash.
+    void validaFormaPagamento(double id_ordem_compra);
+    // Asked before the close: the price justification when an item or a negotiated price is
+    // above the table's margin (a blank one is refused); empty when none is needed.
+    QString PedeJustificativaPreco(double id_ordem_compra);
+    // Completes a close the server has done: "FE" with the justification, or "AP" at once
+    // with automatic approval within tolerance (with its 'AP' history row).
+    void fecharOrdemCompraGado(const QString& justificativa);
+    // One approval history row of the current order, naming `usuario`.
+    void InsereLog(double ordem_compra, const QString& tipo, const QString& usuario);
+    // The user may approve the company's orders: a permission row for the name (case ignored).
+    bool PermiteAprovar(double codigo_empresa, const QString& usuario);
+    // Under order approval, the order's PDF (U_OrdemCompraImpressao.cpp) replaces the
+    // order's approval attachment.
+    void gerarAnexoParaAprovacao(double id_ordem_compra);
+    // The order's PDF stored as its futures-market acceptance document.
+    void gravaPDFOrdemCompra(double AIdOrdemCompraGado);
+
 protected:
     void FormShow() override;
     // The orders are read by the load, once the line and the period are known.
@@ -106,6 +127,11 @@ private:
     void MontaImagens();
     void retranslate();
     void MarcaNaoConstruidos();
+    // The order report as a PDF's bytes, printed in a private temporary folder removed afterwards.
+    QByteArray ImprimeOrdemCompra(double id_ordem_compra, const QString& nome_arquivo);
+    // The folder's path; a folder that could not be made refuses with a message (and Abort).
+    QString RetornaPastaTemporaria(QTemporaryDir& pasta);
+    void VerificaCaixaDisponivel(double id_ordem_compra);
     void CarregaLinhas();
     void AbreParametrosEPermissao();
     void B_NovoClick(Acao acao);

@@ -207,6 +207,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* par
     AbreArquivo = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     connect(bVisualizarCartaoAssinatura, &QPushButton::clicked, this, guard([this] { AbreCartaoAssinatura(); }));
     LigaPropriedadeRecebimento();
+    LigaEstado();
     for (DBEdit* e : {DBEdtPesoOrigem, DBEdtRendimentoNegociado, DBEdtPrejuizoLucroLote, DBEdtAumentoDiminuicaoCusto})
         e->onExit = [this] { AtualizaResultadosPesoVivo(); };
     // The lot summary follows the current lot, but not while the lots are walked with their
@@ -249,8 +250,8 @@ void TF_OrdemCompraDetalhe::MarcaNaoConstruidos() {
         btn_NovoContaBancaria, btn_ExcluiContaBancaria,
         // monitoring
         btnSolicitar, btnAtualizaSolicitacao, btnIntegracaoNicePlanet, btnSolicitacaoReceb,
-        // the state tool bar
-        SpeedButton25, SpeedButton28, SpeedButton38, btnModificar, btnAcerto});
+        // the settlement
+        btnAcerto});
     naoConstruidos->adiciona({Adiciona1, Modifica1, Exclui1, Detalhe1, Adiciona2, Modifica2, Exclui2, Detalhe2, Adiciona3,
                               Modifica3, Exclui3, Adiciona4, Modifica4, Exclui4, Detalhes1, Adiciona5, Exclui5, MenuItem7,
                               MenuItem12, Visualizar1});

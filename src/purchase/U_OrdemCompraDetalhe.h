@@ -81,6 +81,19 @@ public:
     // The disregard-accessory-expenses check box, while the order has no live settlement.
     void HabilitaDesconsideraDespesaAcessoria(double id_ordem_compra);
 
+    // ---- state operations (U_OrdemCompraDetalheEstado.cpp) ---------------------------------
+    // Each asks its questions and checks before anything is written, then runs the server
+    // routine, reads the stored row back and writes what follows in one transaction: all of
+    // it or, on any failure, none (the row shows what is stored). False: the user said No.
+    // For a close, `prepara` runs after the close's own checks, before the transaction;
+    // `completa` runs inside it, after the state was read back.
+    bool Fechar(db::Query& query, const std::function<void()>& prepara = {},
+                const std::function<void()>& completa = {});
+    bool Cancelar(db::Query& query);
+    bool Calcular(db::Query& query);
+    // `aprovador` is the user the login proved; the history row names that user.
+    bool Aprovar(db::Query& query, const QString& aprovador);
+
     // ---- datasets -------------------------------------------------------------------------
     db::Query Q_Item_Ordem_Compra_Gado;
     db::UpdateSql Upd_Item_Ordem_Compra;
@@ -336,6 +349,20 @@ private:
     bool login_alteracao_LoteAbatePreco = false;
     double quantidade_inicial = 0;
     double quantidade_anterior = 0;
+
+    // ---- state operations (U_OrdemCompraDetalheEstado.cpp) ---------------------------------
+    void LigaEstado();
+    void EmTransacao(db::Query& query, const std::function<void()>& passos);
+    void AtualizaSituacaoOrdem(db::Query& query);
+    void NotificaWebHookOrdemCompra(const QString& id_ordem_compra, const QString& operacao);
+    void HabilitaDadosCabecalho(bool habilita);
+    bool ValidaNumeroMonitoramentoTAC();
+    void GravaAntesDaOperacao();
+    bool OrdemMercadoFuturo();
+    void SpeedButton25Click();
+    void SpeedButton28Click();
+    void SpeedButton38Click();
+    void btnModificarClick();
 
     // ---- receiving property (U_OrdemCompraDetalheRecebimento.cpp) ---------------------------
     void LigaPropriedadeRecebimento();

@@ -182,9 +182,10 @@ TEST_F(OrdemCompraDetalheTest, AbreNaNegociacaoComOsItensDaOrdem) {
     // The lot-price generation of the session is on while the window is open.
     auto flag = AbreConsulta(QStringLiteral("SELECT zorve_pec.pkg_lote_abate_preco_get_g_gerar_registros() AS V"));
     EXPECT_EQ(flag->fieldByName(QStringLiteral("V")).asInteger(), 1);
-    // The state operations are not there yet: their buttons stay off.
-    for (QPushButton* b : {detalhe->SpeedButton25, detalhe->SpeedButton28, detalhe->SpeedButton38, detalhe->btnModificar})
-        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    // A pending order may be closed or cancelled, not approved.
+    EXPECT_TRUE(detalhe->SpeedButton25->isEnabled());
+    EXPECT_TRUE(detalhe->SpeedButton28->isEnabled());
+    EXPECT_FALSE(detalhe->SpeedButton38->isEnabled());
     EXPECT_EQ(detalhe->SpeedButton25->toolTip(), QStringLiteral("Fecha Ordem Compra"));
 }
 
@@ -296,8 +297,8 @@ TEST_F(OrdemCompraDetalheTest, ParametrosLigamEDesligamAbas) {
 }
 
 // What each state of an order that needs approval leaves open: who and when were
-// negotiated, the items and the payment forms. The state buttons stay off in every state
-// while their operations are missing; their hints follow the state.
+// negotiated, the items and the payment forms; the close button and the state buttons'
+// hints follow the state.
 TEST_F(OrdemCompraDetalheTest, SituacaoDaOrdemTravaANegociacao) {
     struct Caso {
         const char* situacao;
@@ -329,8 +330,8 @@ TEST_F(OrdemCompraDetalheTest, SituacaoDaOrdemTravaANegociacao) {
         // Without the block of approved negotiations, slaughter type and currency stay open.
         EXPECT_TRUE(detalhe->cxDBRadioGroup1->isEnabled());
         EXPECT_TRUE(detalhe->DBEdtMoeda->isEnabled());
-        for (QPushButton* b : {detalhe->SpeedButton25, detalhe->SpeedButton28, detalhe->SpeedButton38, detalhe->btnModificar})
-            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        // Only a pending or closed order may be closed or have its close undone.
+        EXPECT_EQ(detalhe->SpeedButton25->isEnabled(), c.situacao == std::string("PE") || c.situacao == std::string("FE"));
         EXPECT_EQ(detalhe->SpeedButton25->toolTip(), QString::fromUtf8(c.dicaFechar));
         EXPECT_EQ(detalhe->SpeedButton28->toolTip(), QString::fromUtf8(c.dicaCancelar));
         EXPECT_EQ(detalhe->SpeedButton38->toolTip(), QString::fromUtf8(c.dicaAprovar));
@@ -1157,8 +1158,7 @@ TEST_F(OrdemCompraDetalheTest, ControlesSemAcaoFicamDesligadosEmTodaSituacao) {
         "SpeedButton18", "SpeedButton19", "SpeedButton20", "SpeedButton7", "SpeedButton8", "SpeedButton1", "SpeedButton2",
         "SpeedButton3", "SpeedButton4", "SpeedButton5", "b_LiberaFaturamento", "btnCancelaLote", "btnRetornaLote",
         "btn_NovoContaBancaria", "btn_ExcluiContaBancaria", "btnSolicitar", "btnAtualizaSolicitacao",
-        "btnIntegracaoNicePlanet", "btnSolicitacaoReceb", "SpeedButton25",
-        "SpeedButton28", "SpeedButton38", "btnModificar", "btnAcerto"};
+        "btnIntegracaoNicePlanet", "btnSolicitacaoReceb", "btnAcerto"};
     const char* const entradas[] = {"Adiciona1", "Modifica1", "Exclui1", "Detalhe1", "Adiciona2", "Modifica2", "Exclui2",
                                     "Detalhe2", "Adiciona3", "Modifica3", "Exclui3", "Adiciona4", "Modifica4", "Exclui4",
                                     "Detalhes1", "Adiciona5", "Exclui5", "MenuItem7", "MenuItem12", "Visualizar1"};
@@ -1366,8 +1366,10 @@ TEST_F(OrdemCompraDetalheTest, AbrirUmaOrdemDaDemoTemPoucasIdasAoServidorENadaGr
         ASSERT_TRUE(lista->MainTable.locate(QStringLiteral("Número Ordem Compra"), {numero}));
         const QString retrato = QStringLiteral(
             "SELECT concat_ws('|', (SELECT xmin FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = %1), "
-            "(SELECT string_agg(CAST(xmin AS text), ',') FROM zorve_pec.item_ordem_compra_gado WHERE id_ordem_compra_gado = %1), "
-            "(SELECT string_agg(CAST(xmin AS text), ',') FROM zorve_pec.lote_abate WHERE id_ordem_compra_gado = %1))")
+            "(SELECT string_agg(CAST(xmin AS text), ',' ORDER BY id_item_ordem_compra_gado) FROM zorve_pec.item_ordem_compra_gado "
+            "WHERE id_ordem_compra_gado = %1), "
+            "(SELECT string_agg(CAST(xmin AS text), ',' ORDER BY id_lote_abate) FROM zorve_pec.lote_abate "
+            "WHERE id_ordem_compra_gado = %1))")
                                     .arg(numero);
         const QString antes = adminValor(retrato);
 

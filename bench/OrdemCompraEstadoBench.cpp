@@ -1,0 +1,198 @@
+// The state operations of the detail window on a large order (50 items, 20 lots, 2,000 lot
+// price lines; bench/sql/ordem_compra_detalhe_grande.sql), the window open and the web hook
+// unconfigured: the close with its closing step and approval attachment, and the approval,
+// each in its transaction, the order put back to pending outside the timing. Beside each,
+// the same statements run raw over libpq. Then the order report of 200 items (150 added for
+// the run and removed afterwards) printed to a PDF, beside its three queries run raw.
+// Prints the medians and their targets.
+#include "framework/C_DataModule_Library.h"
+#include "platform/widgets/Dialogs.h"
+#include "purchase/U_OrdemCompra.h"
+#include "purchase/U_OrdemCompraDetalhe.h"
+
+#include "Median.h"
+#include "RawBaseline.h"
+#include "platform/core/LocalTimeZone.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kOrdem = 6000001;
+PGconn* conn = nullptr;
+std::vector<double> closeTimes, approveTimes, rawCloseTimes, rawApproveTimes, pdfTimes, rawPdfTimes;
+
+// Every question answered Yes.
+class SempreSim : public Dialogs::Backend {
+public:
+    Dialogs::Button message(Dialogs::Kind, const QString&, const QString&, Dialogs::Buttons) override {
+        return Dialogs::Button::Yes;
+    }
+    std::optional<QString> input(const QString&, const QString&, const QString& value) override { return value; }
+};
+
+void executa(const std::string& sql) { PQclear(bench::execOrThrow(conn, sql)); }
+void pendente() { executa("UPDATE zorve_pec.ordem_compra_gado SET situacao = 'PE' WHERE id_ordem_compra_gado = 6000001"); }
+
+struct Janela {
+    Janela() {
+        DataModule_Library = &dataModule;
+        dataModule.Database1.attach(conn);
+        lista = std::make_unique<TF_OrdemCompra>();
+        lista->show();
+    }
+    ~Janela() {
+        detalhe.reset();
+        lista.reset();
+        dataModule.Database1.detach();
+        DataModule_Library = nullptr;
+    }
+    bool abre() {
+        lista->MainTable.close();
+        lista->MainTable.open();
+        if (!lista->MainTable.locate(QStringLiteral("Número Ordem Compra"), {kOrdem})) return false;
+        detalhe = std::make_unique<TF_OrdemCompraDetalhe>(lista.get());
+        F_OrdemCompraDetalhe = detalhe.get();
+        detalhe->MainTable = &lista->MainTable;
+        detalhe->Altera();
+        detalhe->show();
+        return true;
+    }
+    TDataModule_Library dataModule;
+    std::unique_ptr<TF_OrdemCompra> lista;
+    std::unique_ptr<TF_OrdemCompraDetalhe> detalhe;
+};
+
+void BM_FechaEAprova(benchmark::State& state) {
+    SempreSim sim;
+    Dialogs::Backend* antes = Dialogs::currentBackend();
+    Dialogs::setBackend(&sim);
+    pendente();
+    Janela janela;
+    if (!janela.abre()) {
+        state.SkipWithError("the bench order is not in the list");
+        return;
+    }
+    db::Query& ordem = janela.lista->MainTable;
+    for (auto _ : state) {
+        state.PauseTiming();
+        pendente();
+        ordem.cancel();
+        ordem.refreshRecord(db::Query::RowGone::Keep);
+        ordem.edit();
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        janela.detalhe->Fechar(ordem, {}, [&] {
+            janela.lista->fecharOrdemCompraGado(QString());
+            janela.lista->gerarAnexoParaAprovacao(kOrdem);
+        });
+        closeTimes.push_back(clock.nsecsElapsed() / 1e9);
+        clock.restart();
+        janela.detalhe->Aprovar(ordem, QStringLiteral("BENCH"));
+        approveTimes.push_back(clock.nsecsElapsed() / 1e9);
+    }
+    Dialogs::setBackend(antes);
+    pendente();
+}
+BENCHMARK(BM_FechaEAprova)->Unit(benchmark::kMillisecond)->Iterations(9);
+
+// The same writes as plain statements: the routine, the row read back and written, the
+// attachment replaced (with a PDF-sized value), and the approval with its history row.
+void BM_RawFechaEAprova(benchmark::State& state) {
+    const std::string anexo = "'\\x" + std::string(8000, 'a') + "'";
+    for (auto _ : state) {
+        pendente();
+        QElapsedTimer clock;
+        clock.start();
+        executa("BEGIN; SELECT zorve_pec.pkg_ordem_compra_gado_fechar(6000001);"
+                "SELECT * FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 6000001;"
+                "UPDATE zorve_pec.ordem_compra_gado SET situacao = 'FE', data_fechamento = current_date,"
+                " usuario_fechamento = session_user WHERE id_ordem_compra_gado = 6000001;"
+                "DELETE FROM zorve_ger.workflow_anexo WHERE id_tabela_base = 8 AND chave = '6000001';"
+                "INSERT INTO zorve_ger.workflow_anexo VALUES (nextval('zorve_ger.sq_workflow_anexo'), 8, '6000001', now(),"
+                " session_user, 'OC', " + anexo + "); COMMIT");
+        rawCloseTimes.push_back(clock.nsecsElapsed() / 1e9);
+        clock.restart();
+        executa("BEGIN; SELECT zorve_pec.pkg_ordem_compra_gado_aprovar(6000001);"
+                "SELECT * FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 6000001;"
+                "INSERT INTO zorve_pec.historico_aprovacao_compra (id_historico_aprovacao_compra, id_ordem_compra_gado, tipo)"
+                " VALUES (nextval('zorve_pec.sq_historico_aprovacao_compra'), 6000001, 'AP'); COMMIT");
+        rawApproveTimes.push_back(clock.nsecsElapsed() / 1e9);
+    }
+    pendente();
+}
+BENCHMARK(BM_RawFechaEAprova)->Unit(benchmark::kMillisecond)->Iterations(9);
+
+void BM_RelatorioPdf(benchmark::State& state) {
+    Janela janela;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        executa("BEGIN");
+        janela.lista->gerarAnexoParaAprovacao(kOrdem);
+        executa("ROLLBACK");
+        pdfTimes.push_back(clock.nsecsElapsed() / 1e9);
+    }
+}
+BENCHMARK(BM_RelatorioPdf)->Unit(benchmark::kMillisecond)->Iterations(9);
+
+void BM_RawRelatorio(benchmark::State& state) {
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        for (const char* sql :
+             {"SELECT oc.*, e.nome FROM zorve_pec.ordem_compra_gado oc JOIN zorve_ven.entidade e"
+              " ON e.id_entidade = oc.id_entidade_proprietario WHERE oc.id_ordem_compra_gado = 6000001",
+              "SELECT e.descricao, i.quantidade, i.peso_medio, i.valor_arroba FROM zorve_pec.item_ordem_compra_gado i"
+              " JOIN zorve_pec.especie_gado e USING (id_especie_gado) WHERE i.id_ordem_compra_gado = 6000001",
+              "SELECT * FROM zorve_pec.forma_pagamento_ordem_compra WHERE id_ordem_compra_gado = 6000001"})
+            executa(sql);
+        rawPdfTimes.push_back(clock.nsecsElapsed() / 1e9);
+    }
+}
+BENCHMARK(BM_RawRelatorio)->Unit(benchmark::kMillisecond)->Iterations(9);
+
+void imprime(const char* what, const std::vector<double>& figure, const std::vector<double>& raw, double targetMs) {
+    const double f = median(figure) * 1e3, r = median(raw) * 1e3;
+    std::printf("%s: median %.1f ms (target under %.0f ms), raw %.1f ms, ratio %.2f\n", what, f, targetMs, r, r > 0 ? f / r : 0.0);
+}
+
+bool executaArquivo(const char* nome) {
+    QFile script(QStringLiteral(ZORVE_SOURCE_DIR "/bench/sql/") + QLatin1String(nome));
+    return script.open(QIODevice::ReadOnly) && bench::runScript(conn, script.readAll());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    pinLocalTimeZone();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    conn = db::Database::connect({}, {}, {});
+    if (!executaArquivo("ordem_compra_detalhe_grande.sql")) return 1;
+    executa("UPDATE zorve_mat.integracao_api SET url = NULL WHERE nome = 'KorbinelWebhooks'");
+
+    // The report's 200 items: the bench order's 50 and 150 more, removed at the end.
+    executa("INSERT INTO zorve_pec.item_ordem_compra_gado (id_ordem_compra_gado, id_especie_gado, quantidade,"
+            " peso_medio, valor_arroba, observacao) SELECT 6000001, 1 + g % 4, 40, 18, 290, 'BENCH_ESTADO'"
+            " FROM generate_series(1, 150) g");
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    executa("DELETE FROM zorve_pec.item_ordem_compra_gado WHERE id_ordem_compra_gado = 6000001 AND observacao = 'BENCH_ESTADO'");
+    imprime("close with its attachment, window open", closeTimes, rawCloseTimes, 200);
+    imprime("approve, web hook unconfigured", approveTimes, rawApproveTimes, 200);
+    imprime("order report of 200 items to PDF", pdfTimes, rawPdfTimes, 300);
+    PQfinish(conn);
+    return 0;
+}
