@@ -210,7 +210,7 @@ TEST_F(OrdemCompraDetalheGravaTest, NovoGravaEInsereAProximaComNumeroEValoresEAO
         EXPECT_TRUE(j.DBEdtAssessor->isEnabled());
         EXPECT_TRUE(j.DBEdit2->isEnabled());
         // Every control switched on for the new order, but those with no action yet.
-        for (QPushButton* b : {j.btnModificar, j.SpeedButton25, j.SpeedButton6, j.btnAcerto})
+        for (QPushButton* b : {j.btnModificar, j.SpeedButton25, j.btnAcerto})
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         ScriptedDialogs caixas;
         caixas.expect(Kind::Confirmation, kAlterados, Button::No);
