@@ -567,4 +567,35 @@ TEST_F(OrdemCompraItensTest, JanelaEspecieInativaPrecoNegociadoJustificativaEBlo
     });
 }
 
+// Without the update right the item buttons and their menu entries are off: the items tab
+// writes nothing.
+TEST_F(OrdemCompraItensTest, SemDireitoDeAlterarBotoesDosItensDesligados) {
+    const QString usuario = TestDatabase::instance().userA().user.toUpper();
+    admin(QStringLiteral("INSERT INTO zorve.direito_form (usuario, form, no_insert, no_update, no_delete) "
+                         "VALUES ('%1', 'F_ORDEMCOMPRA', 0, 1, 0)")
+              .arg(usuario));
+    const auto volta =
+        qScopeGuard([&] { admin(QStringLiteral("DELETE FROM zorve.direito_form WHERE usuario = '%1'").arg(usuario)); });
+    lista = std::make_unique<TF_OrdemCompra>();
+    lista->show();
+    ASSERT_TRUE(lista->MainTable.locate(QStringLiteral("Número Ordem Compra"), {kOrdem}));
+    bool conferiu = false;
+    ModalDriver motorista([&](QWidget* janela) {
+        auto* d = qobject_cast<TF_OrdemCompraDetalhe*>(janela);
+        ASSERT_NE(d, nullptr);
+        for (QPushButton* b : {d->SpeedButton6, d->SpeedButton11, d->SpeedButton13})
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        for (QAction* a : {d->Adiciona1, d->Modifica1, d->Exclui1}) {
+            EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+            a->trigger();
+        }
+        conferiu = true;
+        d->B_Sair->click();
+    });
+    lista->B_Altera->click();
+    EXPECT_TRUE(motorista.ran());
+    EXPECT_TRUE(conferiu);
+    EXPECT_EQ(itensGravados(), QStringLiteral("1:20:300.00:O 2:10:280.00:O"));
+}
+
 }  // namespace
