@@ -486,9 +486,8 @@ void TF_OrdemCompraDetalhe::FormataColunas() {
     const QString dinheiro = QStringLiteral("#,##0.00");
     const QString peso = QStringLiteral("#,##0.00");
     const QString taxa = QStringLiteral("##0.00");
+    // The items grid shows its fields' own formats (set when the items open).
     const std::tuple<DBGrid*, const char*, QString> formatos[] = {
-        {DBGrid13, "Valor Pauta", dinheiro},           {DBGrid13, "Valor Arroba", dinheiro},
-        {DBGrid13, "Média de Peso", peso},             {DBGrid13, "ALIQUOTA_COMISSAO", taxa},
         {grd_FormaPagamento, "Percentual", taxa},      {grd_FormaPagamento, "VALOR_PARCELA", dinheiro},
         {grd_FormaPagamento, "CAIXA_DISPONIVEL", dinheiro}, {DBGrid15, "Valor", dinheiro},
         {GridContratoVenda, "VALOR", dinheiro},        {cxGrid1DBBandedTableView1, "PESO", peso},
