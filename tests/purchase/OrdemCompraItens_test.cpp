@@ -4,6 +4,7 @@
 // and the dialog's own controls.
 #include "purchase/U_OrdemCompraDetalhe.h"
 
+#include "framework/U_LoginOrdemCompra.h"
 #include "framework/U_PesquisaGlobal.h"
 #include "framework/U_PesquisaGlobal5.h"
 #include "platform/core/Abort.h"
@@ -19,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -27,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -596,6 +599,76 @@ TEST_F(OrdemCompraItensTest, SemDireitoDeAlterarBotoesDosItensDesligados) {
     EXPECT_TRUE(motorista.ran());
     EXPECT_TRUE(conferiu);
     EXPECT_EQ(itensGravados(), QStringLiteral("1:20:300.00:O 2:10:280.00:O"));
+}
+
+// A received order still taking items under quota control: changing an item asks a login
+// with the right to change the negotiated value first; abandoned, nothing opens or is
+// written; completed, the item is changed (within the demo's quota of the day) with its audit
+// row.
+TEST_F(OrdemCompraItensTest, AlteracaoNaOrdemRecebidaPedeLogin) {
+    admin(QStringLiteral("UPDATE zorve_pec.parametro_ordem_compra_gado SET validar_cota_oc = 1 WHERE codigo_empresa = 1;"
+                         "UPDATE zorve_pec.parametros SET aprovacao_ordem_compra = 0 WHERE codigo_empresa = 1;"
+                         "UPDATE zorve_pec.ordem_compra_gado SET situacao = 'RE' WHERE id_ordem_compra_gado = 950401"));
+    abre();
+    ASSERT_TRUE(detalhe->SpeedButton11->isEnabled());
+    ASSERT_TRUE(itens().locate(QStringLiteral("Código"), {2}));
+    {
+        ModalDriver abandona([](QWidget* w) {
+            EXPECT_TRUE(qobject_cast<TF_LoginOrdemCompra*>(w) != nullptr);
+            static_cast<QDialog*>(w)->reject();
+        });
+        detalhe->SpeedButton11->click();
+        EXPECT_TRUE(abandona.ran());
+    }
+    EXPECT_EQ(itensGravados(), QStringLiteral("1:20:300.00:O 2:10:280.00:O"));
+    EXPECT_EQ(auditoria(), QString());
+
+    const auto login = TestDatabase::instance().userA();
+    std::unique_ptr<ModalDriver> naJanela;
+    bool gravou = false;
+    ModalDriver entra([&](QWidget* w) {
+        auto* d = qobject_cast<TF_LoginOrdemCompra*>(w);
+        ASSERT_NE(d, nullptr);
+        d->Edit1->setText(login.user);
+        QTest::keyClicks(d->Edit2, login.password);
+        QTest::keyClick(d->Edit2, Qt::Key_Return);
+        naJanela = std::make_unique<ModalDriver>([&](QWidget* j) {
+            auto* dialogo = qobject_cast<TF_OrdemCompraItens*>(j);
+            ASSERT_NE(dialogo, nullptr);
+            poe("Quantidade", 11);
+            dialogo->B_Grava->click();
+            gravou = !dialogo->isVisible();
+        });
+    });
+    detalhe->SpeedButton11->click();
+    EXPECT_TRUE(entra.ran());
+    EXPECT_TRUE(gravou);
+    EXPECT_EQ(itensGravados(), QStringLiteral("1:20:300.00:O 2:11:280.00:O"));
+    EXPECT_EQ(auditoria(), QStringLiteral("update Espécie: VACA - Quantidade: 10 - Peso: 14,000 - Valor: 280,00"));
+}
+
+// An advisor whose commission takes a rate per species, and a species without one: the
+// error names the commission type, and nothing is written.
+TEST_F(OrdemCompraItensTest, AliquotaDeComissaoAusenteEhErroComOTipo) {
+    admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET id_entidade_acessor = 202 WHERE id_ordem_compra_gado = 950401;"
+                         "INSERT INTO zorve_pec.classificacao_pesagem (id_classificacao_pesagem, codigo_empresa, id_especie_gado, "
+                         "       descricao, peso_inicial, peso_final) VALUES (950401, 1, 91, 'BÚFALO', 0, 999) ON CONFLICT DO NOTHING"));
+    const auto volta =
+        qScopeGuard([] { admin(QStringLiteral("DELETE FROM zorve_pec.classificacao_pesagem WHERE id_classificacao_pesagem = 950401")); });
+    abre();
+    const QString antes = itensGravados();
+    novoItem(QStringLiteral("250"));
+    poe("Código", 91);
+    try {
+        itens().post();
+        ADD_FAILURE() << "stored without a commission rate";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("Atenção Alíquota de Comissão não cadastrada para a Espécie! Verifique as Espécies informadas nos "
+                                 "itens no Tipo de Comissão [1]"));
+    }
+    itens().cancel();
+    EXPECT_EQ(itensGravados(), antes);
 }
 
 }  // namespace
