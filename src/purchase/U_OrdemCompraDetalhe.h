@@ -8,7 +8,9 @@
 #include <QString>
 #include <QUrl>
 
+#include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class TF_OrdemCompra;
@@ -361,6 +363,8 @@ public:
 private:
     friend class TF_OrdemCompraItens;
     void LigaItens();
+    // The items grid's menu entries beside the buttons they stand for.
+    std::array<std::pair<QAction*, QPushButton*>, 3> EntradasDosItens() const;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void Q_Item_Ordem_Compra_GadoAfterInsert();
     void Q_Item_Ordem_Compra_GadoBeforePost();

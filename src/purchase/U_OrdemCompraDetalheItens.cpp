@@ -81,20 +81,20 @@ void TF_OrdemCompraDetalhe::LigaItens() {
     connect(SpeedButton11, &QPushButton::clicked, this, guard([this] { SpeedButton11Click(); }));
     connect(SpeedButton13, &QPushButton::clicked, this, guard([this] { SpeedButton13Click(); }));
     // The menu entries are the buttons: enabled with them, doing what they do.
-    for (auto [entrada, botao] : {std::pair{Adiciona1, SpeedButton6}, std::pair{Modifica1, SpeedButton11},
-                                  std::pair{Exclui1, SpeedButton13}}) {
+    for (auto [entrada, botao] : EntradasDosItens()) {
         connect(entrada, &QAction::triggered, botao, &QPushButton::click);
         entrada->setEnabled(botao->isEnabled());
         botao->installEventFilter(this);
     }
-    connect(DBGrid13, &QAbstractItemView::doubleClicked, SpeedButton11, &QPushButton::click);
 }
 
-// The menu entries follow their buttons' enabled state.
+std::array<std::pair<QAction*, QPushButton*>, 3> TF_OrdemCompraDetalhe::EntradasDosItens() const {
+    return {{{Adiciona1, SpeedButton6}, {Modifica1, SpeedButton11}, {Exclui1, SpeedButton13}}};
+}
+
 bool TF_OrdemCompraDetalhe::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::EnabledChange)
-        for (auto [entrada, botao] : {std::pair{Adiciona1, SpeedButton6}, std::pair{Modifica1, SpeedButton11},
-                                      std::pair{Exclui1, SpeedButton13}})
+        for (auto [entrada, botao] : EntradasDosItens())
             if (objeto == botao) entrada->setEnabled(botao->isEnabled());
     return TCF_OrdemCompraDetalhe::eventFilter(objeto, evento);
 }
