@@ -1,7 +1,7 @@
 // The items of a large purchase order (the bench order of
 // bench/sql/ordem_compra_detalhe_grande.sql with 150 more items: 200) in the detail window:
-// the items tab opened again with the order's totals recomputed, beside the raw items and
-// totals statements over plain libpq in the same run; then one item stored through the
+// the items tab opened again with the order's totals recomputed (its data beside the raw
+// items and totals statements over plain libpq in the same run, then its grid drawn); then one item stored through the
 // items dialog's save (its checks, the item's write, the audit row, the order's totals and
 // the commit). Prints the medians, the ratio to the raw side and the peak memory.
 #include "framework/C_DataModule_Library.h"
@@ -37,7 +37,7 @@ namespace {
 
 constexpr int kOrdem = 6000001;
 PGconn* conn = nullptr;
-std::vector<double> tabTimes, rawTimes, saveTimes;
+std::vector<double> tabTimes, drawTimes, rawTimes, saveTimes;
 
 struct Janela {
     Janela() {
@@ -93,8 +93,10 @@ void BM_AbaItensETotais(benchmark::State& state) {
         clock.start();
         j.detalhe->AtivaQuery();
         j.detalhe->CalculaTotais();
-        benchmark::DoNotOptimize(j.detalhe->DBGrid13->grab());
         tabTimes.push_back(clock.nsecsElapsed() / 1e9);
+        clock.restart();
+        benchmark::DoNotOptimize(j.detalhe->DBGrid13->grab());
+        drawTimes.push_back(clock.nsecsElapsed() / 1e9);
         rawTimes.push_back(raw());
         state.counters["items"] = j.detalhe->Q_Item_Ordem_Compra_Gado.recordCount();
         j.lista->MainTable.cancel();
@@ -157,10 +159,11 @@ int main(int argc, char** argv) {
     PQfinish(conn);
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
-    const double aba = median(tabTimes), bruto = median(rawTimes), grava = median(saveTimes);
-    std::printf("order with 200 items; medians: items tab opened with the totals recomputed %.1f ms (target under 300 ms),"
-                " raw items and totals statements %.1f ms, ratio %.2f (target <= 1.5); one item stored through the dialog's"
-                " save %.1f ms (target under 60 ms); peak memory %.0f MB\n",
-                aba * 1e3, bruto * 1e3, bruto > 0 ? aba / bruto : 0.0, grava * 1e3, uso.ru_maxrss / 1024.0);
+    const double aba = median(tabTimes), desenho = median(drawTimes), bruto = median(rawTimes), grava = median(saveTimes);
+    std::printf("order with 200 items; medians: items reopened with the totals recomputed %.1f ms, raw items and totals"
+                " statements %.1f ms, ratio %.2f (target <= 1.5); the grid drawn %.1f ms more, the tab %.1f ms in all (target"
+                " under 300 ms); one item stored through the dialog's save %.1f ms (target under 60 ms); peak memory %.0f MB\n",
+                aba * 1e3, bruto * 1e3, bruto > 0 ? aba / bruto : 0.0, desenho * 1e3, (aba + desenho) * 1e3, grava * 1e3,
+                uso.ru_maxrss / 1024.0);
     return 0;
 }
