@@ -496,7 +496,7 @@ TEST_F(OrdemCompraItensTest, BotoesRecusadosPelaSituacaoOuPeloLoteEncerrado) {
                          "       data_encerramento, usuario_encerramento) VALUES (950401, 950401, now(), 1, now(), 'TESTE')"));
     abre();
     for (QPushButton* botao : {detalhe->SpeedButton6, detalhe->SpeedButton13}) {
-        if (!botao->isEnabled()) continue;
+        ASSERT_TRUE(botao->isEnabled()) << botao->objectName().toStdString();
         ScriptedDialogs caixas;
         caixas.expect(Kind::Warning, QStringLiteral("Atenção!! O Lote já foi encerrado."));
         botao->click();
