@@ -634,6 +634,10 @@
         <source>Funrural</source>
         <translation>Funrural</translation>
     </message>
+    <message>
+        <source>Cabeças</source>
+        <translation>Head</translation>
+    </message>
 </context>
 <context>
     <name>TDataModule_Library</name>
@@ -1517,10 +1521,6 @@ The rural property has no buyer given.</translation>
         <translation>Cattle Species</translation>
     </message>
     <message>
-        <source>Raça</source>
-        <translation>Breed</translation>
-    </message>
-    <message>
         <source>Quantidade</source>
         <translation>Quantity</translation>
     </message>
@@ -2135,6 +2135,74 @@ The rural property has no buyer given.</translation>
     <message>
         <source>Operação Cancelada! Falha ao habilitar Ordem de Compra para modificação.</source>
         <translation>Operation Cancelled! Could not enable the Purchase Order for modification.</translation>
+    </message>
+    <message>
+        <source>É necessário informar uma Justificativa para a inclusão do item!</source>
+        <translation>A justification is required to add the item!</translation>
+    </message>
+    <message>
+        <source>Atenção! Não existe classificação pesagem para a Espécie Informada!</source>
+        <translation>Attention! There is no weighing class for the species entered!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Raça não informada! </source>
+        <translation>ATTENTION: Breed not entered! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Espécie não informada! </source>
+        <translation>ATTENTION: Species not entered! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Quantidade não informada! </source>
+        <translation>ATTENTION: Quantity not entered! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Média de peso não informada! </source>
+        <translation>ATTENTION: Average weight not entered! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Valor unitário não informado! </source>
+        <translation>ATTENTION: Unit price not entered! </translation>
+    </message>
+    <message>
+        <source>Atenção: Raça não cadastrada!</source>
+        <translation>Attention: Breed not registered!</translation>
+    </message>
+    <message>
+        <source>Atenção: Espécie não cadastrada!</source>
+        <translation>Attention: Species not registered!</translation>
+    </message>
+    <message>
+        <source>Atenção: A espécie informada já foi cadastrada para esta ordem de compra.</source>
+        <translation>Attention: The species entered is already on this purchase order.</translation>
+    </message>
+    <message>
+        <source>Atenção! Espécie %1-%2 não localizada na Tabela de Preço Originação %3 - %4</source>
+        <translation>Attention! Species %1-%2 not found in origination price table %3 - %4</translation>
+    </message>
+    <message>
+        <source>Atenção! Espécie não informada em &quot;Preços Negociados&quot;</source>
+        <translation>Attention! Species not entered in &quot;Negotiated Prices&quot;</translation>
+    </message>
+    <message>
+        <source>Não existe Cota para esta data! </source>
+        <translation>There is no quota for this date! </translation>
+    </message>
+    <message>
+        <source>Valor ultrapassa a Cota! O Valor à Vista permitido é %1</source>
+        <translation>The price exceeds the quota! The cash price allowed is %1</translation>
+    </message>
+    <message>
+        <source>Valor ultrapassa a Cota! O Valor à Prazo permitido é %1</source>
+        <translation>The price exceeds the quota! The term price allowed is %1</translation>
+    </message>
+    <message>
+        <source>Atenção!! O Lote já foi encerrado.</source>
+        <translation>Attention!! The lot has already been closed.</translation>
+    </message>
+    <message>
+        <source>Atenção! Preços negociados não informados!</source>
+        <translation>Attention! Negotiated prices not entered!</translation>
     </message>
 </context>
 <context>
@@ -2830,6 +2898,68 @@ Valid format: 1.234,56</translation>
     <message>
         <source>Fechar a tela</source>
         <translation>Close the window</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraItens</name>
+    <message>
+        <source>Itens da Compra de Gado</source>
+        <translation>Cattle Purchase Items</translation>
+    </message>
+    <message>
+        <source>Pesquisa Raça</source>
+        <translation>Search Breed</translation>
+    </message>
+    <message>
+        <source>Pesquisa Espécie</source>
+        <translation>Search Species</translation>
+    </message>
+    <message>
+        <source>A vista</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>A prazo</source>
+        <translation>On term</translation>
+    </message>
+    <message>
+        <source>Comissáo (%)</source>
+        <translation>Commission (%)</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justification</translation>
+    </message>
+    <message>
+        <source>Raça</source>
+        <translation>Breed</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Média de Peso</source>
+        <translation>Average Weight</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Unit Price</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraItens</name>
+    <message>
+        <source>Atenção! Esta espécie %1 está inativado no sistema!</source>
+        <translation>Attention! The species %1 is inactive in the system!</translation>
+    </message>
+    <message>
+        <source>Atenção! Espécie não informada em &quot;Preços Negociados&quot;</source>
+        <translation>Attention! Species not entered in &quot;Negotiated Prices&quot;</translation>
     </message>
 </context>
 </TS>

@@ -634,6 +634,10 @@
         <source>Funrural</source>
         <translation>Funrural</translation>
     </message>
+    <message>
+        <source>Cabeças</source>
+        <translation>Cabezas</translation>
+    </message>
 </context>
 <context>
     <name>TDataModule_Library</name>
@@ -1517,10 +1521,6 @@ La propiedad rural no posee el comprador informado.</translation>
         <translation>Especie del Ganado</translation>
     </message>
     <message>
-        <source>Raça</source>
-        <translation>Raza</translation>
-    </message>
-    <message>
         <source>Quantidade</source>
         <translation>Cantidad</translation>
     </message>
@@ -2135,6 +2135,74 @@ La propiedad rural no posee el comprador informado.</translation>
     <message>
         <source>Operação Cancelada! Falha ao habilitar Ordem de Compra para modificação.</source>
         <translation>¡Operación Cancelada! Falla al habilitar la Orden de Compra para modificación.</translation>
+    </message>
+    <message>
+        <source>É necessário informar uma Justificativa para a inclusão do item!</source>
+        <translation>¡Es necesario informar una Justificación para la inclusión del ítem!</translation>
+    </message>
+    <message>
+        <source>Atenção! Não existe classificação pesagem para a Espécie Informada!</source>
+        <translation>¡Atención! ¡No existe clasificación de pesaje para la Especie informada!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Raça não informada! </source>
+        <translation>ATENCIÓN: ¡Raza no informada! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Espécie não informada! </source>
+        <translation>ATENCIÓN: ¡Especie no informada! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Quantidade não informada! </source>
+        <translation>ATENCIÓN: ¡Cantidad no informada! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Média de peso não informada! </source>
+        <translation>ATENCIÓN: ¡Peso promedio no informado! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Valor unitário não informado! </source>
+        <translation>ATENCIÓN: ¡Valor unitario no informado! </translation>
+    </message>
+    <message>
+        <source>Atenção: Raça não cadastrada!</source>
+        <translation>Atención: ¡Raza no registrada!</translation>
+    </message>
+    <message>
+        <source>Atenção: Espécie não cadastrada!</source>
+        <translation>Atención: ¡Especie no registrada!</translation>
+    </message>
+    <message>
+        <source>Atenção: A espécie informada já foi cadastrada para esta ordem de compra.</source>
+        <translation>Atención: La especie informada ya fue registrada para esta orden de compra.</translation>
+    </message>
+    <message>
+        <source>Atenção! Espécie %1-%2 não localizada na Tabela de Preço Originação %3 - %4</source>
+        <translation>¡Atención! Especie %1-%2 no encontrada en la Tabla de Precios de Originación %3 - %4</translation>
+    </message>
+    <message>
+        <source>Atenção! Espécie não informada em &quot;Preços Negociados&quot;</source>
+        <translation>¡Atención! Especie no informada en &quot;Precios Negociados&quot;</translation>
+    </message>
+    <message>
+        <source>Não existe Cota para esta data! </source>
+        <translation>¡No existe Cupo para esta fecha! </translation>
+    </message>
+    <message>
+        <source>Valor ultrapassa a Cota! O Valor à Vista permitido é %1</source>
+        <translation>¡El valor supera el Cupo! El Valor al contado permitido es %1</translation>
+    </message>
+    <message>
+        <source>Valor ultrapassa a Cota! O Valor à Prazo permitido é %1</source>
+        <translation>¡El valor supera el Cupo! El Valor a plazo permitido es %1</translation>
+    </message>
+    <message>
+        <source>Atenção!! O Lote já foi encerrado.</source>
+        <translation>¡¡Atención!! El Lote ya fue cerrado.</translation>
+    </message>
+    <message>
+        <source>Atenção! Preços negociados não informados!</source>
+        <translation>¡Atención! ¡Precios negociados no informados!</translation>
     </message>
 </context>
 <context>
@@ -2830,6 +2898,68 @@ Formato válido : 1.234,56</translation>
     <message>
         <source>Fechar a tela</source>
         <translation>Cerrar la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraItens</name>
+    <message>
+        <source>Itens da Compra de Gado</source>
+        <translation>Ítems de la Compra de Ganado</translation>
+    </message>
+    <message>
+        <source>Pesquisa Raça</source>
+        <translation>Busca Raza</translation>
+    </message>
+    <message>
+        <source>Pesquisa Espécie</source>
+        <translation>Busca Especie</translation>
+    </message>
+    <message>
+        <source>A vista</source>
+        <translation>Al contado</translation>
+    </message>
+    <message>
+        <source>A prazo</source>
+        <translation>A plazo</translation>
+    </message>
+    <message>
+        <source>Comissáo (%)</source>
+        <translation>Comisión (%)</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justificación</translation>
+    </message>
+    <message>
+        <source>Raça</source>
+        <translation>Raza</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Média de Peso</source>
+        <translation>Peso Promedio</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Valor Unitario</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraItens</name>
+    <message>
+        <source>Atenção! Esta espécie %1 está inativado no sistema!</source>
+        <translation>¡Atención! ¡Esta especie %1 está desactivada en el sistema!</translation>
+    </message>
+    <message>
+        <source>Atenção! Espécie não informada em &quot;Preços Negociados&quot;</source>
+        <translation>¡Atención! Especie no informada en &quot;Precios Negociados&quot;</translation>
     </message>
 </context>
 </TS>

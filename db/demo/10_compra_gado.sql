@@ -154,7 +154,7 @@ INSERT INTO zorve_pec.preco_originacao (id_preco_originacao, codigo_empresa, des
 VALUES (1, 1, 'TABELA BOI GORDO - VIGENTE', 'A', 0, CAST(current_date AS timestamp(0)) - interval '90 days',
         CAST(current_date AS timestamp(0)) + interval '90 days')
 ON CONFLICT DO NOTHING;
-INSERT INTO zorve_pec.preco_originacao_item (id_preco_originacao_item, id_preco_originacao, id_especie_gado, valor_arroba, valor_margem_negociacao)
+INSERT INTO zorve_pec.preco_originacao_item (id_preco_originacao_item, id_preco_originacao, id_especie_gado, valor_base, valor_margem_negociacao)
 VALUES (1, 1, 1, 310.00, 5.00), (2, 1, 2, 285.00, 5.00), (3, 1, 3, 295.00, 5.00), (4, 1, 4, 270.00, 5.00)
 ON CONFLICT DO NOTHING;
 

@@ -106,7 +106,7 @@ CREATE OR REPLACE FUNCTION zorve_pec.pkg_preco_originacao_carregar_precos_negoci
   p_id_ordem_compra_gado numeric) RETURNS void
 LANGUAGE sql AS $$
   INSERT INTO zorve_pec.preco_originacao_item_oc (id_ordem_compra_gado, id_preco_originacao_item, valor_tabela)
-  SELECT oc.id_ordem_compra_gado, i.id_preco_originacao_item, i.valor_arroba
+  SELECT oc.id_ordem_compra_gado, i.id_preco_originacao_item, i.valor_base
     FROM zorve_pec.ordem_compra_gado oc
     JOIN zorve_pec.preco_originacao_item i ON i.id_preco_originacao = oc.id_preco_originacao
    WHERE oc.id_ordem_compra_gado = p_id_ordem_compra_gado

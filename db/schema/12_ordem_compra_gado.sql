@@ -23,7 +23,7 @@ CREATE TABLE IF NOT EXISTS zorve_pec.preco_originacao_item (
   id_preco_originacao_item numeric(10) PRIMARY KEY DEFAULT nextval('zorve_pec.sq_preco_originacao_item'),
   id_preco_originacao      numeric(10) NOT NULL REFERENCES zorve_pec.preco_originacao (id_preco_originacao),
   id_especie_gado          numeric(10) NOT NULL REFERENCES zorve_pec.especie_gado (id_especie_gado),
-  valor_arroba             numeric(15,2) NOT NULL,
+  valor_base               numeric(15,2) NOT NULL,
   valor_margem_negociacao  numeric(15,2) NOT NULL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS preco_originacao_item_tabela ON zorve_pec.preco_originacao_item (id_preco_originacao);

@@ -216,6 +216,22 @@ ALTER TABLE zorve_pec.item_ordem_compra_gado ADD COLUMN IF NOT EXISTS justificat
 ALTER TABLE zorve_pec.item_ordem_compra_gado ADD COLUMN IF NOT EXISTS usuario_criacao varchar(128) DEFAULT upper(session_user);
 ALTER TABLE zorve_pec.item_ordem_compra_gado ADD COLUMN IF NOT EXISTS data_criacao timestamp(0) DEFAULT CAST(localtimestamp(0) AS timestamp(0));
 ALTER TABLE zorve_pec.item_ordem_compra_gado ADD COLUMN IF NOT EXISTS aliquota_comissao numeric(7,4);
+-- An inactive species is offered to no new item.
+ALTER TABLE zorve_pec.especie_gado ADD COLUMN IF NOT EXISTS ativo numeric(1) NOT NULL DEFAULT 1;
+-- A price table item's base value and negotiation margin, in databases built before their
+-- columns had these names.
+DO $$
+BEGIN
+  IF EXISTS (SELECT 1 FROM information_schema.columns WHERE table_schema = 'zorve_pec'
+               AND table_name = 'preco_originacao_item' AND column_name = 'valor_arroba') THEN
+    ALTER TABLE zorve_pec.preco_originacao_item RENAME COLUMN valor_arroba TO valor_base;
+  END IF;
+  IF EXISTS (SELECT 1 FROM information_schema.columns WHERE table_schema = 'zorve_pec'
+               AND table_name = 'preco_originacao_item' AND column_name = 'margem_negociacao') THEN
+    ALTER TABLE zorve_pec.preco_originacao_item RENAME COLUMN margem_negociacao TO valor_margem_negociacao;
+  END IF;
+END
+$$;
 
 -- Price tables: negotiated term, unit, and a key of their own for the order's negotiated prices.
 ALTER TABLE zorve_pec.preco_originacao ADD COLUMN IF NOT EXISTS utiliza_preco_dias_prazo numeric(1) NOT NULL DEFAULT 0;

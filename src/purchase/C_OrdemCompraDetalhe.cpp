@@ -227,6 +227,16 @@ void TCF_OrdemCompraDetalhe::MontaNegociacao(db::DataSource* pedido) {
     auto* itens = coluna(tabItens);
     itens->addLayout(linhaDeBotoes({SpeedButton6, SpeedButton11, SpeedButton13}));
     itens->addWidget(DBGrid13);
+    // The order's head count and total value, below its items.
+    DBTextCabeca = texto(tabItens, "DBTextCabeca", pedido, QStringLiteral("CABECA"));
+    DBTextValorTotalItens = texto(tabItens, "DBTextValorTotalItens", pedido, QStringLiteral("Valor Total"));
+    auto* totais = new QHBoxLayout;
+    totais->addStretch();
+    totais->addWidget(rotuloDe(tr("Cabeças"), DBTextCabeca, tabItens));
+    totais->addWidget(DBTextCabeca);
+    totais->addWidget(rotuloDe(tr("Valor Total"), DBTextValorTotalItens, tabItens));
+    totais->addWidget(DBTextValorTotalItens);
+    itens->addLayout(totais);
 
     grd_FormaPagamento = grade(tabFormaPagamento, "grd_FormaPagamento");
     SpeedButton15 = botao(tabFormaPagamento, "SpeedButton15", tr("Incluir"), tr("Inclui Forma de Pagamento"));

@@ -155,6 +155,8 @@ public:
     QPushButton* SpeedButton6;   // include item
     QPushButton* SpeedButton11;  // change item
     QPushButton* SpeedButton13;  // delete item
+    DBText* DBTextCabeca;
+    DBText* DBTextValorTotalItens;
     DBGrid* grd_FormaPagamento;
     QPushButton* SpeedButton15;  // include payment form
     QPushButton* SpeedButton16;  // delete payment form

@@ -90,7 +90,7 @@ TF_OrdemCompra::TF_OrdemCompra(QWidget* owner)
                          QStringLiteral("Q_VerificaSituacao")),
       QPrecoOriginacao(Data_Base(),
                        {QStringLiteral("SELECT P.ID_PRECO_ORIGINACAO, P.DESCRICAO, I.ID_PRECO_ORIGINACAO_ITEM,"),
-                        QStringLiteral("       I.ID_ESPECIE_GADO, I.VALOR_ARROBA, I.VALOR_MARGEM_NEGOCIACAO"),
+                        QStringLiteral("       I.ID_ESPECIE_GADO, I.VALOR_BASE, I.VALOR_MARGEM_NEGOCIACAO"),
                         QStringLiteral("  FROM ZORVE_PEC.PRECO_ORIGINACAO P"),
                         QStringLiteral("  JOIN ZORVE_PEC.PRECO_ORIGINACAO_ITEM I ON I.ID_PRECO_ORIGINACAO = P.ID_PRECO_ORIGINACAO"),
                         QStringLiteral(" WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"),

@@ -35,6 +35,7 @@
 #include <optional>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 
 #include <unistd.h>
 
@@ -208,6 +209,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* par
     connect(bVisualizarCartaoAssinatura, &QPushButton::clicked, this, guard([this] { AbreCartaoAssinatura(); }));
     LigaPropriedadeRecebimento();
     LigaEstado();
+    LigaItens();
     for (DBEdit* e : {DBEdtPesoOrigem, DBEdtRendimentoNegociado, DBEdtPrejuizoLucroLote, DBEdtAumentoDiminuicaoCusto})
         e->onExit = [this] { AtualizaResultadosPesoVivo(); };
     // The lot summary follows the current lot, but not while the lots are walked with their
@@ -241,8 +243,8 @@ void TF_OrdemCompraDetalhe::MarcaNaoConstruidos() {
     naoConstruidos->adiciona({
         // the receipt-order link
         bPesquisaOrdemRecebimento, b_vincularOrdemRecebimento,
-        // items, negotiated prices, payment forms and discount tables
-        SpeedButton6, SpeedButton11, SpeedButton13, cxButtonAlteraPrecoNegociado, SpeedButton15, SpeedButton16,
+        // negotiated prices, payment forms and discount tables
+        cxButtonAlteraPrecoNegociado, SpeedButton15, SpeedButton16,
         btnDisponibilidadeCaixa, btnIncluirTabelaDesconto, btnAlterarTabelaDesconto,
         // advances, slaughter lots and payee accounts
         SpeedButton18, SpeedButton19, SpeedButton20, SpeedButton7, SpeedButton8, SpeedButton1, SpeedButton2,
@@ -252,7 +254,7 @@ void TF_OrdemCompraDetalhe::MarcaNaoConstruidos() {
         btnSolicitar, btnAtualizaSolicitacao, btnIntegracaoNicePlanet, btnSolicitacaoReceb,
         // the settlement
         btnAcerto});
-    naoConstruidos->adiciona({Adiciona1, Modifica1, Exclui1, Detalhe1, Adiciona2, Modifica2, Exclui2, Detalhe2, Adiciona3,
+    naoConstruidos->adiciona({Detalhe1, Adiciona2, Modifica2, Exclui2, Detalhe2, Adiciona3,
                               Modifica3, Exclui3, Adiciona4, Modifica4, Exclui4, Detalhes1, Adiciona5, Exclui5, MenuItem7,
                               MenuItem12, Visualizar1});
 }
@@ -389,10 +391,9 @@ void TF_OrdemCompraDetalhe::LigaGrades() {
     };
     colunas(DBGrid13, &DS_Item_Ordem_Compra_Gado,
             {{"Código", QT_TR_NOOP("Código"), 60}, {"Espécie do Gado", QT_TR_NOOP("Espécie do Gado"), 160},
-             {"DESCRICAO_RACA", QT_TR_NOOP("Raça"), 120}, {"Quantidade", QT_TR_NOOP("Quantidade"), 80},
-             {"Média de Peso", QT_TR_NOOP("Média de Peso"), 90}, {"Valor Pauta", QT_TR_NOOP("Valor Pauta"), 90},
-             {"Valor Arroba", QT_TR_NOOP("Valor Unitário"), 90}, {"ALIQUOTA_COMISSAO", QT_TR_NOOP("Comissão (%)"), 90},
-             {"DESCRICAO_SITUACAO", QT_TR_NOOP("Situação Preço"), 160}});
+             {"Quantidade", QT_TR_NOOP("Quantidade"), 80}, {"Média de Peso", QT_TR_NOOP("Média de Peso"), 90},
+             {"Valor Pauta", QT_TR_NOOP("Valor Pauta"), 90}, {"Valor Arroba", QT_TR_NOOP("Valor Unitário"), 90},
+             {"DESCRICAO_SITUACAO", QT_TR_NOOP("Situação Preço"), 160}, {"ALIQUOTA_COMISSAO", QT_TR_NOOP("Comissão (%)"), 90}});
     DBGrid13->setReadOnly(true);
     DBGrid13->setCellStyle([this](int row, const GridColumn& column, CellStyle& style) { DBGrid13DrawColumnCell(row, column, style); });
     colunas(grd_FormaPagamento, &DS_Forma_Pagamento,
@@ -486,9 +487,8 @@ void TF_OrdemCompraDetalhe::FormataColunas() {
     const QString dinheiro = QStringLiteral("#,##0.00");
     const QString peso = QStringLiteral("#,##0.00");
     const QString taxa = QStringLiteral("##0.00");
+    // The items grid shows its fields' own formats (set when the items open).
     const std::tuple<DBGrid*, const char*, QString> formatos[] = {
-        {DBGrid13, "Valor Pauta", dinheiro},           {DBGrid13, "Valor Arroba", dinheiro},
-        {DBGrid13, "Média de Peso", peso},             {DBGrid13, "ALIQUOTA_COMISSAO", taxa},
         {grd_FormaPagamento, "Percentual", taxa},      {grd_FormaPagamento, "VALOR_PARCELA", dinheiro},
         {grd_FormaPagamento, "CAIXA_DISPONIVEL", dinheiro}, {DBGrid15, "Valor", dinheiro},
         {GridContratoVenda, "VALOR", dinheiro},        {cxGrid1DBBandedTableView1, "PESO", peso},
@@ -1124,7 +1124,8 @@ void TF_OrdemCompraDetalhe::AtualizaAliquotaComissaoItens() {
     db::Query* tipo = &tipoComissao_;
     abrePara(*tipo, "CODIGO_ENTIDADE", CodigoAssessor());
     metodoCalculoAssessor_ = tipo->isEmpty() ? QString() : tipo->fieldByName(QStringLiteral("METODO_CALCULO")).asString();
-    const bool porEspecie = valorDe(*tipo, "UTILIZA") == 1;
+    const TComissaoEspecie comissao = ComissaoEspecie(MainTable->fieldByName(QStringLiteral("Código Assessor")).asString());
+    const bool porEspecie = comissao.utiliza == 1;
     mostraColuna(DBGrid13, "ALIQUOTA_COMISSAO", porEspecie);
 
     const bool modificacao = Situacao() == QLatin1String("FE") &&
@@ -1134,7 +1135,7 @@ void TF_OrdemCompraDetalhe::AtualizaAliquotaComissaoItens() {
     if (codigo == vAssessorAnterior || Q_Item_Ordem_Compra_Gado.isEmpty()) return;
 
     vAssessorAnterior = codigo;
-    const int idTipo = valorDe(*tipo, "ID_TIPO_COMISSAO");
+    const int idTipo = comissao.idEspecieComissao;
     // The type's rates are read in one statement and every item is checked before any is
     // changed; the items are then written together and committed once.
     QHash<qint64, Decimal> taxas;
@@ -1149,14 +1150,16 @@ void TF_OrdemCompraDetalhe::AtualizaAliquotaComissaoItens() {
     db::Query& itens = Q_Item_Ordem_Compra_Gado;
     auto especie = [&] { return itens.fieldByName(QStringLiteral("Código")).asInteger(); };
     itens.disableControls();
-    const auto controles = qScopeGuard([&] { itens.enableControls(); });
+    // Only the rates change: the checks of an item typed in the items dialog do not apply.
+    auto verificacoes = std::exchange(itens.beforePost, nullptr);
+    const auto controles = qScopeGuard([&] {
+        itens.beforePost = std::move(verificacoes);
+        itens.enableControls();
+    });
     if (porEspecie)
         for (itens.first(); !itens.eof(); itens.next())
             if (!taxas.contains(especie()))
-                throw std::runtime_error(tr("Atenção Alíquota de Comissão não cadastrada para a Espécie! Verifique as Espécies "
-                                            "informadas nos itens no Tipo de Comissão [%1]")
-                                             .arg(idTipo)
-                                             .toStdString());
+                throw std::runtime_error(AliquotaNaoCadastrada(idTipo).toStdString());
     for (itens.first(); !itens.eof(); itens.next()) {
         itens.edit();
         itens.fieldByName(QStringLiteral("ALIQUOTA_COMISSAO")).setAsDecimal(porEspecie ? taxas.value(especie()) : Decimal());
@@ -1602,7 +1605,11 @@ void TF_OrdemCompraDetalhe::PageControl1Change() {
 
 // An item refused by its price check ("A") is drawn in red; the selected cell keeps the
 // selection's colours.
-void TF_OrdemCompraDetalhe::DBGrid13DrawColumnCell(int row, const GridColumn&, CellStyle& style) {
+void TF_OrdemCompraDetalhe::DBGrid13DrawColumnCell(int row, const GridColumn& column, CellStyle& style) {
+    if (column.fieldName() == QLatin1String("Quantidade")) {
+        style.bold = true;
+        style.background = Qt::yellow;
+    }
     if (DBGrid13->hasFocus() && DBGrid13->isRowSelected(row)) return;
     if (DBGrid13->valueAt(row, QStringLiteral("SITUACAO")).toString() == QLatin1String("A")) style.text = Qt::red;
 }

@@ -8,10 +8,13 @@
 #include <QString>
 #include <QUrl>
 
+#include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class TF_OrdemCompra;
+class TF_OrdemCompraItens;
 class DBEdit;
 class GridColumn;
 struct CellStyle;
@@ -363,6 +366,52 @@ private:
     void SpeedButton28Click();
     void SpeedButton38Click();
     void btnModificarClick();
+    // ---- order items (U_OrdemCompraDetalheItens.cpp) ----------------------------------------
+public:
+    // The advisor's commission type: its id, whether it takes a rate per species, and
+    // whether that rate may be changed in the negotiation.
+    struct TComissaoEspecie {
+        int idEspecieComissao = 0;
+        int utiliza = 0;
+        int permite_alterar_aliquota = 0;
+    };
+    TComissaoEspecie ComissaoEspecie(const QString& codigoAssessor);
+    // The species' rate of a commission type; an error naming the type when it has none.
+    Decimal aliquotaComissaoEspecie(int idTipoComissao, int idEspecieGado);
+    // False, after its warning, when a lot of the order is closed under negotiated-species
+    // control.
+    bool validarLoteEncerradoComNegociacaoOC();
+    // The order's item totals into the order row (put into edit).
+    void CalculaTotais();
+    // The text of the audit row of the item being changed or deleted.
+    QString LogZorve;
+
+private:
+    friend class TF_OrdemCompraItens;
+    void LigaItens();
+    // The items grid's menu entries beside the buttons they stand for.
+    std::array<std::pair<QAction*, QPushButton*>, 3> EntradasDosItens() const;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void Q_Item_Ordem_Compra_GadoAfterInsert();
+    void Q_Item_Ordem_Compra_GadoBeforePost();
+    void VerificaCamposDoItem();
+    void VerificaEspecieUnica();
+    void AtualizaPautaDoItem();
+    void ClassificaPelaTabela();
+    void ClassificaPelaCota();
+    QString ParametroCompraTexto(const char* coluna);
+    static QString AliquotaNaoCadastrada(int idTipoComissao);
+    void GravaOrdemAntesDoItem(bool reabreFormas);
+    void SpeedButton6Click();
+    void SpeedButton11Click();
+    void SpeedButton13Click();
+    QString TextoAuditoriaDoItem();
+    void AcaoDoItem(const std::function<void(TF_OrdemCompraItens&, db::Query&)>& acao);
+    // Inside the item's transaction: the audit row, the totals, the order row.
+    void GravaItemNaTransacao(bool excluindo);
+    void ConfirmaTotaisDaOrdem();
+    void DesfazTotaisDaOrdem();
+    TF_OrdemCompraItens* F_OrdemCompraItens = nullptr;
 
     // ---- receiving property (U_OrdemCompraDetalheRecebimento.cpp) ---------------------------
     void LigaPropriedadeRecebimento();

@@ -210,8 +210,7 @@ TEST_F(OrdemCompraDetalheGravaTest, NovoGravaEInsereAProximaComNumeroEValoresEAO
         EXPECT_TRUE(j.DBEdtAssessor->isEnabled());
         EXPECT_TRUE(j.DBEdit2->isEnabled());
         // Every control switched on for the new order, but those with no action yet.
-        for (QPushButton* b : {j.SpeedButton6, j.btnAcerto})
-            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        EXPECT_FALSE(j.btnAcerto->isEnabled());
         ScriptedDialogs caixas;
         caixas.expect(Kind::Confirmation, kAlterados, Button::No);
         j.B_Sair->click();

@@ -241,10 +241,10 @@ TEST_F(OrdemCompraDetalheTest, ModoConsultaDesligaTudoMenosSair) {
     EXPECT_EQ(detalhe->gera_faturamento_ordem_compra, 1);
     EXPECT_TRUE(detalhe->B_Sair->isEnabled());
     EXPECT_FALSE(detalhe->B_Grava->isEnabled());
-    // A pending order: payment forms open again (the item and discount-table buttons have
+    // A pending order: payment forms and items open again (the discount-table buttons have
     // no action yet and stay off).
     EXPECT_FALSE(detalhe->grd_FormaPagamento->isReadOnly());
-    EXPECT_FALSE(detalhe->SpeedButton6->isEnabled());
+    EXPECT_TRUE(detalhe->SpeedButton6->isEnabled());
     EXPECT_FALSE(detalhe->btnIncluirTabelaDesconto->isEnabled());
 }
 
@@ -1152,14 +1152,13 @@ TEST_F(OrdemCompraDetalheTest, AlcadaDeCompraSoNaOrdemPendente) {
 // its controls on.
 TEST_F(OrdemCompraDetalheTest, ControlesSemAcaoFicamDesligadosEmTodaSituacao) {
     const char* const botoes[] = {
-        "bPesquisaOrdemRecebimento", "b_vincularOrdemRecebimento", "SpeedButton6", "SpeedButton11", "SpeedButton13",
-        "cxButtonAlteraPrecoNegociado",
+        "bPesquisaOrdemRecebimento", "b_vincularOrdemRecebimento", "cxButtonAlteraPrecoNegociado",
         "SpeedButton15", "SpeedButton16", "btnDisponibilidadeCaixa", "btnIncluirTabelaDesconto", "btnAlterarTabelaDesconto",
         "SpeedButton18", "SpeedButton19", "SpeedButton20", "SpeedButton7", "SpeedButton8", "SpeedButton1", "SpeedButton2",
         "SpeedButton3", "SpeedButton4", "SpeedButton5", "b_LiberaFaturamento", "btnCancelaLote", "btnRetornaLote",
         "btn_NovoContaBancaria", "btn_ExcluiContaBancaria", "btnSolicitar", "btnAtualizaSolicitacao",
         "btnIntegracaoNicePlanet", "btnSolicitacaoReceb", "btnAcerto"};
-    const char* const entradas[] = {"Adiciona1", "Modifica1", "Exclui1", "Detalhe1", "Adiciona2", "Modifica2", "Exclui2",
+    const char* const entradas[] = {"Detalhe1", "Adiciona2", "Modifica2", "Exclui2",
                                     "Detalhe2", "Adiciona3", "Modifica3", "Exclui3", "Adiciona4", "Modifica4", "Exclui4",
                                     "Detalhes1", "Adiciona5", "Exclui5", "MenuItem7", "MenuItem12", "Visualizar1"};
     auto confere = [&] {

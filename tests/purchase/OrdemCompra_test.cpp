@@ -490,7 +490,7 @@ TEST_F(OrdemCompraTest, ComTabelaDePrecoUmaOrdemNovaPrecisaDaTabelaVigente) {
 
     admin(QStringLiteral("INSERT INTO zorve_pec.preco_originacao (id_preco_originacao, codigo_empresa, descricao, vigencia_inicial, vigencia_final) "
                          "VALUES (950401, 1, 'TABELA TESTE', current_date - 5, current_date + 5);"
-                         "INSERT INTO zorve_pec.preco_originacao_item (id_preco_originacao_item, id_preco_originacao, id_especie_gado, valor_arroba) "
+                         "INSERT INTO zorve_pec.preco_originacao_item (id_preco_originacao_item, id_preco_originacao, id_especie_gado, valor_base) "
                          "VALUES (950402, 950401, 1, 300)"));
     novaOrdem();
     const qint64 numero = campo("Número Ordem Compra").asInteger();
