@@ -4,6 +4,7 @@
 #include "framework/C_DataModule_Library.h"
 #include "framework/C_Global.h"
 #include "platform/db/Query.h"
+#include "platform/db/Values.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Dialogs.h"
@@ -74,7 +75,7 @@ void TF_OrdemCompraDetalhe::LigaGradeLotes() {
         if (g->valueAt(row, QStringLiteral("SITUACAO_LOTE_ABATE")).toString() == QLatin1String("C")) style.text = Qt::red;
     });
     pintaSelecao(g);
-    connect(g, &QAbstractItemView::clicked, this, guard([this](const QModelIndex&) { cxGrid2DBTableView1CellClick(); }));
+    connect(g->selectionModel(), &QItemSelectionModel::selectionChanged, this, guard([this] { cxGrid2DBTableView1CellClick(); }));
 }
 
 // One grid serves both pages of the lot prices; every column starts locked, and only the
@@ -155,7 +156,8 @@ void TF_OrdemCompraDetalhe::LigaGradePrecos() {
 void TF_OrdemCompraDetalhe::cxGrid2DBTableView1CellClick() {
     const std::vector<int> selecionados = cxGrid2DBTableView1->selectedRows();
     if (selecionados.size() == 1)
-        id_lote_abate = cxGrid2DBTableView1->valueAt(selecionados.front(), QStringLiteral("ID_LOTE_ABATE")).toDouble();
+        id_lote_abate =
+            db::decimalOf(cxGrid2DBTableView1->valueAt(selecionados.front(), QStringLiteral("ID_LOTE_ABATE"))).toDouble();
 }
 
 // What follows a change of the current lot: its price lines, its totals and summary, and the
@@ -170,7 +172,8 @@ void TF_OrdemCompraDetalhe::cxGrid2DBTableView1FocusedRecordChanged() {
     Q_AdiantamentoAcerto.open();
     AbrePrecosDoLote();
 
-    const bool acertoEncerrado = lote && doLote("EXISTE_ACERTO").toInt() == 1;
+    auto inteiro = [&](const char* campo) { return lote ? Q_LoteAbate.fieldByName(QLatin1String(campo)).asInteger() : 0; };
+    const bool acertoEncerrado = inteiro("EXISTE_ACERTO") == 1;
     if (acertoEncerrado || !lote) {
         habilita({SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, b_LiberaFaturamento, DBE_Comissao}, false);
     } else {
@@ -191,7 +194,7 @@ void TF_OrdemCompraDetalhe::cxGrid2DBTableView1FocusedRecordChanged() {
         habilita({SpeedButton3, SpeedButton5, cbxReciboUnico}, true);
     }
     if (GridColumn* ue = cxGrid2DBTableView1->columnByField(QStringLiteral("HABILITADO_UE")))
-        ue->setReadOnly(!lote || doLote("PROPRIEDADE_HABILITADO_UE").toInt() == 0);
+        ue->setReadOnly(inteiro("PROPRIEDADE_HABILITADO_UE") == 0);
     HabilitaBotoesCancelaRetornaLote();
 }
 
