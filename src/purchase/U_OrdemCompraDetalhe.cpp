@@ -1070,6 +1070,12 @@ void TF_OrdemCompraDetalhe::AtualizaResultadosPesoVivo() {
 }
 
 void TF_OrdemCompraDetalhe::AbreResumoLote() {
+    PreparaResumoLote();
+    Q_TotalLAPreco.open();
+}
+
+// The summary closed, with the current lot's parameters.
+void TF_OrdemCompraDetalhe::PreparaResumoLote() {
     resumoLoteAtrasado_ = false;
     const bool lote = Q_LoteAbate.active() && !Q_LoteAbate.isEmpty();
     auto lido = [&](const char* campo) { return lote ? Q_LoteAbate.fieldByName(QLatin1String(campo)).value() : QVariant(); };
@@ -1083,7 +1089,6 @@ void TF_OrdemCompraDetalhe::AbreResumoLote() {
     q.paramByName(QStringLiteral("aliquota_funrural")).setAsFloat(v_aliquota_funrural);
     q.paramByName(QStringLiteral("id_lote_abate")).setValue(lido("ID_LOTE_ABATE"));
     q.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(NumeroOrdem());
-    q.open();
 }
 
 // ---- negotiation, Funrural and commission ---------------------------------------------------

@@ -247,6 +247,7 @@ private:
     void PreparaTotaisPesoVivo();
     // The summary of the current lot: gross value, Funrural, bonuses and net value.
     void AbreResumoLote();
+    void PreparaResumoLote();
     void GravaItemNaHora();
     bool FatoDosLotes(const char* coluna, const std::function<bool()>& pergunta);
     // A lot move while the lots' controls were disabled left the summary behind.

@@ -171,30 +171,24 @@ void TF_OrdemCompraDetalhe::cxGrid2DBTableView1FocusedRecordChanged() {
     Q_AdiantamentoAcerto.paramByName(QStringLiteral("ID_LOTE_ABATE")).setValue(doLote("ID_LOTE_ABATE"));
     Q_AdiantamentoAcerto.open();
     AbrePrecosDoLote();
-
-    auto inteiro = [&](const char* campo) { return lote ? Q_LoteAbate.fieldByName(QLatin1String(campo)).asInteger() : 0; };
-    const bool acertoEncerrado = inteiro("EXISTE_ACERTO") == 1;
-    if (acertoEncerrado || !lote) {
-        habilita({SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, b_LiberaFaturamento, DBE_Comissao}, false);
-    } else {
-        RegraLiberacao();
-        habilita({SpeedButton2, SpeedButton3}, !ModoConsulta() && !NO_Update);
-    }
     AbreTotaisDoLote();
     if (Q_LoteAbatePreco.active() && !Q_LoteAbatePreco.isEmpty() &&
         Q_LoteAbatePreco.fieldByName(QStringLiteral("QUANTIDADE_TOTAL")).asFloat() > 0)
         quantidade_inicial = Q_LoteAbatePreco.fieldByName(QStringLiteral("QUANTIDADE_TOTAL")).asFloat();
 
+    // A closed settlement freezes the lot; without a lot there is nothing to change.
+    auto inteiro = [&](const char* campo) { return lote ? Q_LoteAbate.fieldByName(QLatin1String(campo)).asInteger() : 0; };
     const bool escreve = !ModoConsulta() && !NO_Update;
-    if (!acertoEncerrado) {
-        RegraLiberacao();
-        habilita({SpeedButton2, SpeedButton3, SpeedButton5, cbxReciboUnico}, escreve);
+    const bool acertoEncerrado = inteiro("EXISTE_ACERTO") == 1;
+    if (!lote || acertoEncerrado) {
+        habilita({SpeedButton1, SpeedButton2, SpeedButton4, b_LiberaFaturamento, DBE_Comissao}, false);
     } else {
-        habilita({SpeedButton1, SpeedButton4, SpeedButton2, b_LiberaFaturamento, DBE_Comissao}, false);
-        habilita({SpeedButton3, SpeedButton5, cbxReciboUnico}, true);
+        RegraLiberacao();
+        SpeedButton2->setEnabled(escreve);
     }
+    habilita({SpeedButton3, SpeedButton5, cbxReciboUnico}, lote);
     if (GridColumn* ue = cxGrid2DBTableView1->columnByField(QStringLiteral("HABILITADO_UE")))
-        ue->setReadOnly(inteiro("PROPRIEDADE_HABILITADO_UE") == 0);
+        ue->setReadOnly(!escreve || inteiro("PROPRIEDADE_HABILITADO_UE") == 0);
     HabilitaBotoesCancelaRetornaLote();
 }
 
@@ -270,8 +264,8 @@ void TF_OrdemCompraDetalhe::AbreTotaisDoLote() {
     Q_TotalLoteAbatePreco.paramByName(QStringLiteral("ID_LOTE_ABATE"))
         .setValue(lote ? Q_LoteAbate.fieldByName(QStringLiteral("ID_LOTE_ABATE")).value() : QVariant());
     Q_TotalLoteAbatePreco.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(NumeroOrdem());
-    Q_TotalLoteAbatePreco.open();
-    AbreResumoLote();
+    PreparaResumoLote();
+    db::Query::openTogether({&Q_TotalLoteAbatePreco, &Q_TotalLAPreco});
 }
 
 // The page shown decides the weight of the lines and the columns: the weighing's classes on

@@ -105,8 +105,9 @@ protected:
     }
 
     // Opens the window on the order and shows its lots page.
-    void abreLotes(int ordem = kOrdem) {
+    void abreLotes(int ordem = kOrdem, const QString& modo = {}) {
         lista = std::make_unique<TF_OrdemCompra>();
+        if (!modo.isEmpty()) lista->form = modo;
         lista->show();
         ASSERT_TRUE(lista->MainTable.locate(QStringLiteral("Número Ordem Compra"), {ordem}));
         detalhe = std::make_unique<TF_OrdemCompraDetalhe>(lista.get());
@@ -276,6 +277,16 @@ TEST_F(OrdemCompraDetalheLotesTest, TrocaDeLoteAjustaLiberacaoEComissao) {
                            static_cast<QWidget*>(detalhe->cbxReciboUnico)})
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     }
+}
+
+// Consulting, the lot the rules would open for changes stays closed.
+TEST_F(OrdemCompraDetalheLotesTest, EmConsultaNadaDoLoteSeAbre) {
+    abreLotes(kOrdem, QStringLiteral("C"));
+    vaiParaLote(970102);
+    vaiParaLote(970101);
+    EXPECT_TRUE(detalhe->liberado_faturamento);
+    EXPECT_FALSE(detalhe->DBE_Comissao->isEnabled());
+    EXPECT_TRUE(detalhe->cxGrid2DBTableView1->columnByField(QStringLiteral("HABILITADO_UE"))->readOnly());
 }
 
 TEST_F(OrdemCompraDetalheLotesTest, UmLoteClicadoSozinhoFicaGuardado) {
