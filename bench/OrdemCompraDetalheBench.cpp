@@ -57,7 +57,7 @@ namespace {
 constexpr int kOrdem = 6000001;
 constexpr int kPrimeiroLote = 6000001;
 PGconn* conn = nullptr;
-std::vector<double> openTimes, lotsTimes, rawTimes;
+std::vector<double> openTimes, lotsTimes, rawTimes, pageTimes;
 
 using Clock = std::chrono::steady_clock;
 
@@ -318,6 +318,26 @@ void BM_AbreDetalheELotes(benchmark::State& state) {
 }
 BENCHMARK(BM_AbreDetalheELotes)->Unit(benchmark::kMillisecond)->Iterations(9);
 
+// The lots page alone on an open window: the lots, the first lot's price lines, its totals,
+// summary and buttons, drawn.
+void BM_PaginaDeLotes(benchmark::State& state) {
+    Lista lista;
+    if (!lista.naOrdem()) {
+        state.SkipWithError("the bench order is not in the list");
+        return;
+    }
+    for (auto _ : state) {
+        auto detalhe = abre(lista);
+        QElapsedTimer clock;
+        clock.start();
+        detalhe->PageControl2->setCurrentWidget(detalhe->TabSheet12);
+        benchmark::DoNotOptimize(detalhe->grab());
+        pageTimes.push_back(clock.nsecsElapsed() / 1e9);
+        fecha(lista, std::move(detalhe));
+    }
+}
+BENCHMARK(BM_PaginaDeLotes)->Unit(benchmark::kMillisecond)->Iterations(9);
+
 bool executaArquivo(const char* nome) {
     QFile script(QStringLiteral(ZORVE_SOURCE_DIR "/bench/sql/") + QLatin1String(nome));
     return script.open(QIODevice::ReadOnly) && bench::runScript(conn, script.readAll());
@@ -352,5 +372,9 @@ int main(int argc, char** argv) {
                 " \"Lotes Abate\" with its price grid %.1f ms; raw (the page's statements pipelined over libpq) %.1f ms; ratio %.2f;"
                 " peak memory %.0f MB\n",
                 atraso, aberta, lotes, raw, raw > 0 ? lotes / raw : 0.0, uso.ru_maxrss / 1024.0);
+    const double pagina = median(pageTimes) * 1e3;
+    std::printf("\"Lotes Abate\" entered on the open window (lots, first lot's lines, totals, summary, buttons) %.1f ms"
+                " (target: under 300 ms and at most 1.5 times raw); ratio to raw %.2f\n",
+                pagina, raw > 0 ? pagina / raw : 0.0);
     return 0;
 }

@@ -2204,6 +2204,138 @@ The rural property has no buyer given.</translation>
         <source>Atenção! Preços negociados não informados!</source>
         <translation>Attention! Negotiated prices not entered!</translation>
     </message>
+    <message>
+        <source>Espécie(s)</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Qtde Recebida</source>
+        <translation>Qty Received</translation>
+    </message>
+    <message>
+        <source>Graxaria</source>
+        <translation>Rendering</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Sequência</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>Cancelado</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Pesagem</source>
+        <translation>Weighing</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal de Entrada</source>
+        <translation>Entry Invoice</translation>
+    </message>
+    <message>
+        <source>Clas.</source>
+        <translation>Class.</translation>
+    </message>
+    <message>
+        <source>Desc</source>
+        <translation>Disc</translation>
+    </message>
+    <message>
+        <source>Tipif.</source>
+        <translation>Typif.</translation>
+    </message>
+    <message>
+        <source>Desc(%)</source>
+        <translation>Disc(%)</translation>
+    </message>
+    <message>
+        <source>Qualid</source>
+        <translation>Qualit</translation>
+    </message>
+    <message>
+        <source>Idade</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>Qtde</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Ras.</source>
+        <translation>Trac.</translation>
+    </message>
+    <message>
+        <source>Espécie Pauta</source>
+        <translation>List Species</translation>
+    </message>
+    <message>
+        <source>Bônus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Peso Líq.(Kg)</source>
+        <translation>Net Weight(Kg)</translation>
+    </message>
+    <message>
+        <source>Unit. Negociado</source>
+        <translation>Negotiated Unit</translation>
+    </message>
+    <message>
+        <source>Unit. Calculado</source>
+        <translation>Calculated Unit</translation>
+    </message>
+    <message>
+        <source>Unit. Ajustado</source>
+        <translation>Adjusted Unit</translation>
+    </message>
+    <message>
+        <source>Vlr.Funrural</source>
+        <translation>Funrural Amt.</translation>
+    </message>
+    <message>
+        <source>% Esp.</source>
+        <translation>% Spec.</translation>
+    </message>
+    <message>
+        <source>% Total</source>
+        <translation>% Total</translation>
+    </message>
+    <message>
+        <source>Desc(Kg)</source>
+        <translation>Disc(Kg)</translation>
+    </message>
+    <message>
+        <source>Libera Ordem de Compra para o Faturamento.</source>
+        <translation>Releases the Purchase Order for Invoicing.</translation>
+    </message>
+    <message>
+        <source>Desfaz Liberação da Ordem de Compra para o Faturamento.</source>
+        <translation>Undoes the Release of the Purchase Order for Invoicing.</translation>
+    </message>
+    <message>
+        <source>Altera Escala do Abate</source>
+        <translation>Change Slaughter Schedule</translation>
+    </message>
+    <message>
+        <source>Esta Ordem de Compra já foi recebida.</source>
+        <translation>This Purchase Order has already been received.</translation>
+    </message>
+    <message>
+        <source>Caso deseje incluir um novo lote, faça através do programa </source>
+        <translation>To add a new lot, use the program </translation>
+    </message>
+    <message>
+        <source>Já existe um Lote Abate lançado para esta Ordem de Compra</source>
+        <translation>A Slaughter Lot already exists for this Purchase Order</translation>
+    </message>
+    <message>
+        <source>Caso deseje incluir um novo lote, somente será possível após o Recebimento do Gado, através do programa </source>
+        <translation>A new lot can only be added after the Cattle Receipt, through the program </translation>
+    </message>
 </context>
 <context>
     <name>TF_PesquisaBase</name>

@@ -2204,6 +2204,138 @@ La propiedad rural no posee el comprador informado.</translation>
         <source>Atenção! Preços negociados não informados!</source>
         <translation>¡Atención! ¡Precios negociados no informados!</translation>
     </message>
+    <message>
+        <source>Espécie(s)</source>
+        <translation>Especie(s)</translation>
+    </message>
+    <message>
+        <source>Qtde Recebida</source>
+        <translation>Cant. Recibida</translation>
+    </message>
+    <message>
+        <source>Graxaria</source>
+        <translation>Grasería</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Sequência</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <source>Cancelado</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Pesagem</source>
+        <translation>Pesaje</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal de Entrada</source>
+        <translation>Factura de Entrada</translation>
+    </message>
+    <message>
+        <source>Clas.</source>
+        <translation>Clas.</translation>
+    </message>
+    <message>
+        <source>Desc</source>
+        <translation>Desc</translation>
+    </message>
+    <message>
+        <source>Tipif.</source>
+        <translation>Tipif.</translation>
+    </message>
+    <message>
+        <source>Desc(%)</source>
+        <translation>Desc(%)</translation>
+    </message>
+    <message>
+        <source>Qualid</source>
+        <translation>Calid</translation>
+    </message>
+    <message>
+        <source>Idade</source>
+        <translation>Edad</translation>
+    </message>
+    <message>
+        <source>Qtde</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Ras.</source>
+        <translation>Ras.</translation>
+    </message>
+    <message>
+        <source>Espécie Pauta</source>
+        <translation>Especie Pauta</translation>
+    </message>
+    <message>
+        <source>Bônus</source>
+        <translation>Bono</translation>
+    </message>
+    <message>
+        <source>Peso Líq.(Kg)</source>
+        <translation>Peso Neto(Kg)</translation>
+    </message>
+    <message>
+        <source>Unit. Negociado</source>
+        <translation>Unit. Negociado</translation>
+    </message>
+    <message>
+        <source>Unit. Calculado</source>
+        <translation>Unit. Calculado</translation>
+    </message>
+    <message>
+        <source>Unit. Ajustado</source>
+        <translation>Unit. Ajustado</translation>
+    </message>
+    <message>
+        <source>Vlr.Funrural</source>
+        <translation>Vlr.Funrural</translation>
+    </message>
+    <message>
+        <source>% Esp.</source>
+        <translation>% Esp.</translation>
+    </message>
+    <message>
+        <source>% Total</source>
+        <translation>% Total</translation>
+    </message>
+    <message>
+        <source>Desc(Kg)</source>
+        <translation>Desc(Kg)</translation>
+    </message>
+    <message>
+        <source>Libera Ordem de Compra para o Faturamento.</source>
+        <translation>Libera la Orden de Compra para la Facturación.</translation>
+    </message>
+    <message>
+        <source>Desfaz Liberação da Ordem de Compra para o Faturamento.</source>
+        <translation>Deshace la Liberación de la Orden de Compra para la Facturación.</translation>
+    </message>
+    <message>
+        <source>Altera Escala do Abate</source>
+        <translation>Modifica Escala de Faena</translation>
+    </message>
+    <message>
+        <source>Esta Ordem de Compra já foi recebida.</source>
+        <translation>Esta Orden de Compra ya fue recibida.</translation>
+    </message>
+    <message>
+        <source>Caso deseje incluir um novo lote, faça através do programa </source>
+        <translation>Si desea incluir un nuevo lote, hágalo a través del programa </translation>
+    </message>
+    <message>
+        <source>Já existe um Lote Abate lançado para esta Ordem de Compra</source>
+        <translation>Ya existe un Lote de Faena registrado para esta Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Caso deseje incluir um novo lote, somente será possível após o Recebimento do Gado, através do programa </source>
+        <translation>Si desea incluir un nuevo lote, solo será posible después de la Recepción del Ganado, a través del programa </translation>
+    </message>
 </context>
 <context>
     <name>TF_PesquisaBase</name>

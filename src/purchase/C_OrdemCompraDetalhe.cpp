@@ -596,11 +596,10 @@ void TCF_OrdemCompraDetalhe::MontaLotesAbate(db::DataSource* pedido) {
     PageControlPrecosLote = cria<QTabWidget>(TabSheet12, "PageControlPrecosLote");
     TabSheetPesoMorto = pagina(PageControlPrecosLote, "TabSheetPesoMorto", tr("Carcaças Abatidas"));
     TabSheetPesoVivo = pagina(PageControlPrecosLote, "TabSheetPesoVivo", tr("Peso Vivo"));
-    GridPesagemCarcaca = grade(TabSheetPesoMorto, "GridPesagemCarcaca");
-    GridPesagemCarcaca->setReadOnly(true);
-    coluna(TabSheetPesoMorto, 2)->addWidget(GridPesagemCarcaca);
-    cxGrid1DBBandedTableView1 = grade(TabSheetPesoVivo, "cxGrid1DBBandedTableView1");
-    coluna(TabSheetPesoVivo, 2)->addWidget(cxGrid1DBBandedTableView1);
+    // The price grid moves to the page shown.
+    cxGrid1DBBandedTableView1 = grade(TabSheetPesoMorto, "cxGrid1DBBandedTableView1");
+    coluna(TabSheetPesoMorto, 2)->addWidget(cxGrid1DBBandedTableView1);
+    coluna(TabSheetPesoVivo, 2);
     l->addWidget(PageControlPrecosLote, 3);
 
     // Totals of the lot: commission, bonus programme, gross and net values.

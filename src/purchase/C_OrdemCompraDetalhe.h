@@ -181,7 +181,6 @@ public:
 
     // ---- "Lotes Abate" --------------------------------------------------------------------
     DBGrid* cxGrid2DBTableView1;        // lots
-    DBGrid* GridPesagemCarcaca;         // carcass weighings of the lot
     DBGrid* cxGrid1DBBandedTableView1;  // lot price lines
     QPushButton* SpeedButton1;          // change lot prices
     QPushButton* SpeedButton2;

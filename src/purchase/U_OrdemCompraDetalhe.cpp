@@ -160,7 +160,6 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* par
       Q_ConsultaTabelaDesconto(Data_Base(), {}, QStringLiteral("Q_ConsultaTabelaDesconto")),
       Q_VerificaTabelaDesconto(Data_Base(), {}, QStringLiteral("Q_VerificaTabelaDesconto")),
       Q_Principal(Data_Base(), {}, QStringLiteral("Q_Principal")),
-      DS_Principal(&Q_Principal),
       Q_PesagemCarcaca(Data_Base(), {}, QStringLiteral("Q_PesagemCarcaca")),
       Q_SelecionaPesagem(Data_Base(), {}, QStringLiteral("Q_SelecionaPesagem")),
       Q_RetornaPesagens(Data_Base(), {}, QStringLiteral("Q_RetornaPesagens")),
@@ -210,16 +209,18 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* par
     LigaPropriedadeRecebimento();
     LigaEstado();
     LigaItens();
+    LigaLotes();
     for (DBEdit* e : {DBEdtPesoOrigem, DBEdtRendimentoNegociado, DBEdtPrejuizoLucroLote, DBEdtAumentoDiminuicaoCusto})
         e->onExit = [this] { AtualizaResultadosPesoVivo(); };
-    // The lot summary follows the current lot, but not while the lots are walked with their
-    // controls disabled: it is read once for the lot they stop on.
+    // What hangs on the current lot follows it, but not while the lots are walked with their
+    // controls disabled: it is read once for the lot they stop on. Off the lots page only
+    // the summary is kept.
     Q_LoteAbate.afterScroll = [this](db::Dataset& lotes) {
         if (lotes.controlsDisabled()) resumoLoteAtrasado_ = true;
-        else AbreResumoLote();
+        else SegueLote();
     };
     connect(&DS_LoteAbate, &db::DataSource::stateChanged, this, guard([this] {
-                if (resumoLoteAtrasado_ && !Q_LoteAbate.controlsDisabled()) AbreResumoLote();
+                if (resumoLoteAtrasado_ && !Q_LoteAbate.controlsDisabled()) SegueLote();
             }));
     // Weights, money and percentages with two decimals.
     for (db::Query* q : {&Q_TotaisNegociacaoPesoVivo, &Q_TotalLAPreco})
@@ -248,7 +249,7 @@ void TF_OrdemCompraDetalhe::MarcaNaoConstruidos() {
         btnDisponibilidadeCaixa, btnIncluirTabelaDesconto, btnAlterarTabelaDesconto,
         // advances, slaughter lots and payee accounts
         SpeedButton18, SpeedButton19, SpeedButton20, SpeedButton7, SpeedButton8, SpeedButton1, SpeedButton2,
-        SpeedButton3, SpeedButton4, SpeedButton5, b_LiberaFaturamento, btnCancelaLote, btnRetornaLote,
+        SpeedButton3, SpeedButton4, SpeedButton5, cbxReciboUnico, b_LiberaFaturamento, btnCancelaLote, btnRetornaLote,
         btn_NovoContaBancaria, btn_ExcluiContaBancaria,
         // monitoring
         btnSolicitar, btnAtualizaSolicitacao, btnIntegracaoNicePlanet, btnSolicitacaoReceb,
@@ -417,21 +418,6 @@ void TF_OrdemCompraDetalhe::LigaGrades() {
              {"CONTA", QT_TR_NOOP("Conta"), 90}, {"DIGITO_CONTA", QT_TR_NOOP("Dígito"), 50},
              {"TIPO_CONTA", QT_TR_NOOP("Tipo Conta"), 80}, {"CNPJ_CPF_FAVORECIDO", QT_TR_NOOP("CPF/CNPJ"), 130},
              {"FAVORECIDO", QT_TR_NOOP("Favorecido"), 200}});
-    colunas(cxGrid2DBTableView1, &DS_LoteAbate,
-            {{"SEQUENCIA", QT_TR_NOOP("Seq."), 45}, {"NUMERO_LOTE", QT_TR_NOOP("Lote"), 60}, {"DATA", QT_TR_NOOP("Data"), 90},
-             {"CURRAL", QT_TR_NOOP("Curral"), 80}, {"ESPECIE", QT_TR_NOOP("Espécie"), 154},
-             {"QUANTIDADE", QT_TR_NOOP("Quantidade"), 80}, {"PECUARISTA", QT_TR_NOOP("Pecuarista"), 200},
-             {"PROCEDENCIA", QT_TR_NOOP("Procedência"), 160}, {"SITUACAO_LOTE_GRID", QT_TR_NOOP("Situação"), 80},
-             {"HABILITADO_UE", QT_TR_NOOP("Habilitado União Européia"), 160}});
-    if (GridColumn* ue = cxGrid2DBTableView1->columnByField(QStringLiteral("HABILITADO_UE"))) ue->setCheck();
-    colunas(cxGrid1DBBandedTableView1, &DS_LoteAbatePreco,
-            {{"ESPECIE PESAGEM", QT_TR_NOOP("Espécie"), 90}, {"CLASSIFICACAO", QT_TR_NOOP("Classificação"), 100},
-             {"TIPIFICACAO", QT_TR_NOOP("Tip."), 45}, {"DESCRICAO", QT_TR_NOOP("Qualidade"), 90},
-             {"DESC_IDADE", QT_TR_NOOP("Faixa Idade"), 100}, {"QUANTIDADE", QT_TR_NOOP("Quantidade"), 75},
-             {"QUANTIDADE_ACERTO", QT_TR_NOOP("Qtde. Acerto"), 85}, {"PESO", QT_TR_NOOP("Peso Bruto"), 90},
-             {"PESO_LIQUIDO", QT_TR_NOOP("Peso Líquido"), 90}, {"DESCONTO", QT_TR_NOOP("Desconto"), 70},
-             {"VALOR_UNITARIO", QT_TR_NOOP("Valor Unitário"), 95}, {"TOTAL", QT_TR_NOOP("Total"), 100},
-             {"VALOR_DESCONTO_FUNRURAL", QT_TR_NOOP("Desc. Funrural"), 95}, {"ESPECIE_NOTA", QT_TR_NOOP("Espécie Nota"), 110}});
     colunas(GridPesoVivoLote, &DS_LoteAbateNegociacao,
             {{"SEQUENCIA", QT_TR_NOOP("Seq."), 45}, {"DATA", QT_TR_NOOP("Data"), 90}, {"ESPECIE", QT_TR_NOOP("Espécie"), 180},
              {"PESO_FAZENDA", QT_TR_NOOP("Peso Fazenda"), 100}, {"PESO_FAZENDA_LIQUIDO", QT_TR_NOOP("Peso Fazenda Líquido"), 120},
@@ -442,13 +428,6 @@ void TF_OrdemCompraDetalhe::LigaGrades() {
              {"VALOR_MARGEM_NEGOCIACAO", QT_TR_NOOP("Margem"), 100}, {"VALOR_NEGOCIADO", QT_TR_NOOP("Negociado"), 100}});
     for (const char* fixa : {"ID_ESPECIE_GADO", "DESCRICAO", "UNIDADE_COMPRA", "VALOR_TABELA", "VALOR_MARGEM_NEGOCIACAO"})
         colunaSomenteLeitura(cxGridDBTableView1, fixa, true);
-    colunas(GridPesagemCarcaca, &DS_Principal,
-            {{"Item", QT_TR_NOOP("Item"), 50}, {"Espécie", QT_TR_NOOP("Espécie"), 110},
-             {"Número Carcaça1", QT_TR_NOOP("Carcaça 1"), 80}, {"Peso", QT_TR_NOOP("Peso 1"), 80},
-             {"Número Carcaça2", QT_TR_NOOP("Carcaça 2"), 80}, {"Peso2", QT_TR_NOOP("Peso 2"), 80},
-             {"Total", QT_TR_NOOP("Total"), 90}, {"Peso@", QT_TR_NOOP("Peso @"), 80},
-             {"Tipificação", QT_TR_NOOP("Tipificação"), 120}, {"Qualidade", QT_TR_NOOP("Qualidade"), 100},
-             {"Classificação", QT_TR_NOOP("Classificação"), 120}});
     DBTextPesoAbate->bind(&DS_TotaisNegociacaoPesoVivo, QStringLiteral("PESO_ABATE"));
     DBTextCabecasAbate->bind(&DS_TotaisNegociacaoPesoVivo, QStringLiteral("CABECAS"));
     const std::pair<DBText*, const char*> resumo[] = {
@@ -491,17 +470,12 @@ void TF_OrdemCompraDetalhe::FormataColunas() {
     const std::tuple<DBGrid*, const char*, QString> formatos[] = {
         {grd_FormaPagamento, "Percentual", taxa},      {grd_FormaPagamento, "VALOR_PARCELA", dinheiro},
         {grd_FormaPagamento, "CAIXA_DISPONIVEL", dinheiro}, {DBGrid15, "Valor", dinheiro},
-        {GridContratoVenda, "VALOR", dinheiro},        {cxGrid1DBBandedTableView1, "PESO", peso},
-        {cxGrid1DBBandedTableView1, "PESO_LIQUIDO", peso}, {cxGrid1DBBandedTableView1, "VALOR_UNITARIO", dinheiro},
-        {cxGrid1DBBandedTableView1, "TOTAL", dinheiro}, {cxGrid1DBBandedTableView1, "VALOR_DESCONTO_FUNRURAL", dinheiro},
-        {cxGrid1DBBandedTableView1, "DESCONTO", taxa},  {GridPesoVivoLote, "PESO_FAZENDA", peso},
+        {GridContratoVenda, "VALOR", dinheiro},        {GridPesoVivoLote, "PESO_FAZENDA", peso},
         {GridPesoVivoLote, "PESO_FAZENDA_LIQUIDO", peso}, {GridPesoVivoLote, "RENDIMENTO_NEGOCIADO", taxa},
         {GridPesoVivoLote, "RENDIMENTO", taxa},         {cxGridDBTableView1, "VALOR_TABELA", dinheiro},
         {cxGridDBTableView1, "VALOR_MARGEM_NEGOCIACAO", dinheiro}, {cxGridDBTableView1, "VALOR_NEGOCIADO", dinheiro},
         {GridTabelaDesconto, "PERCENTUAL_DESCONTO", taxa},
         {GridTabelaDesconto, "PESO_INICIAL", peso},     {GridTabelaDesconto, "PESO_FINAL", peso},
-        {GridPesagemCarcaca, "Peso", peso},            {GridPesagemCarcaca, "Peso2", peso},
-        {GridPesagemCarcaca, "Total", peso},           {GridPesagemCarcaca, "Peso@", peso},
     };
     for (const auto& [grade, campo, formato] : formatos)
         if (GridColumn* c = grade->columnByField(QString::fromUtf8(campo))) c->setDisplayFormat(formato);
@@ -1097,6 +1071,12 @@ void TF_OrdemCompraDetalhe::AtualizaResultadosPesoVivo() {
 }
 
 void TF_OrdemCompraDetalhe::AbreResumoLote() {
+    PreparaResumoLote();
+    Q_TotalLAPreco.open();
+}
+
+// The summary closed, with the current lot's parameters.
+void TF_OrdemCompraDetalhe::PreparaResumoLote() {
     resumoLoteAtrasado_ = false;
     const bool lote = Q_LoteAbate.active() && !Q_LoteAbate.isEmpty();
     auto lido = [&](const char* campo) { return lote ? Q_LoteAbate.fieldByName(QLatin1String(campo)).value() : QVariant(); };
@@ -1110,7 +1090,6 @@ void TF_OrdemCompraDetalhe::AbreResumoLote() {
     q.paramByName(QStringLiteral("aliquota_funrural")).setAsFloat(v_aliquota_funrural);
     q.paramByName(QStringLiteral("id_lote_abate")).setValue(lido("ID_LOTE_ABATE"));
     q.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsFloat(NumeroOrdem());
-    q.open();
 }
 
 // ---- negotiation, Funrural and commission ---------------------------------------------------
@@ -1521,33 +1500,12 @@ void TF_OrdemCompraDetalhe::AbreLotes() {
     }
     AbrePelaOrdem(Q_LoteAbate, "ID_ORDEM_COMPRA");
     mostraColuna(cxGrid1DBBandedTableView1, "FAIXA_IDADE", AgruparPorIdade());
-    if (!Q_LoteAbate.isEmpty() && MainTable->fieldByName(QStringLiteral("Peso Morto")).asInteger() == 0) {
-        Q_LoteAbatePreco.close();
-        Q_LoteAbatePreco.paramByName(QStringLiteral("ID_LOTE_ABATE")).setValue(Q_LoteAbate.fieldByName(QStringLiteral("ID_LOTE_ABATE")).value());
-        Q_LoteAbatePreco.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(NumeroOrdem());
-        Q_LoteAbatePreco.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(MainTable->fieldByName(QStringLiteral("Empresa")).asFloat());
-        Q_LoteAbatePreco.paramByName(QStringLiteral("TIPO_PESO")).setAsString(QStringLiteral("V"));
-        // The settlement's advance is read with the settlement printouts; none until then.
-        Q_LoteAbatePreco.paramByName(QStringLiteral("ADIANTAMENTO")).setAsInteger(0);
-        Q_LoteAbatePreco.open();
-        if (!Q_LoteAbatePreco.isEmpty())
-            quantidade_anterior = Q_LoteAbatePreco.fieldByName(QStringLiteral("QUANTIDADE_ACERTO")).asFloat();
-    }
-    AbrePesagensDoLote();
-    AbreResumoLote();
+    cxGrid2DBTableView1FocusedRecordChanged();
     DigitaValorComissao();
-    for (const char* campo : {"VALOR_UNITARIO", "PESO", "CLASSIFICACAO", "TIPIFICACAO", "QUALIDADE", "QUANTIDADE"})
-        colunaSomenteLeitura(cxGrid1DBBandedTableView1, campo, true);
+    for (const char* campo : {"VALOR_UNITARIO", "PESO", "CLASSIFICACAO", "TIPIFICACAO", "DESCRICAO", "QUANTIDADE"})
+        if (GridColumn* c = cxGrid1DBBandedTableView1->columnByField(QLatin1String(campo))) c->setReadOnly(true).setFocusable(false);
     login_alteracao_LoteAbatePreco = false;
     permite_alterar_precos_lote = false;
-}
-
-// The carcass weighings of the current lot.
-void TF_OrdemCompraDetalhe::AbrePesagensDoLote() {
-    Q_Principal.close();
-    Q_Principal.paramByName(QStringLiteral("ID_LOTE_ABATE"))
-        .setValue(Q_LoteAbate.isEmpty() ? QVariant() : Q_LoteAbate.fieldByName(QStringLiteral("ID_LOTE_ABATE")).value());
-    Q_Principal.open();
 }
 
 bool TF_OrdemCompraDetalhe::ExisteAcerto(double id_ordem_compra) {

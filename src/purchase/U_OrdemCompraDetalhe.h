@@ -178,9 +178,8 @@ public:
     // Discount tables of the order.
     db::Query Q_ConsultaTabelaDesconto;
     db::Query Q_VerificaTabelaDesconto;
-    // Carcass weighings of the current lot.
+    // Carcass weighings of a lot, for the printouts.
     db::Query Q_Principal;
-    db::DataSource DS_Principal;
     db::Query Q_PesagemCarcaca;
     db::Query Q_SelecionaPesagem;
     db::Query Q_RetornaPesagens;
@@ -264,6 +263,7 @@ private:
     void PreparaTotaisPesoVivo();
     // The summary of the current lot: gross value, Funrural, bonuses and net value.
     void AbreResumoLote();
+    void PreparaResumoLote();
     void GravaItemNaHora();
     bool FatoDosLotes(const char* coluna, const std::function<bool()>& pergunta);
     // A lot move while the lots' controls were disabled left the summary behind.
@@ -293,7 +293,6 @@ private:
     void AbreFuncionario();
     void AbreRecebimentos();
     void AbreLotes();
-    void AbrePesagensDoLote();
     void Ativa_Adiantamento();
     void DigitaValorComissao();
     bool AgruparPorIdade();
@@ -444,6 +443,33 @@ private:
     void SolicitaAprovacaoModificacao();
     void ReprocessaSaldoAlcada();
     void AtualizaLista();
+
+    // ---- slaughter lots and lot price lines (U_OrdemCompraDetalheLotes.cpp) ---------------
+public:
+    // Asked by the slaughter schedule change before it adds a lot: false, after a warning,
+    // when the order has received cattle or already has a lot.
+    bool LancarLoteAbatePreco(double v_idOrdemCompraGado);
+    // The window's rounding of money: to `digitos` decimals, a half to the even neighbour.
+    static Decimal Arredonda(int digitos, const Decimal& valor);
+    // Direction of the release button: true releases the lot, false undoes its release.
+    bool liberado_faturamento = true;
+    // The lot last clicked alone in the lots grid.
+    double id_lote_abate = 0;
+    db::DataSource DS_EspecieGado;
+    db::DataSource DS_EspecieGadoPauta;
+
+private:
+    void LigaLotes();
+    void LigaGradeLotes();
+    void LigaGradePrecos();
+    void cxGrid2DBTableView1FocusedRecordChanged();
+    // The current lot moved: the whole change on the lots page, the summary elsewhere.
+    void SegueLote();
+    void cxGrid2DBTableView1CellClick();
+    void RegraLiberacao();
+    void AbrePrecosDoLote();
+    void AbreTotaisDoLote();
+    void PageControlPrecosLoteChange();
 };
 
 // The detail window while the list window uses it.

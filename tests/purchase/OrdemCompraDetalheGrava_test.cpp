@@ -541,6 +541,8 @@ TEST_F(OrdemCompraDetalheGravaTest, SairNaPaginaDeLotesTerminaAEdicaoDaGradeAnte
         ASSERT_FALSE(j.Q_LoteAbatePreco.isEmpty());
         GridColumn* coluna = grade->columnByField(QStringLiteral("QUANTIDADE_ACERTO"));
         ASSERT_NE(coluna, nullptr);
+        // The settled heads, as the price editing mode opens them.
+        coluna->setReadOnly(false).setFocusable(true);
         const QModelIndex celula = grade->datasetModel()->index(0, coluna->index());
         grade->setFocus();
         grade->setCurrentIndex(celula);

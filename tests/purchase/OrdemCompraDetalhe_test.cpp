@@ -1036,8 +1036,6 @@ TEST_F(OrdemCompraDetalheTest, PaginasLeemOQueMostram) {
     EXPECT_GT(detalhe->Q_LoteAbatePreco.recordCount(), 0);
     for (const char* coluna : {"VALOR_UNITARIO", "PESO", "CLASSIFICACAO", "QUANTIDADE"})
         EXPECT_TRUE(detalhe->cxGrid1DBBandedTableView1->columnByField(QLatin1String(coluna))->readOnly()) << coluna;
-    // The carcasses of the current lot.
-    EXPECT_GT(detalhe->Q_Principal.recordCount(), 0);
 
     detalhe->PageControl2->setCurrentWidget(detalhe->TabSheet9);
     EXPECT_GT(detalhe->Q_GadoRecebido.recordCount(), 0);

@@ -541,3 +541,78 @@ TEST_F(MemGridTest, LookupAndButtonColumns) {
 }
 
 }  // namespace
+
+TEST_F(MemGridTest, ColumnsThatTakeNoFocusArePassedOver) {
+    w.grid->column(2).setFocusable(false);  // C
+    // Enter, arrows and clicks skip C; a click on it moves the row and keeps the column.
+    w.grid->setCurrentIndex(at(0, 1));
+    QTest::keyClick(w.grid, Qt::Key_Return);
+    EXPECT_EQ(w.current(), QPoint(0, 4));
+    QTest::keyClick(w.grid, Qt::Key_Left);
+    EXPECT_EQ(w.current(), QPoint(0, 1));
+    QTest::keyClick(w.grid, Qt::Key_Right);
+    EXPECT_EQ(w.current(), QPoint(0, 4));
+    w.click(at(2, 2));
+    EXPECT_EQ(w.current(), QPoint(2, 4));
+    EXPECT_EQ(table.currentRow(), 2);
+}
+
+TEST_F(MemGridTest, AnAcceptedCellRunsItsColumnsHookAndARefusalKeepsTheText) {
+    setExceptionHandler([](const std::exception_ptr& e) { Dialogs::error(QString::fromUtf8(exceptionText(e))); });
+    int accepted = 0;
+    w.grid->column(2).setOnAccepted([&] {
+        ++accepted;
+        if (table.field(2).asInteger() > 100) {
+            Dialogs::warning(QStringLiteral("Grande demais"));
+            throw Abort();
+        }
+        table.field(3).setValue(QStringLiteral("x%1").arg(table.field(2).asInteger()));
+    });
+    ScriptedDialogs dialogs;
+    // Letters: the field's own message, and the hook does not run.
+    dialogs.expect(Dialogs::Kind::Error, QStringLiteral("C: '7a' não é um número válido."));
+    QLineEdit* editor = w.type(at(0, 2), QStringLiteral("7a"));
+    ASSERT_TRUE(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(accepted, 0);
+
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("7"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(accepted, 1);
+    EXPECT_EQ(table.valueAt(0, 3).toString(), QStringLiteral("x7"));
+
+    // The hook's refusal keeps the typed text in the editor.
+    dialogs.expect(Dialogs::Kind::Warning, QStringLiteral("Grande demais"));
+    editor = w.type(at(0, 2), QStringLiteral("101"));
+    ASSERT_TRUE(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(accepted, 2);
+    EXPECT_EQ(w.grid->indexWidget(at(0, 2)), editor);
+    EXPECT_EQ(editor->text(), QStringLiteral("101"));
+    EXPECT_EQ(table.valueAt(0, 3).toString(), QStringLiteral("x7"));
+    EXPECT_EQ(dialogs.shown().size(), 2);
+}
+
+TEST_F(MemGridTest, BandsStandOverTheirVisibleColumns) {
+    const int primeira = w.grid->addBand(QStringLiteral("Primeira"));
+    const int segunda = w.grid->addBand(QStringLiteral("Segunda"));
+    w.grid->column(0).setBand(primeira);
+    w.grid->column(1).setBand(primeira);
+    w.grid->column(2).setBand(segunda);
+    w.grid->column(3).setBand(segunda);  // hidden: the band spans C alone
+    QApplication::processEvents();
+
+    const QRect titles = w.grid->horizontalHeader()->geometry();
+    const QRect a = w.grid->bandRect(primeira), b = w.grid->bandRect(segunda);
+    ASSERT_FALSE(a.isEmpty());
+    ASSERT_FALSE(b.isEmpty());
+    EXPECT_EQ(a.bottom() + 1, titles.top());
+    EXPECT_EQ(a.width(), w.grid->columnWidth(0) + w.grid->columnWidth(1));
+    EXPECT_EQ(b.left(), a.right() + 1);
+    EXPECT_EQ(b.width(), w.grid->columnWidth(2));
+    EXPECT_EQ(w.grid->viewport()->geometry().top(), titles.bottom() + 1);
+
+    w.grid->setColumnHidden(2, true);
+    EXPECT_TRUE(w.grid->bandRect(segunda).isEmpty());
+}

@@ -11,11 +11,13 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -245,6 +247,33 @@ private:
     DBGrid* grid_;
 };
 
+// ---- bands -------------------------------------------------------------------------------
+
+// The caption row over the column titles.
+class DBGridBands : public QWidget {
+public:
+    explicit DBGridBands(DBGrid* grid) : QWidget(grid), grid_(grid) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        for (int b = 0; b < grid_->bandCount(); ++b) {
+            const QRect r = grid_->bandRect(b).translated(-pos());
+            if (r.isEmpty()) continue;
+            QStyleOptionHeader option;
+            option.initFrom(this);
+            option.rect = r;
+            option.text = grid_->bandCaption(b);
+            option.textAlignment = Qt::AlignCenter;
+            option.position = QStyleOptionHeader::Middle;
+            style()->drawControl(QStyle::CE_Header, &option, &painter, this);
+        }
+    }
+
+private:
+    DBGrid* grid_;
+};
+
 // ---- DBGrid ------------------------------------------------------------------------------
 
 DBGrid::DBGrid(QWidget* parent)
@@ -263,7 +292,10 @@ DBGrid::DBGrid(QWidget* parent)
     connect(titles, &QHeaderView::sectionClicked, this, [this](int section) {
         if (section >= 0 && section < columnCount() && finishEditing()) emit titleClicked(column(section));
     });
-    connect(titles, &QHeaderView::sectionResized, this, [this](int section, int, int width) { rememberWidth(section, width); });
+    connect(titles, &QHeaderView::sectionResized, this, [this](int section, int, int width) {
+        rememberWidth(section, width);
+        if (bands_) bands_->update();
+    });
 
     // The row header only marks the current row and its state.
     QHeaderView* rows = verticalHeader();
@@ -386,6 +418,51 @@ std::vector<DBGrid::Bookmark> DBGrid::selectedBookmarks() {
     return bookmarks;
 }
 
+// ---- bands -------------------------------------------------------------------------------
+
+int DBGrid::addBand(const QString& caption) {
+    bandCaptions_.push_back(caption);
+    if (!bands_) {
+        bands_ = new DBGridBands(this);
+        connect(horizontalScrollBar(), &QScrollBar::valueChanged, bands_, qOverload<>(&QWidget::update));
+        bands_->show();
+    }
+    updateGeometries();
+    return bandCount() - 1;
+}
+
+int DBGrid::bandHeight() const { return bands_ ? horizontalHeader()->sizeHint().height() : 0; }
+
+QRect DBGrid::bandRect(int band) const {
+    if (!bands_) return {};
+    int left = INT_MAX, right = INT_MIN;
+    for (int c = 0; c < columnCount(); ++c) {
+        if (column(c).band() != band || isColumnHidden(c)) continue;
+        const int x = columnViewportPosition(c);
+        left = std::min(left, x);
+        right = std::max(right, x + columnWidth(c));
+    }
+    if (left > right) return {};
+    const QRect bar = bands_->geometry();
+    return QRect(bar.left() + left, bar.top(), right - left, bar.height());
+}
+
+// The band row takes its place above the titles: the view's own layout puts the titles
+// right above the cells, and this moves the cells down by one row of band captions.
+void DBGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    if (!bands_) return;
+    const int titles = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->height();
+    const int band = bandHeight();
+    const QMargins margins = viewportMargins();
+    if (margins.top() != titles + band)
+        setViewportMargins(margins.left(), titles + band, margins.right(), margins.bottom());
+    const QRect cells = viewport()->geometry();
+    horizontalHeader()->move(cells.left(), cells.top() - titles);
+    bands_->setGeometry(cells.left(), cells.top() - titles - band, cells.width(), band);
+    bands_->update();
+}
+
 // ---- following the dataset ---------------------------------------------------------------
 
 void DBGrid::showDatasetRow() {
@@ -436,12 +513,26 @@ void DBGrid::mousePressEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
     if (editIndex_ != index && !finishEditing()) return;
     if (index.isValid() && !model_->moveTo(index.row())) return;
+    const int previousColumn = currentIndex().isValid() ? currentIndex().column() : -1;
     QTableView::mousePressEvent(event);
+    // A click on a column that takes no focus moves the row and keeps the column.
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && !focusableColumn(current.column())) {
+        const int keep = previousColumn >= 0 && focusableColumn(previousColumn) ? previousColumn
+                                                                                : nearestFocusableColumn(0, 1);
+        if (keep >= 0) setCurrentCell(model_->index(current.row(), keep));
+    }
 }
 
 QModelIndex DBGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
     const QModelIndex current = currentIndex();
-    const QModelIndex target = QTableView::moveCursor(action, modifiers);
+    QModelIndex target = QTableView::moveCursor(action, modifiers);
+    if (target.isValid() && !focusableColumn(target.column())) {
+        const bool back = action == MoveLeft || action == MovePrevious || action == MoveHome;
+        int c = nearestFocusableColumn(target.column(), back ? -1 : 1);
+        if (c < 0) c = current.isValid() && focusableColumn(current.column()) ? current.column() : -1;
+        target = c < 0 ? current : model_->index(target.row(), c);
+    }
     if (!target.isValid() || target == current) return target;
     if (!finishEditing() || !model_->moveTo(target.row())) return current;
     return target;
@@ -498,7 +589,18 @@ void DBGrid::moveToNextEditableCell() {
 }
 
 bool DBGrid::canEnter(int row, int column) const {
-    return !isColumnHidden(column) && model_->isEditable(model_->index(row, column));
+    return focusableColumn(column) && model_->isEditable(model_->index(row, column));
+}
+
+bool DBGrid::focusableColumn(int column) const {
+    return column >= 0 && column < columnCount() && !isColumnHidden(column) && this->column(column).focusable();
+}
+
+// The first focusable column from `column` on, walking by `step`; -1 when none.
+int DBGrid::nearestFocusableColumn(int column, int step) const {
+    for (int c = column; c >= 0 && c < columnCount(); c += step)
+        if (focusableColumn(c)) return c;
+    return -1;
 }
 
 int DBGrid::firstColumnToEnter(int row) const {

@@ -21,6 +21,7 @@ struct CellStyle {
 };
 
 class DBGridDelegate;
+class DBGridBands;
 
 // A grid over a data source. Its current row is the dataset's: selecting a row moves the
 // dataset, and moving the dataset moves the selection. Typing in a cell puts the dataset
@@ -53,6 +54,14 @@ public:
     int columnCount() const { return model_->columnCount(); }
     // A field's value in any row, for the hooks; throws when the dataset has no such field.
     QVariant valueAt(int row, const QString& fieldName) const;
+
+    // Bands: a caption row over groups of columns (GridColumn::setBand). A band spans its
+    // visible columns as they stand; a band without any shows nothing.
+    int addBand(const QString& caption);
+    int bandCount() const { return static_cast<int>(bandCaptions_.size()); }
+    const QString& bandCaption(int band) const { return bandCaptions_.at(band); }
+    // Where the band's caption stands, in the grid's coordinates; empty when not shown.
+    QRect bandRect(int band) const;
 
     // A read-only grid edits nothing, and Enter is left to the window (its default button).
     void setReadOnly(bool on);
@@ -90,9 +99,11 @@ protected:
     void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void resizeEvent(QResizeEvent* event) override;
+    void updateGeometries() override;
 
 private:
     friend class DBGridDelegate;
+    friend class DBGridBands;
 
     QWidget* openEditor() const;
     bool writeEditor(QWidget* editor);
@@ -102,6 +113,9 @@ private:
     bool clickCurrentButton();
     void moveToNextEditableCell();
     bool canEnter(int row, int column) const;
+    bool focusableColumn(int column) const;
+    int nearestFocusableColumn(int column, int step) const;
+    int bandHeight() const;
     int firstColumnToEnter(int row) const;
     void showDatasetRow();
     void setCurrentCell(const QModelIndex& index);
@@ -122,6 +136,8 @@ private:
     DatasetModel* model_;
     DBGridDelegate* delegate_;
     CellStyleHook cellStyle_;
+    std::vector<QString> bandCaptions_;
+    DBGridBands* bands_ = nullptr;
     QPersistentModelIndex editIndex_;  // the cell whose editor is open
     bool writing_ = false;             // an editor's text is being written
     bool refused_ = false;             // the last commit was refused: its editor stays

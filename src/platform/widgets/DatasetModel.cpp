@@ -120,6 +120,22 @@ GridColumn& GridColumn::setReadOnly(bool on) {
     return *this;
 }
 
+GridColumn& GridColumn::setFocusable(bool on) {
+    focusable_ = on;
+    return *this;
+}
+
+GridColumn& GridColumn::setBand(int band) {
+    band_ = band;
+    emit model_->columnSettingsChanged(index_);
+    return *this;
+}
+
+GridColumn& GridColumn::setOnAccepted(std::function<void()> hook) {
+    onAccepted_ = std::move(hook);
+    return *this;
+}
+
 GridColumn& GridColumn::setVisible(bool on) {
     visible_ = on;
     emit model_->columnSettingsChanged(index_);
@@ -372,7 +388,8 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
         return false;
     if (!moveTo(index.row())) return false;
     db::Field* f = c.field();
-    return f && writeField(*f, v, c.title());
+    if (!f || !writeField(*f, v, c.title())) return false;
+    return !c.onAccepted() || runAccepted(c.onAccepted());
 }
 
 // ---- following the data source -----------------------------------------------------------

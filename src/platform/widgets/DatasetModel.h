@@ -43,6 +43,16 @@ public:
     GridColumn& setDisplayFormat(const QString& format);
     bool readOnly() const { return readOnly_; }
     GridColumn& setReadOnly(bool on);
+    // A column that is not focusable is passed over by clicks, arrows, Tab and Enter.
+    bool focusable() const { return focusable_; }
+    GridColumn& setFocusable(bool on);
+    // The band (DBGrid::addBand) whose caption stands over the column; -1 for none.
+    int band() const { return band_; }
+    GridColumn& setBand(int band);
+    // Runs once the column's field has taken a typed value; an exception refuses the value
+    // as the field's own refusal does.
+    GridColumn& setOnAccepted(std::function<void()> hook);
+    const std::function<void()>& onAccepted() const { return onAccepted_; }
     bool visible() const { return visible_; }
     GridColumn& setVisible(bool on);
 
@@ -83,6 +93,9 @@ private:
     std::optional<Qt::Alignment> alignment_;
     QString displayFormat_;
     bool readOnly_ = false;
+    bool focusable_ = true;
+    int band_ = -1;
+    std::function<void()> onAccepted_;
     bool visible_ = true;
     bool check_ = false;
     QVariant checked_, unchecked_;

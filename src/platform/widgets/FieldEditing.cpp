@@ -14,3 +14,13 @@ bool writeField(db::Field& field, const QVariant& value, const QString& caption)
         return false;
     }
 }
+
+bool runAccepted(const std::function<void()>& hook) noexcept {
+    try {
+        hook();
+        return true;
+    } catch (...) {
+        handleException(std::current_exception());
+        return false;
+    }
+}

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 namespace db {
 class Field;
 }
@@ -12,3 +14,7 @@ class Field;
 // the caller keeps the typed text and the focus when this returns false. The message names
 // the field by `caption`, the control's label or the column's title, when there is one.
 bool writeField(db::Field& field, const QVariant& value, const QString& caption = {}) noexcept;
+
+// Runs what follows a value a control committed; an exception is reported as writeField
+// reports a refusal, and the answer is false.
+bool runAccepted(const std::function<void()>& hook) noexcept;
