@@ -257,7 +257,12 @@ void Database::reconnect() {
     if (afterReconnect) afterReconnect(*this);
 }
 
-void Database::startTransaction() { run(readyConnection(), QStringLiteral("BEGIN"), {}); }
+// What the server holds after BEGIN, COMMIT and ROLLBACK is known without asking: a session
+// lost just after them is judged by it.
+void Database::startTransaction() {
+    run(readyConnection(), QStringLiteral("BEGIN"), {});
+    transactionOpen_ = true;
+}
 
 // A commit that meets the lost connection ends the transaction all the same.
 void Database::commit() {
@@ -271,6 +276,7 @@ void Database::commit() {
         if (e.connectionLost()) transactionOpen_ = false;
         throw;
     }
+    transactionOpen_ = false;
 }
 
 // Never reconnects: the server undid the transaction when the session ended.
@@ -283,8 +289,8 @@ void Database::rollback() {
         run(readyConnection(), QStringLiteral("ROLLBACK"), {});
     } catch (const DatabaseError& e) {
         if (!e.connectionLost()) throw;
-        transactionOpen_ = false;
     }
+    transactionOpen_ = false;
 }
 
 void Database::savepoint(const QString& name) {

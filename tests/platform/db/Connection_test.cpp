@@ -141,6 +141,29 @@ TEST_F(ConnectionTest, ATransactionTheConnectionTookWithItIsNeverCommitted) {
     }
 }
 
+// A loss right after BEGIN takes the transaction as surely as one after its first statement;
+// a loss right after a commit or a rollback takes none: the next statement reconnects.
+TEST_F(ConnectionTest, ALossJustAfterTheTransactionsStartOrEndIsJudgedByWhatTheServerHeld) {
+    database.startTransaction();
+    TestDatabase::instance().endSession(conn);
+    lostBy([this] { exec(QStringLiteral("INSERT INTO zorve.teste_conexao VALUES (10, 'DEZ')")); });
+    EXPECT_NO_THROW(database.rollback());
+    EXPECT_EQ(reconnects, 0);
+    EXPECT_EQ(ids(), QStringLiteral("1,2"));
+
+    for (const bool commits : {true, false}) {
+        SCOPED_TRACE(commits ? "after a commit" : "after a rollback");
+        database.startTransaction();
+        exec(QStringLiteral("UPDATE zorve.teste_conexao SET nome = nome WHERE id = 1"));
+        if (commits) database.commit();
+        else database.rollback();
+        reconnects = 0;
+        TestDatabase::instance().endSession(conn);
+        exec(QStringLiteral("SELECT 1"));
+        EXPECT_EQ(reconnects, 1);
+    }
+}
+
 // The pending changes of a dataset outlive an apply that met the lost connection (the server
 // out of reach): once reconnected they are written.
 TEST_F(ConnectionTest, ChangesPendingWhenTheApplyMetTheLossAreWrittenByTheNextApply) {
