@@ -218,7 +218,8 @@ TEST_F(PagedFetchTest, TheReadersTransactionEndsWhenNoResultIsBeingRead) {
 TEST_F(PagedFetchTest, PlannerSettingsHoldOnlyWhileTheCursorIsDeclared) {
     rows.open();
     const QString ownValue = stored(QStringLiteral("SELECT current_setting('join_collapse_limit')"));
-    db::Query planned(database, {QStringLiteral("SELECT current_setting('join_collapse_limit') AS juncoes, n FROM generate_series(1, 300) n")});
+    db::Query planned(database, {QStringLiteral("SELECT current_setting('join_collapse_limit') AS juncoes, n"),
+                                 QStringLiteral("  FROM generate_series(1, 300) n")});
     planned.setFetchInPages(true);
     planned.setPlannerSettings({{"join_collapse_limit", "3"}});
     {
