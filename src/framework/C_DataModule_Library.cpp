@@ -1,7 +1,6 @@
 #include "framework/C_DataModule_Library.h"
 
 #include "platform/db/DatabaseError.h"
-#include "platform/db/Query.h"
 #include "platform/widgets/Dialogs.h"
 
 #include <QCoreApplication>
@@ -24,10 +23,9 @@ double numericParam(const db::Database& database, const QString& name, double fa
     return ok ? value : fallback;
 }
 
-void runSetEmpresa(db::Database& database, double codigo_empresa) {
-    db::Query q(database, {QStringLiteral("SELECT zorve.pkg_zorve_set_empresa(:empresa)")});
-    q.paramByName(QStringLiteral("empresa")).setAsFloat(codigo_empresa);
-    q.execSql();
+// The statement that makes `codigo_empresa` the session's company.
+std::pair<QString, std::vector<db::BoundValue>> setEmpresa(double codigo_empresa) {
+    return {QStringLiteral("SELECT zorve.pkg_zorve_set_empresa($1)"), {db::boundText(QByteArray::number(codigo_empresa, 'g', 17))}};
 }
 
 }  // namespace
@@ -44,12 +42,17 @@ void TDataModule_Library::DataModuleCreate() {
     if (QFileInfo::exists(path)) cxLocalizer.load(path);
 }
 
+// The three steps travel in one round trip: every new session, the reader's included, waits
+// for them before its first statement.
 void TDataModule_Library::Database1AfterConnect(db::Database& sender) {
-    // The application role carries the module's rights; users are members of it.
-    db::Query(sender, {QStringLiteral("SET ROLE zorve_user")}).execSql();
-    db::Query(sender, {QStringLiteral("SELECT zorve.set_nls_parameters()")}).execSql();
     // A new session after a lost one works for the company the module last chose.
-    runSetEmpresa(sender, empresa_ ? *empresa_ : numericParam(sender, QStringLiteral("DEFAULT COMPANY"), 1));
+    const double empresa = empresa_ ? *empresa_ : numericParam(sender, QStringLiteral("DEFAULT COMPANY"), 1);
+    sender.executeTogether({
+        // The application role carries the module's rights; users are members of it.
+        {QStringLiteral("SET ROLE zorve_user"), {}},
+        {QStringLiteral("SELECT zorve.set_nls_parameters()"), {}},
+        setEmpresa(empresa),
+    });
 }
 
 // The user was told the connection was lost; now that the next action found it again, the
@@ -60,7 +63,8 @@ void TDataModule_Library::Database1AfterReconnect(db::Database&) {
 }
 
 void TDataModule_Library::SetEmpresa(double codigo_empresa) {
-    runSetEmpresa(Database1, codigo_empresa);
+    const auto [sql, values] = setEmpresa(codigo_empresa);
+    Database1.execute(sql, values);
     empresa_ = codigo_empresa;
     Database1.sessionChanged();
 }

@@ -101,6 +101,10 @@ TF_OrdemCompra::TF_OrdemCompra(QWidget* owner)
                        QStringLiteral("QPrecoOriginacao")) {
     setObjectName(QStringLiteral("F_OrdemCompra"));
     MainTable.sql().setLines(OrdemCompraSql::mainTable());
+    // Some twenty joins: the planner keeps them in groups of four, near the order written
+    // (a third of the time to plan, with the same plan for the rows), and plans for the
+    // whole period, which the planner reads once the first page is drawn.
+    MainTable.setPlannerSettings({{"join_collapse_limit", "4"}});
     UPD_MainTable = OrdemCompraSql::updateMainTable();
     MainTable.setKeyFields(kNumero);
     MainTable.afterInsert = [this](db::Dataset&) { MainTableAfterInsert(); };

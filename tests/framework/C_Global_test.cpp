@@ -207,12 +207,16 @@ TEST_F(GlobalTest, TheSessionsUserAndConfigurationAreReadOncePerSession) {
     EXPECT_TRUE(ConfiguracaoDaSessao(QStringLiteral("coluna_inexistente")).isNull());
 
     // The same connection, re-established after the server ended its session.
+    // The new session's steps (role, national formats, company) travel in one round trip.
     PGconn* conexao = Data_Base().connection();
     TestDatabase::instance().endSession(conexao);
     {
+        RoundTrips idas(conexao);
         ScriptedDialogs caixas;
         caixas.expect(Dialogs::Kind::Information, QStringLiteral("A conexão com o banco de dados foi restabelecida."));
         ValorConfiguracao(QStringLiteral("ativa_log_auditoria"));
+        // The connection's start, the three steps, the read.
+        EXPECT_EQ(idas.count(), 3) << idas.report().toStdString();
     }
     EXPECT_EQ(ConfiguracaoDaSessao(QStringLiteral("ativa_log_auditoria")).value<Decimal>(), Decimal::fromInt(0));
 

@@ -18,6 +18,7 @@
 #include <QScopeGuard>
 #include <QSet>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -583,6 +584,18 @@ TEST_F(OrdemCompraTest, AbrirAListaTemPoucasIdasAoServidor) {
         EXPECT_LE(idas.count(), 6) << idas.report().toStdString();
         EXPECT_TRUE(vaiParaOrdem(kOrdem));
     }
+    // The list's rows come through the reader: its planner settings go with the cursor's
+    // declaration, in the same round trip.
+    janela->MainTable.close();
+    RoundTrips leitor(Data_Base().readerConnection());
+    janela->MainTable.open();
+    EXPECT_EQ(leitor.count(), 1) << leitor.report().toStdString();
+    const QStringList enviados = leitor.statements();
+    const auto declaracao = std::find_if(enviados.begin(), enviados.end(),
+                                         [](const QString& s) { return s.startsWith(QStringLiteral("DECLARE")); });
+    ASSERT_NE(declaracao, enviados.begin());
+    EXPECT_TRUE(std::prev(declaracao)->startsWith(QStringLiteral("SELECT set_config($1, $2, true)")))
+        << leitor.report().toStdString();
 }
 
 }  // namespace

@@ -511,11 +511,19 @@ PgResult Database::runOnReader(Statements statements) {
     }
 }
 
-PgResult Database::openCursor(const QByteArray& name, const QString& sql, const std::vector<BoundValue>& values, int rows) {
+// A cursor is planned when it is declared: the planner settings are set in the transaction
+// just before, and put back to the session's own values just after.
+PgResult Database::openCursor(const QByteArray& name, const QString& sql, const std::vector<BoundValue>& values, int rows,
+                              const PlannerSettings& planner) {
     readyReader();
     Statements statements;
     if (readerCursors_.empty()) statements.push_back({QStringLiteral("BEGIN READ ONLY"), {}});
+    for (const auto& [setting, value] : planner)
+        statements.push_back({QStringLiteral("SELECT set_config($1, $2, true)"), {boundText(setting), boundText(value)}});
     statements.push_back({QStringLiteral("DECLARE %1 NO SCROLL CURSOR FOR\n%2").arg(QString::fromLatin1(name), sql), values});
+    for (const auto& setting : planner)
+        statements.push_back({QStringLiteral("SELECT set_config(name, reset_val, true) FROM pg_settings WHERE name = $1"),
+                              {boundText(setting.first)}});
     statements.push_back({fetchSql(name, rows), {}});
     PgResult result = runOnReader(std::move(statements));
     readerCursors_.push_back(name);
@@ -577,7 +585,9 @@ QString Database::sessionOptions() {
     if (zone.isEmpty()) zone = QStringLiteral("UTC");
     QString lockTimeout = qEnvironmentVariable("ZORVE_LOCK_TIMEOUT");
     if (lockTimeout.isEmpty()) lockTimeout = QStringLiteral("10s");
-    return QStringLiteral("-c search_path=%1 -c TimeZone=%2 -c lock_timeout=%3 -c DateStyle=ISO,DMY")
+    // No JIT: a list whose estimated cost crosses its threshold would spend hundreds of
+    // milliseconds compiling before its first row, more than the rows themselves take.
+    return QStringLiteral("-c search_path=%1 -c TimeZone=%2 -c lock_timeout=%3 -c DateStyle=ISO,DMY -c jit=off")
         .arg(QString::fromLatin1(escapeOption(QStringLiteral("\"$user\",public,oracle"))),
              QString::fromUtf8(escapeOption(zone)), QString::fromUtf8(escapeOption(lockTimeout)));
 }

@@ -23,8 +23,14 @@ struct BoundValue {
     bool binary = false;
 };
 
+// A text value the server types from where it is used.
+inline BoundValue boundText(const QByteArray& text) { return BoundValue{0, text, false, false}; }
+
 // Statements with their positional parameters ($n), to run together.
 using Statements = std::vector<std::pair<QString, std::vector<BoundValue>>>;
+
+// Planner settings, name and value, that one statement is planned with.
+using PlannerSettings = std::vector<std::pair<QByteArray, QByteArray>>;
 
 // A database alias ("Data_Base") with its parameter lines ("NAME=value"). It either uses a
 // connection handed over by the host (attach: same session, same transaction) or opens one
@@ -112,8 +118,10 @@ public:
     // query inside the main connection's transaction must not be read through it.
     //
     // Opens a cursor over `sql` and returns its first `rows` rows; the cursor closes itself
-    // once a read returns fewer rows than asked for.
-    PgResult openCursor(const QByteArray& name, const QString& sql, const std::vector<BoundValue>& values, int rows);
+    // once a read returns fewer rows than asked for. The cursor is planned with `planner`,
+    // set for its declaration only, in the same round trip.
+    PgResult openCursor(const QByteArray& name, const QString& sql, const std::vector<BoundValue>& values, int rows,
+                        const PlannerSettings& planner = {});
     // The next `rows` rows of an open cursor; all of them when `rows` is negative. A
     // cursor the reader lost (its connection fell) fails as a lost connection.
     PgResult fetchFromCursor(const QByteArray& name, int rows);

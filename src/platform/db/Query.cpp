@@ -158,7 +158,7 @@ PgResult Query::fetch(std::vector<Column>& columns) {
     PgResult result;
     if (readsThroughReader()) {
         cursor_ = db.newCursorName();
-        result = db.openCursor(cursor_, selectSql(), boundParams(), kPageRows);
+        result = db.openCursor(cursor_, selectSql(), boundParams(), kPageRows, plannerSettings_);
         setRowsPending(db.cursorOpen(cursor_));
     } else {
         result = execute(selectSql(), boundParams());

@@ -82,6 +82,11 @@ public:
     // return many rows: lookups, lists, grids. Takes effect at the next opening.
     void setFetchInPages(bool on) { fetchInPages_ = on; }
     bool fetchInPages() const { return fetchInPages_; }
+    // Planner settings (name and value) the statement is planned with when it is read in
+    // pages, for a query whose plan they make cheaper to find or better suited; the
+    // reader's session keeps its own values for every other statement. Takes effect at the
+    // next opening.
+    void setPlannerSettings(PlannerSettings settings) { plannerSettings_ = std::move(settings); }
 
     // Opens the queries that are not open yet with one round trip: their statements travel
     // together (Database::executeTogether) and each query then opens on its own rows as
@@ -161,6 +166,7 @@ private:
     QString keyFields_;
     bool readOnly_ = false;
     bool fetchInPages_ = false;
+    PlannerSettings plannerSettings_;
     QByteArray cursor_;  // the reader's cursor while rows are pending
 };
 

@@ -6,6 +6,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "support/QtPrinters.h"
+#include "support/RoundTrips.h"
 #include "support/TestDatabase.h"
 
 #include <QDeadlineTimer>
@@ -211,6 +212,43 @@ TEST_F(PagedFetchTest, TheReadersTransactionEndsWhenNoResultIsBeingRead) {
     EXPECT_TRUE(readerIdle());
 }
 
+// A query's planner settings hold while its cursor is declared (planned), in the same round
+// trip; its rows, the reader's session and the cursors already open keep the session's own
+// values. A setting the server refuses fails that opening only.
+TEST_F(PagedFetchTest, PlannerSettingsHoldOnlyWhileTheCursorIsDeclared) {
+    rows.open();
+    const QString ownValue = stored(QStringLiteral("SELECT current_setting('join_collapse_limit')"));
+    db::Query planned(database, {QStringLiteral("SELECT current_setting('join_collapse_limit') AS juncoes, n"),
+                                 QStringLiteral("  FROM generate_series(1, 300) n")});
+    planned.setFetchInPages(true);
+    planned.setPlannerSettings({{"join_collapse_limit", "3"}});
+    {
+        RoundTrips trips(database.readerConnection());
+        planned.open();
+        EXPECT_EQ(trips.count(), 1) << trips.report().toStdString();
+        const QStringList sent = trips.statements();
+        const auto position = [&sent](const QString& start) {
+            for (qsizetype i = 0; i < sent.size(); ++i)
+                if (sent[i].startsWith(start)) return i;
+            return qsizetype(-1);
+        };
+        const qsizetype set = position(QStringLiteral("SELECT set_config($1, $2, true)")),
+                        declare = position(QStringLiteral("DECLARE")),
+                        reset = position(QStringLiteral("SELECT set_config(name, reset_val, true)"));
+        EXPECT_TRUE(set >= 0 && set < declare && declare < reset) << trips.report().toStdString();
+    }
+    EXPECT_EQ(planned.fieldByName(QStringLiteral("juncoes")).asString(), ownValue) << "rows are read with the session's value";
+    planned.fetchAll();
+    EXPECT_EQ(planned.fieldByName(QStringLiteral("juncoes")).asString(), ownValue);
+
+    db::Query refused(database, {QStringLiteral("SELECT n FROM generate_series(1, 300) n")});
+    refused.setFetchInPages(true);
+    refused.setPlannerSettings({{"ajuste_que_nao_existe", "1"}});
+    EXPECT_THROW(refused.open(), db::DatabaseError);
+    rows.fetchAll();
+    EXPECT_EQ(rows.fetchedCount(), kRows);
+}
+
 TEST_F(PagedFetchTest, ATransactionOfAnotherDatasetDoesNotDisturbAPartlyReadOne) {
     rows.open();
     db::Query writer(database, {QStringLiteral("INSERT INTO zorve.teste_pagina (id, nome) VALUES (5000, 'Na transacao')")});
@@ -266,13 +304,14 @@ TEST_F(PagedFetchTest, TheReaderIsTheSameUserAndSessionAndStartsAgainWhenTheSess
     };
     const QString sql = QStringLiteral(
         "SELECT session_user AS usuario, current_setting('DateStyle') AS datas, current_setting('zorve.marca', true) AS marca,"
-        " pg_backend_pid() AS pid, n FROM generate_series(1, 300) n");
+        " current_setting('jit') AS jit, pg_backend_pid() AS pid, n FROM generate_series(1, 300) n");
     db::Query session(database, {sql});
     session.setFetchInPages(true);
     session.open();
     EXPECT_TRUE(session.canFetchMore());
     EXPECT_EQ(session.fieldByName(QStringLiteral("usuario")).asString(), TestDatabase::instance().userA().user);
     EXPECT_EQ(session.fieldByName(QStringLiteral("datas")).asString(), QStringLiteral("ISO, DMY"));
+    EXPECT_EQ(session.fieldByName(QStringLiteral("jit")).asString(), QStringLiteral("off"));
     EXPECT_EQ(session.fieldByName(QStringLiteral("marca")).asString(), QStringLiteral("1"));
     EXPECT_NE(session.fieldByName(QStringLiteral("pid")).asInteger(), PQbackendPID(conn));
 
