@@ -10,8 +10,8 @@
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/Guard.h"
 #include "purchase/DemoCompra.h"
+#include "purchase/JanelaDeDetalhe.h"
 #include "purchase/U_OrdemCompra.h"
-#include "support/DataModuleFixture.h"
 #include "support/ModalDriver.h"
 #include "support/RoundTrips.h"
 #include "support/ScriptedDialogs.h"
@@ -63,64 +63,11 @@ INSERT INTO zorve_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, id_orde
 VALUES (950301, 950301, 1, 20, 18, 300, 1, 0), (950302, 950301, 2, 10, 14, 280, 2, 0), (950303, 950301, 4, 2, 20, 250, 3, 0);
 )SQL";
 
-class OrdemCompraCabecalhoTest : public DataModuleFixture {
+class OrdemCompraCabecalhoTest : public JanelaDeDetalhe {
 protected:
-    // The parameter and configuration rows the tests change are put back as the demo has them.
-    static void SetUpTestSuite() {
-        carregaDemo();
-        admin(QStringLiteral("CREATE TABLE zorve_pec.parametros_cabecalho AS SELECT * FROM zorve_pec.parametros;"
-                             "CREATE TABLE zorve_pec.parametro_ordem_compra_cabecalho AS SELECT * FROM zorve_pec.parametro_ordem_compra_gado;"
-                             "CREATE TABLE zorve.config_zorve_cabecalho AS SELECT * FROM zorve.config_zorve"));
-    }
-    static void TearDownTestSuite() {
-        admin(QStringLiteral(
-            "DELETE FROM zorve_pec.parametros; INSERT INTO zorve_pec.parametros SELECT * FROM zorve_pec.parametros_cabecalho;"
-            "DELETE FROM zorve_pec.parametro_ordem_compra_gado;"
-            "INSERT INTO zorve_pec.parametro_ordem_compra_gado SELECT * FROM zorve_pec.parametro_ordem_compra_cabecalho;"
-            "DELETE FROM zorve.config_zorve; INSERT INTO zorve.config_zorve SELECT * FROM zorve.config_zorve_cabecalho;"
-            "DROP TABLE zorve_pec.parametros_cabecalho, zorve_pec.parametro_ordem_compra_cabecalho, zorve.config_zorve_cabecalho"));
-    }
+    OrdemCompraCabecalhoTest() : JanelaDeDetalhe(kLimpa, kCria) {}
 
-    void SetUp() override {
-        DataModuleFixture::SetUp();
-        setExceptionHandler([this](const std::exception_ptr& e) { erros << QString::fromUtf8(exceptionText(e)); });
-        PQclear(PQexec(conn, "SELECT zorve.pkg_zorve_set_empresa(1)"));
-        admin(QString::fromUtf8(kLimpa));
-        admin(QString::fromUtf8(kCria));
-        // The shared lookup dialogs as the module creates them, over this test's database.
-        F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
-        F_PesquisaGlobal = new TF_PesquisaGlobal();
-    }
-    void TearDown() override {
-        if (detalhe) detalhe->hide();
-        if (lista && lista->MainTable.isEditing()) lista->MainTable.cancel();
-        detalhe.reset();
-        lista.reset();
-        delete F_PesquisaGlobal5;
-        F_PesquisaGlobal5 = nullptr;
-        delete F_PesquisaGlobal;
-        F_PesquisaGlobal = nullptr;
-        admin(QString::fromUtf8(kLimpa));
-        setExceptionHandler(nullptr);
-        EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
-        DataModuleFixture::TearDown();
-    }
-
-    // Opens the window on the test order as the list's change button does, without waiting.
-    void abre() {
-        if (detalhe) detalhe->hide();
-        detalhe.reset();
-        lista = std::make_unique<TF_OrdemCompra>();
-        lista->show();
-        ASSERT_TRUE(lista->MainTable.locate(QStringLiteral("Número Ordem Compra"), {kOrdem}));
-        detalhe = std::make_unique<TF_OrdemCompraDetalhe>(lista.get());
-        F_OrdemCompraDetalhe = detalhe.get();
-        detalhe->MainTable = &lista->MainTable;
-        detalhe->Altera();
-        detalhe->show();
-        QApplication::setActiveWindow(detalhe.get());
-        QApplication::processEvents();
-    }
+    void abre() { abreOrdem(kOrdem); }
 
     // Types into a code edit as a user would and leaves it for the shipping date.
     void digita(DBEdit* edit, const QString& texto) {
@@ -146,9 +93,6 @@ protected:
         return adminValor(QStringLiteral("SELECT CAST(x AS text) FROM zorve_pec.ordem_compra_gado x WHERE id_ordem_compra_gado = 950301"));
     }
 
-    std::unique_ptr<TF_OrdemCompra> lista;
-    std::unique_ptr<TF_OrdemCompraDetalhe> detalhe;
-    QStringList erros;
 };
 
 struct Esperado {

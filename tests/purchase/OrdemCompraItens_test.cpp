@@ -11,9 +11,9 @@
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/Guard.h"
 #include "purchase/DemoCompra.h"
+#include "purchase/JanelaDeDetalhe.h"
 #include "purchase/U_OrdemCompra.h"
 #include "purchase/U_OrdemCompraItens.h"
-#include "support/DataModuleFixture.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
@@ -78,62 +78,11 @@ INSERT INTO zorve_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, id_orde
 VALUES (950401, 950401, 1, 20, 18, 300, 4850, 1, 'VI', 'O'), (950402, 950401, 2, 10, 14, 280, 3720, 1, 'VI', 'O');
 )SQL";
 
-class OrdemCompraItensTest : public DataModuleFixture {
+class OrdemCompraItensTest : public JanelaDeDetalhe {
 public:
-    static void SetUpTestSuite() {
-        carregaDemo();
-        admin(QStringLiteral("CREATE TABLE zorve_pec.parametros_itens AS SELECT * FROM zorve_pec.parametros;"
-                             "CREATE TABLE zorve_pec.parametro_ordem_compra_itens AS SELECT * FROM zorve_pec.parametro_ordem_compra_gado;"
-                             "CREATE TABLE zorve.config_zorve_itens AS SELECT * FROM zorve.config_zorve"));
-    }
-    static void TearDownTestSuite() {
-        admin(QStringLiteral(
-            "DELETE FROM zorve_pec.parametros; INSERT INTO zorve_pec.parametros SELECT * FROM zorve_pec.parametros_itens;"
-            "DELETE FROM zorve_pec.parametro_ordem_compra_gado;"
-            "INSERT INTO zorve_pec.parametro_ordem_compra_gado SELECT * FROM zorve_pec.parametro_ordem_compra_itens;"
-            "DELETE FROM zorve.config_zorve; INSERT INTO zorve.config_zorve SELECT * FROM zorve.config_zorve_itens;"
-            "DROP TABLE zorve_pec.parametros_itens, zorve_pec.parametro_ordem_compra_itens, zorve.config_zorve_itens"));
-    }
+    OrdemCompraItensTest() : JanelaDeDetalhe(kLimpa, kCria) {}
 
-    void SetUp() override {
-        DataModuleFixture::SetUp();
-        setExceptionHandler([this](const std::exception_ptr& e) { erros << QString::fromUtf8(exceptionText(e)); });
-        PQclear(PQexec(conn, "SELECT zorve.pkg_zorve_set_empresa(1)"));
-        admin(QString::fromUtf8(kLimpa));
-        admin(QString::fromUtf8(kCria));
-        F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
-        F_PesquisaGlobal = new TF_PesquisaGlobal();
-    }
-    void TearDown() override {
-        if (detalhe) detalhe->hide();
-        if (lista && lista->MainTable.isEditing()) lista->MainTable.cancel();
-        detalhe.reset();
-        lista.reset();
-        delete F_PesquisaGlobal5;
-        F_PesquisaGlobal5 = nullptr;
-        delete F_PesquisaGlobal;
-        F_PesquisaGlobal = nullptr;
-        admin(QString::fromUtf8(kLimpa));
-        setExceptionHandler(nullptr);
-        EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
-        DataModuleFixture::TearDown();
-    }
-
-    // Opens the window on the test order as the list's change button does, without waiting.
-    void abre() {
-        if (detalhe) detalhe->hide();
-        detalhe.reset();
-        lista = std::make_unique<TF_OrdemCompra>();
-        lista->show();
-        ASSERT_TRUE(lista->MainTable.locate(QStringLiteral("Número Ordem Compra"), {kOrdem}));
-        detalhe = std::make_unique<TF_OrdemCompraDetalhe>(lista.get());
-        F_OrdemCompraDetalhe = detalhe.get();
-        detalhe->MainTable = &lista->MainTable;
-        detalhe->Altera();
-        detalhe->show();
-        QApplication::setActiveWindow(detalhe.get());
-        QApplication::processEvents();
-    }
+    void abre() { abreOrdem(kOrdem); }
 
     db::Query& itens() { return detalhe->Q_Item_Ordem_Compra_Gado; }
     void poe(const char* campo, const QVariant& valor) { itens().fieldByName(QString::fromUtf8(campo)).setValue(valor); }
@@ -180,9 +129,6 @@ public:
         EXPECT_TRUE(rodou);
     }
 
-    std::unique_ptr<TF_OrdemCompra> lista;
-    std::unique_ptr<TF_OrdemCompraDetalhe> detalhe;
-    QStringList erros;
 };
 
 struct CasoAntesDeGravar {
