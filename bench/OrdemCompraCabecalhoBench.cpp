@@ -166,7 +166,9 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 
-    bench::runScript(conn, "UPDATE zorve_pec.ordem_compra_gado SET id_propriedade_rural = 1003 WHERE id_ordem_compra_gado = 6000101");
+    // The bench's order leaves with it: it would show in the demo's planner.
+    bench::runScript(conn, "DELETE FROM zorve_pec.item_ordem_compra_gado WHERE id_ordem_compra_gado = 6000101;"
+                           "DELETE FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 6000101 AND usuario = 'BENCH'");
     PQfinish(conn);
     bench::printComparison("leaving the property edit with another property, order of 200 items", median(layerTimes),
                            median(rawTimes), 1.5);

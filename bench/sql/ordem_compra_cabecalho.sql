@@ -1,7 +1,8 @@
 -- Bench data for the header of the purchase order record window: one pending order of
 -- company 1, number 6,000,101, entered by the user BENCH, of producer 103 on its property 1003
 -- (state MS; its other property 1103 is in GO), with 200 items of the four species.
--- Running the script again replaces it. Needs the demo registers (db/demo).
+-- Running the script again replaces it; the bench removes it when it ends. Needs the demo
+-- registers (db/demo).
 DO $$
 DECLARE
   v_id numeric := 6000101;
