@@ -2,7 +2,7 @@
 // bench/sql/ordem_compra_detalhe_grande.sql with 150 more items), inside a transaction of the
 // caller as an approval holds it. Times, each iteration:
 // - composing the message: the three queries and the JSON text (TOrdemCompraAnimais::MontaMensagem);
-// - the same three queries run raw with libpq, every value converted;
+// - the same three queries run raw with libpq, pipelined, every value converted;
 // - a whole Post_OrdemCompraAnimais (its own connection, the lookups, the message, the POST
 //   and the log row) against a receiver on loopback that answers at once.
 // Prints the medians: composing against 20 ms and against twice the raw queries.
@@ -49,12 +49,21 @@ double consultaRaw(const std::vector<std::string>& textos) {
     const char* valores[] = {id.constData()};
     QElapsedTimer relogio;
     relogio.start();
-    for (const std::string& texto : textos) {
-        PGresult* r = PQexecParams(conn, texto.c_str(), 1, nullptr, valores, nullptr, nullptr, 0);
+    // The three selects pipelined behind one sync: one round trip, as the message reads them.
+    PQenterPipelineMode(conn);
+    for (const std::string& texto : textos)
+        if (!PQsendQueryParams(conn, texto.c_str(), 1, nullptr, valores, nullptr, nullptr, 0))
+            throw std::runtime_error(PQerrorMessage(conn));
+    PQpipelineSync(conn);
+    for (std::size_t i = 0; i < textos.size(); ++i) {
+        PGresult* r = PQgetResult(conn);
         if (PQresultStatus(r) != PGRES_TUPLES_OK) throw std::runtime_error(PQresultErrorMessage(r));
         bench::convertPlainly(r);
         PQclear(r);
+        PQclear(PQgetResult(conn));  // the end of this statement's results
     }
+    PQclear(PQgetResult(conn));  // the sync
+    PQexitPipelineMode(conn);
     return segundos(relogio);
 }
 
