@@ -1,5 +1,7 @@
 #include "platform/net/HttpClient.h"
 
+#include "platform/net/Curl.h"
+
 #include <QUrl>
 #include <curl/curl.h>
 #include <chrono>
@@ -11,11 +13,8 @@ namespace {
 
 const QString kMask = QStringLiteral("****");
 
-// curl_global_init is not safe against a concurrent first use; a function-local static is
-// initialised exactly once even when several threads get here together.
 void initialiseCurlOnce() {
-    static const CURLcode result = curl_global_init(CURL_GLOBAL_DEFAULT);
-    if (result != CURLE_OK)
+    if (const CURLcode result = initialiseCurl(); result != CURLE_OK)
         throw HttpError(HttpErrorKind::Other,
                         QStringLiteral("Não foi possível iniciar a biblioteca de comunicação HTTP."),
                         QString::fromUtf8(curl_easy_strerror(result)));
@@ -66,28 +65,6 @@ bool isSecretQueryItem(const QString& name) {
 QString peerOf(const QString& url) {
     const QUrl parsed(url);
     return parsed.port() == -1 ? parsed.host() : parsed.host() + ':' + QString::number(parsed.port());
-}
-
-bool isTlsFailure(CURLcode code) {
-    switch (code) {
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CERTPROBLEM:
-    case CURLE_SSL_CIPHER:
-    case CURLE_SSL_CACERT_BADFILE:
-    case CURLE_SSL_CRL_BADFILE:
-    case CURLE_SSL_ISSUER_ERROR:
-    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
-    case CURLE_SSL_INVALIDCERTSTATUS:
-    case CURLE_SSL_ENGINE_NOTFOUND:
-    case CURLE_SSL_ENGINE_SETFAILED:
-    case CURLE_SSL_ENGINE_INITFAILED:
-    case CURLE_SSL_SHUTDOWN_FAILED:
-    case CURLE_USE_SSL_FAILED:
-        return true;
-    default:
-        return false;
-    }
 }
 
 HttpError failureOf(CURLcode code, CURL* handle, const QString& url, const char* errorBuffer, bool idle) {
