@@ -1228,6 +1228,34 @@
         <translation>Prints the checking report</translation>
     </message>
     <message>
+        <source>Deseja enviar a Ordem de Compra %1 por e-mail ao Fornecedor?</source>
+        <translation>Do you want to e-mail Purchase Order %1 to the Supplier?</translation>
+    </message>
+    <message>
+        <source>É necessário configurar o mail do comprador.</source>
+        <translation>The buyer&apos;s e-mail address must be set up.</translation>
+    </message>
+    <message>
+        <source>A senha só pode ser lembrada com a chave dos segredos configurada.</source>
+        <translation>The password can only be remembered once the secrets key is set up.</translation>
+    </message>
+    <message>
+        <source>É necessário configurar o mail do fornecedor %1.</source>
+        <translation>The e-mail address of supplier %1 must be set up.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o PDF da Ordem de Compra.</source>
+        <translation>The Purchase Order PDF could not be written.</translation>
+    </message>
+    <message>
+        <source>Problemas no envio do e-mail...</source>
+        <translation>Problems sending the e-mail...</translation>
+    </message>
+    <message>
+        <source>Problemas no envio do e-mail do fornecedor ...</source>
+        <translation>Problems sending the e-mail to the supplier ...</translation>
+    </message>
+    <message>
         <source>&amp;Reprogramar</source>
         <translation>&amp;Reschedule</translation>
     </message>

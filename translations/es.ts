@@ -1228,6 +1228,34 @@
         <translation>Imprime informe de conferencia</translation>
     </message>
     <message>
+        <source>Deseja enviar a Ordem de Compra %1 por e-mail ao Fornecedor?</source>
+        <translation>¿Desea enviar la Orden de Compra %1 por e-mail al Proveedor?</translation>
+    </message>
+    <message>
+        <source>É necessário configurar o mail do comprador.</source>
+        <translation>Es necesario configurar el e-mail del comprador.</translation>
+    </message>
+    <message>
+        <source>A senha só pode ser lembrada com a chave dos segredos configurada.</source>
+        <translation>La contraseña solo puede recordarse con la clave de los secretos configurada.</translation>
+    </message>
+    <message>
+        <source>É necessário configurar o mail do fornecedor %1.</source>
+        <translation>Es necesario configurar el e-mail del proveedor %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o PDF da Ordem de Compra.</source>
+        <translation>No fue posible grabar el PDF de la Orden de Compra.</translation>
+    </message>
+    <message>
+        <source>Problemas no envio do e-mail...</source>
+        <translation>Problemas en el envío del e-mail...</translation>
+    </message>
+    <message>
+        <source>Problemas no envio do e-mail do fornecedor ...</source>
+        <translation>Problemas en el envío del e-mail del proveedor ...</translation>
+    </message>
+    <message>
         <source>&amp;Reprogramar</source>
         <translation>&amp;Reprogramar</translation>
     </message>

@@ -148,6 +148,7 @@ void TF_OrdemCompra::MontaJanela() {
     barra->insertWidget(barra->count() - 1, B_Sair);
     B_Pesquisa_Principal->show();
     connect(B_Novo, &QPushButton::clicked, this, guard([this] { B_NovoClick(Acao::Novo); }));
+    connect(b_enviar, &QPushButton::clicked, this, guard([this] { b_enviarClick(); }));
 
     auto* coluna = new QVBoxLayout(ClientArea);
     coluna->setContentsMargins(6, 6, 6, 0);
@@ -354,12 +355,12 @@ int TF_OrdemCompra::ValorParametros(const char* coluna) {
     return static_cast<int>(Q_Parametros.fieldByName(QLatin1String(coluna)).asInteger());
 }
 
-// Printing and sending the order, the search, reschedule and forecast dialogs and the
+// Printing the order, the search, reschedule and forecast dialogs and the
 // state operations are not part of the window yet: their buttons and menu entries stay off
 // whatever the order's state.
 void TF_OrdemCompra::MarcaNaoConstruidos() {
     auto* naoConstruidos = new TNaoConstruidos(this);
-    naoConstruidos->adiciona({B_Print, b_enviar, B_Pesquisa_Principal, btnReprogramar, btnFecharPrevisao, SpeedButton1,
+    naoConstruidos->adiciona({B_Print, B_Pesquisa_Principal, btnReprogramar, btnFecharPrevisao, SpeedButton1,
                               SpeedButton2, SpeedButton3, SpeedButton4});
     naoConstruidos->adiciona({Imprime1});
 }

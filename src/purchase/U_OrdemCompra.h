@@ -2,6 +2,7 @@
 #include "framework/C_EntryGrid5.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
+#include "platform/net/Mail.h"
 
 #include <QDate>
 #include <QIcon>
@@ -98,6 +99,9 @@ public:
     // The order's PDF stored as its futures-market acceptance document.
     void gravaPDFOrdemCompra(double AIdOrdemCompraGado);
 
+    // Time-outs and trusted certificates of the company's mail server (U_OrdemCompraEmail.cpp).
+    net::MailOptions OpcoesEmail;
+
 protected:
     void FormShow() override;
     // The orders are read by the load, once the line and the period are known.
@@ -118,6 +122,8 @@ protected:
     // The drop of an order on another day: true when the order now has that slaughter date.
     bool DBPlanner2ItemMove(const QDate& day);
     void DBPeriodSource1FieldsToItem(int row, PlannerItem& item);
+    // The current order e-mailed to its producer as a PDF (U_OrdemCompraEmail.cpp).
+    void b_enviarClick();
 
 private:
     enum class Acao { Novo, Altera, Exclui };

@@ -112,9 +112,10 @@ TEST_F(OrdemCompraTest, AbreComAsOrdensDaLinhaNosVinteENoveDiasEmVoltaDeHoje) {
     EXPECT_EQ(janela->DBPlanner2->periodStart(), hoje().addDays(-14));
     EXPECT_EQ(janela->DBPlanner2->periodEnd(), hoje().addDays(14));
     EXPECT_EQ(janela->DBPlanner2->firstVisibleColumn(), 14);
-    // The order report, sending and the dialogs of the tool bar are not there yet.
-    for (QPushButton* b : {janela->B_Print, janela->b_enviar, janela->btnReprogramar, janela->B_Pesquisa_Principal})
+    // The order report and the dialogs of the tool bar are not there yet.
+    for (QPushButton* b : {janela->B_Print, janela->btnReprogramar, janela->B_Pesquisa_Principal})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_TRUE(janela->b_enviar->isEnabled());
 
     const int esperadas = adminValor(QStringLiteral(
         "SELECT count(*) FROM zorve_pec.ordem_compra_gado WHERE id_linha_producao = 1 "
@@ -181,10 +182,10 @@ TEST_F(OrdemCompraTest, OsBotoesDeSituacaoSeguemASituacaoDaOrdem) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.situacao);
         ASSERT_TRUE(janela->MainTable.locate(QStringLiteral("Situação"), {QString::fromLatin1(c.situacao)}));
-        // The state operations, the order report and sending, the search, reschedule and
-        // forecast dialogs are not built: their controls stay off, even for an approver.
+        // The state operations, the order report, the search, reschedule and forecast
+        // dialogs are not built: their controls stay off, even for an approver.
         for (QPushButton* b : {janela->SpeedButton1, janela->SpeedButton2, janela->SpeedButton3, janela->SpeedButton4,
-                               janela->B_Print, janela->b_enviar, janela->B_Pesquisa_Principal, janela->btnReprogramar,
+                               janela->B_Print, janela->B_Pesquisa_Principal, janela->btnReprogramar,
                                janela->btnFecharPrevisao})
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         EXPECT_FALSE(janela->Imprime1->isEnabled());
