@@ -96,6 +96,8 @@ void TF_OrdemCompra::b_enviarClick() {
     if (inteiro(dados, "UTILIZA_AUTENTICACAO_SERVIDOR") == 1) {
         TF_AutenticaSenha autentica(this);
         autentica.edtEmail->setText(comprador);
+        // The whole address in view: the buyer sees which mailbox the password is for.
+        autentica.edtEmail->setMinimumWidth(autentica.edtEmail->fontMetrics().horizontalAdvance(comprador) + 16);
         autentica.cbGravaSenha->setChecked(senha.grava);
         if (!mailrelay::CifraDisponivel()) {
             autentica.cbGravaSenha->setEnabled(false);
