@@ -215,6 +215,9 @@ TEST_F(OrdemCompraEmailTest, RecusasNaoEnviamNemGuardamNada) {
     ASSERT_TRUE(fechado.listen(QHostAddress::LocalHost));
     const quint16 portaFechada = fechado.serverPort();
     fechado.close();
+    SmtpSinkOptions semTls;
+    semTls.startTls = false;
+    SmtpSink servidorSemTls(semTls);
     struct Caso {
         const char* nome;
         QString preparo;                                  // SQL run before the click
@@ -239,6 +242,9 @@ TEST_F(OrdemCompraEmailTest, RecusasNaoEnviamNemGuardamNada) {
         {"destinatário recusado", sql("UPDATE zorve_ven.entidade SET e_mail = 'recusado@example.com' WHERE id_entidade = 103"),
          Button::Yes, digita(kSenha, true), {kFalha1, kFalha2}},
         {"senha errada", {}, Button::Yes, digita(QStringLiteral("errada"), true), {kFalha1, kFalha2}},
+        {"conexão segura exigida de um servidor sem TLS",
+         QStringLiteral("UPDATE zorve_fis.empresa SET porta = %1 WHERE codigo_empresa = 1").arg(servidorSemTls.port()),
+         Button::Yes, digita(kSenha, true), {kFalha1, kFalha2}},
         {"servidor fora do ar",
          QStringLiteral("UPDATE zorve_fis.empresa SET porta = %1 WHERE codigo_empresa = 1").arg(portaFechada), Button::Yes,
          digita(kSenha, true), {kFalha1, kFalha2}},
@@ -251,6 +257,7 @@ TEST_F(OrdemCompraEmailTest, RecusasNaoEnviamNemGuardamNada) {
         configuraEmpresa(sink.port(), 1, 1);
         admin(QStringLiteral("UPDATE zorve_ven.entidade SET e_mail = '%1' WHERE id_entidade = 103").arg(kPecuarista));
         if (!c.preparo.isEmpty()) admin(c.preparo);
+        const QStringList arquivosAntes = arquivosTemporarios();  // the second sink's folder among them
         {
             ScriptedDialogs caixas;
             caixas.expect(Kind::Confirmation, kConfirma, c.resposta);
@@ -258,8 +265,9 @@ TEST_F(OrdemCompraEmailTest, RecusasNaoEnviamNemGuardamNada) {
             envia(c.senha);
         }
         EXPECT_TRUE(sink.messages().isEmpty());
+        EXPECT_TRUE(servidorSemTls.messages().isEmpty());
         EXPECT_EQ(senhaGuardada(), guardadaAntes);
-        EXPECT_TRUE(arquivosTemporarios().isEmpty()) << arquivosTemporarios().join(u' ').toStdString();
+        EXPECT_EQ(arquivosTemporarios(), arquivosAntes);
     }
 }
 
