@@ -15,6 +15,9 @@ class QLabel;
 class QPushButton;
 class QTemporaryDir;
 struct PlannerItem;
+namespace report {
+class Report;
+}
 
 // The cattle purchase order list window: the module's main window. The orders of one
 // production line are shown on a slaughter-date planner of 29 days around the period date.
@@ -105,6 +108,7 @@ protected:
     void B_LocalizaClick() override;
     void B_AlteraClick() override;
     void B_ExcluiClick() override;
+    void B_PrintClick() override;
     void MainTableAfterOpen() override;
     void changeEvent(QEvent* event) override;
 
@@ -127,8 +131,8 @@ private:
     void MontaImagens();
     void retranslate();
     void MarcaNaoConstruidos();
-    // The order report as a PDF's bytes, printed in a private temporary folder removed afterwards.
-    QByteArray ImprimeOrdemCompra(double id_ordem_compra, const QString& nome_arquivo);
+    // A report of the order as a PDF's bytes, printed in a private temporary folder removed afterwards.
+    QByteArray ImprimeOrdemCompra(report::Report& relatorio, const QString& nome_arquivo);
     // The folder's path; a folder that could not be made refuses with a message (and Abort).
     QString RetornaPastaTemporaria(QTemporaryDir& pasta);
     void VerificaCaixaDisponivel(double id_ordem_compra);

@@ -543,15 +543,17 @@ TEST_F(OrdemCompraEstadoTest, AprovacaoAvisaOWebHookNaMesmaTransacao) {
     }
 }
 
-// Under order approval the close stores the order's PDF as its approval attachment, the
-// earlier one replaced; a futures-market order also stores its acceptance document.
+// Under order approval the close stores the order's approval report as its attachment, the
+// earlier one replaced; a futures-market order also stores its order report.
 TEST_F(OrdemCompraEstadoTest, FechamentoGuardaOAnexoEOPdfDoMercadoFuturo) {
     admin(QStringLiteral("UPDATE zorve_pec.parametros SET aprovacao_ordem_compra = 1 WHERE codigo_empresa = 1;"
                          "UPDATE zorve_pec.parametro_ordem_compra_gado SET aceite_negociacao_futura = 1 WHERE codigo_empresa = 1;"
                          "UPDATE zorve_pec.ordem_compra_gado SET negociacao_mercado_futuro = 1 WHERE id_ordem_compra_gado = %1;"
                          "DELETE FROM zorve_ger.workflow_anexo WHERE chave = '%1';"
                          "INSERT INTO zorve_ger.workflow_anexo VALUES (nextval('zorve_ger.sq_workflow_anexo'), 8, '%1', "
-                         "now(), 'OUTRO', 'antigo', 'x')")
+                         "now(), 'OUTRO', 'antigo', 'x');"
+                         "INSERT INTO zorve_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, id_ordem_compra_gado, "
+                         "id_especie_gado, quantidade, peso_medio, valor_arroba, situacao) VALUES (970031, %1, 1, 10, 15, 300, 'AM')")
               .arg(kOrdem));
     const auto restaura = qScopeGuard([] {
         admin(QStringLiteral("UPDATE zorve_pec.parametro_ordem_compra_gado SET aceite_negociacao_futura = 0 WHERE codigo_empresa = 1;"
@@ -561,6 +563,12 @@ TEST_F(OrdemCompraEstadoTest, FechamentoGuardaOAnexoEOPdfDoMercadoFuturo) {
     abre("PE");
     ScriptedDialogs caixas;
     caixas.expect(Kind::Confirmation, QStringLiteral("Deseja fechar a ordem selecionada?"), Button::Yes);
+    ModalDriver justifica([](QWidget* w) {
+        auto* d = qobject_cast<TF_OrdemCompraJustificativaPreco*>(w);
+        ASSERT_NE(d, nullptr);
+        d->MemoJustificativa->setPlainText(QStringLiteral("Preço da região"));
+        d->bCancelar->click();
+    });
     detalhe->SpeedButton25->click();
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
     EXPECT_EQ(gravada(), QStringLiteral("FE"));
@@ -583,10 +591,14 @@ TEST_F(OrdemCompraEstadoTest, FechamentoGuardaOAnexoEOPdfDoMercadoFuturo) {
         SCOPED_TRACE(coluna);
         const QString pdf = texto(coluna);
         EXPECT_TRUE(pdf.contains(QString::number(kOrdem))) << pdf.toStdString();
-        EXPECT_TRUE(pdf.contains(QStringLiteral("Fechada"))) << "read inside the close";
-        EXPECT_TRUE(pdf.contains(QStringLiteral("100,00"))) << "the payment form";
+        EXPECT_TRUE(pdf.contains(QStringLiteral("45.000,00"))) << "the item's value";
         EXPECT_TRUE(pdf.contains(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
     }
+    // The approval report: the justification written inside the close, the payment form.
+    const QString anexo = texto("anexo");
+    EXPECT_TRUE(anexo.contains(QStringLiteral("Preço da região"))) << anexo.toStdString();
+    EXPECT_TRUE(anexo.contains(QStringLiteral("100,00 %")));
+    EXPECT_FALSE(texto("pdf_aceite_negociacao_m_futuro").contains(QStringLiteral("Formas de Pagamento")));
     // The row was read again after the document was written beside it: it saves.
     EXPECT_NO_THROW(ordem().post());
     EXPECT_NO_THROW(ordem().applyUpdates());
