@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QString>
 
+#include <memory>
+
 class Planner;
 class PlannerSource;
 class QComboBox;
@@ -133,8 +135,9 @@ private:
     void MarcaNaoConstruidos();
     // A report of the order as a PDF's bytes, printed in a private temporary folder removed afterwards.
     QByteArray ImprimeOrdemCompra(report::Report& relatorio, const QString& nome_arquivo);
-    // The folder's path; a folder that could not be made refuses with a message (and Abort).
-    QString RetornaPastaTemporaria(QTemporaryDir& pasta);
+    // A private folder in the system's temporary folder, removed with the object; when none can
+    // be made, a refusal with a message (and Abort), never a folder in the current directory.
+    std::unique_ptr<QTemporaryDir> RetornaPastaTemporaria();
     void VerificaCaixaDisponivel(double id_ordem_compra);
     void CarregaLinhas();
     void AbreParametrosEPermissao();

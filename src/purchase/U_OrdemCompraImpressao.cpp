@@ -14,24 +14,30 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <memory>
 
-QString TF_OrdemCompra::RetornaPastaTemporaria(QTemporaryDir& pasta) {
-    if (!pasta.isValid()) {
+std::unique_ptr<QTemporaryDir> TF_OrdemCompra::RetornaPastaTemporaria() {
+    // An unreadable TMPDIR gives an empty path, which would put the folder in the current directory.
+    const QFileInfo sistema(QDir::tempPath());
+    std::unique_ptr<QTemporaryDir> pasta;
+    if (sistema.isAbsolute() && sistema.isDir())
+        pasta = std::make_unique<QTemporaryDir>(QDir(sistema.filePath()).filePath(QStringLiteral("OrdemCompra-XXXXXX")));
+    if (!pasta || !pasta->isValid()) {
         Dialogs::error(tr("Não foi possível criar a pasta temporária para o PDF da Ordem de Compra."));
         throw Abort();
     }
-    return pasta.path();
+    return pasta;
 }
 
 // A report of the order as a PDF's bytes.
 QByteArray TF_OrdemCompra::ImprimeOrdemCompra(report::Report& relatorio, const QString& nome_arquivo) {
-    QTemporaryDir pasta;
+    const std::unique_ptr<QTemporaryDir> pasta = RetornaPastaTemporaria();
     relatorio.device = report::Report::Device::PdfFile;
     relatorio.showPrintDialog = false;
-    relatorio.outputFileName = QDir(RetornaPastaTemporaria(pasta)).filePath(nome_arquivo);
+    relatorio.outputFileName = QDir(pasta->path()).filePath(nome_arquivo);
     relatorio.print();
     QFile arquivo(relatorio.outputFileName);
     if (!arquivo.open(QIODevice::ReadOnly))

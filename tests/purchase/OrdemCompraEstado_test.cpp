@@ -18,12 +18,14 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,6 +43,7 @@ QString adminValor(const QString& sql) { return TestDatabase::instance().adminVa
 constexpr int kOrdem = 970001;
 
 const char* const kLimpa = R"SQL(
+DELETE FROM zorve_ger.workflow_anexo WHERE id_tabela_base = 8 AND chave = '970001';
 DELETE FROM zorve_pec.historico_aprovacao_compra WHERE id_ordem_compra_gado = 970001;
 UPDATE zorve_pec.ordem_compra_gado SET id_modifica_oc = NULL WHERE id_ordem_compra_gado = 970001;
 DELETE FROM zorve_pec.modifica_oc WHERE id_ordem_compra_gado = 970001;
@@ -625,6 +628,68 @@ TEST_F(OrdemCompraEstadoTest, AlcadaDeCompraRecusaParcelaAcimaDoCaixa) {
     detalhe->SpeedButton25->click();
     EXPECT_EQ(gravada(), QStringLiteral("PE"));
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// Under order approval the close fixes the advisor, producer, property and slaughter
+// responsible, and undoing it frees them; without order approval the close leaves them.
+TEST_F(OrdemCompraEstadoTest, FechamentoFixaOsDadosDoCabecalhoSobAprovacao) {
+    for (const int aprovacao : {1, 0}) {
+        SCOPED_TRACE(aprovacao);
+        admin(QStringLiteral("UPDATE zorve_pec.parametros SET aprovacao_ordem_compra = %1 WHERE codigo_empresa = 1").arg(aprovacao));
+        abre("PE");
+        const std::initializer_list<QWidget*> cabecalho{detalhe->DBEdtAssessor,  detalhe->DBEdit2,      detalhe->DBEdit3,
+                                                        detalhe->SpeedButton12,  detalhe->SpeedButton9, detalhe->SpeedButton10,
+                                                        detalhe->DBEDT_ResponsavelAbate, detalhe->BTN_ResponsavelAbate};
+        auto habilitados = [&] { return std::count_if(cabecalho.begin(), cabecalho.end(), [](QWidget* w) { return w->isEnabled(); }); };
+        EXPECT_EQ(habilitados(), 8);
+        ScriptedDialogs caixas;
+        caixas.expect(Kind::Confirmation, QStringLiteral("Deseja fechar a ordem selecionada?"), Button::Yes);
+        detalhe->SpeedButton25->click();
+        ASSERT_EQ(gravada(), QStringLiteral("FE"));
+        EXPECT_EQ(habilitados(), aprovacao == 1 ? 0 : 8);
+        caixas.expect(Kind::Confirmation, QStringLiteral("Deseja desfazer o fechamento?"), Button::Yes);
+        detalhe->SpeedButton25->click();
+        ASSERT_EQ(gravada(), QStringLiteral("PE"));
+        EXPECT_EQ(habilitados(), 8);
+    }
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
+// Without a temporary folder the close fails with its message and writes nothing: no state,
+// no attachment, and no file in the current directory.
+TEST_F(OrdemCompraEstadoTest, SemPastaTemporariaOFechamentoNaoGravaNada) {
+    admin(QStringLiteral("UPDATE zorve_pec.parametros SET aprovacao_ordem_compra = 1 WHERE codigo_empresa = 1"));
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", "/nonexistent/zorve-tmp");
+    const auto restaura = qScopeGuard([&] {
+        if (tmpdir.isEmpty()) qunsetenv("TMPDIR");
+        else qputenv("TMPDIR", tmpdir);
+    });
+    const QStringList antes = QDir::current().entryList(QDir::Files);
+    abre("PE");
+    ScriptedDialogs caixas;
+    caixas.expect(Kind::Confirmation, QStringLiteral("Deseja fechar a ordem selecionada?"), Button::Yes);
+    caixas.expect(Kind::Error, QStringLiteral("Não foi possível criar a pasta temporária para o PDF da Ordem de Compra."));
+    detalhe->SpeedButton25->click();
+    EXPECT_EQ(gravada(), QStringLiteral("PE"));
+    EXPECT_EQ(campo("Situação"), QStringLiteral("PE"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM zorve_ger.workflow_anexo WHERE chave = '%1'")), QStringLiteral("0"));
+    EXPECT_EQ(QDir::current().entryList(QDir::Files), antes);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
+// The stored state cannot be empty; an order no longer stored (another desk deleted it)
+// reads as pending.
+TEST_F(OrdemCompraEstadoTest, SituacaoVaziaLidaComoPendente) {
+    EXPECT_THROW(admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET situacao = '' WHERE id_ordem_compra_gado = %1").arg(kOrdem)),
+                 std::exception);
+    abre("FE");
+    EXPECT_EQ(detalhe->situacao_ordem_compra(kOrdem), QStringLiteral("FE"));
+    EXPECT_EQ(detalhe->situacao_ordem_compra(979999), QStringLiteral("PE"));
 }
 
 }  // namespace
