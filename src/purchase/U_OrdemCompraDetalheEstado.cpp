@@ -235,6 +235,16 @@ void TF_OrdemCompraDetalhe::HabilitaDadosCabecalho(bool habilita) {
         w->setEnabled(habilita);
 }
 
+// Back to pending (the close or the cancellation undone), an order under approval is free
+// again of what the lock of a closed order fixed: the header and the dates. A closed
+// schedule or settlement still holds what it holds.
+void TF_OrdemCompraDetalhe::LiberaOrdemPendente() {
+    if (Parametro("APROVACAO_ORDEM_COMPRA") != 1 || Situacao() != QLatin1String("PE")) return;
+    HabilitaDadosCabecalho(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{AdrockDBDateTimeEdit1, AdrockDBDateTimeEdit2}) w->setEnabled(true);
+    BloqueiaPorEscalaOuAcerto();
+}
+
 bool TF_OrdemCompraDetalhe::ValidaNumeroMonitoramentoTAC() {
     if (ParametroCompra("UTILIZA_INTEGRACAO_NICEPLANET") != 1 || ParametroCompra("OBRIGAT_NUMERO_MONITORAMENTO") != 1 ||
         !DBEdtNumeroMonitoramentoTac->text().trimmed().isEmpty())
@@ -299,14 +309,17 @@ void TF_OrdemCompraDetalhe::SpeedButton25Click() {
         MainTable->edit();
     }
     AtivaBotoes(*MainTable);
-    HabilitaDadosCabecalho(Situacao() == QLatin1String("PE"));
+    if (Situacao() == QLatin1String("PE")) LiberaOrdemPendente();
+    else HabilitaDadosCabecalho(false);
     HabilitaEdicaoAlcadaCompra();
 }
 
 void TF_OrdemCompraDetalhe::SpeedButton28Click() {
     GravaAntesDaOperacao();
     const auto alcada = qScopeGuard([this] { HabilitaEdicaoAlcadaCompra(); });
-    if (Cancelar(*MainTable)) AtivaBotoes(*MainTable);
+    if (!Cancelar(*MainTable)) return;
+    AtivaBotoes(*MainTable);
+    LiberaOrdemPendente();
 }
 
 void TF_OrdemCompraDetalhe::SpeedButton38Click() {

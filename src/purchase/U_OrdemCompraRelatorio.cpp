@@ -125,7 +125,7 @@ report::DBText* campo(report::Band* band, const QRectF& onde, db::Dataset* dados
 
 // "Caption: value" on one line of a band, the value `recuo` millimetres after the caption.
 report::DBText* linha(report::Band* band, double x, double y, double largura, const QString& texto, db::Dataset* dados,
-                      const char* nome, double recuo = 28, const char* formato = "") {
+                      const char* nome, double recuo = 31, const char* formato = "") {
     rotulo(band, QRectF(x, y, recuo, 4.5), texto);
     return campo(band, QRectF(x + recuo, y, largura - recuo, 4.5), dados, nome, formato);
 }
@@ -251,7 +251,7 @@ void TRelatorioOrdemCompra::MontaCabecalhoPagina(report::Report& relatorio, Tipo
 
 void TRelatorioOrdemCompra::MontaCabecalhoOrdem(report::Band* b) {
     db::Dataset* d = &Q_Relatorio;
-    linha(b, 0, 0, 60, tr("Emissão:"), d, "DATA_EMISSAO", 28, kData);
+    linha(b, 0, 0, 60, tr("Emissão:"), d, "DATA_EMISSAO", 31, kData);
     auto codigoENome = [&](double y, const QString& texto, const char* codigo, const char* nome) {
         linha(b, 0, y, 50, texto, d, codigo);
         campo(b, QRectF(51, y, 146, 4.5), d, nome);
@@ -262,14 +262,14 @@ void TRelatorioOrdemCompra::MontaCabecalhoOrdem(report::Band* b) {
     linha(b, 0, 20, 120, tr("Endereço:"), d, "ENDERECO");
     linha(b, 125, 20, 72, tr("CNPJ:"), d, "CPF_CNPJ", 12);
     linha(b, 0, 25, 60, tr("I.E.:"), d, "INSCRICAO_PRODUTOR");
-    linha(b, 65, 25, 95, tr("Cidade:"), d, "DESCRICAO_CIDADE", 14);
+    linha(b, 65, 25, 95, tr("Cidade:"), d, "DESCRICAO_CIDADE", 16);
     campo(b, QRectF(160, 25, 12, 4.5), d, "UF");
     linha(b, 0, 30, 60, tr("Cep:"), d, "CEP");
-    linha(b, 65, 30, 60, tr("Fone:"), d, "FONE", 14);
+    linha(b, 65, 30, 60, tr("Fone:"), d, "FONE", 16);
     linha(b, 125, 30, 72, tr("Fax:"), d, "FAX", 12);
     codigoENome(35, tr("Transportadora:"), "SEQUENCIAL_TRANSPORTADORA", "RAZAO_TRANSPORTADORA");
     linha(b, 0, 40, 60, tr("Qtde. Veículos:"), d, "QUANTIDADE_CAMINHAO");
-    linha(b, 65, 40, 60, tr("Frete:"), d, "TIPO_FRETE", 14);
+    linha(b, 65, 40, 60, tr("Frete:"), d, "TIPO_FRETE", 16);
     linha(b, 125, 40, 72, tr("KM Total:"), d, "KM_FRETE", 18, kValor);
     auto observacao = [&](double x, const QString& texto, const char* nome) {
         auto* caixa = poe<report::Shape>(b, QRectF(x, 46, 97, 14), QStringLiteral("Caixa") + QLatin1String(nome),
@@ -304,12 +304,12 @@ void TRelatorioOrdemCompra::MontaItens(report::Report& relatorio, report::Band* 
                  {tr("Valor Item"), "VALOR_ITEM", 37, kValor}});
     else
         colunas(titulos, detalhe, &Q_Relatorio,
-                {{tr("Espécie do Gado"), "DESCRICAO_ESPECIE", 40, ""},
+                {{tr("Espécie do Gado"), "DESCRICAO_ESPECIE", 36, ""},
                  {tr("Quantidade"), "QUANTIDADE", 22, kValor},
-                 {tr("Média de Peso"), "PESO_MEDIO", 27, kValor},
-                 {tr("Valor Unitário"), "VALOR_ARROBA", 27, kValor},
+                 {tr("Média de Peso"), "PESO_MEDIO", 29, kValor},
+                 {tr("Valor Unitário"), "VALOR_ARROBA", 28, kValor},
                  {tr("Valor Item"), "VALOR_ITEM", 30, kValor},
-                 {tr("Valor Tabela"), "VALOR_TABELA_PRECO", 26, kValor},
+                 {tr("Valor Tabela"), "VALOR_TABELA_PRECO", 27, kValor},
                  {tr("Tolerância"), "VALOR_TABELA_TOLERANCIA", 25, kValor}});
 }
 
@@ -317,18 +317,18 @@ void TRelatorioOrdemCompra::MontaItens(report::Report& relatorio, report::Band* 
 // in the approval report always.
 void TRelatorioOrdemCompra::MontaTotaisEAdiantamentos(report::Band* b, Tipo tipo) {
     poe<report::Shape>(b, QRectF(0, 0.5, 197, 0), QStringLiteral("LinhaTotais"), report::Shape::Kind::Line);
-    rotulo(b, QRectF(0, 1, 38, 4.5), tr("Totais"));
+    rotulo(b, QRectF(0, 1, 34, 4.5), tr("Totais"));
     // Under the item columns of quantity and value.
     const bool ordem = tipo == Tipo::Ordem;
-    campo(b, QRectF(ordem ? 52 : 40, 1, ordem ? 25 : 22, 4.5), &Q_Relatorio, "QUANTIDADE_CABECAS", kValor);
-    campo(b, QRectF(ordem ? 160 : 116, 1, ordem ? 37 : 30, 4.5), &Q_Relatorio, "VALOR_TOTAL", kValor);
+    campo(b, QRectF(ordem ? 52 : 36, 1, ordem ? 25 : 22, 4.5), &Q_Relatorio, "QUANTIDADE_CABECAS", kValor);
+    campo(b, QRectF(ordem ? 160 : 115, 1, ordem ? 37 : 30, 4.5), &Q_Relatorio, "VALOR_TOTAL", kValor);
     report::Report& adiantamentos = sublista(b, 7, QStringLiteral("Adiantamentos"), &Q_RelatorioAdiantamento,
                                              tr("Adiantamentos"),
                                              {{tr("Data"), "DATA_PAGAMENTO", 20, kData},
                                               {tr("Tipo"), "TIPO", 15, ""},
-                                              {tr("Favorecido"), "FAVORECIDO", 45, ""},
+                                              {tr("Favorecido"), "FAVORECIDO", 43, ""},
                                               {tr("Banco"), "NOME_BANCO", 48, ""},
-                                              {tr("Agência"), "AGENCIA", 15, ""},
+                                              {tr("Agência"), "AGENCIA", 17, ""},
                                               {tr("Conta Corrente"), "CONTA_CORRENTE", 30, ""},
                                               {tr("Valor"), "VALOR", 24, kValor}});
     report::Band* total = adiantamentos.addBand(report::BandType::Summary, 5);

@@ -634,27 +634,41 @@ TEST_F(OrdemCompraEstadoTest, AlcadaDeCompraRecusaParcelaAcimaDoCaixa) {
 
 namespace {
 
-// Under order approval the close fixes the advisor, producer, property and slaughter
-// responsible, and undoing it frees them; without order approval the close leaves them.
+// Under order approval the close fixes the advisor, producer, property, slaughter
+// responsible and dates; the order back to pending, by undoing the close or the
+// cancellation, frees them again. Without order approval the close leaves them.
 TEST_F(OrdemCompraEstadoTest, FechamentoFixaOsDadosDoCabecalhoSobAprovacao) {
     for (const int aprovacao : {1, 0}) {
         SCOPED_TRACE(aprovacao);
         admin(QStringLiteral("UPDATE zorve_pec.parametros SET aprovacao_ordem_compra = %1 WHERE codigo_empresa = 1").arg(aprovacao));
         abre("PE");
-        const std::initializer_list<QWidget*> cabecalho{detalhe->DBEdtAssessor,  detalhe->DBEdit2,      detalhe->DBEdit3,
-                                                        detalhe->SpeedButton12,  detalhe->SpeedButton9, detalhe->SpeedButton10,
-                                                        detalhe->DBEDT_ResponsavelAbate, detalhe->BTN_ResponsavelAbate};
+        const std::initializer_list<QWidget*> cabecalho{
+            detalhe->DBEdtAssessor, detalhe->DBEdit2,      detalhe->DBEdit3,  detalhe->SpeedButton12,
+            detalhe->SpeedButton9,  detalhe->SpeedButton10, detalhe->DBEDT_ResponsavelAbate, detalhe->BTN_ResponsavelAbate,
+            detalhe->AdrockDBDateTimeEdit1, detalhe->AdrockDBDateTimeEdit2};
         auto habilitados = [&] { return std::count_if(cabecalho.begin(), cabecalho.end(), [](QWidget* w) { return w->isEnabled(); }); };
-        EXPECT_EQ(habilitados(), 8);
+        const long todos = static_cast<long>(cabecalho.size());
+        EXPECT_EQ(habilitados(), todos);
         ScriptedDialogs caixas;
-        caixas.expect(Kind::Confirmation, QStringLiteral("Deseja fechar a ordem selecionada?"), Button::Yes);
-        detalhe->SpeedButton25->click();
-        ASSERT_EQ(gravada(), QStringLiteral("FE"));
-        EXPECT_EQ(habilitados(), aprovacao == 1 ? 0 : 8);
-        caixas.expect(Kind::Confirmation, QStringLiteral("Deseja desfazer o fechamento?"), Button::Yes);
-        detalhe->SpeedButton25->click();
-        ASSERT_EQ(gravada(), QStringLiteral("PE"));
-        EXPECT_EQ(habilitados(), 8);
+        auto operacao = [&](QPushButton* botao, const char* pergunta, const char* situacao) {
+            caixas.expect(Kind::Confirmation, QString::fromUtf8(pergunta), Button::Yes);
+            botao->click();
+            ASSERT_EQ(gravada(), QLatin1String(situacao));
+        };
+        operacao(detalhe->SpeedButton25, "Deseja fechar a ordem selecionada?", "FE");
+        EXPECT_EQ(habilitados(), aprovacao == 1 ? 0 : todos);
+        operacao(detalhe->SpeedButton25, "Deseja desfazer o fechamento?", "PE");
+        EXPECT_EQ(habilitados(), todos);
+        operacao(detalhe->SpeedButton25, "Deseja fechar a ordem selecionada?", "FE");
+        ModalDriver justifica([](QWidget* w) {
+            auto* d = qobject_cast<TF_JustificativaOrdemCompraGado*>(w);
+            ASSERT_NE(d, nullptr);
+            d->Memo->setPlainText(QStringLiteral("Produtor desistiu"));
+            d->B_Sair->click();
+        });
+        operacao(detalhe->SpeedButton28, "Deseja cancelar a ordem selecionada?", "CA");
+        operacao(detalhe->SpeedButton28, "Deseja desfazer o cancelamento?", "PE");
+        EXPECT_EQ(habilitados(), todos);
     }
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
