@@ -77,7 +77,8 @@ void TF_OrdemCompraDetalhe::LigaEstado() {
 // ---- the transaction ------------------------------------------------------------------------
 
 // On failure nothing of the operation stays: the row drops what it wrote and is read again,
-// so the window shows what is stored. The list's checks before a post leave the window's
+// so the window shows what is stored, its buttons and header following the state read
+// (another desk may have changed it). The list's checks before a post leave the window's
 // own state writes alone.
 void TF_OrdemCompraDetalhe::EmTransacao(db::Query& query, const std::function<void()>& passos) {
     db::Database& base = *query.database();
@@ -91,12 +92,17 @@ void TF_OrdemCompraDetalhe::EmTransacao(db::Query& query, const std::function<vo
         if (base.inTransaction()) base.rollback();
         if (query.isEditing()) query.cancel();
         query.cancelUpdates();
+        bool relida = true;
         try {
             query.refreshRecord(db::Query::RowGone::Keep);
         } catch (const db::DatabaseError&) {
-            // The operation's own failure is the one the user is told.
+            relida = false;  // the operation's own failure is the one the user is told
         }
         query.edit();
+        if (relida) {
+            AtivaBotoes(query);
+            LiberaOrdemPendente();
+        }
         throw;
     }
     query.commitUpdates();

@@ -487,17 +487,20 @@ TEST_F(OrdemCompraEstadoTest, ModificarOrdemAprovada) {
 // Two desks close one order: the second is refused by the server with the state named,
 // and shows the stored state.
 TEST_F(OrdemCompraEstadoTest, DuasMesasFechamUmaOrdem) {
+    admin(QStringLiteral("UPDATE zorve_pec.parametros SET aprovacao_ordem_compra = 1 WHERE codigo_empresa = 1"));
     abre("PE");
     admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET situacao = 'FE' WHERE id_ordem_compra_gado = %1").arg(kOrdem));
     ScriptedDialogs caixas;
     caixas.expect(Kind::Confirmation, QStringLiteral("Deseja fechar a ordem selecionada?"), Button::Yes);
-    try {
-        detalhe->Fechar(ordem());
-        ADD_FAILURE() << "o fechamento passou";
-    } catch (const db::DatabaseError& e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("Fechada"))) << e.message().toStdString();
-    }
+    detalhe->SpeedButton25->click();
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros.front().contains(QStringLiteral("Fechada"))) << erros.front().toStdString();
     EXPECT_EQ(campo("Situação"), QStringLiteral("FE"));
+    // The buttons and the header follow the state read back, as for an order opened closed.
+    EXPECT_EQ(detalhe->SpeedButton25->toolTip(), QStringLiteral("Desfazer fechamento"));
+    EXPECT_FALSE(detalhe->btnModificar->isEnabled());
+    EXPECT_FALSE(detalhe->DBEdtAssessor->isEnabled());
+    EXPECT_FALSE(detalhe->AdrockDBDateTimeEdit2->isEnabled());
 }
 
 // The approval and its undoing tell the web hook receiver inside their transaction: "OK"
