@@ -1530,7 +1530,7 @@ The rural property has no buyer given.</translation>
     </message>
     <message>
         <source>CNPJ / I.E.</source>
-        <translation>CNPJ / State Reg.</translation>
+        <translation>CNPJ / St. Reg.</translation>
     </message>
     <message>
         <source>Ordem de Compra %1</source>
@@ -1618,7 +1618,7 @@ The rural property has no buyer given.</translation>
     </message>
     <message>
         <source>Média de Peso</source>
-        <translation>Average Weight</translation>
+        <translation>Avg. Weight</translation>
     </message>
     <message>
         <source>Valor Pauta</source>
@@ -1626,7 +1626,7 @@ The rural property has no buyer given.</translation>
     </message>
     <message>
         <source>Valor Arroba</source>
-        <translation>Price per Arroba</translation>
+        <translation>Arroba Price</translation>
     </message>
     <message>
         <source>Valor Item</source>

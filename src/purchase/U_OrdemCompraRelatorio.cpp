@@ -234,11 +234,11 @@ void TRelatorioOrdemCompra::MontaCabecalhoPagina(report::Report& relatorio, Tipo
     auto* nome = campo(b, QRectF(40, 0, 85, 6), &Q_Relatorio, "RAZAO_SOCIAL");
     nome->font.setBold(true);
     nome->font.setPointSizeF(11);
-    linha(b, 40, 7, 85, tr("Empresa:"), &Q_Relatorio, "FORNECEDOR");
-    linha(b, 40, 11.5, 85, tr("Endereço:"), &Q_Relatorio, "ENDERECO_EMPRESA");
-    linha(b, 40, 16, 85, tr("Município:"), &Q_Relatorio, "CIDADE_EMPRESA");
-    linha(b, 40, 20.5, 85, tr("Fone/Fax:"), &Q_Relatorio, "FONE_FAX");
-    linha(b, 40, 25, 85, tr("CNPJ / I.E."), &Q_Relatorio, "CNPJ_INSCRICAO");
+    linha(b, 40, 7, 100, tr("Empresa:"), &Q_Relatorio, "FORNECEDOR");
+    linha(b, 40, 11.5, 100, tr("Endereço:"), &Q_Relatorio, "ENDERECO_EMPRESA");
+    linha(b, 40, 16, 100, tr("Município:"), &Q_Relatorio, "CIDADE_EMPRESA");
+    linha(b, 40, 20.5, 100, tr("Fone/Fax:"), &Q_Relatorio, "FONE_FAX");
+    linha(b, 40, 25, 100, tr("CNPJ / I.E."), &Q_Relatorio, "CNPJ_INSCRICAO");
     auto* titulo = rotulo(b, QRectF(125, 0, 72, 8), {});
     titulo->name = QStringLiteral("Titulo");
     titulo->font.setPointSizeF(11);
@@ -262,14 +262,14 @@ void TRelatorioOrdemCompra::MontaCabecalhoOrdem(report::Band* b) {
     linha(b, 0, 20, 120, tr("Endereço:"), d, "ENDERECO");
     linha(b, 125, 20, 72, tr("CNPJ:"), d, "CPF_CNPJ", 12);
     linha(b, 0, 25, 60, tr("I.E.:"), d, "INSCRICAO_PRODUTOR");
-    linha(b, 65, 25, 95, tr("Cidade:"), d, "DESCRICAO_CIDADE", 16);
+    linha(b, 65, 25, 95, tr("Cidade:"), d, "DESCRICAO_CIDADE", 19);
     campo(b, QRectF(160, 25, 12, 4.5), d, "UF");
     linha(b, 0, 30, 60, tr("Cep:"), d, "CEP");
-    linha(b, 65, 30, 60, tr("Fone:"), d, "FONE", 16);
+    linha(b, 65, 30, 60, tr("Fone:"), d, "FONE", 19);
     linha(b, 125, 30, 72, tr("Fax:"), d, "FAX", 12);
     codigoENome(35, tr("Transportadora:"), "SEQUENCIAL_TRANSPORTADORA", "RAZAO_TRANSPORTADORA");
     linha(b, 0, 40, 60, tr("Qtde. Veículos:"), d, "QUANTIDADE_CAMINHAO");
-    linha(b, 65, 40, 60, tr("Frete:"), d, "TIPO_FRETE", 16);
+    linha(b, 65, 40, 60, tr("Frete:"), d, "TIPO_FRETE", 19);
     linha(b, 125, 40, 72, tr("KM Total:"), d, "KM_FRETE", 18, kValor);
     auto observacao = [&](double x, const QString& texto, const char* nome) {
         auto* caixa = poe<report::Shape>(b, QRectF(x, 46, 97, 14), QStringLiteral("Caixa") + QLatin1String(nome),
