@@ -115,6 +115,7 @@ TEST_F(OrdemCompraRelatorioTest, RelatorioDaOrdemComItensEAdiantamentos) {
           QStringLiteral("10/01/2031"), QStringLiteral("Total Adiantamento"), QStringLiteral("3.500,50"),
           QStringLiteral("TERMO DE ACEITE DO TESTE")})
         EXPECT_TRUE(texto.contains(trecho)) << trecho.toStdString() << "\n" << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("…"))) << "a cut text";
     EXPECT_EQ(ocorrencias(texto, QStringLiteral("Totais")), 1);
     EXPECT_TRUE(kRodape.match(texto).hasMatch()) << texto.toStdString();
     // The approval report's blocks are not in the order report.
@@ -130,8 +131,12 @@ TEST_F(OrdemCompraRelatorioTest, RelatorioDeAprovacaoComNegociacaoEFormas) {
          {QStringLiteral("Ordem de Compra Nº 970201"), QStringLiteral("Valor Unitário"), QStringLiteral("Valor Tabela"),
           QStringLiteral("Tolerância"), QStringLiteral("310,00"), QStringLiteral("Preços Negociados com Prazo Mínimo de 30 dias"),
           QStringLiteral("312,50"), QStringLiteral("Formas de Pagamento"), QStringLiteral("TESTE A VISTA"),
-          QStringLiteral("04/03/2031"), QStringLiteral("104.305,00"), QStringLiteral("100,00 %"), QStringLiteral("Adiantamentos")})
+          QStringLiteral("04/03/2031"), QStringLiteral("104.305,00"), QStringLiteral("100,00 %"), QStringLiteral("Adiantamentos"),
+          // every column's caption whole
+          QStringLiteral("Quantidade"), QStringLiteral("Média de Peso"), QStringLiteral("Agência"), QStringLiteral("Conta Corrente"),
+          QStringLiteral("Vencimento Prev."), QStringLiteral("Valor Parcela"), QStringLiteral("Percentual")})
         EXPECT_TRUE(texto.contains(trecho)) << trecho.toStdString() << "\n" << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("…"))) << "a cut text";
     EXPECT_FALSE(texto.contains(QStringLiteral("Justificativa Negociação")));
     EXPECT_FALSE(texto.contains(QStringLiteral("Valor Pauta")));
 
