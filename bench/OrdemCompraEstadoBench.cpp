@@ -192,6 +192,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     conn = db::Database::connect({}, {}, {});
+    // The approvals of an earlier run left history rows that hold the bench order.
+    executa("DELETE FROM zorve_pec.historico_aprovacao_compra WHERE id_ordem_compra_gado = 6000001");
     if (!executaArquivo("ordem_compra_detalhe_grande.sql")) return 1;
     executa("UPDATE zorve_mat.integracao_api SET url = NULL WHERE nome = 'KorbinelWebhooks'");
 
