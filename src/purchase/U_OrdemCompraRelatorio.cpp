@@ -3,7 +3,6 @@
 #include "framework/C_DataModule_Library.h"
 #include "framework/C_Global.h"
 
-#include <tuple>
 #include <vector>
 
 namespace {
