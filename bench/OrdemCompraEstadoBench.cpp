@@ -2,13 +2,15 @@
 // price lines; bench/sql/ordem_compra_detalhe_grande.sql), the window open and the web hook
 // unconfigured: the close with its closing step and approval attachment, and the approval,
 // each in its transaction, the order put back to pending outside the timing. Beside each,
-// the same statements run raw over libpq. Then the order report of 200 items (150 added for
-// the run and removed afterwards) printed to a PDF, beside its three queries run raw.
+// the same statements run raw over libpq. Then the approval report of the order with 200
+// items (150 added for the run and removed afterwards) printed to a PDF, beside its four
+// queries run raw in one round trip.
 // Prints the medians and their targets.
 #include "framework/C_DataModule_Library.h"
 #include "platform/widgets/Dialogs.h"
 #include "purchase/U_OrdemCompra.h"
 #include "purchase/U_OrdemCompraDetalhe.h"
+#include "purchase/U_OrdemCompraRelatorio.h"
 
 #include "Median.h"
 #include "RawBaseline.h"
@@ -19,6 +21,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <memory>
@@ -30,6 +33,7 @@ namespace {
 constexpr int kOrdem = 6000001;
 PGconn* conn = nullptr;
 std::vector<double> closeTimes, approveTimes, rawCloseTimes, rawApproveTimes, pdfTimes, rawPdfTimes;
+std::string rawRelatorio;  // the report's queries, their parameters written in
 
 // Every question answered Yes.
 class SempreSim : public Dialogs::Backend {
@@ -133,8 +137,23 @@ void BM_RawFechaEAprova(benchmark::State& state) {
 }
 BENCHMARK(BM_RawFechaEAprova)->Unit(benchmark::kMillisecond)->Iterations(9);
 
+// The report's four statements as one text, the order's id and a word for each text parameter.
+std::string consultasDoRelatorio() {
+    TRelatorioOrdemCompra relatorio;
+    std::string texto;
+    for (db::Query* q : {&relatorio.Q_Relatorio, &relatorio.Q_RelatorioAdiantamento, &relatorio.QNegociacaoEspecie,
+                         &relatorio.Q_Forma_Pagamento}) {
+        QString sql = q->sql().text();
+        sql.replace(QStringLiteral(":ID_ORDEM_COMPRA_GADO"), QString::number(kOrdem));
+        sql.replace(QRegularExpression(QStringLiteral("(?<!:):[A-Z_]+")), QStringLiteral("'x'"));
+        texto += sql.toStdString() + ";\n";
+    }
+    return texto;
+}
+
 void BM_RelatorioPdf(benchmark::State& state) {
     Janela janela;
+    rawRelatorio = consultasDoRelatorio();
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
@@ -150,13 +169,7 @@ void BM_RawRelatorio(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        for (const char* sql :
-             {"SELECT oc.*, e.nome FROM zorve_pec.ordem_compra_gado oc JOIN zorve_ven.entidade e"
-              " ON e.id_entidade = oc.id_entidade_proprietario WHERE oc.id_ordem_compra_gado = 6000001",
-              "SELECT e.descricao, i.quantidade, i.peso_medio, i.valor_arroba FROM zorve_pec.item_ordem_compra_gado i"
-              " JOIN zorve_pec.especie_gado e USING (id_especie_gado) WHERE i.id_ordem_compra_gado = 6000001",
-              "SELECT * FROM zorve_pec.forma_pagamento_ordem_compra WHERE id_ordem_compra_gado = 6000001"})
-            executa(sql);
+        executa(rawRelatorio);
         rawPdfTimes.push_back(clock.nsecsElapsed() / 1e9);
     }
 }
@@ -179,6 +192,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     conn = db::Database::connect({}, {}, {});
+    // The approvals of an earlier run left history rows that hold the bench order.
+    executa("DELETE FROM zorve_pec.historico_aprovacao_compra WHERE id_ordem_compra_gado = 6000001");
     if (!executaArquivo("ordem_compra_detalhe_grande.sql")) return 1;
     executa("UPDATE zorve_mat.integracao_api SET url = NULL WHERE nome = 'KorbinelWebhooks'");
 
@@ -192,7 +207,7 @@ int main(int argc, char** argv) {
     executa("DELETE FROM zorve_pec.item_ordem_compra_gado WHERE id_ordem_compra_gado = 6000001 AND observacao = 'BENCH_ESTADO'");
     imprime("close with its attachment, window open", closeTimes, rawCloseTimes, 200);
     imprime("approve, web hook unconfigured", approveTimes, rawApproveTimes, 200);
-    imprime("order report of 200 items to PDF", pdfTimes, rawPdfTimes, 300);
+    imprime("approval report of 200 items to PDF", pdfTimes, rawPdfTimes, 300);
     PQfinish(conn);
     return 0;
 }

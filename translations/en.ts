@@ -1486,16 +1486,95 @@ The rural property has no buyer given.</translation>
         <translation>Could not read the Purchase Order PDF.</translation>
     </message>
     <message>
+        <source>Não foi possível fechar a Ordem de Compra, porque o &quot;Valor da Parcela&quot; com vencimento %1 excedeu o &quot;Caixa Disponível&quot; para esta data na empresa %2!&#xd;Valor Parcela: %3, Caixa Disponível: %4</source>
+        <translation>The Purchase Order could not be closed, because the &quot;Instalment Value&quot; due on %1 exceeded the &quot;Available Cash&quot; for that date in company %2!&#xd;Instalment Value: %3, Available Cash: %4</translation>
+    </message>
+</context>
+<context>
+    <name>TRelatorioOrdemCompra</name>
+    <message>
+        <source>A Cargo do Comprador</source>
+        <translation>Paid by the Buyer</translation>
+    </message>
+    <message>
+        <source>A Cargo do Produtor</source>
+        <translation>Paid by the Producer</translation>
+    </message>
+    <message>
+        <source>Morto</source>
+        <translation>Dead</translation>
+    </message>
+    <message>
+        <source>Vivo</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Preços Negociados com Prazo Mínimo de %1 dias</source>
+        <translation>Prices Negotiated with a Minimum Term of %1 Days</translation>
+    </message>
+    <message>
+        <source>Preços Negociados</source>
+        <translation>Negotiated Prices</translation>
+    </message>
+    <message>
+        <source>A Vista</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>A Prazo</source>
+        <translation>On Credit</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Excedido</source>
+        <translation>Exceeded</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Endereço:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Município:</source>
+        <translation>Municipality:</translation>
+    </message>
+    <message>
+        <source>Fone/Fax:</source>
+        <translation>Phone/Fax:</translation>
+    </message>
+    <message>
+        <source>CNPJ / I.E.</source>
+        <translation>CNPJ / St. Reg.</translation>
+    </message>
+    <message>
         <source>Ordem de Compra %1</source>
         <translation>Purchase Order %1</translation>
     </message>
     <message>
-        <source>Ordem de Compra:</source>
-        <translation>Purchase Order:</translation>
+        <source>Ordem de Compra Nº %1</source>
+        <translation>Purchase Order No. %1</translation>
     </message>
     <message>
-        <source>Situação:</source>
-        <translation>Status:</translation>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <source>Assessor:</source>
+        <translation>Advisor:</translation>
     </message>
     <message>
         <source>Pecuarista:</source>
@@ -1506,16 +1585,60 @@ The rural property has no buyer given.</translation>
         <translation>Property:</translation>
     </message>
     <message>
-        <source>Data Abate:</source>
-        <translation>Slaughter Date:</translation>
+        <source>CNPJ:</source>
+        <translation>CNPJ:</translation>
     </message>
     <message>
-        <source>Valor Total:</source>
-        <translation>Total Value:</translation>
+        <source>I.E.:</source>
+        <translation>State Reg.:</translation>
     </message>
     <message>
-        <source>Espécie</source>
-        <translation>Species</translation>
+        <source>Cidade:</source>
+        <translation>City:</translation>
+    </message>
+    <message>
+        <source>Cep:</source>
+        <translation>Postal Code:</translation>
+    </message>
+    <message>
+        <source>Fone:</source>
+        <translation>Phone:</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>Transportadora:</source>
+        <translation>Carrier:</translation>
+    </message>
+    <message>
+        <source>Qtde. Veículos:</source>
+        <translation>Vehicles:</translation>
+    </message>
+    <message>
+        <source>Frete:</source>
+        <translation>Freight:</translation>
+    </message>
+    <message>
+        <source>KM Total:</source>
+        <translation>Total KM:</translation>
+    </message>
+    <message>
+        <source>Observações Gerais</source>
+        <translation>General Remarks</translation>
+    </message>
+    <message>
+        <source>Observações Recebimento</source>
+        <translation>Receiving Remarks</translation>
+    </message>
+    <message>
+        <source>Justificativa Negociação Acima da Tolerância da Tabela de Preços</source>
+        <translation>Justification of the Negotiation Above the Price Table Tolerance</translation>
+    </message>
+    <message>
+        <source>Espécie do Gado</source>
+        <translation>Cattle Species</translation>
     </message>
     <message>
         <source>Quantidade</source>
@@ -1523,19 +1646,111 @@ The rural property has no buyer given.</translation>
     </message>
     <message>
         <source>Média de Peso</source>
-        <translation>Average Weight</translation>
+        <translation>Avg. Weight</translation>
+    </message>
+    <message>
+        <source>Valor Pauta</source>
+        <translation>List Price</translation>
+    </message>
+    <message>
+        <source>Valor Arroba</source>
+        <translation>Arroba Price</translation>
+    </message>
+    <message>
+        <source>Valor Item</source>
+        <translation>Item Value</translation>
     </message>
     <message>
         <source>Valor Unitário</source>
         <translation>Unit Value</translation>
     </message>
     <message>
+        <source>Valor Tabela</source>
+        <translation>Table Value</translation>
+    </message>
+    <message>
+        <source>Tolerância</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Totais</source>
+        <translation>Totals</translation>
+    </message>
+    <message>
+        <source>Adiantamentos</source>
+        <translation>Advances</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Payee</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Checking Account</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Total Adiantamento</source>
+        <translation>Total Advances</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Valor Negociado</source>
+        <translation>Negotiated Value</translation>
+    </message>
+    <message>
         <source>Formas de Pagamento</source>
         <translation>Payment Terms</translation>
     </message>
     <message>
-        <source>Não foi possível fechar a Ordem de Compra, porque o &quot;Valor da Parcela&quot; com vencimento %1 excedeu o &quot;Caixa Disponível&quot; para esta data na empresa %2!&#xd;Valor Parcela: %3, Caixa Disponível: %4</source>
-        <translation>The Purchase Order could not be closed, because the &quot;Instalment Value&quot; due on %1 exceeded the &quot;Available Cash&quot; for that date in company %2!&#xd;Instalment Value: %3, Available Cash: %4</translation>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Vencimento Prev.</source>
+        <translation>Expected Due Date</translation>
+    </message>
+    <message>
+        <source>Valor Parcela</source>
+        <translation>Instalment Value</translation>
+    </message>
+    <message>
+        <source>Percentual</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>Página </source>
+        <translation>Page </translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issued</translation>
     </message>
 </context>
 <context>

@@ -1486,16 +1486,95 @@ La propiedad rural no posee el comprador informado.</translation>
         <translation>No fue posible leer el PDF de la Orden de Compra.</translation>
     </message>
     <message>
+        <source>Não foi possível fechar a Ordem de Compra, porque o &quot;Valor da Parcela&quot; com vencimento %1 excedeu o &quot;Caixa Disponível&quot; para esta data na empresa %2!&#xd;Valor Parcela: %3, Caixa Disponível: %4</source>
+        <translation>No fue posible cerrar la Orden de Compra, porque el &quot;Valor de la Cuota&quot; con vencimiento %1 superó la &quot;Caja Disponible&quot; para esta fecha en la empresa %2!&#xd;Valor Cuota: %3, Caja Disponible: %4</translation>
+    </message>
+</context>
+<context>
+    <name>TRelatorioOrdemCompra</name>
+    <message>
+        <source>A Cargo do Comprador</source>
+        <translation>A Cargo del Comprador</translation>
+    </message>
+    <message>
+        <source>A Cargo do Produtor</source>
+        <translation>A Cargo del Productor</translation>
+    </message>
+    <message>
+        <source>Morto</source>
+        <translation>Muerto</translation>
+    </message>
+    <message>
+        <source>Vivo</source>
+        <translation>Vivo</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Preços Negociados com Prazo Mínimo de %1 dias</source>
+        <translation>Precios Negociados con Plazo Mínimo de %1 días</translation>
+    </message>
+    <message>
+        <source>Preços Negociados</source>
+        <translation>Precios Negociados</translation>
+    </message>
+    <message>
+        <source>A Vista</source>
+        <translation>Al Contado</translation>
+    </message>
+    <message>
+        <source>A Prazo</source>
+        <translation>A Plazo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Excedido</source>
+        <translation>Excedido</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Endereço:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Município:</source>
+        <translation>Municipio:</translation>
+    </message>
+    <message>
+        <source>Fone/Fax:</source>
+        <translation>Teléfono/Fax:</translation>
+    </message>
+    <message>
+        <source>CNPJ / I.E.</source>
+        <translation>CNPJ / I.E.</translation>
+    </message>
+    <message>
         <source>Ordem de Compra %1</source>
         <translation>Orden de Compra %1</translation>
     </message>
     <message>
-        <source>Ordem de Compra:</source>
-        <translation>Orden de Compra:</translation>
+        <source>Ordem de Compra Nº %1</source>
+        <translation>Orden de Compra Nº %1</translation>
     </message>
     <message>
-        <source>Situação:</source>
-        <translation>Situación:</translation>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Assessor:</source>
+        <translation>Asesor:</translation>
     </message>
     <message>
         <source>Pecuarista:</source>
@@ -1506,16 +1585,60 @@ La propiedad rural no posee el comprador informado.</translation>
         <translation>Propiedad:</translation>
     </message>
     <message>
-        <source>Data Abate:</source>
-        <translation>Fecha Faena:</translation>
+        <source>CNPJ:</source>
+        <translation>CNPJ:</translation>
     </message>
     <message>
-        <source>Valor Total:</source>
-        <translation>Valor Total:</translation>
+        <source>I.E.:</source>
+        <translation>I.E.:</translation>
     </message>
     <message>
-        <source>Espécie</source>
-        <translation>Especie</translation>
+        <source>Cidade:</source>
+        <translation>Ciudad:</translation>
+    </message>
+    <message>
+        <source>Cep:</source>
+        <translation>Código Postal:</translation>
+    </message>
+    <message>
+        <source>Fone:</source>
+        <translation>Teléfono:</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>Transportadora:</source>
+        <translation>Transportista:</translation>
+    </message>
+    <message>
+        <source>Qtde. Veículos:</source>
+        <translation>Cant. Vehículos:</translation>
+    </message>
+    <message>
+        <source>Frete:</source>
+        <translation>Flete:</translation>
+    </message>
+    <message>
+        <source>KM Total:</source>
+        <translation>KM Total:</translation>
+    </message>
+    <message>
+        <source>Observações Gerais</source>
+        <translation>Observaciones Generales</translation>
+    </message>
+    <message>
+        <source>Observações Recebimento</source>
+        <translation>Observaciones de Recepción</translation>
+    </message>
+    <message>
+        <source>Justificativa Negociação Acima da Tolerância da Tabela de Preços</source>
+        <translation>Justificación de la Negociación por Encima de la Tolerancia de la Tabla de Precios</translation>
+    </message>
+    <message>
+        <source>Espécie do Gado</source>
+        <translation>Especie del Ganado</translation>
     </message>
     <message>
         <source>Quantidade</source>
@@ -1526,16 +1649,108 @@ La propiedad rural no posee el comprador informado.</translation>
         <translation>Peso Promedio</translation>
     </message>
     <message>
+        <source>Valor Pauta</source>
+        <translation>Valor Pauta</translation>
+    </message>
+    <message>
+        <source>Valor Arroba</source>
+        <translation>Valor Arroba</translation>
+    </message>
+    <message>
+        <source>Valor Item</source>
+        <translation>Valor Ítem</translation>
+    </message>
+    <message>
         <source>Valor Unitário</source>
         <translation>Valor Unitario</translation>
+    </message>
+    <message>
+        <source>Valor Tabela</source>
+        <translation>Valor Tabla</translation>
+    </message>
+    <message>
+        <source>Tolerância</source>
+        <translation>Tolerancia</translation>
+    </message>
+    <message>
+        <source>Totais</source>
+        <translation>Totales</translation>
+    </message>
+    <message>
+        <source>Adiantamentos</source>
+        <translation>Anticipos</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Agencia</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Cuenta Corriente</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Total Adiantamento</source>
+        <translation>Total Anticipos</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Valor Negociado</source>
+        <translation>Valor Negociado</translation>
     </message>
     <message>
         <source>Formas de Pagamento</source>
         <translation>Formas de Pago</translation>
     </message>
     <message>
-        <source>Não foi possível fechar a Ordem de Compra, porque o &quot;Valor da Parcela&quot; com vencimento %1 excedeu o &quot;Caixa Disponível&quot; para esta data na empresa %2!&#xd;Valor Parcela: %3, Caixa Disponível: %4</source>
-        <translation>No fue posible cerrar la Orden de Compra, porque el &quot;Valor de la Cuota&quot; con vencimiento %1 superó la &quot;Caja Disponible&quot; para esta fecha en la empresa %2!&#xd;Valor Cuota: %3, Caja Disponible: %4</translation>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Vencimento Prev.</source>
+        <translation>Vencimiento Prev.</translation>
+    </message>
+    <message>
+        <source>Valor Parcela</source>
+        <translation>Valor Cuota</translation>
+    </message>
+    <message>
+        <source>Percentual</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Página </source>
+        <translation>Página </translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
     </message>
 </context>
 <context>

@@ -355,14 +355,12 @@ int TF_OrdemCompra::ValorParametros(const char* coluna) {
     return static_cast<int>(Q_Parametros.fieldByName(QLatin1String(coluna)).asInteger());
 }
 
-// Printing the order, the search, reschedule and forecast dialogs and the
-// state operations are not part of the window yet: their buttons and menu entries stay off
-// whatever the order's state.
+// The search, reschedule and forecast dialogs and the state operations are not part of
+// the window yet: their buttons stay off whatever the order's state.
 void TF_OrdemCompra::MarcaNaoConstruidos() {
     auto* naoConstruidos = new TNaoConstruidos(this);
-    naoConstruidos->adiciona({B_Print, B_Pesquisa_Principal, btnReprogramar, btnFecharPrevisao, SpeedButton1,
+    naoConstruidos->adiciona({B_Pesquisa_Principal, btnReprogramar, btnFecharPrevisao, SpeedButton1,
                               SpeedButton2, SpeedButton3, SpeedButton4});
-    naoConstruidos->adiciona({Imprime1});
 }
 
 void TF_OrdemCompra::MainTableAfterOpen() {

@@ -8,6 +8,8 @@
 #include <QIcon>
 #include <QString>
 
+#include <memory>
+
 class Planner;
 class PlannerSource;
 class QComboBox;
@@ -16,6 +18,9 @@ class QLabel;
 class QPushButton;
 class QTemporaryDir;
 struct PlannerItem;
+namespace report {
+class Report;
+}
 
 // The cattle purchase order list window: the module's main window. The orders of one
 // production line are shown on a slaughter-date planner of 29 days around the period date.
@@ -109,6 +114,7 @@ protected:
     void B_LocalizaClick() override;
     void B_AlteraClick() override;
     void B_ExcluiClick() override;
+    void B_PrintClick() override;
     void MainTableAfterOpen() override;
     void changeEvent(QEvent* event) override;
 
@@ -133,10 +139,11 @@ private:
     void MontaImagens();
     void retranslate();
     void MarcaNaoConstruidos();
-    // The order report as a PDF's bytes, printed in a private temporary folder removed afterwards.
-    QByteArray ImprimeOrdemCompra(double id_ordem_compra, const QString& nome_arquivo);
-    // The folder's path; a folder that could not be made refuses with a message (and Abort).
-    QString RetornaPastaTemporaria(QTemporaryDir& pasta);
+    // A report of the order as a PDF's bytes, printed in a private temporary folder removed afterwards.
+    QByteArray ImprimeOrdemCompra(report::Report& relatorio, const QString& nome_arquivo);
+    // A private folder in the system's temporary folder, removed with the object; when none can
+    // be made, a refusal with a message (and Abort), never a folder in the current directory.
+    std::unique_ptr<QTemporaryDir> RetornaPastaTemporaria();
     void VerificaCaixaDisponivel(double id_ordem_compra);
     void CarregaLinhas();
     void AbreParametrosEPermissao();

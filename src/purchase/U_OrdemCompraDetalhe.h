@@ -358,6 +358,7 @@ private:
     void AtualizaSituacaoOrdem(db::Query& query);
     void NotificaWebHookOrdemCompra(const QString& id_ordem_compra, const QString& operacao);
     void HabilitaDadosCabecalho(bool habilita);
+    void LiberaOrdemPendente();
     bool ValidaNumeroMonitoramentoTAC();
     void GravaAntesDaOperacao();
     bool OrdemMercadoFuturo();

@@ -77,7 +77,8 @@ void TF_OrdemCompraDetalhe::LigaEstado() {
 // ---- the transaction ------------------------------------------------------------------------
 
 // On failure nothing of the operation stays: the row drops what it wrote and is read again,
-// so the window shows what is stored. The list's checks before a post leave the window's
+// so the window shows what is stored, its buttons and header following the state read
+// (another desk may have changed it). The list's checks before a post leave the window's
 // own state writes alone.
 void TF_OrdemCompraDetalhe::EmTransacao(db::Query& query, const std::function<void()>& passos) {
     db::Database& base = *query.database();
@@ -91,12 +92,17 @@ void TF_OrdemCompraDetalhe::EmTransacao(db::Query& query, const std::function<vo
         if (base.inTransaction()) base.rollback();
         if (query.isEditing()) query.cancel();
         query.cancelUpdates();
+        bool relida = true;
         try {
             query.refreshRecord(db::Query::RowGone::Keep);
         } catch (const db::DatabaseError&) {
-            // The operation's own failure is the one the user is told.
+            relida = false;  // the operation's own failure is the one the user is told
         }
         query.edit();
+        if (relida) {
+            AtivaBotoes(query);
+            LiberaOrdemPendente();
+        }
         throw;
     }
     query.commitUpdates();
@@ -235,6 +241,16 @@ void TF_OrdemCompraDetalhe::HabilitaDadosCabecalho(bool habilita) {
         w->setEnabled(habilita);
 }
 
+// Back to pending (the close or the cancellation undone), an order under approval is free
+// again of what the lock of a closed order fixed: the header and the dates. A closed
+// schedule or settlement still holds what it holds.
+void TF_OrdemCompraDetalhe::LiberaOrdemPendente() {
+    if (Parametro("APROVACAO_ORDEM_COMPRA") != 1 || Situacao() != QLatin1String("PE")) return;
+    HabilitaDadosCabecalho(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{AdrockDBDateTimeEdit1, AdrockDBDateTimeEdit2}) w->setEnabled(true);
+    BloqueiaPorEscalaOuAcerto();
+}
+
 bool TF_OrdemCompraDetalhe::ValidaNumeroMonitoramentoTAC() {
     if (ParametroCompra("UTILIZA_INTEGRACAO_NICEPLANET") != 1 || ParametroCompra("OBRIGAT_NUMERO_MONITORAMENTO") != 1 ||
         !DBEdtNumeroMonitoramentoTac->text().trimmed().isEmpty())
@@ -299,14 +315,17 @@ void TF_OrdemCompraDetalhe::SpeedButton25Click() {
         MainTable->edit();
     }
     AtivaBotoes(*MainTable);
-    HabilitaDadosCabecalho(Situacao() == QLatin1String("PE"));
+    if (Situacao() == QLatin1String("PE")) LiberaOrdemPendente();
+    else HabilitaDadosCabecalho(false);
     HabilitaEdicaoAlcadaCompra();
 }
 
 void TF_OrdemCompraDetalhe::SpeedButton28Click() {
     GravaAntesDaOperacao();
     const auto alcada = qScopeGuard([this] { HabilitaEdicaoAlcadaCompra(); });
-    if (Cancelar(*MainTable)) AtivaBotoes(*MainTable);
+    if (!Cancelar(*MainTable)) return;
+    AtivaBotoes(*MainTable);
+    LiberaOrdemPendente();
 }
 
 void TF_OrdemCompraDetalhe::SpeedButton38Click() {

@@ -18,12 +18,14 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,6 +43,7 @@ QString adminValor(const QString& sql) { return TestDatabase::instance().adminVa
 constexpr int kOrdem = 970001;
 
 const char* const kLimpa = R"SQL(
+DELETE FROM zorve_ger.workflow_anexo WHERE id_tabela_base = 8 AND chave = '970001';
 DELETE FROM zorve_pec.historico_aprovacao_compra WHERE id_ordem_compra_gado = 970001;
 UPDATE zorve_pec.ordem_compra_gado SET id_modifica_oc = NULL WHERE id_ordem_compra_gado = 970001;
 DELETE FROM zorve_pec.modifica_oc WHERE id_ordem_compra_gado = 970001;
@@ -484,17 +487,20 @@ TEST_F(OrdemCompraEstadoTest, ModificarOrdemAprovada) {
 // Two desks close one order: the second is refused by the server with the state named,
 // and shows the stored state.
 TEST_F(OrdemCompraEstadoTest, DuasMesasFechamUmaOrdem) {
+    admin(QStringLiteral("UPDATE zorve_pec.parametros SET aprovacao_ordem_compra = 1 WHERE codigo_empresa = 1"));
     abre("PE");
     admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET situacao = 'FE' WHERE id_ordem_compra_gado = %1").arg(kOrdem));
     ScriptedDialogs caixas;
     caixas.expect(Kind::Confirmation, QStringLiteral("Deseja fechar a ordem selecionada?"), Button::Yes);
-    try {
-        detalhe->Fechar(ordem());
-        ADD_FAILURE() << "o fechamento passou";
-    } catch (const db::DatabaseError& e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("Fechada"))) << e.message().toStdString();
-    }
+    detalhe->SpeedButton25->click();
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros.front().contains(QStringLiteral("Fechada"))) << erros.front().toStdString();
     EXPECT_EQ(campo("Situação"), QStringLiteral("FE"));
+    // The buttons and the header follow the state read back, as for an order opened closed.
+    EXPECT_EQ(detalhe->SpeedButton25->toolTip(), QStringLiteral("Desfazer fechamento"));
+    EXPECT_FALSE(detalhe->btnModificar->isEnabled());
+    EXPECT_FALSE(detalhe->DBEdtAssessor->isEnabled());
+    EXPECT_FALSE(detalhe->AdrockDBDateTimeEdit2->isEnabled());
 }
 
 // The approval and its undoing tell the web hook receiver inside their transaction: "OK"
@@ -543,15 +549,17 @@ TEST_F(OrdemCompraEstadoTest, AprovacaoAvisaOWebHookNaMesmaTransacao) {
     }
 }
 
-// Under order approval the close stores the order's PDF as its approval attachment, the
-// earlier one replaced; a futures-market order also stores its acceptance document.
+// Under order approval the close stores the order's approval report as its attachment, the
+// earlier one replaced; a futures-market order also stores its order report.
 TEST_F(OrdemCompraEstadoTest, FechamentoGuardaOAnexoEOPdfDoMercadoFuturo) {
     admin(QStringLiteral("UPDATE zorve_pec.parametros SET aprovacao_ordem_compra = 1 WHERE codigo_empresa = 1;"
                          "UPDATE zorve_pec.parametro_ordem_compra_gado SET aceite_negociacao_futura = 1 WHERE codigo_empresa = 1;"
                          "UPDATE zorve_pec.ordem_compra_gado SET negociacao_mercado_futuro = 1 WHERE id_ordem_compra_gado = %1;"
                          "DELETE FROM zorve_ger.workflow_anexo WHERE chave = '%1';"
                          "INSERT INTO zorve_ger.workflow_anexo VALUES (nextval('zorve_ger.sq_workflow_anexo'), 8, '%1', "
-                         "now(), 'OUTRO', 'antigo', 'x')")
+                         "now(), 'OUTRO', 'antigo', 'x');"
+                         "INSERT INTO zorve_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, id_ordem_compra_gado, "
+                         "id_especie_gado, quantidade, peso_medio, valor_arroba, situacao) VALUES (970031, %1, 1, 10, 15, 300, 'AM')")
               .arg(kOrdem));
     const auto restaura = qScopeGuard([] {
         admin(QStringLiteral("UPDATE zorve_pec.parametro_ordem_compra_gado SET aceite_negociacao_futura = 0 WHERE codigo_empresa = 1;"
@@ -561,6 +569,12 @@ TEST_F(OrdemCompraEstadoTest, FechamentoGuardaOAnexoEOPdfDoMercadoFuturo) {
     abre("PE");
     ScriptedDialogs caixas;
     caixas.expect(Kind::Confirmation, QStringLiteral("Deseja fechar a ordem selecionada?"), Button::Yes);
+    ModalDriver justifica([](QWidget* w) {
+        auto* d = qobject_cast<TF_OrdemCompraJustificativaPreco*>(w);
+        ASSERT_NE(d, nullptr);
+        d->MemoJustificativa->setPlainText(QStringLiteral("Preço da região"));
+        d->bCancelar->click();
+    });
     detalhe->SpeedButton25->click();
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
     EXPECT_EQ(gravada(), QStringLiteral("FE"));
@@ -583,10 +597,14 @@ TEST_F(OrdemCompraEstadoTest, FechamentoGuardaOAnexoEOPdfDoMercadoFuturo) {
         SCOPED_TRACE(coluna);
         const QString pdf = texto(coluna);
         EXPECT_TRUE(pdf.contains(QString::number(kOrdem))) << pdf.toStdString();
-        EXPECT_TRUE(pdf.contains(QStringLiteral("Fechada"))) << "read inside the close";
-        EXPECT_TRUE(pdf.contains(QStringLiteral("100,00"))) << "the payment form";
+        EXPECT_TRUE(pdf.contains(QStringLiteral("45.000,00"))) << "the item's value";
         EXPECT_TRUE(pdf.contains(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
     }
+    // The approval report: the justification written inside the close, the payment form.
+    const QString anexo = texto("anexo");
+    EXPECT_TRUE(anexo.contains(QStringLiteral("Preço da região"))) << anexo.toStdString();
+    EXPECT_TRUE(anexo.contains(QStringLiteral("100,00 %")));
+    EXPECT_FALSE(texto("pdf_aceite_negociacao_m_futuro").contains(QStringLiteral("Formas de Pagamento")));
     // The row was read again after the document was written beside it: it saves.
     EXPECT_NO_THROW(ordem().post());
     EXPECT_NO_THROW(ordem().applyUpdates());
@@ -613,6 +631,82 @@ TEST_F(OrdemCompraEstadoTest, AlcadaDeCompraRecusaParcelaAcimaDoCaixa) {
     detalhe->SpeedButton25->click();
     EXPECT_EQ(gravada(), QStringLiteral("PE"));
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// Under order approval the close fixes the advisor, producer, property, slaughter
+// responsible and dates; the order back to pending, by undoing the close or the
+// cancellation, frees them again. Without order approval the close leaves them.
+TEST_F(OrdemCompraEstadoTest, FechamentoFixaOsDadosDoCabecalhoSobAprovacao) {
+    for (const int aprovacao : {1, 0}) {
+        SCOPED_TRACE(aprovacao);
+        admin(QStringLiteral("UPDATE zorve_pec.parametros SET aprovacao_ordem_compra = %1 WHERE codigo_empresa = 1").arg(aprovacao));
+        abre("PE");
+        const std::initializer_list<QWidget*> cabecalho{
+            detalhe->DBEdtAssessor, detalhe->DBEdit2,      detalhe->DBEdit3,  detalhe->SpeedButton12,
+            detalhe->SpeedButton9,  detalhe->SpeedButton10, detalhe->DBEDT_ResponsavelAbate, detalhe->BTN_ResponsavelAbate,
+            detalhe->AdrockDBDateTimeEdit1, detalhe->AdrockDBDateTimeEdit2};
+        auto habilitados = [&] { return std::count_if(cabecalho.begin(), cabecalho.end(), [](QWidget* w) { return w->isEnabled(); }); };
+        const long todos = static_cast<long>(cabecalho.size());
+        EXPECT_EQ(habilitados(), todos);
+        ScriptedDialogs caixas;
+        auto operacao = [&](QPushButton* botao, const char* pergunta, const char* situacao) {
+            caixas.expect(Kind::Confirmation, QString::fromUtf8(pergunta), Button::Yes);
+            botao->click();
+            ASSERT_EQ(gravada(), QLatin1String(situacao));
+        };
+        operacao(detalhe->SpeedButton25, "Deseja fechar a ordem selecionada?", "FE");
+        EXPECT_EQ(habilitados(), aprovacao == 1 ? 0 : todos);
+        operacao(detalhe->SpeedButton25, "Deseja desfazer o fechamento?", "PE");
+        EXPECT_EQ(habilitados(), todos);
+        operacao(detalhe->SpeedButton25, "Deseja fechar a ordem selecionada?", "FE");
+        ModalDriver justifica([](QWidget* w) {
+            auto* d = qobject_cast<TF_JustificativaOrdemCompraGado*>(w);
+            ASSERT_NE(d, nullptr);
+            d->Memo->setPlainText(QStringLiteral("Produtor desistiu"));
+            d->B_Sair->click();
+        });
+        operacao(detalhe->SpeedButton28, "Deseja cancelar a ordem selecionada?", "CA");
+        operacao(detalhe->SpeedButton28, "Deseja desfazer o cancelamento?", "PE");
+        EXPECT_EQ(habilitados(), todos);
+    }
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
+// Without a temporary folder the close fails with its message and writes nothing: no state,
+// no attachment, and no file in the current directory.
+TEST_F(OrdemCompraEstadoTest, SemPastaTemporariaOFechamentoNaoGravaNada) {
+    admin(QStringLiteral("UPDATE zorve_pec.parametros SET aprovacao_ordem_compra = 1 WHERE codigo_empresa = 1"));
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", "/nonexistent/zorve-tmp");
+    const auto restaura = qScopeGuard([&] {
+        if (tmpdir.isEmpty()) qunsetenv("TMPDIR");
+        else qputenv("TMPDIR", tmpdir);
+    });
+    const QStringList antes = QDir::current().entryList(QDir::Files);
+    abre("PE");
+    ScriptedDialogs caixas;
+    caixas.expect(Kind::Confirmation, QStringLiteral("Deseja fechar a ordem selecionada?"), Button::Yes);
+    caixas.expect(Kind::Error, QStringLiteral("Não foi possível criar a pasta temporária para o PDF da Ordem de Compra."));
+    detalhe->SpeedButton25->click();
+    EXPECT_EQ(gravada(), QStringLiteral("PE"));
+    EXPECT_EQ(campo("Situação"), QStringLiteral("PE"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM zorve_ger.workflow_anexo WHERE chave = '%1'")), QStringLiteral("0"));
+    EXPECT_EQ(QDir::current().entryList(QDir::Files), antes);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
+// The stored state cannot be empty; an order no longer stored (another desk deleted it)
+// reads as pending.
+TEST_F(OrdemCompraEstadoTest, SituacaoVaziaLidaComoPendente) {
+    EXPECT_THROW(admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET situacao = '' WHERE id_ordem_compra_gado = %1").arg(kOrdem)),
+                 std::exception);
+    abre("FE");
+    EXPECT_EQ(detalhe->situacao_ordem_compra(kOrdem), QStringLiteral("FE"));
+    EXPECT_EQ(detalhe->situacao_ordem_compra(979999), QStringLiteral("PE"));
 }
 
 }  // namespace

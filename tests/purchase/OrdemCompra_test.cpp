@@ -112,8 +112,8 @@ TEST_F(OrdemCompraTest, AbreComAsOrdensDaLinhaNosVinteENoveDiasEmVoltaDeHoje) {
     EXPECT_EQ(janela->DBPlanner2->periodStart(), hoje().addDays(-14));
     EXPECT_EQ(janela->DBPlanner2->periodEnd(), hoje().addDays(14));
     EXPECT_EQ(janela->DBPlanner2->firstVisibleColumn(), 14);
-    // The order report and the dialogs of the tool bar are not there yet.
-    for (QPushButton* b : {janela->B_Print, janela->btnReprogramar, janela->B_Pesquisa_Principal})
+    // The dialogs of the tool bar are not there yet.
+    for (QPushButton* b : {janela->btnReprogramar, janela->B_Pesquisa_Principal})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(janela->b_enviar->isEnabled());
 
@@ -182,13 +182,14 @@ TEST_F(OrdemCompraTest, OsBotoesDeSituacaoSeguemASituacaoDaOrdem) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.situacao);
         ASSERT_TRUE(janela->MainTable.locate(QStringLiteral("Situação"), {QString::fromLatin1(c.situacao)}));
-        // The state operations, the order report, the search, reschedule and forecast
-        // dialogs are not built: their controls stay off, even for an approver.
+        // The state operations, the search, reschedule and forecast dialogs are not built:
+        // their controls stay off, even for an approver. The order report and sending are there.
         for (QPushButton* b : {janela->SpeedButton1, janela->SpeedButton2, janela->SpeedButton3, janela->SpeedButton4,
-                               janela->B_Print, janela->B_Pesquisa_Principal, janela->btnReprogramar,
+                               janela->B_Pesquisa_Principal, janela->btnReprogramar,
                                janela->btnFecharPrevisao})
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-        EXPECT_FALSE(janela->Imprime1->isEnabled());
+        EXPECT_TRUE(janela->B_Print->isEnabled());
+        EXPECT_TRUE(janela->Imprime1->isEnabled());
         EXPECT_TRUE(janela->B_Altera->isEnabled());
         EXPECT_EQ(janela->SpeedButton1->toolTip(), QString::fromUtf8(c.dicaFechar));
         EXPECT_EQ(janela->SpeedButton2->toolTip(), QString::fromUtf8(c.dicaCancelar));
