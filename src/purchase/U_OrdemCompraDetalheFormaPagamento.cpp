@@ -312,7 +312,7 @@ void TF_OrdemCompraDetalhe::VerificaPrazoMinimo() {
                       ? Q_Parametros.fieldByName(QStringLiteral("EMPENHO_TRANSFERENCIA")).asInteger()
                       : 0;
     else
-        empenho = ValorConfiguracao(q.fieldByName(QStringLiteral("FORMA_PAGAMENTO")).asString() == QLatin1String("VI")
+        empenho = ConfiguracaoDaSessao(q.fieldByName(QStringLiteral("FORMA_PAGAMENTO")).asString() == QLatin1String("VI")
                                         ? QStringLiteral("EMPENHO_A_VISTA")
                                         : QStringLiteral("EMPENHO_A_PRAZO"));
     if (empenho.isNull()) return;
