@@ -466,10 +466,10 @@ void TF_OrdemCompraDetalhe::FormataColunas() {
     const QString dinheiro = QStringLiteral("#,##0.00");
     const QString peso = QStringLiteral("#,##0.00");
     const QString taxa = QStringLiteral("##0.00");
-    // The items grid shows its fields' own formats (set when the items open).
+    // The items grid shows its fields' own formats (set when the items open); the payment
+    // plan's are set with its handlers.
     const std::tuple<DBGrid*, const char*, QString> formatos[] = {
-        {grd_FormaPagamento, "Percentual", taxa},      {grd_FormaPagamento, "VALOR_PARCELA", dinheiro},
-        {grd_FormaPagamento, "CAIXA_DISPONIVEL", dinheiro}, {DBGrid15, "Valor", dinheiro},
+        {DBGrid15, "Valor", dinheiro},
         {GridContratoVenda, "VALOR", dinheiro},        {GridPesoVivoLote, "PESO_FAZENDA", peso},
         {GridPesoVivoLote, "PESO_FAZENDA_LIQUIDO", peso}, {GridPesoVivoLote, "RENDIMENTO_NEGOCIADO", taxa},
         {GridPesoVivoLote, "RENDIMENTO", taxa},         {cxGridDBTableView1, "VALOR_TABELA", dinheiro},
