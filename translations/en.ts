@@ -2579,6 +2579,50 @@ The rural property has no buyer given.</translation>
         <source>Caso deseje incluir um novo lote, somente será possível após o Recebimento do Gado, através do programa </source>
         <translation>A new lot can only be added after the Cattle Receipt, through the program </translation>
     </message>
+    <message>
+        <source>Operação não Permitida!</source>
+        <translation>Operation not allowed!</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra Faturada!</source>
+        <translation>Purchase order invoiced!</translation>
+    </message>
+    <message>
+        <source>Informe a espécie corretamente !</source>
+        <translation>Enter the species correctly!</translation>
+    </message>
+    <message>
+        <source>Atenção! Forma de Pagamento não permitida. Esta forma de pagamento possui %1 dias de prazo e o Prazo Mínimo negociado é de %2 dias</source>
+        <translation>Attention! Payment form not allowed. This payment form has a term of %1 days and the negotiated minimum term is %2 days</translation>
+    </message>
+    <message>
+        <source>Atenção, Percentual é um campo necessário</source>
+        <translation>Attention, the percentage is required</translation>
+    </message>
+    <message>
+        <source>Soma do Percentual não deve ultrapassar 100%</source>
+        <translation>The percentages must not add up to more than 100%</translation>
+    </message>
+    <message>
+        <source>A Data do Pagamento não pode ser menor do que a Data do Abate !</source>
+        <translation>The payment date cannot be earlier than the slaughter date!</translation>
+    </message>
+    <message>
+        <source>Para a conta contabil %1 a data informada deverá ser maior que %2 dias! Por favor, verifique a configuração nos Parametros Financeiros, Guia Vencimentos!</source>
+        <translation>For ledger account %1 the date must be more than %2 days ahead! Please check the setting in the Financial Parameters, Due Dates tab!</translation>
+    </message>
+    <message>
+        <source>A data informada deverá ser maior que %1 dias! Por favor, verifique a configuração nos Parametros Financeiros, Guia Vencimentos! </source>
+        <translation>The date must be more than %1 days ahead! Please check the setting in the Financial Parameters, Due Dates tab! </translation>
+    </message>
+    <message>
+        <source>A forma de pagamento nao será gravada!</source>
+        <translation>The payment form will not be saved!</translation>
+    </message>
+    <message>
+        <source>Atenção, Espécie é um campo necessário</source>
+        <translation>Attention, the species is required</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesquisaBase</name>
@@ -3335,6 +3379,53 @@ Valid format: 1.234,56</translation>
     <message>
         <source>Atenção! Espécie não informada em &quot;Preços Negociados&quot;</source>
         <translation>Attention! Species not entered in &quot;Negotiated Prices&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DisponibilidadeCaixaDetalhe</name>
+    <message>
+        <source>Detalhes Disponibilidade Caixa para os próximos 7 dias úteis</source>
+        <translation>Cash availability for the next 7 business days</translation>
+    </message>
+    <message>
+        <source>Data Base</source>
+        <translation>Base date</translation>
+    </message>
+    <message>
+        <source>Valor a Pagar</source>
+        <translation>Amount payable</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Caixa Previsto</source>
+        <translation>Forecast cash</translation>
+    </message>
+    <message>
+        <source>Valor Comprado</source>
+        <translation>Bought</translation>
+    </message>
+    <message>
+        <source>Valor Faturado</source>
+        <translation>Invoiced</translation>
+    </message>
+    <message>
+        <source>Total a Pagar</source>
+        <translation>Total payable</translation>
+    </message>
+    <message>
+        <source>Realizado </source>
+        <translation>Realised </translation>
+    </message>
+    <message>
+        <source>Caixa Disponível</source>
+        <translation>Available cash</translation>
+    </message>
+    <message>
+        <source>A Data Base não pode ser menor que a data de hoje!</source>
+        <translation>The base date cannot be earlier than today!</translation>
     </message>
 </context>
 </TS>

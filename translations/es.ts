@@ -2579,6 +2579,50 @@ La propiedad rural no posee el comprador informado.</translation>
         <source>Caso deseje incluir um novo lote, somente será possível após o Recebimento do Gado, através do programa </source>
         <translation>Si desea incluir un nuevo lote, solo será posible después de la Recepción del Ganado, a través del programa </translation>
     </message>
+    <message>
+        <source>Operação não Permitida!</source>
+        <translation>¡Operación no permitida!</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra Faturada!</source>
+        <translation>¡Orden de compra facturada!</translation>
+    </message>
+    <message>
+        <source>Informe a espécie corretamente !</source>
+        <translation>¡Informe la especie correctamente!</translation>
+    </message>
+    <message>
+        <source>Atenção! Forma de Pagamento não permitida. Esta forma de pagamento possui %1 dias de prazo e o Prazo Mínimo negociado é de %2 dias</source>
+        <translation>¡Atención! Forma de pago no permitida. Esta forma de pago tiene %1 días de plazo y el plazo mínimo negociado es de %2 días</translation>
+    </message>
+    <message>
+        <source>Atenção, Percentual é um campo necessário</source>
+        <translation>Atención, el porcentaje es un campo obligatorio</translation>
+    </message>
+    <message>
+        <source>Soma do Percentual não deve ultrapassar 100%</source>
+        <translation>La suma de los porcentajes no debe superar el 100%</translation>
+    </message>
+    <message>
+        <source>A Data do Pagamento não pode ser menor do que a Data do Abate !</source>
+        <translation>¡La fecha de pago no puede ser anterior a la fecha de faena!</translation>
+    </message>
+    <message>
+        <source>Para a conta contabil %1 a data informada deverá ser maior que %2 dias! Por favor, verifique a configuração nos Parametros Financeiros, Guia Vencimentos!</source>
+        <translation>¡Para la cuenta contable %1 la fecha informada deberá ser mayor que %2 días! Por favor, verifique la configuración en los Parámetros Financieros, pestaña Vencimientos.</translation>
+    </message>
+    <message>
+        <source>A data informada deverá ser maior que %1 dias! Por favor, verifique a configuração nos Parametros Financeiros, Guia Vencimentos! </source>
+        <translation>¡La fecha informada deberá ser mayor que %1 días! Por favor, verifique la configuración en los Parámetros Financieros, pestaña Vencimientos. </translation>
+    </message>
+    <message>
+        <source>A forma de pagamento nao será gravada!</source>
+        <translation>¡La forma de pago no será grabada!</translation>
+    </message>
+    <message>
+        <source>Atenção, Espécie é um campo necessário</source>
+        <translation>Atención, la especie es un campo obligatorio</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesquisaBase</name>
@@ -3335,6 +3379,53 @@ Formato válido : 1.234,56</translation>
     <message>
         <source>Atenção! Espécie não informada em &quot;Preços Negociados&quot;</source>
         <translation>¡Atención! Especie no informada en &quot;Precios Negociados&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DisponibilidadeCaixaDetalhe</name>
+    <message>
+        <source>Detalhes Disponibilidade Caixa para os próximos 7 dias úteis</source>
+        <translation>Detalles de la disponibilidad de caja para los próximos 7 días hábiles</translation>
+    </message>
+    <message>
+        <source>Data Base</source>
+        <translation>Fecha base</translation>
+    </message>
+    <message>
+        <source>Valor a Pagar</source>
+        <translation>Valor a pagar</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Caixa Previsto</source>
+        <translation>Caja prevista</translation>
+    </message>
+    <message>
+        <source>Valor Comprado</source>
+        <translation>Valor comprado</translation>
+    </message>
+    <message>
+        <source>Valor Faturado</source>
+        <translation>Valor facturado</translation>
+    </message>
+    <message>
+        <source>Total a Pagar</source>
+        <translation>Total a pagar</translation>
+    </message>
+    <message>
+        <source>Realizado </source>
+        <translation>Realizado </translation>
+    </message>
+    <message>
+        <source>Caixa Disponível</source>
+        <translation>Caja disponible</translation>
+    </message>
+    <message>
+        <source>A Data Base não pode ser menor que a data de hoje!</source>
+        <translation>¡La fecha base no puede ser anterior a la fecha de hoy!</translation>
     </message>
 </context>
 </TS>

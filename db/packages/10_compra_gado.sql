@@ -73,7 +73,9 @@ LANGUAGE sql STABLE ROWS 1 AS $$
 $$;
 
 -- Recomputes the used and remaining daily purchase authority of the company on the
--- purchase date of the order: what the day's approved orders take of it
+-- purchase date of the order: what the day's approved orders take of it; and the cash of
+-- each day an instalment of the order falls due: what the instalments of the company's
+-- approved orders due that day take of the forecast cash
 -- (ZORVE_PEC.PKG_ALCADA_COMPRA_DIARIA.REPROCESSA_SALDO_PELA_OC).
 CREATE OR REPLACE FUNCTION zorve_pec.pkg_alcada_compra_diaria_reprocessa_saldo_pela_oc(
   p_codigo_empresa numeric, p_id_ordem_compra_gado numeric) RETURNS void
@@ -97,6 +99,21 @@ BEGIN
              AND oc.data_compra >= v_dia AND oc.data_compra < v_dia + interval '1 day') u
    WHERE a.codigo_empresa = p_codigo_empresa
      AND a.data = v_dia;
+  UPDATE zorve_pec.alcada_compra_diaria a
+     SET valor_comprado = c.valor,
+         caixa_disponivel = a.caixa_previsto - c.valor - a.valor_faturado
+    FROM (SELECT dia.data, coalesce(sum(f.valor_parcela), 0) AS valor
+            FROM (SELECT DISTINCT date_trunc('day', p.data) AS data
+                    FROM zorve_pec.forma_pagamento_ordem_compra p
+                   WHERE p.id_ordem_compra_gado = p_id_ordem_compra_gado AND p.data IS NOT NULL) dia
+            LEFT JOIN (zorve_pec.forma_pagamento_ordem_compra f
+                       JOIN zorve_pec.ordem_compra_gado oc ON oc.id_ordem_compra_gado = f.id_ordem_compra_gado
+                                                          AND oc.codigo_empresa = p_codigo_empresa
+                                                          AND oc.situacao IN ('AP', 'RE', 'AC'))
+                   ON f.data >= dia.data AND f.data < dia.data + interval '1 day'
+           GROUP BY dia.data) c
+   WHERE a.codigo_empresa = p_codigo_empresa
+     AND a.data = c.data;
 END
 $$;
 

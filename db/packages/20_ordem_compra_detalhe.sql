@@ -167,15 +167,6 @@ LANGUAGE sql STABLE AS $$
    WHERE p.codigo_empresa = p_codigo_empresa
 $$;
 
--- ZORVE_FIN.PKG_FINANCEIRO.DIA_UTIL: the company's business day for a date: the date
--- itself from Monday to Friday, else the Monday after.
-CREATE OR REPLACE FUNCTION zorve_fin.pkg_financeiro_dia_util(p_codigo_empresa numeric, p_data timestamp) RETURNS timestamp
-LANGUAGE sql IMMUTABLE AS $$
-  SELECT CAST(date_trunc('day', p_data) AS timestamp(0))
-         + CASE extract(isodow FROM p_data) WHEN 6 THEN interval '2 days' WHEN 7 THEN interval '1 day'
-                                            ELSE interval '0' END
-$$;
-
 -- ZORVE_PEC.PKG_LOTE_ABATE.VENCIMENTO_ACERTO: the due date of the lot's settlement that is
 -- not cancelled (the latest one when there are several); null before a settlement.
 CREATE OR REPLACE FUNCTION zorve_pec.pkg_lote_abate_vencimento_acerto(p_id_lote_abate numeric) RETURNS timestamp

@@ -210,6 +210,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* par
     LigaEstado();
     LigaItens();
     LigaLotes();
+    LigaFormaPagamento();
     for (DBEdit* e : {DBEdtPesoOrigem, DBEdtRendimentoNegociado, DBEdtPrejuizoLucroLote, DBEdtAumentoDiminuicaoCusto})
         e->onExit = [this] { AtualizaResultadosPesoVivo(); };
     // What hangs on the current lot follows it, but not while the lots are walked with their
@@ -244,9 +245,8 @@ void TF_OrdemCompraDetalhe::MarcaNaoConstruidos() {
     naoConstruidos->adiciona({
         // the receipt-order link
         bPesquisaOrdemRecebimento, b_vincularOrdemRecebimento,
-        // negotiated prices, payment forms and discount tables
-        cxButtonAlteraPrecoNegociado, SpeedButton15, SpeedButton16,
-        btnDisponibilidadeCaixa, btnIncluirTabelaDesconto, btnAlterarTabelaDesconto,
+        // negotiated prices and discount tables
+        cxButtonAlteraPrecoNegociado, btnIncluirTabelaDesconto, btnAlterarTabelaDesconto,
         // advances, slaughter lots and payee accounts
         SpeedButton18, SpeedButton19, SpeedButton20, SpeedButton7, SpeedButton8, SpeedButton1, SpeedButton2,
         SpeedButton3, SpeedButton4, SpeedButton5, cbxReciboUnico, b_LiberaFaturamento, btnCancelaLote, btnRetornaLote,
@@ -256,7 +256,7 @@ void TF_OrdemCompraDetalhe::MarcaNaoConstruidos() {
         // the settlement
         btnAcerto});
     naoConstruidos->adiciona({Detalhe1, Adiciona2, Modifica2, Exclui2, Detalhe2, Adiciona3,
-                              Modifica3, Exclui3, Adiciona4, Modifica4, Exclui4, Detalhes1, Adiciona5, Exclui5, MenuItem7,
+                              Modifica3, Exclui3, Adiciona4, Modifica4, Exclui4, Detalhes1, MenuItem7,
                               MenuItem12, Visualizar1});
 }
 
@@ -466,10 +466,10 @@ void TF_OrdemCompraDetalhe::FormataColunas() {
     const QString dinheiro = QStringLiteral("#,##0.00");
     const QString peso = QStringLiteral("#,##0.00");
     const QString taxa = QStringLiteral("##0.00");
-    // The items grid shows its fields' own formats (set when the items open).
+    // The items grid shows its fields' own formats (set when the items open); the payment
+    // plan's are set with its handlers.
     const std::tuple<DBGrid*, const char*, QString> formatos[] = {
-        {grd_FormaPagamento, "Percentual", taxa},      {grd_FormaPagamento, "VALOR_PARCELA", dinheiro},
-        {grd_FormaPagamento, "CAIXA_DISPONIVEL", dinheiro}, {DBGrid15, "Valor", dinheiro},
+        {DBGrid15, "Valor", dinheiro},
         {GridContratoVenda, "VALOR", dinheiro},        {GridPesoVivoLote, "PESO_FAZENDA", peso},
         {GridPesoVivoLote, "PESO_FAZENDA_LIQUIDO", peso}, {GridPesoVivoLote, "RENDIMENTO_NEGOCIADO", taxa},
         {GridPesoVivoLote, "RENDIMENTO", taxa},         {cxGridDBTableView1, "VALOR_TABELA", dinheiro},

@@ -429,6 +429,9 @@ public:
     // The order row with its payment forms, lots, lot price lines and live-weight lines, in
     // one transaction.
 
+    // Writes a payment form still being typed with the order.
+    void Grava() override;
+
 protected:
     void B_NovoClick() override;
     void B_SairClick() override;
@@ -444,6 +447,42 @@ private:
     void SolicitaAprovacaoModificacao();
     void ReprocessaSaldoAlcada();
     void AtualizaLista();
+
+    // ---- payment forms (U_OrdemCompraDetalheFormaPagamento.cpp) -----------------------------
+public:
+    // Rewrites the value and the cash of every stored instalment of the order in one
+    // statement (inside the caller's transaction when one is open) and reads the plan again.
+    // With `ConsultaCaixa` the cash is the day's of the production line's company, else the
+    // order's company's, as the plan shows it.
+    void AtualizaParcelasFormaPagamento(bool ConsultaCaixa);
+
+private:
+    void LigaFormaPagamento();
+    void SpeedButton15Click();
+    void SpeedButton16Click();
+    void btnDisponibilidadeCaixaClick();
+    void Q_Forma_PagamentoAfterInsert();
+    void Q_Forma_PagamentoBeforePost();
+    void Q_Forma_PagamentoAfterPost();
+    void VerificaPercentual();
+    void VerificaPrazoMinimo();
+    void view_FormaPagamentoCodigoPropertiesButtonClick();
+    void view_FormaPagamentoCodigoPropertiesEditValueChanged();
+    // Fills the row from the payment form `forma` has just read (steps shared by the lookup
+    // and the typed code): its description, type and days, and its due date.
+    void AplicaFormaPagamento(db::Query& forma);
+    void view_FormaPagamentoEspeciePropertiesButtonClick();
+    void view_FormaPagamentoEspeciePropertiesEditValueChanged();
+    void AplicaEspecieTitulo(const QString& codigo);
+    void view_FormaPagamentoFocusedItemChanged(int anterior);
+    void VerificaDataPagamento();
+    // Value, cash and status of the row being edited or inserted.
+    void CalculaParcelaCaixaDisponivel();
+    void ReabreFormaPagamento();
+    // Posts the payment form being typed to be written with the order (by Grava, or dropped
+    // with it on leaving) rather than at once; one with neither form nor share is dropped.
+    void PostaFormaPagamentoComOrdem();
+    bool formaPagamentoComOrdem_ = false;
 
     // ---- slaughter lots and lot price lines (U_OrdemCompraDetalheLotes.cpp) ---------------
 public:

@@ -59,7 +59,7 @@ bool TF_OrdemCompraDetalhe::HaAlteracoesPendentes() {
 void TF_OrdemCompraDetalhe::PostaDetalhesAoFechar() {
     if (Q_Forma_Pagamento.isEditing()) {
         if (Q_Forma_Pagamento.fieldByName(QStringLiteral("Código")).isNull()) Q_Forma_Pagamento.cancel();
-        else Q_Forma_Pagamento.post();
+        else PostaFormaPagamentoComOrdem();
     }
     for (db::Query* q : {&Q_LoteAbate, &Q_LoteAbatePreco, &Q_LoteAbateNegociacao})
         if (q->isEditing()) q->post();

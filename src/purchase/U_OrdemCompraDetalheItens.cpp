@@ -427,10 +427,12 @@ void TF_OrdemCompraDetalhe::ConfirmaTotaisDaOrdem() {
     if (!MainTable->isEditing()) MainTable->edit();
 }
 
-// After a refusal or failure: the order row shows its stored totals again.
+// After a refusal or failure: the order row shows its stored totals and instalments again.
 void TF_OrdemCompraDetalhe::DesfazTotaisDaOrdem() {
     if (MainTable->updatesPending() || MainTable->isEditing()) MainTable->cancelUpdates();
     if (!MainTable->isEditing()) MainTable->edit();
+    // The instalments rewritten with the totals were undone with them.
+    if (Q_Forma_Pagamento.active()) AbrePelaOrdem(Q_Forma_Pagamento, "ID_ORDEM_COMPRA_GADO");
 }
 
 // ---- totals -----------------------------------------------------------------------------------
@@ -448,4 +450,5 @@ void TF_OrdemCompraDetalhe::CalculaTotais() {
     grava("Valor Total", total("VALOR_TOTAL"));
     grava("CABECA", total("CABECA"));
     grava("TOTAL_PAUTA", total("TOTAL_PAUTA"));
+    AtualizaParcelasFormaPagamento(false);
 }

@@ -65,9 +65,11 @@ VALUES (960001, 1, 1, 'PE', current_date, current_date, current_date, current_da
         'TESTE', 30, 1, 'P', 'C', 1);
 INSERT INTO zorve_mat.forma_pagamento (codigo_forma_pagamento, descricao) VALUES (96001, 'TESTE A VISTA')
   ON CONFLICT DO NOTHING;
+INSERT INTO zorve_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (96001, 'TV', 'TESTE')
+  ON CONFLICT DO NOTHING;
 INSERT INTO zorve_pec.forma_pagamento_ordem_compra (id_forma_pagamen_ordem_compra, id_ordem_compra_gado,
-       codigo_forma_pagamento, porcentagem, data)
-VALUES (960011, 960001, 96001, 100, current_date);
+       codigo_forma_pagamento, porcentagem, data, sequencial_especie_titulo, forma_pagamento)
+VALUES (960011, 960001, 96001, 100, current_date, 96001, 'VI');
 INSERT INTO zorve_pec.classificacao_pesagem (id_classificacao_pesagem, codigo_empresa, id_especie_gado, descricao,
        peso_inicial, peso_final)
 VALUES (960201, 1, 1, 'TESTE', 0, 9999) ON CONFLICT DO NOTHING;
@@ -642,7 +644,7 @@ const QString kDescartadas =
     QStringLiteral("A conexão com o banco de dados foi perdida. As alterações não gravadas foram descartadas.");
 const QString kReconectado = QStringLiteral("A conexão com o banco de dados foi restabelecida.");
 
-// The session ends while the order and a payment form are being changed, and the server stays
+// The session ends while the order and a lot are being changed, and the server stays
 // out of reach. Leaving never traps the user: the save chosen on the way out, the closing
 // steps after "No", or Esc meet the lost connection; one message says the changes were
 // dropped, the window closes, nothing is written, and once the server is back the list's
@@ -666,8 +668,8 @@ TEST_F(OrdemCompraDetalheGravaTest, SemConexaoSairSempreFechaDescartandoOQueFoiD
         altera([&](TF_OrdemCompraDetalhe& j) {
             antes = retrato();
             campo(*j.MainTable, "CABECA").setValue(31);
-            j.Q_Forma_Pagamento.edit();
-            campo(j.Q_Forma_Pagamento, "Percentual").setValue(40);
+            j.Q_LoteAbate.edit();
+            campo(j.Q_LoteAbate, "OBSERVACOES_ACERTO").setValue(QStringLiteral("ACERTAR NA SEXTA"));
             TestDatabase::instance().endSession(conn);
             TestDatabase::instance().allowConnections(false);
             ScriptedDialogs caixas;
@@ -675,7 +677,7 @@ TEST_F(OrdemCompraDetalheGravaTest, SemConexaoSairSempreFechaDescartandoOQueFoiD
             if (c.esc) QTest::keyClick(&j, Qt::Key_Escape);
             else j.B_Sair->click();
             EXPECT_FALSE(j.isVisible());
-            EXPECT_FALSE(j.Q_Forma_Pagamento.updatesPending());
+            EXPECT_FALSE(j.Q_LoteAbate.updatesPending());
         });
         EXPECT_EQ(retrato(), antes);
         EXPECT_EQ(lista->MainTable.state(), db::Dataset::State::Browse);

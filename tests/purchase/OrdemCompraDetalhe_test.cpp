@@ -1079,6 +1079,8 @@ TEST_F(OrdemCompraDetalheTest, ValorRecusadoNomeiaOCampoComoAJanelaMostra) {
     DBGrid* grade = detalhe->grd_FormaPagamento;
     TCF_OrdemCompraDetalhe::MostraPagina(detalhe->tabFormaPagamento);
     const QModelIndex vencimento = grade->model()->index(0, grade->columnByField(QStringLiteral("Data"))->index());
+    // The due date opens once a payment form is chosen without the daily purchase authority.
+    grade->columnByField(QStringLiteral("Data"))->setReadOnly(false);
     grade->setFocus();
     grade->setCurrentIndex(vencimento);
     grade->edit(vencimento);
@@ -1151,14 +1153,14 @@ TEST_F(OrdemCompraDetalheTest, AlcadaDeCompraSoNaOrdemPendente) {
 TEST_F(OrdemCompraDetalheTest, ControlesSemAcaoFicamDesligadosEmTodaSituacao) {
     const char* const botoes[] = {
         "bPesquisaOrdemRecebimento", "b_vincularOrdemRecebimento", "cxButtonAlteraPrecoNegociado",
-        "SpeedButton15", "SpeedButton16", "btnDisponibilidadeCaixa", "btnIncluirTabelaDesconto", "btnAlterarTabelaDesconto",
+        "btnIncluirTabelaDesconto", "btnAlterarTabelaDesconto",
         "SpeedButton18", "SpeedButton19", "SpeedButton20", "SpeedButton7", "SpeedButton8", "SpeedButton1", "SpeedButton2",
         "SpeedButton3", "SpeedButton4", "SpeedButton5", "b_LiberaFaturamento", "btnCancelaLote", "btnRetornaLote",
         "btn_NovoContaBancaria", "btn_ExcluiContaBancaria", "btnSolicitar", "btnAtualizaSolicitacao",
         "btnIntegracaoNicePlanet", "btnSolicitacaoReceb", "btnAcerto"};
     const char* const entradas[] = {"Detalhe1", "Adiciona2", "Modifica2", "Exclui2",
                                     "Detalhe2", "Adiciona3", "Modifica3", "Exclui3", "Adiciona4", "Modifica4", "Exclui4",
-                                    "Detalhes1", "Adiciona5", "Exclui5", "MenuItem7", "MenuItem12", "Visualizar1"};
+                                    "Detalhes1", "MenuItem7", "MenuItem12", "Visualizar1"};
     auto confere = [&] {
         for (const char* nome : botoes) {
             auto* b = detalhe->findChild<QPushButton*>(QLatin1String(nome));
