@@ -10,12 +10,15 @@
 #include "platform/secret/SecretStore.h"
 #include "platform/widgets/Dialogs.h"
 #include "purchase/MailRelay.h"
+#include "purchase/U_OrdemCompraRelatorio.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QSaveFile>
 #include <QTemporaryDir>
+
+#include <memory>
 
 namespace {
 
@@ -117,9 +120,11 @@ void TF_OrdemCompra::b_enviarClick() {
         return;
     }
 
-    QTemporaryDir pasta;
-    QSaveFile pdf(QDir(RetornaPastaTemporaria(pasta)).filePath(kAnexo));
-    if (!pdf.open(QIODevice::WriteOnly) || pdf.write(ImprimeOrdemCompra(ordem.asFloat(), kAnexo)) < 0 || !pdf.commit())
+    TRelatorioOrdemCompra relatorio;
+    relatorio.Abre(ordem.asFloat());
+    const std::unique_ptr<QTemporaryDir> pasta = RetornaPastaTemporaria();
+    QSaveFile pdf(QDir(pasta->path()).filePath(kAnexo));
+    if (!pdf.open(QIODevice::WriteOnly) || pdf.write(ImprimeOrdemCompra(relatorio.ppReport1, kAnexo)) < 0 || !pdf.commit())
         throw std::runtime_error(tr("Não foi possível gravar o PDF da Ordem de Compra.").toStdString());
 
     int enviado = 0;
