@@ -116,6 +116,7 @@ TF_OrdemCompra::TF_OrdemCompra(QWidget* owner)
     MontaImagens();
     MontaJanela();
     MontaBarraInferior();
+    LigaEstadoLista();
     MarcaNaoConstruidos();
     resize(1180, 760);
     retranslate();
@@ -210,7 +211,6 @@ void TF_OrdemCompra::MontaBarraInferior() {
         linha->addWidget(b);
         return b;
     };
-    // The state actions of these buttons come with the order's state operations.
     SpeedButton1 = botao("SpeedButton1", ImageFechar);
     SpeedButton2 = botao("SpeedButton2", ImageCancelar);
     SpeedButton3 = botao("SpeedButton3", ImageCalcular);
@@ -354,13 +354,11 @@ int TF_OrdemCompra::ValorParametros(const char* coluna) {
     return static_cast<int>(Q_Parametros.fieldByName(QLatin1String(coluna)).asInteger());
 }
 
-// Printing and sending the order, the search, reschedule and forecast dialogs and the
-// state operations are not part of the window yet: their buttons and menu entries stay off
-// whatever the order's state.
+// Printing and sending the order, the search, reschedule and forecast dialogs are not part
+// of the window yet: their buttons and menu entries stay off whatever the order's state.
 void TF_OrdemCompra::MarcaNaoConstruidos() {
     auto* naoConstruidos = new TNaoConstruidos(this);
-    naoConstruidos->adiciona({B_Print, b_enviar, B_Pesquisa_Principal, btnReprogramar, btnFecharPrevisao, SpeedButton1,
-                              SpeedButton2, SpeedButton3, SpeedButton4});
+    naoConstruidos->adiciona({B_Print, b_enviar, B_Pesquisa_Principal, btnReprogramar, btnFecharPrevisao});
     naoConstruidos->adiciona({Imprime1});
 }
 

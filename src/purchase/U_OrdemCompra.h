@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QString>
 
+#include <functional>
+
 class Planner;
 class PlannerSource;
 class QComboBox;
@@ -14,6 +16,7 @@ class QDateEdit;
 class QLabel;
 class QPushButton;
 class QTemporaryDir;
+class TF_OrdemCompraDetalhe;
 struct PlannerItem;
 
 // The cattle purchase order list window: the module's main window. The orders of one
@@ -121,6 +124,15 @@ protected:
 
 private:
     enum class Acao { Novo, Altera, Exclui };
+
+    // ---- the state buttons (U_OrdemCompraEstadoLista.cpp) ----------------------------------
+    void LigaEstadoLista();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton4Click();
+    // Runs a state operation of a borrowed order detail window (created, never shown) on the
+    // current row, read again first; then the buttons follow the row.
+    void OperacaoNoDetalhe(const std::function<void(TF_OrdemCompraDetalhe&)>& operacao);
 
     void MontaJanela();
     void MontaBarraInferior();

@@ -150,12 +150,13 @@ bool TF_OrdemCompraDetalhe::Fechar(db::Query& query, const std::function<void()>
     return true;
 }
 
-bool TF_OrdemCompraDetalhe::Cancelar(db::Query& query) {
+bool TF_OrdemCompraDetalhe::Cancelar(db::Query& query, const std::function<void()>& completa) {
     if (situacaoDe(query) == QLatin1String("CA")) {
         if (!confirma(tr("Deseja desfazer o cancelamento?"))) return false;
         EmTransacao(query, [&] {
             executaRotina(query, "PKG_ORDEM_COMPRA_GADO_DESFAZER_CANCELAR");
             AtualizaSituacaoOrdem(query);
+            if (completa) completa();
         });
         return true;
     }
@@ -174,6 +175,7 @@ bool TF_OrdemCompraDetalhe::Cancelar(db::Query& query) {
         executaRotina(query, "PKG_ORDEM_COMPRA_GADO_CANCELAR");
         AtualizaSituacaoOrdem(query);
         escreve(query, {{QStringLiteral("JUSTIFICATIVA_CANCELAMENTO"), justificativa}});
+        if (completa) completa();
     });
     return true;
 }
@@ -261,7 +263,17 @@ bool TF_OrdemCompraDetalhe::OrdemMercadoFuturo() {
 
 void TF_OrdemCompraDetalhe::SpeedButton25Click() {
     GravaAntesDaOperacao();
-    if (Situacao() == QLatin1String("FE") && !lista_->ValidaPlanejamentos()) return;
+    if (!FecharOrdemCompra()) {
+        HabilitaEdicaoAlcadaCompra();
+        return;
+    }
+    AtivaBotoes(*MainTable);
+    HabilitaDadosCabecalho(Situacao() == QLatin1String("PE"));
+    HabilitaEdicaoAlcadaCompra();
+}
+
+bool TF_OrdemCompraDetalhe::FecharOrdemCompra() {
+    if (Situacao() == QLatin1String("FE") && !lista_->ValidaPlanejamentos()) return false;
     lista_->validaFormaPagamento(NumeroOrdem());
     // The refusals of the closing step come before the server's close.
     QString justificativa;
@@ -288,19 +300,14 @@ void TF_OrdemCompraDetalhe::SpeedButton25Click() {
         lista_->gerarAnexoParaAprovacao(NumeroOrdem());
         if (OrdemMercadoFuturo()) lista_->gravaPDFOrdemCompra(NumeroOrdem());
     });
-    if (!feito) {
-        HabilitaEdicaoAlcadaCompra();
-        return;
-    }
+    if (!feito) return false;
     // The acceptance document was written beside the row: the row takes its stored version.
     if (Situacao() != QLatin1String("PE") && OrdemMercadoFuturo()) {
         MainTable->cancel();
         MainTable->refreshRecord(db::Query::RowGone::Keep);
         MainTable->edit();
     }
-    AtivaBotoes(*MainTable);
-    HabilitaDadosCabecalho(Situacao() == QLatin1String("PE"));
-    HabilitaEdicaoAlcadaCompra();
+    return true;
 }
 
 void TF_OrdemCompraDetalhe::SpeedButton28Click() {
@@ -311,17 +318,21 @@ void TF_OrdemCompraDetalhe::SpeedButton28Click() {
 
 void TF_OrdemCompraDetalhe::SpeedButton38Click() {
     GravaAntesDaOperacao();
+    if (AprovarComLogin()) AtivaBotoes(*MainTable);
+}
+
+bool TF_OrdemCompraDetalhe::AprovarComLogin() {
     auto login = std::make_unique<TF_LoginOrdemCompra>(this);
     login->exec();
     if (login->conectou != 1) {
         Dialogs::warning(tr("Usuário e Senha não conferem!"));
-        return;
+        return false;
     }
     if (!lista_->PermiteAprovar(MainTable->fieldByName(QStringLiteral("Empresa")).asFloat(), login->current_user)) {
         Dialogs::warning(tr("Usuário sem permissão para esta operação!"));
-        return;
+        return false;
     }
-    if (Aprovar(*MainTable, login->current_user)) AtivaBotoes(*MainTable);
+    return Aprovar(*MainTable, login->current_user);
 }
 
 void TF_OrdemCompraDetalhe::btnModificarClick() {

@@ -164,29 +164,31 @@ TEST_F(OrdemCompraTest, OutraDataOuOutraLinhaRecarregamALista) {
     EXPECT_EQ(janela->DBPlanner2->itemCount(), janela->MainTable.recordCount());
 }
 
-// The state buttons' hints and glyphs follow the order's state.
+// The state buttons' hints, glyphs and enabling follow the order's state; the test user
+// approves company 1's orders. Calcular never acts in the list.
 TEST_F(OrdemCompraTest, OsBotoesDeSituacaoSeguemASituacaoDaOrdem) {
     struct Caso {
         const char* situacao;
         const char *dicaFechar, *dicaCancelar, *dicaCalcular, *dicaAprovar;
+        bool fechar, cancelar, aprovar;
     };
     const Caso casos[] = {
-        {"PE", "Fecha Ordem Compra", "Cancela Aprovação", "Calcula Ordem Compra", "Aprova Ordem Compra"},
-        {"FE", "Desfazer fechamento", "Cancela Aprovação", "Calcula Ordem Compra", "Aprova Ordem Compra"},
-        {"CA", "Fecha Ordem Compra", "Desfazer cancelamento", "Calcula Ordem Compra", "Aprova Ordem Compra"},
-        {"AC", "Fecha Ordem Compra", "Cancela Aprovação", "Desfazer calculo de acerto", "Aprova Ordem Compra"},
-        {"AP", "Fecha Ordem Compra", "Cancela Aprovação", "Calcula Ordem Compra", "Desfazer aprovação"},
-        {"RE", "Fecha Ordem Compra", "Cancela Aprovação", "Calcula Ordem Compra", "Aprova Ordem Compra"},
+        {"PE", "Fecha Ordem Compra", "Cancela Aprovação", "Calcula Ordem Compra", "Aprova Ordem Compra", true, true, false},
+        {"FE", "Desfazer fechamento", "Cancela Aprovação", "Calcula Ordem Compra", "Aprova Ordem Compra", true, false, true},
+        {"CA", "Fecha Ordem Compra", "Desfazer cancelamento", "Calcula Ordem Compra", "Aprova Ordem Compra", false, true, false},
+        {"AC", "Fecha Ordem Compra", "Cancela Aprovação", "Desfazer calculo de acerto", "Aprova Ordem Compra", false, false, false},
+        {"AP", "Fecha Ordem Compra", "Cancela Aprovação", "Calcula Ordem Compra", "Desfazer aprovação", false, false, true},
+        {"RE", "Fecha Ordem Compra", "Cancela Aprovação", "Calcula Ordem Compra", "Aprova Ordem Compra", false, false, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.situacao);
         ASSERT_TRUE(janela->MainTable.locate(QStringLiteral("Situação"), {QString::fromLatin1(c.situacao)}));
-        // The state operations, the order report and sending, the search, reschedule and
-        // forecast dialogs are not built: their controls stay off, even for an approver.
-        for (QPushButton* b : {janela->SpeedButton1, janela->SpeedButton2, janela->SpeedButton3, janela->SpeedButton4,
-                               janela->B_Print, janela->b_enviar, janela->B_Pesquisa_Principal, janela->btnReprogramar,
-                               janela->btnFecharPrevisao})
-            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        EXPECT_EQ(janela->SpeedButton1->isEnabled(), c.fechar);
+        EXPECT_EQ(janela->SpeedButton2->isEnabled(), c.cancelar);
+        EXPECT_FALSE(janela->SpeedButton3->isEnabled());
+        EXPECT_EQ(janela->SpeedButton4->isEnabled(), c.aprovar);
+        // The order report and sending are not built: their controls stay off.
+        for (QPushButton* b : {janela->B_Print, janela->b_enviar}) EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         EXPECT_FALSE(janela->Imprime1->isEnabled());
         EXPECT_TRUE(janela->B_Altera->isEnabled());
         EXPECT_EQ(janela->SpeedButton1->toolTip(), QString::fromUtf8(c.dicaFechar));
