@@ -3094,4 +3094,102 @@ Valid format: 1.234,56</translation>
         <translation>Attention! Species not entered in &quot;Negotiated Prices&quot;</translation>
     </message>
 </context>
+<context>
+    <name>TF_OrdemCompraFecharPrevisaoEscala</name>
+    <message>
+        <source>Fechar Previsão de Abate</source>
+        <translation>Close Slaughter Forecast</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar Escala</source>
+        <translation>&amp;Close Schedule</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>É Necessário informar a Data do Abate!</source>
+        <translation>The slaughter date must be entered!</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar Previsão Abate</source>
+        <translation>&amp;Close Slaughter Forecast</translation>
+    </message>
+    <message>
+        <source>Deseja Fechar a Previsão da Escala de Abate?</source>
+        <translation>Close the slaughter schedule forecast?</translation>
+    </message>
+    <message>
+        <source>Deseja Reabrir a Previsão da Escala de Abate?</source>
+        <translation>Reopen the slaughter schedule forecast?</translation>
+    </message>
+    <message>
+        <source>Não possui ordem de compra para esta data informada!</source>
+        <translation>There is no purchase order on the date entered!</translation>
+    </message>
+    <message>
+        <source>É Necessário que todas as Ordens de Compra estejam fechadas, aprovadas ou recebidas! </source>
+        <translation>All purchase orders must be closed, approved or received! </translation>
+    </message>
+    <message>
+        <source>Não é permitido reabrir a previsão de abate, pois a escala já está fechada! </source>
+        <translation>The slaughter forecast cannot be reopened: the schedule is already closed! </translation>
+    </message>
+    <message>
+        <source>Erro ao Fechar Escala: </source>
+        <translation>Error closing the schedule: </translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraReprogramar</name>
+    <message>
+        <source>Reprogramar para Nova Data de Abate</source>
+        <translation>Reschedule to a New Slaughter Date</translation>
+    </message>
+    <message>
+        <source>&amp;Reprogramar</source>
+        <translation>&amp;Reschedule</translation>
+    </message>
+    <message>
+        <source>Nova Data de Abate</source>
+        <translation>New Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Data Embarque</source>
+        <translation>Boarding Date</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar a Nova Data de Abate!</source>
+        <translation>The new slaughter date is required!</translation>
+    </message>
+    <message>
+        <source>A Nova Data de Abate não pode ser menor que HOJE!</source>
+        <translation>The new slaughter date cannot be before TODAY!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar a Data Embarque!</source>
+        <translation>The boarding date is required!</translation>
+    </message>
+    <message>
+        <source>A Data Embarque não pode ser menor que HOJE!</source>
+        <translation>The boarding date cannot be before TODAY!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Abate da Ordem de Compra já foi iniciado!</source>
+        <translation>Operation not allowed! The purchase order's slaughter has already started!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Negociação Mercado Futuro já foi aceita pelo produtor!</source>
+        <translation>Operation not allowed! The producer has already accepted the futures market negotiation!</translation>
+    </message>
+    <message>
+        <source>Deseja mover a ordem de compra para nova data informada?</source>
+        <translation>Move the purchase order to the new date entered?</translation>
+    </message>
+    <message>
+        <source>Falha ao Reprogramar a Ordem de Compra!&#xd;Erro: </source>
+        <translation>Rescheduling the purchase order failed!&#xd;Error: </translation>
+    </message>
+</context>
 </TS>

@@ -117,6 +117,7 @@ TF_OrdemCompra::TF_OrdemCompra(QWidget* owner)
     MontaJanela();
     MontaBarraInferior();
     LigaEstadoLista();
+    LigaDialogosLista();
     MarcaNaoConstruidos();
     resize(1180, 760);
     retranslate();
@@ -354,11 +355,11 @@ int TF_OrdemCompra::ValorParametros(const char* coluna) {
     return static_cast<int>(Q_Parametros.fieldByName(QLatin1String(coluna)).asInteger());
 }
 
-// Printing and sending the order, the search, reschedule and forecast dialogs are not part
-// of the window yet: their buttons and menu entries stay off whatever the order's state.
+// Printing and sending the order and the search dialog are not part of the window yet:
+// their buttons and menu entries stay off whatever the order's state.
 void TF_OrdemCompra::MarcaNaoConstruidos() {
     auto* naoConstruidos = new TNaoConstruidos(this);
-    naoConstruidos->adiciona({B_Print, b_enviar, B_Pesquisa_Principal, btnReprogramar, btnFecharPrevisao});
+    naoConstruidos->adiciona({B_Print, b_enviar, B_Pesquisa_Principal});
     naoConstruidos->adiciona({Imprime1});
 }
 
@@ -373,6 +374,8 @@ void TF_OrdemCompra::MainTableAfterOpen() {
         MainTable.fieldByName(QString::fromUtf8(campo)).setDisplayFormat(duas);
     for (const char* campo : {"PESO_ORIGEM", "PESO_LIQUIDO_BALANCAO", "QUEBRA_PESO_VIAGEM_CB", "QUEBRA_SOBRA_CB"})
         MainTable.fieldByName(QLatin1String(campo)).setDisplayFormat(tres);
+    // The first row is current without a scroll: the buttons follow it too.
+    MainTableAfterScroll();
 }
 
 void TF_OrdemCompra::MainTableAfterScroll() {

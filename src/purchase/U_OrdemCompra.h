@@ -134,6 +134,11 @@ private:
     // current row, read again first; then the buttons follow the row.
     void OperacaoNoDetalhe(const std::function<void(TF_OrdemCompraDetalhe&)>& operacao);
 
+    // ---- the forecast, reschedule and search dialogs (U_OrdemCompraDialogosLista.cpp) -----
+    void LigaDialogosLista();
+    void btnFecharPrevisaoClick();
+    void btnReprogramarClick();
+
     void MontaJanela();
     void MontaBarraInferior();
     void MontaImagens();

@@ -112,9 +112,9 @@ TEST_F(OrdemCompraTest, AbreComAsOrdensDaLinhaNosVinteENoveDiasEmVoltaDeHoje) {
     EXPECT_EQ(janela->DBPlanner2->periodStart(), hoje().addDays(-14));
     EXPECT_EQ(janela->DBPlanner2->periodEnd(), hoje().addDays(14));
     EXPECT_EQ(janela->DBPlanner2->firstVisibleColumn(), 14);
-    // The order report, sending and the dialogs of the tool bar are not there yet.
-    for (QPushButton* b : {janela->B_Print, janela->b_enviar, janela->btnReprogramar, janela->B_Pesquisa_Principal})
-        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    // The order report and sending are not there yet.
+    for (QPushButton* b : {janela->B_Print, janela->b_enviar}) EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_TRUE(janela->btnReprogramar->isEnabled());
 
     const int esperadas = adminValor(QStringLiteral(
         "SELECT count(*) FROM zorve_pec.ordem_compra_gado WHERE id_linha_producao = 1 "
