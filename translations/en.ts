@@ -3192,4 +3192,141 @@ Valid format: 1.234,56</translation>
         <translation>Rescheduling the purchase order failed!&#xd;Error: </translation>
     </message>
 </context>
+<context>
+    <name>TF_Pesquisa5</name>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraPesquisa</name>
+    <message>
+        <source>Pesquisa Ordem de Compra</source>
+        <translation>Purchase Order Search</translation>
+    </message>
+    <message>
+        <source>Detalhes</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Número OC</source>
+        <translation>PO Number</translation>
+    </message>
+    <message>
+        <source>Assessor</source>
+        <translation>Advisor</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Pecuarista OC</source>
+        <translation>PO Producer</translation>
+    </message>
+    <message>
+        <source>Pecuarista Nota</source>
+        <translation>Invoice Producer</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Start Date</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source>Pesquisa assessores</source>
+        <translation>Search advisors</translation>
+    </message>
+    <message>
+        <source>Pesquisa pecuaristas</source>
+        <translation>Search producers</translation>
+    </message>
+    <message>
+        <source>Selecionar Data</source>
+        <translation>Select Date</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra</source>
+        <translation>Purchase Order</translation>
+    </message>
+    <message>
+        <source>Abate</source>
+        <translation>Slaughter</translation>
+    </message>
+    <message>
+        <source>Fechamento</source>
+        <translation>Closing</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Pendentes</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>Fechadas</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Recebidas</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Calculadas</source>
+        <translation>Calculated</translation>
+    </message>
+    <message>
+        <source>Aprovadas</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Canceladas</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Localizar informações - Use F9</source>
+        <translation>Find - press F9</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraPesquisa</name>
+    <message>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;All&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Todos&gt;</source>
+        <translation>&lt;All&gt;</translation>
+    </message>
+    <message>
+        <source>O Código selecionado não é um assessor válido! </source>
+        <translation>The code selected is not a valid advisor! </translation>
+    </message>
+    <message>
+        <source>O Código selecionado não é um pecuarista válido! </source>
+        <translation>The code selected is not a valid producer! </translation>
+    </message>
+</context>
 </TS>

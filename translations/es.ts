@@ -3192,4 +3192,141 @@ Formato válido : 1.234,56</translation>
         <translation>¡Falla al reprogramar la Orden de Compra!&#xd;Error: </translation>
     </message>
 </context>
+<context>
+    <name>TF_Pesquisa5</name>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraPesquisa</name>
+    <message>
+        <source>Pesquisa Ordem de Compra</source>
+        <translation>Búsqueda de Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Detalhes</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Número OC</source>
+        <translation>Número OC</translation>
+    </message>
+    <message>
+        <source>Assessor</source>
+        <translation>Asesor</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Pecuarista OC</source>
+        <translation>Ganadero OC</translation>
+    </message>
+    <message>
+        <source>Pecuarista Nota</source>
+        <translation>Ganadero Nota</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Fecha Inicial</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>Fecha Final</translation>
+    </message>
+    <message>
+        <source>Pesquisa assessores</source>
+        <translation>Buscar asesores</translation>
+    </message>
+    <message>
+        <source>Pesquisa pecuaristas</source>
+        <translation>Buscar ganaderos</translation>
+    </message>
+    <message>
+        <source>Selecionar Data</source>
+        <translation>Seleccionar Fecha</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra</source>
+        <translation>Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Abate</source>
+        <translation>Faena</translation>
+    </message>
+    <message>
+        <source>Fechamento</source>
+        <translation>Cierre</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Pendentes</source>
+        <translation>Pendientes</translation>
+    </message>
+    <message>
+        <source>Fechadas</source>
+        <translation>Cerradas</translation>
+    </message>
+    <message>
+        <source>Recebidas</source>
+        <translation>Recibidas</translation>
+    </message>
+    <message>
+        <source>Calculadas</source>
+        <translation>Calculadas</translation>
+    </message>
+    <message>
+        <source>Aprovadas</source>
+        <translation>Aprobadas</translation>
+    </message>
+    <message>
+        <source>Canceladas</source>
+        <translation>Canceladas</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Localizar</translation>
+    </message>
+    <message>
+        <source>Localizar informações - Use F9</source>
+        <translation>Localizar informaciones - Use F9</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraPesquisa</name>
+    <message>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;Todas&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Todos&gt;</source>
+        <translation>&lt;Todos&gt;</translation>
+    </message>
+    <message>
+        <source>O Código selecionado não é um assessor válido! </source>
+        <translation>¡El código seleccionado no es un asesor válido! </translation>
+    </message>
+    <message>
+        <source>O Código selecionado não é um pecuarista válido! </source>
+        <translation>¡El código seleccionado no es un ganadero válido! </translation>
+    </message>
+</context>
 </TS>

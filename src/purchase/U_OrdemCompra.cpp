@@ -355,11 +355,11 @@ int TF_OrdemCompra::ValorParametros(const char* coluna) {
     return static_cast<int>(Q_Parametros.fieldByName(QLatin1String(coluna)).asInteger());
 }
 
-// Printing and sending the order and the search dialog are not part of the window yet:
-// their buttons and menu entries stay off whatever the order's state.
+// Printing and sending the order are not part of the window yet: their buttons and menu
+// entries stay off whatever the order's state.
 void TF_OrdemCompra::MarcaNaoConstruidos() {
     auto* naoConstruidos = new TNaoConstruidos(this);
-    naoConstruidos->adiciona({B_Print, b_enviar, B_Pesquisa_Principal});
+    naoConstruidos->adiciona({B_Print, b_enviar});
     naoConstruidos->adiciona({Imprime1});
 }
 

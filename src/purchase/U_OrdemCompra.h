@@ -17,6 +17,7 @@ class QLabel;
 class QPushButton;
 class QTemporaryDir;
 class TF_OrdemCompraDetalhe;
+class TF_OrdemCompraPesquisa;
 struct PlannerItem;
 
 // The cattle purchase order list window: the module's main window. The orders of one
@@ -54,6 +55,8 @@ public:
     QPushButton* SpeedButton2;  // Cancelar
     QPushButton* SpeedButton3;  // Calcular
     QPushButton* SpeedButton4;  // Aprovar
+    // The search dialog, created with the window and shown modelessly.
+    TF_OrdemCompraPesquisa* F_OrdemCompraPesquisa = nullptr;
     // The glyphs of the state buttons, which the detail window uses too.
     QIcon ImageFechar, ImageCancelar, ImageCalcular, ImageAprovar, ImageRetorna;
 
@@ -138,6 +141,7 @@ private:
     void LigaDialogosLista();
     void btnFecharPrevisaoClick();
     void btnReprogramarClick();
+    void B_Pesquisa_PrincipalClick();
 
     void MontaJanela();
     void MontaBarraInferior();

@@ -1,9 +1,11 @@
 // The dialogs the order list opens from its tool bar: the slaughter forecast of a day and
-// the reschedule of an order. The list is loaded again after either, whatever happened.
+// the reschedule of an order, after either of which the list is loaded again whatever
+// happened, and the search, which stays open beside the list.
 #include "purchase/U_OrdemCompra.h"
 
 #include "platform/widgets/Guard.h"
 #include "purchase/U_OrdemCompraFecharPrevisaoEscala.h"
+#include "purchase/U_OrdemCompraPesquisa.h"
 #include "purchase/U_OrdemCompraReprogramar.h"
 
 #include <QPushButton>
@@ -11,6 +13,8 @@
 #include <memory>
 
 void TF_OrdemCompra::LigaDialogosLista() {
+    F_OrdemCompraPesquisa = new TF_OrdemCompraPesquisa(this);
+    connect(B_Pesquisa_Principal, &QPushButton::clicked, this, guard([this] { B_Pesquisa_PrincipalClick(); }));
     connect(btnFecharPrevisao, &QPushButton::clicked, this, guard([this] { btnFecharPrevisaoClick(); }));
     connect(btnReprogramar, &QPushButton::clicked, this, guard([this] { btnReprogramarClick(); }));
 }
@@ -35,4 +39,10 @@ void TF_OrdemCompra::btnReprogramarClick() {
     dialogo->exec();
     dialogo.reset();
     B_LocalizaClick();
+}
+
+void TF_OrdemCompra::B_Pesquisa_PrincipalClick() {
+    F_OrdemCompraPesquisa->show();
+    F_OrdemCompraPesquisa->raise();
+    F_OrdemCompraPesquisa->activateWindow();
 }
