@@ -16,16 +16,17 @@ void TF_OrdemCompra::LigaEstadoLista() {
     connect(SpeedButton4, &QPushButton::clicked, this, guard([this] { SpeedButton4Click(); }));
 }
 
-// The row is read again first: what the operation writes back never puts the list's older
-// copy over another desk's change. When another desk changed the order's state (or removed
-// the order), the button pressed was for a state the order no longer has: the planner and
-// the buttons show the stored state and nothing runs.
+// The row is read again first when another desk changed it since the list read it (its
+// stored version tells, in one short statement): what the operation writes back never puts
+// the list's older copy over that change. When the order's state changed (or the order is
+// gone), the button pressed was for a state the order no longer has: the planner and the
+// buttons show the stored state and nothing runs.
 void TF_OrdemCompra::OperacaoNoDetalhe(const std::function<void(TF_OrdemCompraDetalhe&)>& operacao) {
     if (!MainTable.active() || MainTable.isEmpty()) return;
     if (MainTable.isEditing()) MainTable.cancel();
     const QString situacao = MainTable.fieldByName(QStringLiteral("Situação")).asString();
-    if (!MainTable.refreshRecord() || MainTable.isEmpty() ||
-        MainTable.fieldByName(QStringLiteral("Situação")).asString() != situacao) {
+    if (MainTable.recordChangedSinceRead() && (!MainTable.refreshRecord() || MainTable.isEmpty() ||
+                                               MainTable.fieldByName(QStringLiteral("Situação")).asString() != situacao)) {
         AtivaBotoes(MainTable);
         return;
     }
