@@ -134,7 +134,7 @@ private:
     void SpeedButton2Click();
     void SpeedButton4Click();
     // Runs a state operation of a borrowed order detail window (created, never shown) on the
-    // current row, read again first; then the buttons follow the row.
+    // current row, read again first when another desk changed it; then the buttons follow the row.
     void OperacaoNoDetalhe(const std::function<void(TF_OrdemCompraDetalhe&)>& operacao);
 
     // ---- the forecast, reschedule and search dialogs (U_OrdemCompraDialogosLista.cpp) -----

@@ -15,6 +15,7 @@
 TF_OrdemCompraFecharPrevisaoEscala::TF_OrdemCompraFecharPrevisaoEscala(QWidget* owner) : TF_Single_Form5(owner) {
     setObjectName(QStringLiteral("F_OrdemCompraFecharPrevisaoEscala"));
     setWindowTitle(tr("Fechar Previsão de Abate"));
+    setMinimumWidth(360);
     btnFechar = addToolButton(QStringLiteral("btnFechar"), tr("&Fechar Escala"), {});
     btnFechar->setMinimumWidth(150);
     // "&Sair" stays the last button of the bar.

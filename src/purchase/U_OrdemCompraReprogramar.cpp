@@ -34,6 +34,7 @@ TF_OrdemCompraReprogramar::TF_OrdemCompraReprogramar(QWidget* owner, double AID)
                   QStringLiteral("Q_Parametro")) {
     setObjectName(QStringLiteral("F_OrdemCompraReprogramar"));
     setWindowTitle(tr("Reprogramar para Nova Data de Abate"));
+    setMinimumWidth(360);
     btnReprogramar = addToolButton(QStringLiteral("btnReprogramar"), tr("&Reprogramar"), {});
     btnReprogramar->setMinimumWidth(90);
     // "&Sair" stays the last button of the bar.
