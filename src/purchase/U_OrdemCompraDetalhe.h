@@ -362,6 +362,7 @@ private:
 
     // ---- state operations (U_OrdemCompraDetalheEstado.cpp) ---------------------------------
     void LigaEstado();
+    QWidget* DonoDosDialogos();
     void EmTransacao(db::Query& query, const std::function<void()>& passos);
     void AtualizaSituacaoOrdem(db::Query& query);
     void NotificaWebHookOrdemCompra(const QString& id_ordem_compra, const QString& operacao);

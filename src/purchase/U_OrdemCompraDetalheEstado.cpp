@@ -67,6 +67,11 @@ bool temRecebimento(double id_ordem_compra, bool ouNotaFiscal) {
 
 }  // namespace
 
+// Borrowed by the list and never shown, the window leaves its dialogs to the list.
+QWidget* TF_OrdemCompraDetalhe::DonoDosDialogos() {
+    return isVisible() ? static_cast<QWidget*>(this) : static_cast<QWidget*>(lista_);
+}
+
 void TF_OrdemCompraDetalhe::LigaEstado() {
     connect(SpeedButton25, &QPushButton::clicked, this, guard([this] { SpeedButton25Click(); }));
     connect(SpeedButton28, &QPushButton::clicked, this, guard([this] { SpeedButton28Click(); }));
@@ -167,7 +172,7 @@ bool TF_OrdemCompraDetalhe::Cancelar(db::Query& query, const std::function<void(
         throw Abort();
     }
     if (!confirma(tr("Deseja cancelar a ordem selecionada?"))) return false;
-    auto dialogo = std::make_unique<TF_JustificativaOrdemCompraGado>(this);
+    auto dialogo = std::make_unique<TF_JustificativaOrdemCompraGado>(DonoDosDialogos());
     dialogo->Memo->setPlainText(query.fieldByName(QStringLiteral("JUSTIFICATIVA_CANCELAMENTO")).asString());
     dialogo->exec();
     const QString justificativa = dialogo->Justificativa();
@@ -322,7 +327,7 @@ void TF_OrdemCompraDetalhe::SpeedButton38Click() {
 }
 
 bool TF_OrdemCompraDetalhe::AprovarComLogin() {
-    auto login = std::make_unique<TF_LoginOrdemCompra>(this);
+    auto login = std::make_unique<TF_LoginOrdemCompra>(DonoDosDialogos());
     login->exec();
     if (login->conectou != 1) {
         Dialogs::warning(tr("Usuário e Senha não conferem!"));
