@@ -4,9 +4,11 @@
 // each in its transaction, the order put back to pending outside the timing. Beside each,
 // the same statements run raw over libpq. Then the approval report of the order with 200
 // items (150 added for the run and removed afterwards) printed to a PDF, beside its four
-// queries run raw in one round trip.
+// queries run raw in one round trip. Then the same close and approval from the list's state
+// buttons, the window never shown and the approver's login typed as soon as it comes up.
 // Prints the medians and their targets.
 #include "framework/C_DataModule_Library.h"
+#include "framework/C_Login.h"
 #include "platform/widgets/Dialogs.h"
 #include "purchase/U_OrdemCompra.h"
 #include "purchase/U_OrdemCompraDetalhe.h"
@@ -22,6 +24,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -32,7 +37,8 @@ namespace {
 
 constexpr int kOrdem = 6000001;
 PGconn* conn = nullptr;
-std::vector<double> closeTimes, approveTimes, rawCloseTimes, rawApproveTimes, pdfTimes, rawPdfTimes;
+std::vector<double> closeTimes, approveTimes, rawCloseTimes, rawApproveTimes, pdfTimes, rawPdfTimes, listCloseTimes,
+    listApproveTimes;
 std::string rawRelatorio;  // the report's queries, their parameters written in
 
 // Every question answered Yes.
@@ -109,6 +115,60 @@ void BM_FechaEAprova(benchmark::State& state) {
     pendente();
 }
 BENCHMARK(BM_FechaEAprova)->Unit(benchmark::kMillisecond)->Iterations(9);
+
+// The login of the approval typed at once: the bench's own user and password.
+void entraAoAbrir() {
+    auto* timer = new QTimer;
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer] {
+        auto* login = qobject_cast<TCF_Login*>(QApplication::activeModalWidget());
+        if (!login) return;
+        timer->deleteLater();
+        timer->stop();
+        login->Edit1->setText(QString::fromUtf8(PQuser(conn)));
+        login->Edit2->setText(qEnvironmentVariable("PGPASSWORD"));
+        login->B_Ok->click();
+    });
+    timer->start();
+}
+
+void BM_ListaFechaEAprova(benchmark::State& state) {
+    SempreSim sim;
+    Dialogs::Backend* antes = Dialogs::currentBackend();
+    Dialogs::setBackend(&sim);
+    pendente();
+    Janela janela;
+    db::Query& ordem = janela.lista->MainTable;
+    ordem.close();
+    ordem.open();
+    if (!ordem.locate(QStringLiteral("Número Ordem Compra"), {kOrdem})) {
+        state.SkipWithError("the bench order is not in the list");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        pendente();
+        ordem.refreshRecord();
+        janela.lista->AtivaBotoes(ordem);
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        janela.lista->SpeedButton1->click();
+        listCloseTimes.push_back(clock.nsecsElapsed() / 1e9);
+        entraAoAbrir();
+        clock.restart();
+        janela.lista->SpeedButton4->click();
+        listApproveTimes.push_back(clock.nsecsElapsed() / 1e9);
+        if (ordem.fieldByName(QStringLiteral("Situação")).asString() != QLatin1String("AP")) {
+            state.SkipWithError("the order was not approved");
+            break;
+        }
+    }
+    Dialogs::setBackend(antes);
+    pendente();
+}
+BENCHMARK(BM_ListaFechaEAprova)->Unit(benchmark::kMillisecond)->Iterations(9);
+
 
 // The same writes as plain statements: the routine, the row read back and written, the
 // attachment replaced (with a PDF-sized value), and the approval with its history row.
@@ -207,6 +267,8 @@ int main(int argc, char** argv) {
     executa("DELETE FROM zorve_pec.item_ordem_compra_gado WHERE id_ordem_compra_gado = 6000001 AND observacao = 'BENCH_ESTADO'");
     imprime("close with its attachment, window open", closeTimes, rawCloseTimes, 200);
     imprime("approve, web hook unconfigured", approveTimes, rawApproveTimes, 200);
+    imprime("close from the list's button", listCloseTimes, rawCloseTimes, 200);
+    imprime("approve from the list's button, login typed", listApproveTimes, rawApproveTimes, 200);
     imprime("approval report of 200 items to PDF", pdfTimes, rawPdfTimes, 300);
     PQfinish(conn);
     return 0;

@@ -3,6 +3,8 @@
 // next run): the raw list query with every value read once, beside the list opened as a
 // dataset and drawn on the planner.
 // Then the list window itself, opened and shown with its planner drawn, as a buyer opens it.
+// Then the search dialog's search on the slaughter date of the same period and every state,
+// whose parameters are those of the raw query: the list read again and the planner redrawn.
 // Prints the medians, their ratios and the process's peak memory.
 #include "framework/C_DataModule_Library.h"
 #include "platform/db/Database.h"
@@ -11,6 +13,8 @@
 #include "platform/widgets/PlannerSource.h"
 #include "platform/widgets/Planner.h"
 #include "purchase/U_OrdemCompra.h"
+#include "purchase/U_OrdemCompraPesquisa.h"
+#include "platform/widgets/DateEdit.h"
 #include "purchase/U_OrdemCompraSql.h"
 
 #include "ConsultaDaLista.h"
@@ -22,7 +26,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QCheckBox>
 #include <QHash>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <sys/resource.h>
 
@@ -33,7 +40,7 @@
 namespace {
 
 PGconn* conn = nullptr;
-std::vector<double> rawTimes, listTimes, windowTimes;
+std::vector<double> rawTimes, listTimes, windowTimes, searchTimes;
 
 void BM_RawListQuery(benchmark::State& state) {
     const ConsultaDaLista consulta;
@@ -109,6 +116,38 @@ void BM_ListWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_ListWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+void BM_Pesquisa(benchmark::State& state) {
+    TDataModule_Library dataModule;
+    DataModule_Library = &dataModule;
+    dataModule.Database1.attach(conn);
+    {
+        TF_OrdemCompra janela;
+        janela.resize(1280, 800);
+        janela.show();
+        janela.B_Pesquisa_Principal->click();
+        TF_OrdemCompraPesquisa& pesquisa = *janela.F_OrdemCompraPesquisa;
+        pesquisa.CheckBox7->click();
+        pesquisa.RadioGroup1Itens[1]->setChecked(true);
+        pesquisa.AdrockDateTimeEdit1->setDate(QDate::currentDate().addDays(-14));
+        pesquisa.AdrockDateTimeEdit2->setDate(QDate::currentDate().addDays(14));
+        for (QCheckBox* c : {pesquisa.CheckBox1, pesquisa.CheckBox2, pesquisa.CheckBox3, pesquisa.CheckBox4, pesquisa.CheckBox5,
+                             pesquisa.CheckBox6})
+            c->setChecked(true);
+        for (auto _ : state) {
+            QElapsedTimer clock;
+            clock.start();
+            pesquisa.SpeedButton1->click();
+            while (janela.MainTable.canFetchMore()) QApplication::processEvents();
+            benchmark::DoNotOptimize(janela.DBPlanner2->grab());
+            searchTimes.push_back(clock.nsecsElapsed() / 1e9);
+            state.counters["orders"] = janela.MainTable.recordCount();
+        }
+    }
+    dataModule.Database1.detach();
+    DataModule_Library = nullptr;
+}
+BENCHMARK(BM_Pesquisa)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -133,5 +172,9 @@ int main(int argc, char** argv) {
         std::printf("list window opened and shown with its planner: median %.1f ms, ratio to the raw query %.2f"
                     " (target: under 400 ms and <= 1.5)\n",
                     median(windowTimes) * 1e3, median(windowTimes) / raw);
+    if (raw > 0 && !searchTimes.empty())
+        std::printf("search on the slaughter date of the period, every state: median %.1f ms, ratio to the raw query %.2f"
+                    " (target: <= 1.3)\n",
+                    median(searchTimes) * 1e3, median(searchTimes) / raw);
     return 0;
 }

@@ -3428,4 +3428,239 @@ Valid format: 1.234,56</translation>
         <translation>The base date cannot be earlier than today!</translation>
     </message>
 </context>
+<context>
+    <name>TF_OrdemCompraFecharPrevisaoEscala</name>
+    <message>
+        <source>Fechar Previsão de Abate</source>
+        <translation>Close Slaughter Forecast</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar Escala</source>
+        <translation>&amp;Close Schedule</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>É Necessário informar a Data do Abate!</source>
+        <translation>The slaughter date must be entered!</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar Previsão Abate</source>
+        <translation>&amp;Close Slaughter Forecast</translation>
+    </message>
+    <message>
+        <source>Deseja Fechar a Previsão da Escala de Abate?</source>
+        <translation>Close the slaughter schedule forecast?</translation>
+    </message>
+    <message>
+        <source>Deseja Reabrir a Previsão da Escala de Abate?</source>
+        <translation>Reopen the slaughter schedule forecast?</translation>
+    </message>
+    <message>
+        <source>Não possui ordem de compra para esta data informada!</source>
+        <translation>There is no purchase order on the date entered!</translation>
+    </message>
+    <message>
+        <source>É Necessário que todas as Ordens de Compra estejam fechadas, aprovadas ou recebidas! </source>
+        <translation>All purchase orders must be closed, approved or received! </translation>
+    </message>
+    <message>
+        <source>Não é permitido reabrir a previsão de abate, pois a escala já está fechada! </source>
+        <translation>The slaughter forecast cannot be reopened: the schedule is already closed! </translation>
+    </message>
+    <message>
+        <source>Erro ao Fechar Escala: </source>
+        <translation>Error closing the schedule: </translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraReprogramar</name>
+    <message>
+        <source>Reprogramar para Nova Data de Abate</source>
+        <translation>Reschedule to a New Slaughter Date</translation>
+    </message>
+    <message>
+        <source>&amp;Reprogramar</source>
+        <translation>&amp;Reschedule</translation>
+    </message>
+    <message>
+        <source>Nova Data de Abate</source>
+        <translation>New Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Data Embarque</source>
+        <translation>Boarding Date</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar a Nova Data de Abate!</source>
+        <translation>The new slaughter date is required!</translation>
+    </message>
+    <message>
+        <source>A Nova Data de Abate não pode ser menor que HOJE!</source>
+        <translation>The new slaughter date cannot be before TODAY!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar a Data Embarque!</source>
+        <translation>The boarding date is required!</translation>
+    </message>
+    <message>
+        <source>A Data Embarque não pode ser menor que HOJE!</source>
+        <translation>The boarding date cannot be before TODAY!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Abate da Ordem de Compra já foi iniciado!</source>
+        <translation>Operation not allowed! The purchase order's slaughter has already started!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Negociação Mercado Futuro já foi aceita pelo produtor!</source>
+        <translation>Operation not allowed! The producer has already accepted the futures market negotiation!</translation>
+    </message>
+    <message>
+        <source>Deseja mover a ordem de compra para nova data informada?</source>
+        <translation>Move the purchase order to the new date entered?</translation>
+    </message>
+    <message>
+        <source>Falha ao Reprogramar a Ordem de Compra!&#xd;Erro: </source>
+        <translation>Rescheduling the purchase order failed!&#xd;Error: </translation>
+    </message>
+</context>
+<context>
+    <name>TF_Pesquisa5</name>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraPesquisa</name>
+    <message>
+        <source>Pesquisa Ordem de Compra</source>
+        <translation>Purchase Order Search</translation>
+    </message>
+    <message>
+        <source>Detalhes</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Número OC</source>
+        <translation>PO Number</translation>
+    </message>
+    <message>
+        <source>Assessor</source>
+        <translation>Advisor</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Pecuarista OC</source>
+        <translation>PO Producer</translation>
+    </message>
+    <message>
+        <source>Pecuarista Nota</source>
+        <translation>Invoice Producer</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Start Date</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source>Pesquisa assessores</source>
+        <translation>Search advisors</translation>
+    </message>
+    <message>
+        <source>Pesquisa pecuaristas</source>
+        <translation>Search producers</translation>
+    </message>
+    <message>
+        <source>Selecionar Data</source>
+        <translation>Select Date</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra</source>
+        <translation>Purchase Order</translation>
+    </message>
+    <message>
+        <source>Abate</source>
+        <translation>Slaughter</translation>
+    </message>
+    <message>
+        <source>Fechamento</source>
+        <translation>Closing</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Pendentes</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>Fechadas</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Recebidas</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Calculadas</source>
+        <translation>Calculated</translation>
+    </message>
+    <message>
+        <source>Aprovadas</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Canceladas</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Localizar informações - Use F9</source>
+        <translation>Find - press F9</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraPesquisa</name>
+    <message>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;All&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Todos&gt;</source>
+        <translation>&lt;All&gt;</translation>
+    </message>
+    <message>
+        <source>O Código selecionado não é um assessor válido! </source>
+        <translation>The code selected is not a valid advisor! </translation>
+    </message>
+    <message>
+        <source>O Código selecionado não é um pecuarista válido! </source>
+        <translation>The code selected is not a valid producer! </translation>
+    </message>
+</context>
 </TS>

@@ -3428,4 +3428,239 @@ Formato válido : 1.234,56</translation>
         <translation>¡La fecha base no puede ser anterior a la fecha de hoy!</translation>
     </message>
 </context>
+<context>
+    <name>TF_OrdemCompraFecharPrevisaoEscala</name>
+    <message>
+        <source>Fechar Previsão de Abate</source>
+        <translation>Cerrar Previsión de Faena</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar Escala</source>
+        <translation>&amp;Cerrar Escala</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>É Necessário informar a Data do Abate!</source>
+        <translation>¡Es necesario informar la Fecha de Faena!</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar Previsão Abate</source>
+        <translation>&amp;Cerrar Previsión Faena</translation>
+    </message>
+    <message>
+        <source>Deseja Fechar a Previsão da Escala de Abate?</source>
+        <translation>¿Desea cerrar la Previsión de la Escala de Faena?</translation>
+    </message>
+    <message>
+        <source>Deseja Reabrir a Previsão da Escala de Abate?</source>
+        <translation>¿Desea reabrir la Previsión de la Escala de Faena?</translation>
+    </message>
+    <message>
+        <source>Não possui ordem de compra para esta data informada!</source>
+        <translation>¡No hay orden de compra para la fecha informada!</translation>
+    </message>
+    <message>
+        <source>É Necessário que todas as Ordens de Compra estejam fechadas, aprovadas ou recebidas! </source>
+        <translation>¡Es necesario que todas las Órdenes de Compra estén cerradas, aprobadas o recibidas! </translation>
+    </message>
+    <message>
+        <source>Não é permitido reabrir a previsão de abate, pois a escala já está fechada! </source>
+        <translation>¡No se permite reabrir la previsión de faena, pues la escala ya está cerrada! </translation>
+    </message>
+    <message>
+        <source>Erro ao Fechar Escala: </source>
+        <translation>Error al cerrar la escala: </translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraReprogramar</name>
+    <message>
+        <source>Reprogramar para Nova Data de Abate</source>
+        <translation>Reprogramar para Nueva Fecha de Faena</translation>
+    </message>
+    <message>
+        <source>&amp;Reprogramar</source>
+        <translation>&amp;Reprogramar</translation>
+    </message>
+    <message>
+        <source>Nova Data de Abate</source>
+        <translation>Nueva Fecha de Faena</translation>
+    </message>
+    <message>
+        <source>Data Embarque</source>
+        <translation>Fecha Embarque</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar a Nova Data de Abate!</source>
+        <translation>¡Es obligatorio informar la Nueva Fecha de Faena!</translation>
+    </message>
+    <message>
+        <source>A Nova Data de Abate não pode ser menor que HOJE!</source>
+        <translation>¡La Nueva Fecha de Faena no puede ser anterior a HOY!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar a Data Embarque!</source>
+        <translation>¡Es obligatorio informar la Fecha Embarque!</translation>
+    </message>
+    <message>
+        <source>A Data Embarque não pode ser menor que HOJE!</source>
+        <translation>¡La Fecha Embarque no puede ser anterior a HOY!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Abate da Ordem de Compra já foi iniciado!</source>
+        <translation>¡Operación no permitida! La Faena de la Orden de Compra ya fue iniciada!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Negociação Mercado Futuro já foi aceita pelo produtor!</source>
+        <translation>¡Operación no permitida! La Negociación Mercado Futuro ya fue aceptada por el productor!</translation>
+    </message>
+    <message>
+        <source>Deseja mover a ordem de compra para nova data informada?</source>
+        <translation>¿Desea mover la orden de compra a la nueva fecha informada?</translation>
+    </message>
+    <message>
+        <source>Falha ao Reprogramar a Ordem de Compra!&#xd;Erro: </source>
+        <translation>¡Falla al reprogramar la Orden de Compra!&#xd;Error: </translation>
+    </message>
+</context>
+<context>
+    <name>TF_Pesquisa5</name>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraPesquisa</name>
+    <message>
+        <source>Pesquisa Ordem de Compra</source>
+        <translation>Búsqueda de Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Detalhes</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Número OC</source>
+        <translation>Número OC</translation>
+    </message>
+    <message>
+        <source>Assessor</source>
+        <translation>Asesor</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Pecuarista OC</source>
+        <translation>Ganadero OC</translation>
+    </message>
+    <message>
+        <source>Pecuarista Nota</source>
+        <translation>Ganadero Nota</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Fecha Inicial</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>Fecha Final</translation>
+    </message>
+    <message>
+        <source>Pesquisa assessores</source>
+        <translation>Buscar asesores</translation>
+    </message>
+    <message>
+        <source>Pesquisa pecuaristas</source>
+        <translation>Buscar ganaderos</translation>
+    </message>
+    <message>
+        <source>Selecionar Data</source>
+        <translation>Seleccionar Fecha</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra</source>
+        <translation>Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Abate</source>
+        <translation>Faena</translation>
+    </message>
+    <message>
+        <source>Fechamento</source>
+        <translation>Cierre</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Pendentes</source>
+        <translation>Pendientes</translation>
+    </message>
+    <message>
+        <source>Fechadas</source>
+        <translation>Cerradas</translation>
+    </message>
+    <message>
+        <source>Recebidas</source>
+        <translation>Recibidas</translation>
+    </message>
+    <message>
+        <source>Calculadas</source>
+        <translation>Calculadas</translation>
+    </message>
+    <message>
+        <source>Aprovadas</source>
+        <translation>Aprobadas</translation>
+    </message>
+    <message>
+        <source>Canceladas</source>
+        <translation>Canceladas</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Localizar</translation>
+    </message>
+    <message>
+        <source>Localizar informações - Use F9</source>
+        <translation>Localizar informaciones - Use F9</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraPesquisa</name>
+    <message>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;Todas&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Todos&gt;</source>
+        <translation>&lt;Todos&gt;</translation>
+    </message>
+    <message>
+        <source>O Código selecionado não é um assessor válido! </source>
+        <translation>¡El código seleccionado no es un asesor válido! </translation>
+    </message>
+    <message>
+        <source>O Código selecionado não é um pecuarista válido! </source>
+        <translation>¡El código seleccionado no es un ganadero válido! </translation>
+    </message>
+</context>
 </TS>

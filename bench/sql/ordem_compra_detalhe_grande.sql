@@ -24,6 +24,7 @@ BEGIN
   DELETE FROM zorve_pec.ordem_compra_monitoramento WHERE id_ordem_compra_gado = v_id;
   DELETE FROM zorve_pec.preco_originacao_item_oc WHERE id_ordem_compra_gado = v_id;
   DELETE FROM zorve_pec.item_ordem_compra_gado WHERE id_ordem_compra_gado = v_id;
+  DELETE FROM zorve_pec.historico_aprovacao_compra WHERE id_ordem_compra_gado = v_id;
   DELETE FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = v_id AND usuario = 'BENCH';
 
   INSERT INTO zorve_pec.ordem_compra_gado (

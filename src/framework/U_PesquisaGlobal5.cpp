@@ -34,11 +34,18 @@ void TF_PesquisaGlobal5::retranslate() {
 
 QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                   pgStyle Style, const QString& OrderField) {
+    return Open(SQL, {}, ResultField, DefaultField, DefaultOperator, Style, OrderField);
+}
+
+QVariant TF_PesquisaGlobal5::Open(const QString& SQL, const std::vector<std::pair<QString, QVariant>>& Valores,
+                                  int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
+                                  const QString& OrderField) {
     db::Query& q = Query();
     const FechaConsulta fecha{q};
     QStringList linhas = consultaEnvolvida(SQL);
     if (!OrderField.trimmed().isEmpty()) linhas << QStringLiteral("ORDER BY ") + db::quotedIdentifier(OrderField.trimmed());
     q.sql().setLines(linhas);
+    for (const auto& [nome, valor] : Valores) q.paramByName(nome).setValue(valor);
     q.afterOpen = [this](db::Dataset&) { escondeRowid(); };
     q.open();
     mostraPesquisa(Panel_Pesquisa, Style == pgWordSearch);

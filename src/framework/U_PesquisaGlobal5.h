@@ -3,6 +3,9 @@
 
 #include <QVariant>
 
+#include <utility>
+#include <vector>
+
 // The lookup dialog over any SELECT with an optional initial order: the user narrows the
 // rows by a column, an operator ("Iniciado" first) and a typed value; a search that finds
 // exactly one row accepts it at once. A column named ROWID is never shown nor offered for
@@ -18,6 +21,9 @@ public:
     // counts ROWID among the columns.
     QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
                   const QString& OrderField = {});
+    // The same over a SELECT with named parameters (":NAME"), each bound to its value.
+    QVariant Open(const QString& SQL, const std::vector<std::pair<QString, QVariant>>& Valores, int ResultField,
+                  int DefaultField, int DefaultOperator, pgStyle Style, const QString& OrderField = {});
 
     QPushButton* B_Localiza;
 

@@ -9,7 +9,6 @@
 #include "platform/widgets/Guard.h"
 #include "platform/widgets/Planner.h"
 #include "platform/widgets/PlannerSource.h"
-#include "framework/C_NaoConstruidos.h"
 #include "purchase/U_OrdemCompraAlteraEscalaAbate.h"
 #include "purchase/U_OrdemCompraDetalhe.h"
 #include "purchase/U_OrdemCompraSql.h"
@@ -116,7 +115,8 @@ TF_OrdemCompra::TF_OrdemCompra(QWidget* owner)
     MontaImagens();
     MontaJanela();
     MontaBarraInferior();
-    MarcaNaoConstruidos();
+    LigaEstadoLista();
+    LigaDialogosLista();
     resize(1180, 760);
     retranslate();
 }
@@ -211,7 +211,6 @@ void TF_OrdemCompra::MontaBarraInferior() {
         linha->addWidget(b);
         return b;
     };
-    // The state actions of these buttons come with the order's state operations.
     SpeedButton1 = botao("SpeedButton1", ImageFechar);
     SpeedButton2 = botao("SpeedButton2", ImageCancelar);
     SpeedButton3 = botao("SpeedButton3", ImageCalcular);
@@ -355,14 +354,6 @@ int TF_OrdemCompra::ValorParametros(const char* coluna) {
     return static_cast<int>(Q_Parametros.fieldByName(QLatin1String(coluna)).asInteger());
 }
 
-// The search, reschedule and forecast dialogs and the state operations are not part of
-// the window yet: their buttons stay off whatever the order's state.
-void TF_OrdemCompra::MarcaNaoConstruidos() {
-    auto* naoConstruidos = new TNaoConstruidos(this);
-    naoConstruidos->adiciona({B_Pesquisa_Principal, btnReprogramar, btnFecharPrevisao, SpeedButton1,
-                              SpeedButton2, SpeedButton3, SpeedButton4});
-}
-
 void TF_OrdemCompra::MainTableAfterOpen() {
     TF_EntryGrid5::MainTableAfterOpen();
     const QString duas = QStringLiteral("##,###,##0.00");
@@ -374,6 +365,8 @@ void TF_OrdemCompra::MainTableAfterOpen() {
         MainTable.fieldByName(QString::fromUtf8(campo)).setDisplayFormat(duas);
     for (const char* campo : {"PESO_ORIGEM", "PESO_LIQUIDO_BALANCAO", "QUEBRA_PESO_VIAGEM_CB", "QUEBRA_SOBRA_CB"})
         MainTable.fieldByName(QLatin1String(campo)).setDisplayFormat(tres);
+    // The first row is current without a scroll: the buttons follow it too.
+    MainTableAfterScroll();
 }
 
 void TF_OrdemCompra::MainTableAfterScroll() {

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <functional>
 
 class Planner;
 class PlannerSource;
@@ -17,6 +18,8 @@ class QDateEdit;
 class QLabel;
 class QPushButton;
 class QTemporaryDir;
+class TF_OrdemCompraDetalhe;
+class TF_OrdemCompraPesquisa;
 struct PlannerItem;
 namespace report {
 class Report;
@@ -57,6 +60,8 @@ public:
     QPushButton* SpeedButton2;  // Cancelar
     QPushButton* SpeedButton3;  // Calcular
     QPushButton* SpeedButton4;  // Aprovar
+    // The search dialog, created with the window and shown modelessly.
+    TF_OrdemCompraPesquisa* F_OrdemCompraPesquisa = nullptr;
     // The glyphs of the state buttons, which the detail window uses too.
     QIcon ImageFechar, ImageCancelar, ImageCalcular, ImageAprovar, ImageRetorna;
 
@@ -134,11 +139,25 @@ protected:
 private:
     enum class Acao { Novo, Altera, Exclui };
 
+    // ---- the state buttons (U_OrdemCompraEstadoLista.cpp) ----------------------------------
+    void LigaEstadoLista();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton4Click();
+    // Runs a state operation of a borrowed order detail window (created, never shown) on the
+    // current row, read again first when another desk changed it; then the buttons follow the row.
+    void OperacaoNoDetalhe(const std::function<void(TF_OrdemCompraDetalhe&)>& operacao);
+
+    // ---- the forecast, reschedule and search dialogs (U_OrdemCompraDialogosLista.cpp) -----
+    void LigaDialogosLista();
+    void btnFecharPrevisaoClick();
+    void btnReprogramarClick();
+    void B_Pesquisa_PrincipalClick();
+
     void MontaJanela();
     void MontaBarraInferior();
     void MontaImagens();
     void retranslate();
-    void MarcaNaoConstruidos();
     // A report of the order as a PDF's bytes, printed in a private temporary folder removed afterwards.
     QByteArray ImprimeOrdemCompra(report::Report& relatorio, const QString& nome_arquivo);
     // A private folder in the system's temporary folder, removed with the object; when none can

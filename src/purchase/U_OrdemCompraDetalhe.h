@@ -92,10 +92,18 @@ public:
     // `completa` runs inside it, after the state was read back.
     bool Fechar(db::Query& query, const std::function<void()>& prepara = {},
                 const std::function<void()>& completa = {});
-    bool Cancelar(db::Query& query);
+    // `completa` runs inside the cancel's transaction, after the state was read back.
+    bool Cancelar(db::Query& query, const std::function<void()>& completa = {});
     bool Calcular(db::Query& query);
     // `aprovador` is the user the login proved; the history row names that user.
     bool Aprovar(db::Query& query, const QString& aprovador);
+    // The close of the order or its undo, with the list's checks before it and the closing
+    // step, attachment and futures document after it; true when it ran. The state tool bars
+    // of this window and of the list run it on MainTable.
+    bool FecharOrdemCompra();
+    // Asks who approves, checks that user's permission and approves or undoes the approval
+    // of MainTable's order; true when it ran.
+    bool AprovarComLogin();
 
     // ---- datasets -------------------------------------------------------------------------
     db::Query Q_Item_Ordem_Compra_Gado;
@@ -354,6 +362,7 @@ private:
 
     // ---- state operations (U_OrdemCompraDetalheEstado.cpp) ---------------------------------
     void LigaEstado();
+    QWidget* DonoDosDialogos();
     void EmTransacao(db::Query& query, const std::function<void()>& passos);
     void AtualizaSituacaoOrdem(db::Query& query);
     void NotificaWebHookOrdemCompra(const QString& id_ordem_compra, const QString& operacao);

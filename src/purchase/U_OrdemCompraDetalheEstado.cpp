@@ -67,6 +67,11 @@ bool temRecebimento(double id_ordem_compra, bool ouNotaFiscal) {
 
 }  // namespace
 
+// Borrowed by the list and never shown, the window leaves its dialogs to the list.
+QWidget* TF_OrdemCompraDetalhe::DonoDosDialogos() {
+    return isVisible() ? static_cast<QWidget*>(this) : static_cast<QWidget*>(lista_);
+}
+
 void TF_OrdemCompraDetalhe::LigaEstado() {
     connect(SpeedButton25, &QPushButton::clicked, this, guard([this] { SpeedButton25Click(); }));
     connect(SpeedButton28, &QPushButton::clicked, this, guard([this] { SpeedButton28Click(); }));
@@ -156,12 +161,13 @@ bool TF_OrdemCompraDetalhe::Fechar(db::Query& query, const std::function<void()>
     return true;
 }
 
-bool TF_OrdemCompraDetalhe::Cancelar(db::Query& query) {
+bool TF_OrdemCompraDetalhe::Cancelar(db::Query& query, const std::function<void()>& completa) {
     if (situacaoDe(query) == QLatin1String("CA")) {
         if (!confirma(tr("Deseja desfazer o cancelamento?"))) return false;
         EmTransacao(query, [&] {
             executaRotina(query, "PKG_ORDEM_COMPRA_GADO_DESFAZER_CANCELAR");
             AtualizaSituacaoOrdem(query);
+            if (completa) completa();
         });
         return true;
     }
@@ -172,7 +178,7 @@ bool TF_OrdemCompraDetalhe::Cancelar(db::Query& query) {
         throw Abort();
     }
     if (!confirma(tr("Deseja cancelar a ordem selecionada?"))) return false;
-    auto dialogo = std::make_unique<TF_JustificativaOrdemCompraGado>(this);
+    auto dialogo = std::make_unique<TF_JustificativaOrdemCompraGado>(DonoDosDialogos());
     dialogo->Memo->setPlainText(query.fieldByName(QStringLiteral("JUSTIFICATIVA_CANCELAMENTO")).asString());
     dialogo->exec();
     const QString justificativa = dialogo->Justificativa();
@@ -180,6 +186,7 @@ bool TF_OrdemCompraDetalhe::Cancelar(db::Query& query) {
         executaRotina(query, "PKG_ORDEM_COMPRA_GADO_CANCELAR");
         AtualizaSituacaoOrdem(query);
         escreve(query, {{QStringLiteral("JUSTIFICATIVA_CANCELAMENTO"), justificativa}});
+        if (completa) completa();
     });
     return true;
 }
@@ -277,7 +284,18 @@ bool TF_OrdemCompraDetalhe::OrdemMercadoFuturo() {
 
 void TF_OrdemCompraDetalhe::SpeedButton25Click() {
     GravaAntesDaOperacao();
-    if (Situacao() == QLatin1String("FE") && !lista_->ValidaPlanejamentos()) return;
+    if (!FecharOrdemCompra()) {
+        HabilitaEdicaoAlcadaCompra();
+        return;
+    }
+    AtivaBotoes(*MainTable);
+    if (Situacao() == QLatin1String("PE")) LiberaOrdemPendente();
+    else HabilitaDadosCabecalho(false);
+    HabilitaEdicaoAlcadaCompra();
+}
+
+bool TF_OrdemCompraDetalhe::FecharOrdemCompra() {
+    if (Situacao() == QLatin1String("FE") && !lista_->ValidaPlanejamentos()) return false;
     lista_->validaFormaPagamento(NumeroOrdem());
     // The refusals of the closing step come before the server's close.
     QString justificativa;
@@ -304,20 +322,14 @@ void TF_OrdemCompraDetalhe::SpeedButton25Click() {
         lista_->gerarAnexoParaAprovacao(NumeroOrdem());
         if (OrdemMercadoFuturo()) lista_->gravaPDFOrdemCompra(NumeroOrdem());
     });
-    if (!feito) {
-        HabilitaEdicaoAlcadaCompra();
-        return;
-    }
+    if (!feito) return false;
     // The acceptance document was written beside the row: the row takes its stored version.
     if (Situacao() != QLatin1String("PE") && OrdemMercadoFuturo()) {
         MainTable->cancel();
         MainTable->refreshRecord(db::Query::RowGone::Keep);
         MainTable->edit();
     }
-    AtivaBotoes(*MainTable);
-    if (Situacao() == QLatin1String("PE")) LiberaOrdemPendente();
-    else HabilitaDadosCabecalho(false);
-    HabilitaEdicaoAlcadaCompra();
+    return true;
 }
 
 void TF_OrdemCompraDetalhe::SpeedButton28Click() {
@@ -330,17 +342,21 @@ void TF_OrdemCompraDetalhe::SpeedButton28Click() {
 
 void TF_OrdemCompraDetalhe::SpeedButton38Click() {
     GravaAntesDaOperacao();
-    auto login = std::make_unique<TF_LoginOrdemCompra>(this);
+    if (AprovarComLogin()) AtivaBotoes(*MainTable);
+}
+
+bool TF_OrdemCompraDetalhe::AprovarComLogin() {
+    auto login = std::make_unique<TF_LoginOrdemCompra>(DonoDosDialogos());
     login->exec();
     if (login->conectou != 1) {
         Dialogs::warning(tr("Usuário e Senha não conferem!"));
-        return;
+        return false;
     }
     if (!lista_->PermiteAprovar(MainTable->fieldByName(QStringLiteral("Empresa")).asFloat(), login->current_user)) {
         Dialogs::warning(tr("Usuário sem permissão para esta operação!"));
-        return;
+        return false;
     }
-    if (Aprovar(*MainTable, login->current_user)) AtivaBotoes(*MainTable);
+    return Aprovar(*MainTable, login->current_user);
 }
 
 void TF_OrdemCompraDetalhe::btnModificarClick() {

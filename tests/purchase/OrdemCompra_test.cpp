@@ -112,10 +112,9 @@ TEST_F(OrdemCompraTest, AbreComAsOrdensDaLinhaNosVinteENoveDiasEmVoltaDeHoje) {
     EXPECT_EQ(janela->DBPlanner2->periodStart(), hoje().addDays(-14));
     EXPECT_EQ(janela->DBPlanner2->periodEnd(), hoje().addDays(14));
     EXPECT_EQ(janela->DBPlanner2->firstVisibleColumn(), 14);
-    // The dialogs of the tool bar are not there yet.
-    for (QPushButton* b : {janela->btnReprogramar, janela->B_Pesquisa_Principal})
-        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    EXPECT_TRUE(janela->b_enviar->isEnabled());
+    // The order report, sending and the dialogs of the tool bar are there.
+    for (QPushButton* b : {janela->B_Print, janela->b_enviar, janela->btnReprogramar, janela->B_Pesquisa_Principal})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
 
     const int esperadas = adminValor(QStringLiteral(
         "SELECT count(*) FROM zorve_pec.ordem_compra_gado WHERE id_linha_producao = 1 "
@@ -165,29 +164,29 @@ TEST_F(OrdemCompraTest, OutraDataOuOutraLinhaRecarregamALista) {
     EXPECT_EQ(janela->DBPlanner2->itemCount(), janela->MainTable.recordCount());
 }
 
-// The state buttons' hints and glyphs follow the order's state.
+// The state buttons' hints, glyphs and enabling follow the order's state; the test user
+// approves company 1's orders. Calcular never acts in the list.
 TEST_F(OrdemCompraTest, OsBotoesDeSituacaoSeguemASituacaoDaOrdem) {
     struct Caso {
         const char* situacao;
         const char *dicaFechar, *dicaCancelar, *dicaCalcular, *dicaAprovar;
+        bool fechar, cancelar, aprovar;
     };
     const Caso casos[] = {
-        {"PE", "Fecha Ordem Compra", "Cancela Aprovação", "Calcula Ordem Compra", "Aprova Ordem Compra"},
-        {"FE", "Desfazer fechamento", "Cancela Aprovação", "Calcula Ordem Compra", "Aprova Ordem Compra"},
-        {"CA", "Fecha Ordem Compra", "Desfazer cancelamento", "Calcula Ordem Compra", "Aprova Ordem Compra"},
-        {"AC", "Fecha Ordem Compra", "Cancela Aprovação", "Desfazer calculo de acerto", "Aprova Ordem Compra"},
-        {"AP", "Fecha Ordem Compra", "Cancela Aprovação", "Calcula Ordem Compra", "Desfazer aprovação"},
-        {"RE", "Fecha Ordem Compra", "Cancela Aprovação", "Calcula Ordem Compra", "Aprova Ordem Compra"},
+        {"PE", "Fecha Ordem Compra", "Cancela Aprovação", "Calcula Ordem Compra", "Aprova Ordem Compra", true, true, false},
+        {"FE", "Desfazer fechamento", "Cancela Aprovação", "Calcula Ordem Compra", "Aprova Ordem Compra", true, false, true},
+        {"CA", "Fecha Ordem Compra", "Desfazer cancelamento", "Calcula Ordem Compra", "Aprova Ordem Compra", false, true, false},
+        {"AC", "Fecha Ordem Compra", "Cancela Aprovação", "Desfazer calculo de acerto", "Aprova Ordem Compra", false, false, false},
+        {"AP", "Fecha Ordem Compra", "Cancela Aprovação", "Calcula Ordem Compra", "Desfazer aprovação", false, false, true},
+        {"RE", "Fecha Ordem Compra", "Cancela Aprovação", "Calcula Ordem Compra", "Aprova Ordem Compra", false, false, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.situacao);
         ASSERT_TRUE(janela->MainTable.locate(QStringLiteral("Situação"), {QString::fromLatin1(c.situacao)}));
-        // The state operations, the search, reschedule and forecast dialogs are not built:
-        // their controls stay off, even for an approver. The order report and sending are there.
-        for (QPushButton* b : {janela->SpeedButton1, janela->SpeedButton2, janela->SpeedButton3, janela->SpeedButton4,
-                               janela->B_Pesquisa_Principal, janela->btnReprogramar,
-                               janela->btnFecharPrevisao})
-            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        EXPECT_EQ(janela->SpeedButton1->isEnabled(), c.fechar);
+        EXPECT_EQ(janela->SpeedButton2->isEnabled(), c.cancelar);
+        EXPECT_FALSE(janela->SpeedButton3->isEnabled());
+        EXPECT_EQ(janela->SpeedButton4->isEnabled(), c.aprovar);
         EXPECT_TRUE(janela->B_Print->isEnabled());
         EXPECT_TRUE(janela->Imprime1->isEnabled());
         EXPECT_TRUE(janela->B_Altera->isEnabled());
