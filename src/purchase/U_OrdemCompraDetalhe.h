@@ -425,8 +425,6 @@ public:
     // and Abort) when a settlement stands, when the login is not completed, or when the user
     // who logged in lacks the right.
     bool AutorizaAlteracaoValorNegociado();
-    // The order row with its payment forms, lots, lot price lines and live-weight lines, in
-    // one transaction.
 
 protected:
     void B_NovoClick() override;
@@ -470,6 +468,33 @@ private:
     void AbrePrecosDoLote();
     void AbreTotaisDoLote();
     void PageControlPrecosLoteChange();
+    // The lot's settlement groups its animals by age: the price grid shows the age band.
+    bool porIdade_ = false;
+
+    // ---- lot price editing (U_OrdemCompraDetalhePrecosLote.cpp) ---------------------------
+public:
+    // The net weight of the price line being edited.
+    void AtualizaPesoLiquido();
+
+private:
+    void LigaPrecosLote();
+    bool PesoVivo() const;
+    void SpeedButton1Click();
+    void Trava(const char* campo, bool editavel);
+    bool UnitarioAjustadoEditavel(bool entrando);
+    void RegrasDaLinha(bool entrando);
+    void Q_LoteAbatePrecoAfterScroll();
+    void LeTotaisDoLote();
+    void TotalDaLinha();
+    void PesquisaDaColuna(const QString& campo);
+    void Q_LoteAbatePrecoBeforePost();
+    void NegociadoDaEspecie();
+    void Q_LoteAbatePrecoAfterPost();
+    void VoltaLinhaParaEdicao();
+    void Q_LoteAbateAfterPost();
+    // What the checks before a line's post decided, written with the line.
+    bool itensAguardamLiberacao_ = false;
+    QVariant motivoReclassificacao_;
 };
 
 // The detail window while the list window uses it.

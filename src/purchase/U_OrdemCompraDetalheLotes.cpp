@@ -46,6 +46,7 @@ void TF_OrdemCompraDetalhe::LigaLotes() {
     DS_EspecieGadoPauta.setDataset(&Q_EspecieGadoPauta);
     LigaGradeLotes();
     LigaGradePrecos();
+    LigaPrecosLote();
     connect(PageControlPrecosLote, &QTabWidget::currentChanged, this, guard([this](int) { PageControlPrecosLoteChange(); }));
 }
 
@@ -253,8 +254,7 @@ void TF_OrdemCompraDetalhe::AbrePrecosDoLote() {
                       ? Q_AdiantamentoAcerto.fieldByName(QStringLiteral("ADIANTAMENTO")).value()
                       : QVariant(0));
     Q_LoteAbatePreco.open();
-    if (!Q_LoteAbatePreco.isEmpty())
-        quantidade_anterior = Q_LoteAbatePreco.fieldByName(QStringLiteral("QUANTIDADE_ACERTO")).asFloat();
+    RegrasDaLinha(false);
 }
 
 // The lot's settled heads and weights and its summary, read together.
@@ -275,9 +275,10 @@ void TF_OrdemCompraDetalhe::PageControlPrecosLoteChange() {
     if (pagina && cxGrid1DBBandedTableView1->parentWidget() != pagina) pagina->layout()->addWidget(cxGrid1DBBandedTableView1);
     const bool carcacas = pagina == TabSheetPesoMorto;
     mostra(cxGrid1DBBandedTableView1,
-           {"CLASSIFICACAO", "DESCONTO_CLASSIFICACAO", "UNIDADE_DESCONTO", "DESCRICAO", "DESC_IDADE", "RASTREADO",
-            "VALOR_BONUS", "UNIDADE_BONUS"},
+           {"CLASSIFICACAO", "DESCONTO_CLASSIFICACAO", "UNIDADE_DESCONTO", "DESCRICAO", "RASTREADO", "VALOR_BONUS",
+            "UNIDADE_BONUS"},
            carcacas);
+    mostra(cxGrid1DBBandedTableView1, {"DESC_IDADE"}, carcacas && porIdade_);
     mostra(cxGrid1DBBandedTableView1, {"DESCONTO_PESO"}, !carcacas);
     if (Q_LoteAbate.active()) AbrePrecosDoLote();
 }

@@ -247,19 +247,20 @@ TEST_F(OrdemCompraDetalheLotesTest, PesoVivoMostraAsLinhasVivasEMortasComODescon
     EXPECT_EQ(linhas(), "9701011 9701012");
 }
 
-// What a change of the current lot sets: the release direction, the commission edit and the
-// European Union column. The lot buttons whose operations are not built stay off.
+// What a change of the current lot sets: the price button, the release direction, the
+// commission edit and the European Union column. The lot buttons whose operations are not
+// built stay off.
 TEST_F(OrdemCompraDetalheLotesTest, TrocaDeLoteAjustaLiberacaoEComissao) {
     abreLotes();
     const struct {
         int lote;
-        bool liberar, comissao, ue;
+        bool liberar, comissao, ue, precos;
         const char* dica;
     } casos[] = {
-        {970102, false, false, true, "Desfaz Liberação da Ordem de Compra para o Faturamento."},
-        {970103, false, false, true, nullptr},  // closed settlement: everything off
-        {970104, false, false, true, nullptr},  // not closed, carcass weight
-        {970101, true, true, true, "Libera Ordem de Compra para o Faturamento."},
+        {970102, false, false, true, false, "Desfaz Liberação da Ordem de Compra para o Faturamento."},
+        {970103, false, false, true, false, nullptr},  // closed settlement: everything off
+        {970104, false, false, true, false, nullptr},  // not closed, carcass weight
+        {970101, true, true, true, true, "Libera Ordem de Compra para o Faturamento."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.lote);
@@ -271,7 +272,8 @@ TEST_F(OrdemCompraDetalheLotesTest, TrocaDeLoteAjustaLiberacaoEComissao) {
         }
         EXPECT_EQ(detalhe->DBE_Comissao->isEnabled(), c.comissao);
         EXPECT_EQ(detalhe->cxGrid2DBTableView1->columnByField(QStringLiteral("HABILITADO_UE"))->readOnly(), !c.ue);
-        for (QWidget* b : {static_cast<QWidget*>(detalhe->SpeedButton1), static_cast<QWidget*>(detalhe->SpeedButton2),
+        EXPECT_EQ(detalhe->SpeedButton1->isEnabled(), c.precos);
+        for (QWidget* b : {static_cast<QWidget*>(detalhe->SpeedButton2),
                            static_cast<QWidget*>(detalhe->SpeedButton3), static_cast<QWidget*>(detalhe->SpeedButton4),
                            static_cast<QWidget*>(detalhe->SpeedButton5), static_cast<QWidget*>(detalhe->b_LiberaFaturamento),
                            static_cast<QWidget*>(detalhe->cbxReciboUnico)})
