@@ -211,4 +211,252 @@ TEST_F(OrdemCompraPrecosLoteTest, CadaLinhaAbreAsCelulasQueAsRegrasPermitem) {
     }
 }
 
+// A failed login ends the mode: the cells stay locked and nothing can be typed.
+TEST_F(OrdemCompraPrecosLoteTest, LoginFalhoDesligaOModo) {
+    abreLote(kCarcaca, 970511, 97051101);
+    entraNoModo(std::nullopt);
+    EXPECT_FALSE(editavel("QUANTIDADE_ACERTO"));
+    EXPECT_FALSE(digita("QUANTIDADE_ACERTO", QStringLiteral("8")));
+    EXPECT_FALSE(detalhe->Q_LoteAbatePreco.isEditing());
+}
+
+// What an accepted cell recomputes: the net weight from the lot's carcass weighings of the
+// line's class (carcass weight) or from the gross weight (live weight), less the line's
+// discount; the total at the arroba; the Funrural value at the order's rate.
+TEST_F(OrdemCompraPrecosLoteTest, CelulasRecalculamPesoLiquidoTotalEFunrural) {
+    admin(QStringLiteral("UPDATE zorve_pec.parametros SET digita_funrural_ordem_compra = 1 WHERE codigo_empresa = 1"));
+    direito(TestDatabase::instance().userA(), true);
+    abreLote(kCarcaca, 970511, 97051101);
+    entraNoModo(TestDatabase::instance().userA());
+    detalhe->v_aliquota_funrural = 1.5;
+    // Eight carcasses of 45 kg: 360 kg at 300.00 the arroba.
+    ASSERT_TRUE(digita("QUANTIDADE_ACERTO", QStringLiteral("8")));
+    EXPECT_EQ(campo("PESO_LIQUIDO"), "360.000");
+    EXPECT_EQ(campo("TOTAL"), "7200.00");
+    EXPECT_EQ(campo("VALOR_DESCONTO_FUNRURAL"), "108.00");
+    // A line discount brings the settled heads back to the weighed ones, less 10 %.
+    ASSERT_TRUE(digita("DESCONTO EFETUADO", QStringLiteral("10")));
+    EXPECT_EQ(campo("QUANTIDADE_ACERTO"), "10.0");
+    EXPECT_EQ(campo("PESO_LIQUIDO"), "405.000");
+    EXPECT_EQ(campo("TOTAL"), "8100.00");
+    // A comma decimal, as typed.
+    ASSERT_TRUE(digita("VALOR_UNITARIO", QStringLiteral("300,5")));
+    EXPECT_EQ(campo("TOTAL"), "8113.50");
+    EXPECT_EQ(campo("VALOR_DESCONTO_FUNRURAL"), "121.70");
+    detalhe->Q_LoteAbatePreco.cancel();
+
+    abreLote(kVivo, 970531);
+    entraNoModo(TestDatabase::instance().userA());
+    vaiParaLinha(97053101);
+    ASSERT_TRUE(digita("PESO", QStringLiteral("1200")));
+    EXPECT_EQ(campo("PESO_LIQUIDO"), "1200.000");
+    EXPECT_EQ(campo("TOTAL"), "800.00");
+    ASSERT_TRUE(digita("DESCONTO EFETUADO", QStringLiteral("5")));
+    EXPECT_EQ(campo("PESO_LIQUIDO"), "1140.000");
+    EXPECT_EQ(campo("TOTAL"), "760.00");
+    detalhe->Q_LoteAbatePreco.cancel();
+}
+
+// A posted line is written at once and the lot's summary follows it; a line whose settled
+// heads would pass the lot's is refused and nothing is written, unless the price table is
+// the control.
+TEST_F(OrdemCompraPrecosLoteTest, LinhaAceitaEGravadaESomaNoResumoRecusadaNaoGravaNada) {
+    direito(TestDatabase::instance().userA(), true);
+    abreLote(kCarcaca, 970511, 97051102);
+    entraNoModo(TestDatabase::instance().userA());
+    EXPECT_EQ(detalhe->Q_TotalLAPreco.fieldByName(QStringLiteral("TOTAL_GERAL")).asDecimal().toString(), QStringLiteral("12010.0000"));
+    ASSERT_TRUE(digita("VALOR_UNITARIO", QStringLiteral("330")));
+    detalhe->Q_LoteAbatePreco.post();
+    EXPECT_EQ(gravado("valor_unitario", 97051102), "330.000000");
+    EXPECT_EQ(gravado("peso_liquido", 97051102), "150.000");
+    EXPECT_EQ(detalhe->Q_TotalLAPreco.fieldByName(QStringLiteral("TOTAL_GERAL")).asDecimal().toString(), QStringLiteral("12300.0000"));
+    EXPECT_FALSE(detalhe->Q_LoteAbatePreco.updatesPending());
+
+    // 15 settled heads of 15 weighed: one more is refused, the line stays in edit.
+    ASSERT_TRUE(digita("QUANTIDADE_ACERTO", QStringLiteral("6")));
+    {
+        ScriptedDialogs caixas;
+        caixas.expect(Kind::Warning, QStringLiteral("Quantidade maior que a permitida! "));
+        EXPECT_THROW(detalhe->Q_LoteAbatePreco.post(), Abort);
+    }
+    EXPECT_TRUE(detalhe->Q_LoteAbatePreco.isEditing());
+    EXPECT_EQ(gravado("quantidade_acerto", 97051102), "5.0");
+    detalhe->Q_LoteAbatePreco.cancel();
+
+    admin(QStringLiteral("UPDATE zorve_pec.parametro_ordem_compra_gado SET validar_cota_oc = 2 WHERE codigo_empresa = 1"));
+    abreLote(kCarcaca, 970511, 97051102);
+    entraNoModo(TestDatabase::instance().userA());
+    ASSERT_TRUE(digita("QUANTIDADE_ACERTO", QStringLiteral("6")));
+    detalhe->Q_LoteAbatePreco.post();
+    EXPECT_EQ(gravado("quantidade_acerto", 97051102), "6.0");
+}
+
+// A live-weight line is stored with the net weight the window's close checks it against:
+// the weight discount comes off before the yield, so the close finds nothing divergent.
+TEST_F(OrdemCompraPrecosLoteTest, PesoLiquidoVivoGravadoComoOFechamentoConfere) {
+    admin(QStringLiteral("UPDATE zorve_pec.lote_abate_preco SET desconto_peso = 20, percentual_aproveitamento = 50 "
+                         "WHERE id_lote_abate_preco = 97053101"));
+    abreLote(kVivo, 970531);
+    entraNoModo(TestDatabase::instance().userA());
+    vaiParaLinha(97053101);
+    ASSERT_TRUE(digita("DESCONTO EFETUADO", QStringLiteral("10")));
+    detalhe->Q_LoteAbatePreco.post();
+    // (1000 - 20 - 100) x 50 %
+    EXPECT_EQ(gravado("peso_liquido", 97053101), "440.000");
+    EXPECT_EQ(gravado("round((peso - desconto_peso - peso * coalesce(desconto, 0) / 100) * percentual_aproveitamento / 100, 3) "
+                      "= peso_liquido",
+                      97053101),
+              "t");
+}
+
+// A lot released for invoicing after the window read it refuses the line and drops the edit.
+TEST_F(OrdemCompraPrecosLoteTest, LinhaDeLoteLiberadoERecusadaEAEdicaoCancelada) {
+    abreLote(kCarcaca, 970511, 97051101);
+    entraNoModo(TestDatabase::instance().userA());
+    admin(QStringLiteral("UPDATE zorve_pec.lote_abate SET data_liberacao_fat_wf = current_date WHERE id_lote_abate = 970511"));
+    ASSERT_TRUE(digita("QUANTIDADE_ACERTO", QStringLiteral("9")));
+    ScriptedDialogs caixas;
+    caixas.expect(Kind::Error, QStringLiteral("Atenção! Não é possivel alterar as informações pois o lote ja foi liberado para o "
+                                              "Faturamento. Por favor, verifique."));
+    EXPECT_THROW(detalhe->Q_LoteAbatePreco.post(), Abort);
+    EXPECT_FALSE(detalhe->Q_LoteAbatePreco.isEditing());
+    EXPECT_EQ(campo("QUANTIDADE_ACERTO"), "10.0");
+    EXPECT_EQ(gravado("quantidade_acerto", 97051101), "10.0");
+}
+
+// A new list-value species takes the order item's negotiated value; an adjusted price that
+// is not 0 stays.
+TEST_F(OrdemCompraPrecosLoteTest, EspeciePautaNovaLeONegociadoEMantemOAjustado) {
+    abreLote(kCarcaca, 970511, 97051101);
+    entraNoModo(TestDatabase::instance().userA());
+    ASSERT_TRUE(digita("ESPECIE_PAUTA", QStringLiteral("2")));
+    detalhe->Q_LoteAbatePreco.post();
+    EXPECT_EQ(gravado("valor_unitario_original || '|' || valor_unitario || '|' || especie_pauta", 97051101),
+              "280.000000|300.000000|2");
+}
+
+// Under the daily quota with price releases, a price above the calculated one puts the
+// order's items to wait for a release, with the line; a refused line leaves them.
+TEST_F(OrdemCompraPrecosLoteTest, PrecoAcimaDoCalculadoPoeOsItensEmEsperaComALinha) {
+    admin(QStringLiteral("UPDATE zorve_pec.parametro_ordem_compra_gado SET validar_cota_oc = 1, utiliza_liberacao_preco = 1 "
+                         "WHERE codigo_empresa = 1"));
+    direito(TestDatabase::instance().userA(), true);
+    const QString itens = QStringLiteral("SELECT string_agg(situacao, '') FROM zorve_pec.item_ordem_compra_gado "
+                                         "WHERE id_ordem_compra_gado = 970501");
+    abreLote(kCarcaca, 970511, 97051102);
+    entraNoModo(TestDatabase::instance().userA());
+    ASSERT_TRUE(digita("VALOR_UNITARIO", QStringLiteral("320")));
+    ASSERT_TRUE(digita("QUANTIDADE_ACERTO", QStringLiteral("6")));
+    {
+        ScriptedDialogs caixas;
+        caixas.expect(Kind::Warning, QStringLiteral("Quantidade maior que a permitida! "));
+        EXPECT_THROW(detalhe->Q_LoteAbatePreco.post(), Abort);
+    }
+    EXPECT_EQ(adminValor(itens), QStringLiteral("OO"));
+    ASSERT_TRUE(digita("QUANTIDADE_ACERTO", QStringLiteral("5")));
+    detalhe->Q_LoteAbatePreco.post();
+    EXPECT_EQ(adminValor(itens), QStringLiteral("AA"));
+    EXPECT_EQ(gravado("valor_unitario", 97051102), "320.000000");
+}
+
+// With reasons in use, a new unit value asks for one: cancelled, nothing is written and the
+// line stays in edit; chosen, it is stored with the line.
+TEST_F(OrdemCompraPrecosLoteTest, ValorUnitarioNovoPedeOMotivoQueSeGravaComALinha) {
+    admin(QStringLiteral("UPDATE zorve_pec.parametros SET utiliza_motivo_reclassificacao = 1 WHERE codigo_empresa = 1"));
+    direito(TestDatabase::instance().userA(), true);
+    abreLote(kCarcaca, 970511, 97051101);
+    entraNoModo(TestDatabase::instance().userA());
+    ASSERT_TRUE(digita("VALOR_UNITARIO", QStringLiteral("305")));
+    {
+        ScriptedDialogs caixas;
+        caixas.expect(Kind::Error, QStringLiteral("Para alterar o Valor unitário, é necessário informar a Justificativa! "));
+        ModalDriver cancela([](QWidget* w) {
+            auto* d = qobject_cast<TF_OrdemCompraDetalheJustificativa*>(w);
+            ASSERT_NE(d, nullptr);
+            d->B_Cancela->click();
+        });
+        EXPECT_THROW(detalhe->Q_LoteAbatePreco.post(), Abort);
+        EXPECT_TRUE(cancela.ran());
+    }
+    EXPECT_TRUE(detalhe->Q_LoteAbatePreco.isEditing());
+    EXPECT_EQ(gravado("valor_unitario || '|' || coalesce(id_motivo_reclassificacao, 0)", 97051101), "300.000000|0");
+
+    ScriptedDialogs caixas;
+    caixas.expect(Kind::Error, QStringLiteral("É necessário informar a Justificativa! "));
+    ModalDriver escolhe([](QWidget* w) {
+        auto* d = qobject_cast<TF_OrdemCompraDetalheJustificativa*>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Justificativa"));
+        d->B_OK->click();  // no reason yet: the dialog stays
+        ASSERT_TRUE(d->isVisible());
+        d->cbxMotivo->setCurrentIndex(d->cbxMotivo->findText(QStringLiteral("RENEGOCIAÇÃO")));
+        d->B_OK->click();
+    });
+    detalhe->Q_LoteAbatePreco.post();
+    EXPECT_TRUE(escolhe.ran());
+    EXPECT_EQ(gravado("valor_unitario || '|' || id_motivo_reclassificacao", 97051101), "305.000000|970592");
+}
+
+// Another desk changed the line since it was read: the write is refused whole, the other
+// desk's value stands and the line stays in edit with what was typed.
+TEST_F(OrdemCompraPrecosLoteTest, LinhaQueOutraMesaAlterouNaoEGravada) {
+    abreLote(kCarcaca, 970511, 97051101);
+    entraNoModo(TestDatabase::instance().userA());
+    admin(QStringLiteral("UPDATE zorve_pec.lote_abate_preco SET peso = 461 WHERE id_lote_abate_preco = 97051101"));
+    ASSERT_TRUE(digita("QUANTIDADE_ACERTO", QStringLiteral("9")));
+    EXPECT_THROW(detalhe->Q_LoteAbatePreco.post(), db::DatabaseError);
+    EXPECT_TRUE(detalhe->Q_LoteAbatePreco.isEditing());
+    EXPECT_EQ(campo("QUANTIDADE_ACERTO"), "9.0");
+    EXPECT_EQ(gravado("quantidade_acerto || '|' || peso", 97051101), "10.0|461.000");
+    detalhe->Q_LoteAbatePreco.cancel();
+}
+
+// The European Union flag is written as it is clicked, with the purchase authority's
+// rebalance of an order past pending.
+TEST_F(OrdemCompraPrecosLoteTest, BandeiraUniaoEuropeiaGravadaNaHoraComORebalanco) {
+    admin(QStringLiteral("UPDATE zorve_pec.parametros SET ativa_alcada_compra = 1 WHERE codigo_empresa = 1;"
+                         "UPDATE zorve_pec.propriedade_rural SET habilitado_ue = 1 WHERE id_propriedade_rural = 1003;"
+                         "INSERT INTO zorve_pec.alcada_compra_diaria (codigo_empresa, data, valor_alcada, valor_utilizado) "
+                         "VALUES (1, current_date, 100000, -1)"));
+    abreLote(kCarcaca, 970511);
+    DBGrid* lotes = detalhe->cxGrid2DBTableView1;
+    const GridColumn* ue = lotes->columnByField(QStringLiteral("HABILITADO_UE"));
+    ASSERT_FALSE(ue->readOnly());
+    const QModelIndex celula = lotes->datasetModel()->index(detalhe->Q_LoteAbate.recNo() - 1, ue->index());
+    ASSERT_TRUE(lotes->datasetModel()->setData(celula, Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT habilitado_ue FROM zorve_pec.lote_abate WHERE id_lote_abate = 970511")),
+              QStringLiteral("1"));
+    EXPECT_NE(adminValor(QStringLiteral("SELECT valor_utilizado FROM zorve_pec.alcada_compra_diaria "
+                                        "WHERE codigo_empresa = 1 AND data = current_date")),
+              QStringLiteral("-1.00"));
+    EXPECT_FALSE(detalhe->Q_LoteAbate.updatesPending());
+    admin(QStringLiteral("UPDATE zorve_pec.propriedade_rural SET habilitado_ue = 0 WHERE id_propriedade_rural = 1003"));
+}
+
+// A user without the update right writes nothing: the price button, the European Union flag
+// and every cell stay off.
+TEST_F(OrdemCompraPrecosLoteTest, SemDireitoDeAlterarNadaSeAbre) {
+    admin(QStringLiteral("UPDATE zorve_pec.propriedade_rural SET habilitado_ue = 1 WHERE id_propriedade_rural = 1003"));
+    for (const auto& [ordem, lote] : {std::pair{kCarcaca, 970511}, std::pair{kVivo, 970531}}) {
+        // As the list's change button opens it for a user whose rights forbid updates.
+        detalhe.reset();
+        lista = std::make_unique<TF_OrdemCompra>();
+        lista->show();
+        ASSERT_TRUE(lista->MainTable.locate(QStringLiteral("Número Ordem Compra"), {ordem}));
+        detalhe = std::make_unique<TF_OrdemCompraDetalhe>(lista.get());
+        F_OrdemCompraDetalhe = detalhe.get();
+        detalhe->MainTable = &lista->MainTable;
+        detalhe->NO_Update = true;
+        detalhe->Altera();
+        detalhe->show();
+        detalhe->PageControl2->setCurrentWidget(detalhe->TabSheet12);
+        ASSERT_TRUE(detalhe->Q_LoteAbate.locate(QStringLiteral("ID_LOTE_ABATE"), {lote}));
+        EXPECT_FALSE(detalhe->SpeedButton1->isEnabled());
+        EXPECT_TRUE(detalhe->cxGrid2DBTableView1->columnByField(QStringLiteral("HABILITADO_UE"))->readOnly());
+        for (int c = 0; c < precos()->columnCount(); ++c)
+            EXPECT_TRUE(precos()->column(c).readOnly()) << precos()->column(c).fieldName().toStdString();
+    }
+    admin(QStringLiteral("UPDATE zorve_pec.propriedade_rural SET habilitado_ue = 0 WHERE id_propriedade_rural = 1003"));
+}
+
 }  // namespace
