@@ -484,7 +484,7 @@ private:
     bool UnitarioAjustadoEditavel(bool entrando);
     void RegrasDaLinha(bool entrando);
     void Q_LoteAbatePrecoAfterScroll();
-    void LeTotaisDoLote();
+    void LeTotaisDoLote(std::initializer_list<db::Query*> outras = {});
     void TotalDaLinha();
     void PesquisaDaColuna(const QString& campo);
     void Q_LoteAbatePrecoBeforePost();

@@ -183,13 +183,16 @@ void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoAfterScroll() { RegrasDaLinha(false)
 
 // ---- what follows an accepted cell ----------------------------------------------------------
 
-// The lot's settled heads and weights; the heads the lot allows follow them.
-void TF_OrdemCompraDetalhe::LeTotaisDoLote() {
+// The lot's settled heads and weights, read with `outras`; the heads the lot allows follow
+// them.
+void TF_OrdemCompraDetalhe::LeTotaisDoLote(std::initializer_list<db::Query*> outras) {
     Q_TotalLoteAbatePreco.close();
     Q_TotalLoteAbatePreco.paramByName(QStringLiteral("ID_LOTE_ABATE"))
         .setValue(Q_LoteAbate.fieldByName(QStringLiteral("ID_LOTE_ABATE")).value());
     Q_TotalLoteAbatePreco.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(NumeroOrdem());
-    Q_TotalLoteAbatePreco.open();
+    std::vector<db::Query*> consultas{&Q_TotalLoteAbatePreco};
+    consultas.insert(consultas.end(), outras);
+    db::Query::openTogether(consultas);
     quantidade_inicial = Q_TotalLoteAbatePreco.fieldByName(QStringLiteral("QUANTIDADE_TOTAL")).asFloat();
 }
 
@@ -301,10 +304,11 @@ void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoBeforePost() {
     itensAguardamLiberacao_ = false;
     motivoReclassificacao_ = QVariant();
 
+    // The lot's release and its totals, read together.
     auto liberacao = consulta({"SELECT COALESCE(DATA_LIBERACAO_FAT, DATA_LIBERACAO_FAT_WF) AS LIBERACAO",
                                "  FROM ZORVE_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = :ID_LOTE_ABATE"});
     liberacao->paramByName(QStringLiteral("ID_LOTE_ABATE")).setValue(p.fieldByName(QStringLiteral("ID_LOTE_ABATE")).value());
-    liberacao->open();
+    LeTotaisDoLote({liberacao.get()});
     if (!liberacao->isEmpty() && !liberacao->fieldByName(QStringLiteral("LIBERACAO")).isNull()) {
         Dialogs::error(tr("Atenção! Não é possivel alterar as informações pois o lote ja foi liberado para o Faturamento. "
                           "Por favor, verifique."));
@@ -322,7 +326,6 @@ void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoBeforePost() {
         p.fieldByName(QStringLiteral("PESO_LIQUIDO")).setAsDecimal(liquido.divide(cem, 3));
     }
     TotalDaLinha();
-    LeTotaisDoLote();
     if (!p.modified() || ParametroCompra("VALIDAR_COTA_OC") == 2) return;
 
     NegociadoDaEspecie();
