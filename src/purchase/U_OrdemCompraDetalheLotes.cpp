@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -92,7 +93,7 @@ void TF_OrdemCompraDetalhe::LigaGradePrecos() {
         int banda;
         int largura;
     };
-    const Coluna colunas[] = {
+    Coluna colunas[] = {
         {"ESPECIE PESAGEM", QT_TR_NOOP("Espécie"), pesagem, 90},
         {"CLASSIFICACAO", QT_TR_NOOP("Clas."), pesagem, 70},
         {"DESCONTO_CLASSIFICACAO", QT_TR_NOOP("Desc"), pesagem, 50},
@@ -124,9 +125,12 @@ void TF_OrdemCompraDetalhe::LigaGradePrecos() {
     const QSet<QString> focaveis{QStringLiteral("VALOR_BONUS"), QStringLiteral("UNIDADE_BONUS"),
                                  QStringLiteral("VALOR_UNITARIO_ORIGINAL"), QStringLiteral("UNITARIO_CALCULADO"),
                                  QStringLiteral("ESPECIE_PAUTA")};
+    // Each band shows its columns together, the weighing's first.
+    std::stable_sort(std::begin(colunas), std::end(colunas), [](const Coluna& a, const Coluna& b) { return a.banda < b.banda; });
     for (const Coluna& c : colunas) {
         const QString campo = QString::fromUtf8(c.campo);
-        GridColumn& coluna = g->addColumn(campo, *c.titulo ? tr(c.titulo) : QString(), c.largura);
+        GridColumn& coluna = g->addColumn(campo, {}, c.largura);
+        coluna.setTitle(*c.titulo ? tr(c.titulo) : QStringLiteral(""));  // a unit column has no title
         coluna.setBand(c.banda).setReadOnly(true).setFocusable(focaveis.contains(campo));
     }
     g->columnByField(QStringLiteral("SITUACAO_APROVACAO"))->setVisible(false);

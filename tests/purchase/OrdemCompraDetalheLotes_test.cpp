@@ -181,6 +181,10 @@ TEST_F(OrdemCompraDetalheLotesTest, GradesComColunasBandasECores) {
         EXPECT_EQ(coluna.focusable(), focavel) << coluna.fieldName().toStdString();
     }
     EXPECT_EQ(precos->columnByField(QStringLiteral("QUANTIDADE_ACERTO"))->band(), 1);
+    // Each band's columns stand together, under its caption.
+    for (int c = 1; c < precos->columnCount(); ++c) EXPECT_LE(precos->column(c - 1).band(), precos->column(c).band()) << c;
+    EXPECT_EQ(precos->columnByField(QStringLiteral("UNIDADE_DESCONTO"))->title(), QString());
+    EXPECT_EQ(precos->columnByField(QStringLiteral("UNIDADE_BONUS"))->title(), QString());
     EXPECT_EQ(precos->columnByField(QStringLiteral("DESCONTO EFETUADO"))->band(), 0);
 
     // A line whose price was refused is red; the selected row is white on dark blue.
