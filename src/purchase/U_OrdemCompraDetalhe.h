@@ -486,6 +486,7 @@ private:
     void Q_LoteAbatePrecoAfterScroll();
     void LeTotaisDoLote(std::initializer_list<db::Query*> outras = {});
     void TotalDaLinha();
+    void PesoLiquidoVivo();
     void PesquisaDaColuna(const QString& campo);
     void Q_LoteAbatePrecoBeforePost();
     void NegociadoDaEspecie();

@@ -207,33 +207,37 @@ void TF_OrdemCompraDetalhe::TotalDaLinha() {
     p.fieldByName(QStringLiteral("VALOR_DESCONTO_FUNRURAL")).setAsDecimal(Arredonda(2, CalculaValorFunrural()));
 }
 
-// A live-weight order's line from its gross weight less the line's discount (else the
-// typification's); a carcass-weight order's from the lot's carcass weighings of the line's
-// class, less the line's discount. Either less the weight discount.
+// A live-weight order's line: the net weight the window's close checks it against, so the
+// cell shows what will be stored. The weight discount comes off the gross weight with the
+// line's discount, then the yield applies.
+void TF_OrdemCompraDetalhe::PesoLiquidoVivo() {
+    db::Query& p = Q_LoteAbatePreco;
+    const Decimal cem = Decimal::fromInt(100);
+    const Decimal peso = decimal(p, "PESO");
+    const Decimal liquido = (peso - decimal(p, "DESCONTO_PESO") - (peso * decimal(p, "DESCONTO EFETUADO")).divide(cem, 10)) *
+                            decimal(p, "PERCENTUAL_APROVEITAMENTO");
+    p.fieldByName(QStringLiteral("PESO_LIQUIDO")).setAsDecimal(liquido.divide(cem, 3));
+}
+
+// A live-weight order's line as stored; a carcass-weight order's from the lot's carcass
+// weighings of the line's class, less the line's discount and the weight discount.
 void TF_OrdemCompraDetalhe::AtualizaPesoLiquido() {
     db::Query& p = Q_LoteAbatePreco;
     if (!p.isEditing()) return;
-    const Decimal cem = Decimal::fromInt(100);
-    const Decimal desconto = decimal(p, "DESCONTO EFETUADO");
-    Decimal liquido;
     if (PesoVivo()) {
-        const Decimal peso = decimal(p, "PESO");
-        const Decimal tipificacao = decimal(p, "DESCONTO");
-        liquido = desconto.sign() > 0       ? peso - (peso * desconto).divide(cem, 10)
-                  : tipificacao.sign() > 0 ? peso - (peso * tipificacao).divide(cem, 10)
-                                           : peso;
-    } else {
-        db::Query busca(Data_Base(), OrdemCompraDetalheSql::Q_BuscaPeso());
-        for (const char* campo : {"ID_LOTE_ABATE", "ID_CLASSIFICACAO_PESAGEM", "ID_TIPIFICACAO_GADO", "ID_ESPECIE_GADO",
-                                  "ID_QUALIDADE_CARCACA"})
-            busca.paramByName(QLatin1String(campo)).setValue(p.fieldByName(QLatin1String(campo)).value());
-        busca.paramByName(QStringLiteral("QUANTIDADE")).setAsInteger(decimal(p, "QUANTIDADE_ACERTO").toInt64());
-        busca.open();
-        // Without weighings of its class the line keeps its net weight.
-        if (busca.isEmpty()) return;
-        const Decimal soma = decimal(busca, "PESO");
-        liquido = soma - (soma * desconto).divide(cem, 10);
+        PesoLiquidoVivo();
+        return;
     }
+    db::Query busca(Data_Base(), OrdemCompraDetalheSql::Q_BuscaPeso());
+    for (const char* campo : {"ID_LOTE_ABATE", "ID_CLASSIFICACAO_PESAGEM", "ID_TIPIFICACAO_GADO", "ID_ESPECIE_GADO",
+                              "ID_QUALIDADE_CARCACA"})
+        busca.paramByName(QLatin1String(campo)).setValue(p.fieldByName(QLatin1String(campo)).value());
+    busca.paramByName(QStringLiteral("QUANTIDADE")).setAsInteger(decimal(p, "QUANTIDADE_ACERTO").toInt64());
+    busca.open();
+    // Without weighings of its class the line keeps its net weight.
+    if (busca.isEmpty()) return;
+    const Decimal soma = decimal(busca, "PESO");
+    const Decimal liquido = soma - (soma * decimal(p, "DESCONTO EFETUADO")).divide(Decimal::fromInt(100), 10);
     p.fieldByName(QStringLiteral("PESO_LIQUIDO")).setAsDecimal((liquido - decimal(p, "DESCONTO_PESO")).round(3));
 }
 
@@ -316,15 +320,7 @@ void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoBeforePost() {
         throw Abort();
     }
 
-    // The net weight the window's close checks the line against: the weight discount comes
-    // off the gross weight before the yield applies.
-    const Decimal cem = Decimal::fromInt(100);
-    if (PesoVivo()) {
-        const Decimal peso = decimal(p, "PESO");
-        const Decimal liquido = (peso - decimal(p, "DESCONTO_PESO") - (peso * decimal(p, "DESCONTO EFETUADO")).divide(cem, 10)) *
-                                decimal(p, "PERCENTUAL_APROVEITAMENTO");
-        p.fieldByName(QStringLiteral("PESO_LIQUIDO")).setAsDecimal(liquido.divide(cem, 3));
-    }
+    if (PesoVivo()) PesoLiquidoVivo();
     TotalDaLinha();
     if (!p.modified() || ParametroCompra("VALIDAR_COTA_OC") == 2) return;
 

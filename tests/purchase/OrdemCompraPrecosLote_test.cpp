@@ -291,7 +291,7 @@ TEST_F(OrdemCompraPrecosLoteTest, LinhaAceitaEGravadaESomaNoResumoRecusadaNaoGra
     EXPECT_EQ(gravado("quantidade_acerto", 97051102), "6.0");
 }
 
-// A live-weight line is stored with the net weight the window's close checks it against:
+// A live-weight line shows and stores the net weight the window's close checks it against:
 // the weight discount comes off before the yield, so the close finds nothing divergent.
 TEST_F(OrdemCompraPrecosLoteTest, PesoLiquidoVivoGravadoComoOFechamentoConfere) {
     admin(QStringLiteral("UPDATE zorve_pec.lote_abate_preco SET desconto_peso = 20, percentual_aproveitamento = 50 "
@@ -300,8 +300,9 @@ TEST_F(OrdemCompraPrecosLoteTest, PesoLiquidoVivoGravadoComoOFechamentoConfere) 
     entraNoModo(TestDatabase::instance().userA());
     vaiParaLinha(97053101);
     ASSERT_TRUE(digita("DESCONTO EFETUADO", QStringLiteral("10")));
+    // (1000 - 20 - 100) x 50 %, shown as typed and stored as posted.
+    EXPECT_EQ(campo("PESO_LIQUIDO"), "440.000");
     detalhe->Q_LoteAbatePreco.post();
-    // (1000 - 20 - 100) x 50 %
     EXPECT_EQ(gravado("peso_liquido", 97053101), "440.000");
     EXPECT_EQ(gravado("round((peso - desconto_peso - peso * coalesce(desconto, 0) / 100) * percentual_aproveitamento / 100, 3) "
                       "= peso_liquido",
