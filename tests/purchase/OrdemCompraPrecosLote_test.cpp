@@ -5,6 +5,7 @@
 #include "purchase/U_OrdemCompraDetalhe.h"
 
 #include "framework/U_LoginOrdemCompra.h"
+#include "framework/U_PesquisaGlobal5.h"
 #include "platform/core/Abort.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/widgets/DBGrid.h"
@@ -458,6 +459,29 @@ TEST_F(OrdemCompraPrecosLoteTest, SemDireitoDeAlterarNadaSeAbre) {
             EXPECT_TRUE(precos()->column(c).readOnly()) << precos()->column(c).fieldName().toStdString();
     }
     admin(QStringLiteral("UPDATE zorve_pec.propriedade_rural SET habilitado_ue = 0 WHERE id_propriedade_rural = 1003"));
+}
+
+// The typification lookup of a live-weight line takes the chosen typification with its
+// discount into the line; the carcass-weight order has no such lookup.
+TEST_F(OrdemCompraPrecosLoteTest, PesquisaDeTipificacaoLevaODescontoParaALinha) {
+    abreLote(kVivo, 970531);
+    entraNoModo(TestDatabase::instance().userA());
+    vaiParaLinha(97053101);
+    const GridColumn* tipificacao = precos()->columnByField(QStringLiteral("TIPIFICACAO"));
+    ASSERT_TRUE(editavel("TIPIFICACAO"));
+    ModalDriver escolhe([](QWidget* janela) {
+        auto* d = qobject_cast<TF_PesquisaGlobal5*>(janela);
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(d->Query().locate(QStringLiteral("Código"), {55}));
+        d->B_OK->click();
+    });
+    emit precos()->buttonClicked(detalhe->Q_LoteAbatePreco.recNo() - 1, *tipificacao);
+    EXPECT_TRUE(escolhe.ran());
+    EXPECT_EQ(detalhe->Q_LoteAbatePreco.fieldByName(QStringLiteral("TIPIFICACAO")).asString(), QStringLiteral("TF "));
+    EXPECT_EQ(campo("ID_TIPIFICACAO_GADO"), "55");
+    EXPECT_EQ(campo("DESCONTO"), "10.0000");
+    detalhe->Q_LoteAbatePreco.post();
+    EXPECT_EQ(gravado("id_tipificacao_gado", 97053101), "55");
 }
 
 }  // namespace
