@@ -462,7 +462,7 @@ TEST_F(OrdemCompraPrecosLoteTest, SemDireitoDeAlterarNadaSeAbre) {
 }
 
 // The typification lookup of a live-weight line takes the chosen typification with its
-// discount into the line; the carcass-weight order has no such lookup.
+// discount into the line, and the line is stored with it.
 TEST_F(OrdemCompraPrecosLoteTest, PesquisaDeTipificacaoLevaODescontoParaALinha) {
     abreLote(kVivo, 970531);
     entraNoModo(TestDatabase::instance().userA());
