@@ -1501,8 +1501,7 @@ void TF_OrdemCompraDetalhe::AbreLotes() {
         ->setVisible(porIdade_ && PageControlPrecosLote->currentWidget() == TabSheetPesoMorto);
     cxGrid2DBTableView1FocusedRecordChanged();
     DigitaValorComissao();
-    for (const char* campo : {"VALOR_UNITARIO", "PESO", "CLASSIFICACAO", "TIPIFICACAO", "DESCRICAO", "QUANTIDADE"})
-        if (GridColumn* c = cxGrid1DBBandedTableView1->columnByField(QLatin1String(campo))) c->setReadOnly(true).setFocusable(false);
+    TravaColunasDoModo();
     login_alteracao_LoteAbatePreco = false;
     permite_alterar_precos_lote = false;
 }

@@ -481,6 +481,7 @@ private:
     bool PesoVivo() const;
     void SpeedButton1Click();
     void Trava(const char* campo, bool editavel);
+    void TravaColunasDoModo();
     bool UnitarioAjustadoEditavel(bool entrando);
     void RegrasDaLinha(bool entrando);
     void Q_LoteAbatePrecoAfterScroll();

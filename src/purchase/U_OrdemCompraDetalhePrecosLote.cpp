@@ -122,10 +122,18 @@ void TF_OrdemCompraDetalhe::SpeedButton1Click() {
             cxGrid1DBBandedTableView1->setCurrentIndex(atual.siblingAtColumn(ras->index()));
     } else {
         permite_alterar_precos_lote = false;
-        if (PesoVivo() && ParametroCompra("SEGMENTAR_ACERTO_VIVO_DESTINO") == 1)
-            for (const char* campo : {"TIPIFICACAO", "QUANTIDADE", "PESO"}) Trava(campo, false);
+        TravaColunasDoModo();
     }
     cxGrid1DBBandedTableView1->setFocus();
+}
+
+// Out of the editing mode no cell of the price lines takes a value; the list-value species
+// keeps the focus it has from the start.
+void TF_OrdemCompraDetalhe::TravaColunasDoModo() {
+    for (const char* campo : {"VALOR_UNITARIO", "PESO", "CLASSIFICACAO", "TIPIFICACAO", "DESCRICAO", "QUANTIDADE",
+                              "QUANTIDADE_ACERTO", "DESCONTO EFETUADO", "ID_ESPECIE_GADO_NOTA", "VALOR_DESCONTO_FUNRURAL"})
+        Trava(campo, false);
+    cxGrid1DBBandedTableView1->columnByField(QStringLiteral("ESPECIE_PAUTA"))->setReadOnly(true).setFocusable(true);
 }
 
 // "Editable" is editable and focusable, "locked" neither.

@@ -212,13 +212,25 @@ TEST_F(OrdemCompraPrecosLoteTest, CadaLinhaAbreAsCelulasQueAsRegrasPermitem) {
     }
 }
 
-// A failed login ends the mode: the cells stay locked and nothing can be typed.
-TEST_F(OrdemCompraPrecosLoteTest, LoginFalhoDesligaOModo) {
+// A failed login, or entering the lots page again, ends the mode: the cells lock and
+// nothing can be typed.
+TEST_F(OrdemCompraPrecosLoteTest, LoginFalhoOuVoltaAPaginaDesligaOModo) {
     abreLote(kCarcaca, 970511, 97051101);
     entraNoModo(std::nullopt);
     EXPECT_FALSE(editavel("QUANTIDADE_ACERTO"));
     EXPECT_FALSE(digita("QUANTIDADE_ACERTO", QStringLiteral("8")));
     EXPECT_FALSE(detalhe->Q_LoteAbatePreco.isEditing());
+
+    entraNoModo(TestDatabase::instance().userA());
+    ASSERT_TRUE(editavel("QUANTIDADE_ACERTO"));
+    entraNoModo(std::nullopt);
+    EXPECT_FALSE(editavel("QUANTIDADE_ACERTO"));
+
+    entraNoModo(TestDatabase::instance().userA());
+    detalhe->PageControl2->setCurrentWidget(detalhe->TabSheet9);
+    detalhe->PageControl2->setCurrentWidget(detalhe->TabSheet12);
+    for (const char* f : {"QUANTIDADE_ACERTO", "DESCONTO EFETUADO", "ID_ESPECIE_GADO_NOTA", "VALOR_DESCONTO_FUNRURAL"})
+        EXPECT_FALSE(editavel(f)) << f;
 }
 
 // What an accepted cell recomputes: the net weight from the lot's carcass weighings of the
