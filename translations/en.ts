@@ -1756,6 +1756,18 @@ The rural property has no buyer given.</translation>
 <context>
     <name>TF_OrdemCompraDetalhe</name>
     <message>
+        <source>Atenção! Não é possivel alterar as informações pois o lote ja foi liberado para o Faturamento. Por favor, verifique.</source>
+        <translation>Attention! The information cannot be changed because the lot has already been released for Invoicing. Please check.</translation>
+    </message>
+    <message>
+        <source>Quantidade maior que a permitida! </source>
+        <translation>Quantity greater than allowed! </translation>
+    </message>
+    <message>
+        <source>Para alterar o Valor unitário, é necessário informar a Justificativa! </source>
+        <translation>To change the Unit value, the Justification must be given! </translation>
+    </message>
+    <message>
         <source>Código</source>
         <translation>Code</translation>
     </message>
@@ -3298,6 +3310,21 @@ Valid format: 1.234,56</translation>
     <message>
         <source>&amp;Gravar</source>
         <translation>&amp;Save</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraDetalheJustificativa</name>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justification</translation>
+    </message>
+    <message>
+        <source>Informe a justificativa por modificar o valor unitário</source>
+        <translation>Give the justification for changing the unit value</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Justificativa! </source>
+        <translation>The Justification must be given! </translation>
     </message>
 </context>
 <context>

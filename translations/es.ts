@@ -1756,6 +1756,18 @@ La propiedad rural no posee el comprador informado.</translation>
 <context>
     <name>TF_OrdemCompraDetalhe</name>
     <message>
+        <source>Atenção! Não é possivel alterar as informações pois o lote ja foi liberado para o Faturamento. Por favor, verifique.</source>
+        <translation>¡Atención! No es posible modificar la información porque el lote ya fue liberado para la Facturación. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Quantidade maior que a permitida! </source>
+        <translation>¡Cantidad mayor que la permitida! </translation>
+    </message>
+    <message>
+        <source>Para alterar o Valor unitário, é necessário informar a Justificativa! </source>
+        <translation>¡Para modificar el Valor unitario, es necesario informar la Justificación! </translation>
+    </message>
+    <message>
         <source>Código</source>
         <translation>Código</translation>
     </message>
@@ -3298,6 +3310,21 @@ Formato válido : 1.234,56</translation>
     <message>
         <source>&amp;Gravar</source>
         <translation>&amp;Grabar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraDetalheJustificativa</name>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justificación</translation>
+    </message>
+    <message>
+        <source>Informe a justificativa por modificar o valor unitário</source>
+        <translation>Informe la justificación por modificar el valor unitario</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Justificativa! </source>
+        <translation>¡Es necesario informar la Justificación! </translation>
     </message>
 </context>
 <context>

@@ -17,3 +17,6 @@ CREATE TABLE IF NOT EXISTS zorve_pec.motivo_reclassificacao (
   id_motivo_reclassificacao numeric(10) PRIMARY KEY,
   descricao                 varchar(100) NOT NULL
 );
+-- The reason given for the unit value a lot price line carries.
+ALTER TABLE zorve_pec.lote_abate_preco ADD COLUMN IF NOT EXISTS id_motivo_reclassificacao numeric(10)
+  REFERENCES zorve_pec.motivo_reclassificacao (id_motivo_reclassificacao);

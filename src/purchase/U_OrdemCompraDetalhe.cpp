@@ -248,7 +248,7 @@ void TF_OrdemCompraDetalhe::MarcaNaoConstruidos() {
         // negotiated prices and discount tables
         cxButtonAlteraPrecoNegociado, btnIncluirTabelaDesconto, btnAlterarTabelaDesconto,
         // advances, slaughter lots and payee accounts
-        SpeedButton18, SpeedButton19, SpeedButton20, SpeedButton7, SpeedButton8, SpeedButton1, SpeedButton2,
+        SpeedButton18, SpeedButton19, SpeedButton20, SpeedButton7, SpeedButton8, SpeedButton2,
         SpeedButton3, SpeedButton4, SpeedButton5, cbxReciboUnico, b_LiberaFaturamento, btnCancelaLote, btnRetornaLote,
         btn_NovoContaBancaria, btn_ExcluiContaBancaria,
         // monitoring
@@ -1468,10 +1468,7 @@ void TF_OrdemCompraDetalhe::HabilitaNegociacaoMercadoFuturo(bool habilita) {
 
 // A page of the outer page control became the current one.
 void TF_OrdemCompraDetalhe::PageControl2Change() {
-    if (Q_LoteAbatePreco.isEditing()) {
-        Q_LoteAbatePreco.post();
-        Q_LoteAbatePreco.applyUpdates();
-    }
+    if (Q_LoteAbatePreco.isEditing()) Q_LoteAbatePreco.post();
     QWidget* pagina = PageControl2->currentWidget();
     if (pagina == TabSheet2) AtivaQuery();
     else if (pagina == TabSheet9) AbreRecebimentos();
@@ -1498,12 +1495,13 @@ void TF_OrdemCompraDetalhe::AbreLotes() {
         Grava();
         Altera();
     }
+    porIdade_ = AgruparPorIdade();
     AbrePelaOrdem(Q_LoteAbate, "ID_ORDEM_COMPRA");
-    mostraColuna(cxGrid1DBBandedTableView1, "FAIXA_IDADE", AgruparPorIdade());
+    cxGrid1DBBandedTableView1->columnByField(QStringLiteral("DESC_IDADE"))
+        ->setVisible(porIdade_ && PageControlPrecosLote->currentWidget() == TabSheetPesoMorto);
     cxGrid2DBTableView1FocusedRecordChanged();
     DigitaValorComissao();
-    for (const char* campo : {"VALOR_UNITARIO", "PESO", "CLASSIFICACAO", "TIPIFICACAO", "DESCRICAO", "QUANTIDADE"})
-        if (GridColumn* c = cxGrid1DBBandedTableView1->columnByField(QLatin1String(campo))) c->setReadOnly(true).setFocusable(false);
+    TravaColunasDoModo();
     login_alteracao_LoteAbatePreco = false;
     permite_alterar_precos_lote = false;
 }

@@ -435,8 +435,6 @@ public:
     // and Abort) when a settlement stands, when the login is not completed, or when the user
     // who logged in lacks the right.
     bool AutorizaAlteracaoValorNegociado();
-    // The order row with its payment forms, lots, lot price lines and live-weight lines, in
-    // one transaction.
 
     // Writes a payment form still being typed with the order.
     void Grava() override;
@@ -519,6 +517,35 @@ private:
     void AbrePrecosDoLote();
     void AbreTotaisDoLote();
     void PageControlPrecosLoteChange();
+    // The lot's settlement groups its animals by age: the price grid shows the age band.
+    bool porIdade_ = false;
+
+    // ---- lot price editing (U_OrdemCompraDetalhePrecosLote.cpp) ---------------------------
+public:
+    // The net weight of the price line being edited.
+    void AtualizaPesoLiquido();
+
+private:
+    void LigaPrecosLote();
+    bool PesoVivo() const;
+    void SpeedButton1Click();
+    void Trava(const char* campo, bool editavel);
+    void TravaColunasDoModo();
+    bool UnitarioAjustadoEditavel(bool entrando);
+    void RegrasDaLinha(bool entrando);
+    void Q_LoteAbatePrecoAfterScroll();
+    void LeTotaisDoLote(std::initializer_list<db::Query*> outras = {});
+    void TotalDaLinha();
+    void PesoLiquidoVivo();
+    void PesquisaDaColuna(const QString& campo);
+    void Q_LoteAbatePrecoBeforePost();
+    void NegociadoDaEspecie();
+    void Q_LoteAbatePrecoAfterPost();
+    void VoltaLinhaParaEdicao();
+    void Q_LoteAbateAfterPost();
+    // What the checks before a line's post decided, written with the line.
+    bool itensAguardamLiberacao_ = false;
+    QVariant motivoReclassificacao_;
 };
 
 // The detail window while the list window uses it.

@@ -41,10 +41,10 @@ void executaEConfirma(db::Query& q) {
 
 // ---- saving -------------------------------------------------------------------------------
 
-// The order is saved with its payment forms, lots, lot price lines and live-weight lines:
-// all of them or none.
+// The order is saved with its payment forms and live-weight lines: all of them or none. Lots
+// and lot price lines are written as each row is posted.
 std::vector<db::Query*> TF_OrdemCompraDetalhe::DetalhesGravados() {
-    return {&Q_Forma_Pagamento, &Q_LoteAbate, &Q_LoteAbatePreco, &Q_LoteAbateNegociacao};
+    return {&Q_Forma_Pagamento, &Q_LoteAbateNegociacao};
 }
 
 bool TF_OrdemCompraDetalhe::HaAlteracoesPendentes() {

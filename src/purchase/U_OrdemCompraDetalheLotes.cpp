@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -46,6 +47,7 @@ void TF_OrdemCompraDetalhe::LigaLotes() {
     DS_EspecieGadoPauta.setDataset(&Q_EspecieGadoPauta);
     LigaGradeLotes();
     LigaGradePrecos();
+    LigaPrecosLote();
     connect(PageControlPrecosLote, &QTabWidget::currentChanged, this, guard([this](int) { PageControlPrecosLoteChange(); }));
 }
 
@@ -91,7 +93,7 @@ void TF_OrdemCompraDetalhe::LigaGradePrecos() {
         int banda;
         int largura;
     };
-    const Coluna colunas[] = {
+    Coluna colunas[] = {
         {"ESPECIE PESAGEM", QT_TR_NOOP("Espécie"), pesagem, 90},
         {"CLASSIFICACAO", QT_TR_NOOP("Clas."), pesagem, 70},
         {"DESCONTO_CLASSIFICACAO", QT_TR_NOOP("Desc"), pesagem, 50},
@@ -123,9 +125,12 @@ void TF_OrdemCompraDetalhe::LigaGradePrecos() {
     const QSet<QString> focaveis{QStringLiteral("VALOR_BONUS"), QStringLiteral("UNIDADE_BONUS"),
                                  QStringLiteral("VALOR_UNITARIO_ORIGINAL"), QStringLiteral("UNITARIO_CALCULADO"),
                                  QStringLiteral("ESPECIE_PAUTA")};
+    // Each band shows its columns together, the weighing's first.
+    std::stable_sort(std::begin(colunas), std::end(colunas), [](const Coluna& a, const Coluna& b) { return a.banda < b.banda; });
     for (const Coluna& c : colunas) {
         const QString campo = QString::fromUtf8(c.campo);
-        GridColumn& coluna = g->addColumn(campo, *c.titulo ? tr(c.titulo) : QString(), c.largura);
+        GridColumn& coluna = g->addColumn(campo, {}, c.largura);
+        coluna.setTitle(*c.titulo ? tr(c.titulo) : QStringLiteral(""));  // a unit column has no title
         coluna.setBand(c.banda).setReadOnly(true).setFocusable(focaveis.contains(campo));
     }
     g->columnByField(QStringLiteral("SITUACAO_APROVACAO"))->setVisible(false);
@@ -253,8 +258,7 @@ void TF_OrdemCompraDetalhe::AbrePrecosDoLote() {
                       ? Q_AdiantamentoAcerto.fieldByName(QStringLiteral("ADIANTAMENTO")).value()
                       : QVariant(0));
     Q_LoteAbatePreco.open();
-    if (!Q_LoteAbatePreco.isEmpty())
-        quantidade_anterior = Q_LoteAbatePreco.fieldByName(QStringLiteral("QUANTIDADE_ACERTO")).asFloat();
+    RegrasDaLinha(false);
 }
 
 // The lot's settled heads and weights and its summary, read together.
@@ -275,9 +279,10 @@ void TF_OrdemCompraDetalhe::PageControlPrecosLoteChange() {
     if (pagina && cxGrid1DBBandedTableView1->parentWidget() != pagina) pagina->layout()->addWidget(cxGrid1DBBandedTableView1);
     const bool carcacas = pagina == TabSheetPesoMorto;
     mostra(cxGrid1DBBandedTableView1,
-           {"CLASSIFICACAO", "DESCONTO_CLASSIFICACAO", "UNIDADE_DESCONTO", "DESCRICAO", "DESC_IDADE", "RASTREADO",
-            "VALOR_BONUS", "UNIDADE_BONUS"},
+           {"CLASSIFICACAO", "DESCONTO_CLASSIFICACAO", "UNIDADE_DESCONTO", "DESCRICAO", "RASTREADO", "VALOR_BONUS",
+            "UNIDADE_BONUS"},
            carcacas);
+    mostra(cxGrid1DBBandedTableView1, {"DESC_IDADE"}, carcacas && porIdade_);
     mostra(cxGrid1DBBandedTableView1, {"DESCONTO_PESO"}, !carcacas);
     if (Q_LoteAbate.active()) AbrePrecosDoLote();
 }

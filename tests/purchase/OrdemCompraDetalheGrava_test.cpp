@@ -415,21 +415,17 @@ TEST_F(OrdemCompraDetalheGravaTest, AutorizarValorNegociadoConfereAcertoLoginEOD
 
 db::Field& campo(db::Dataset& q, const char* nome) { return q.fieldByName(QString::fromUtf8(nome)); }
 
-// The order row, a payment form and a lot are saved together: the lot's write fails, so the
-// payment form and the order, already written in that transaction, are not kept either.
-// The window keeps everything the user typed, and saving again once the lot is right
-// writes all of it.
+// The order row and a payment form are saved together: the payment form's write fails, so
+// the order, already written in that transaction, is not kept either. The window keeps
+// everything the user typed, and saving again once the payment form is right writes all
+// of it.
 TEST_F(OrdemCompraDetalheGravaTest, UmaLinhaFilhaQueFalhaNaoDeixaNadaGravadoEOUsuarioNaoPerdeOQueDigitou) {
     altera([&](TF_OrdemCompraDetalhe& j) {
         const QString antes = retrato();  // as the opening left it
         campo(*j.MainTable, "CABECA").setValue(31);
         ASSERT_TRUE(j.Q_Forma_Pagamento.active() && !j.Q_Forma_Pagamento.isEmpty());
         j.Q_Forma_Pagamento.edit();
-        campo(j.Q_Forma_Pagamento, "Percentual").setValue(50);
-        ASSERT_TRUE(j.Q_LoteAbate.active() && !j.Q_LoteAbate.isEmpty());
-        j.Q_LoteAbate.edit();
-        campo(j.Q_LoteAbate, "OBSERVACOES_ACERTO").setValue(QStringLiteral("ACERTAR NA SEXTA"));
-        campo(j.Q_LoteAbate, "SITUACAO_LOTE_ABATE").setValue(QStringLiteral("XX"));  // one character in the table
+        campo(j.Q_Forma_Pagamento, "Percentual").setValue(100000);  // above what the column holds
 
         j.B_Grava->click();
         ASSERT_EQ(erros.size(), 1);
@@ -439,22 +435,19 @@ TEST_F(OrdemCompraDetalheGravaTest, UmaLinhaFilhaQueFalhaNaoDeixaNadaGravadoEOUs
         EXPECT_EQ(j.MainTable->state(), db::Dataset::State::Edit);
         EXPECT_EQ(campo(*j.MainTable, "CABECA").asInteger(), 31);
         EXPECT_TRUE(j.Q_Forma_Pagamento.updatesPending());
-        EXPECT_EQ(campo(j.Q_Forma_Pagamento, "Percentual").asInteger(), 50);
-        EXPECT_TRUE(j.Q_LoteAbate.updatesPending());
-        EXPECT_EQ(campo(j.Q_LoteAbate, "OBSERVACOES_ACERTO").asString(), QStringLiteral("ACERTAR NA SEXTA"));
+        EXPECT_EQ(campo(j.Q_Forma_Pagamento, "Percentual").asInteger(), 100000);
 
-        j.Q_LoteAbate.edit();
-        campo(j.Q_LoteAbate, "SITUACAO_LOTE_ABATE").setValue(QStringLiteral("A"));
+        j.Q_Forma_Pagamento.edit();
+        campo(j.Q_Forma_Pagamento, "Percentual").setValue(50);
         j.B_Grava->click();
         EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
         EXPECT_FALSE(j.isVisible());
     });
-    EXPECT_EQ(valor(QStringLiteral("SELECT o.cabeca || '|' || f.porcentagem::int || '|' || l.observacoes_acerto "
+    EXPECT_EQ(valor(QStringLiteral("SELECT o.cabeca || '|' || f.porcentagem::int "
                                    "FROM zorve_pec.ordem_compra_gado o "
                                    "JOIN zorve_pec.forma_pagamento_ordem_compra f USING (id_ordem_compra_gado) "
-                                   "JOIN zorve_pec.lote_abate l USING (id_ordem_compra_gado) "
                                    "WHERE o.id_ordem_compra_gado = %1")),
-              QStringLiteral("31|50|ACERTAR NA SEXTA"));
+              QStringLiteral("31|50"));
 }
 
 // A payment form still being typed when the window closes is asked about with the order.
@@ -529,9 +522,9 @@ VALUES (9601021, 960102, 960201, 10, 8, 500, 450, 0, NULL, 100),
     altera([&](TF_OrdemCompraDetalhe& j) { j.B_Sair->click(); });
 }
 
-// What is being typed in a lot grid is written before the close question, which then
-// knows about it; a text the field refuses stops the leaving.
-TEST_F(OrdemCompraDetalheGravaTest, SairNaPaginaDeLotesTerminaAEdicaoDaGradeAntesDaPergunta) {
+// What is being typed in a lot grid is written before the window closes; a text the field
+// refuses stops the leaving.
+TEST_F(OrdemCompraDetalheGravaTest, SairNaPaginaDeLotesTerminaAEdicaoDaGradeAntesDeFechar) {
     admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET peso_morto = 0 WHERE id_ordem_compra_gado = 960001;"
                          "UPDATE zorve_pec.lote_abate_preco SET tipo_peso = 'V' WHERE id_lote_abate_preco = 9601011"));
     lista->B_Localiza->click();
@@ -561,10 +554,10 @@ TEST_F(OrdemCompraDetalheGravaTest, SairNaPaginaDeLotesTerminaAEdicaoDaGradeAnte
         ASSERT_EQ(grade->indexWidget(celula), editor);
         EXPECT_EQ(editor->text(), QStringLiteral("sete"));
 
+        // The line is written as it is posted: nothing is left to ask about.
         editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("7"));
         ScriptedDialogs caixas;
-        caixas.expect(Kind::Confirmation, kAlterados, Button::Yes);
         j.B_Sair->click();
         EXPECT_FALSE(j.isVisible());
     });
@@ -743,16 +736,13 @@ void outraMesaGrava(const char* sql) {
     PQfinish(outra);
 }
 
-// Another desk saves the order or one of its detail rows while this desk has it open. This
-// desk's save of the order with its payment form, lot and lot price line is refused whole:
-// nothing of it is written, the other desk's change stands, and the window keeps all the
-// user typed.
+// Another desk saves the order or its payment form while this desk has it open. This desk's
+// save of the order with its payment form is refused whole: nothing of it is written, the
+// other desk's change stands, and the window keeps all the user typed.
 TEST_F(OrdemCompraDetalheGravaTest, OutraMesaGravouAOrdemOuUmaLinhaDelaEAGravacaoDestaNaoEscreveNada) {
     const char* const casos[] = {
         "UPDATE zorve_pec.ordem_compra_gado SET observacao = 'OUTRA MESA' WHERE id_ordem_compra_gado = 960001",
         "UPDATE zorve_pec.forma_pagamento_ordem_compra SET porcentagem = 90 WHERE id_forma_pagamen_ordem_compra = 960011",
-        "UPDATE zorve_pec.lote_abate SET observacoes_acerto = 'OUTRA MESA' WHERE id_lote_abate = 960101",
-        "UPDATE zorve_pec.lote_abate_preco SET valor_unitario = 99 WHERE id_lote_abate_preco = 9601011",
     };
     for (const char* outraMesa : casos) {
         SCOPED_TRACE(outraMesa);
@@ -771,10 +761,6 @@ TEST_F(OrdemCompraDetalheGravaTest, OutraMesaGravouAOrdemOuUmaLinhaDelaEAGravaca
             campo(*j.MainTable, "CABECA").setValue(31);
             j.Q_Forma_Pagamento.edit();
             campo(j.Q_Forma_Pagamento, "Percentual").setValue(50);
-            j.Q_LoteAbate.edit();
-            campo(j.Q_LoteAbate, "OBSERVACOES_ACERTO").setValue(QStringLiteral("ESTA MESA"));
-            j.Q_LoteAbatePreco.edit();
-            campo(j.Q_LoteAbatePreco, "QUANTIDADE_ACERTO").setValue(7);
             j.B_Grava->click();
             EXPECT_EQ(erros, QStringList{kOutroUsuario});
             erros.clear();
@@ -783,10 +769,8 @@ TEST_F(OrdemCompraDetalheGravaTest, OutraMesaGravouAOrdemOuUmaLinhaDelaEAGravaca
             EXPECT_EQ(retrato(), antes);
             EXPECT_EQ(j.MainTable->state(), db::Dataset::State::Edit);
             EXPECT_EQ(campo(*j.MainTable, "CABECA").asInteger(), 31);
-            for (db::Query* q : {&j.Q_Forma_Pagamento, &j.Q_LoteAbate, &j.Q_LoteAbatePreco}) EXPECT_TRUE(q->updatesPending());
+            EXPECT_TRUE(j.Q_Forma_Pagamento.updatesPending());
             EXPECT_EQ(campo(j.Q_Forma_Pagamento, "Percentual").asInteger(), 50);
-            EXPECT_EQ(campo(j.Q_LoteAbate, "OBSERVACOES_ACERTO").asString(), QStringLiteral("ESTA MESA"));
-            EXPECT_EQ(campo(j.Q_LoteAbatePreco, "QUANTIDADE_ACERTO").asInteger(), 7);
             ScriptedDialogs caixas;
             caixas.expect(Kind::Confirmation, kAlterados, Button::No);
             j.B_Sair->click();

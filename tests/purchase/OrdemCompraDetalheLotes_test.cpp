@@ -181,6 +181,10 @@ TEST_F(OrdemCompraDetalheLotesTest, GradesComColunasBandasECores) {
         EXPECT_EQ(coluna.focusable(), focavel) << coluna.fieldName().toStdString();
     }
     EXPECT_EQ(precos->columnByField(QStringLiteral("QUANTIDADE_ACERTO"))->band(), 1);
+    // Each band's columns stand together, under its caption.
+    for (int c = 1; c < precos->columnCount(); ++c) EXPECT_LE(precos->column(c - 1).band(), precos->column(c).band()) << c;
+    EXPECT_EQ(precos->columnByField(QStringLiteral("UNIDADE_DESCONTO"))->title(), QString());
+    EXPECT_EQ(precos->columnByField(QStringLiteral("UNIDADE_BONUS"))->title(), QString());
     EXPECT_EQ(precos->columnByField(QStringLiteral("DESCONTO EFETUADO"))->band(), 0);
 
     // A line whose price was refused is red; the selected row is white on dark blue.
@@ -247,19 +251,20 @@ TEST_F(OrdemCompraDetalheLotesTest, PesoVivoMostraAsLinhasVivasEMortasComODescon
     EXPECT_EQ(linhas(), "9701011 9701012");
 }
 
-// What a change of the current lot sets: the release direction, the commission edit and the
-// European Union column. The lot buttons whose operations are not built stay off.
+// What a change of the current lot sets: the price button, the release direction, the
+// commission edit and the European Union column. The lot buttons whose operations are not
+// built stay off.
 TEST_F(OrdemCompraDetalheLotesTest, TrocaDeLoteAjustaLiberacaoEComissao) {
     abreLotes();
     const struct {
         int lote;
-        bool liberar, comissao, ue;
+        bool liberar, comissao, ue, precos;
         const char* dica;
     } casos[] = {
-        {970102, false, false, true, "Desfaz Liberação da Ordem de Compra para o Faturamento."},
-        {970103, false, false, true, nullptr},  // closed settlement: everything off
-        {970104, false, false, true, nullptr},  // not closed, carcass weight
-        {970101, true, true, true, "Libera Ordem de Compra para o Faturamento."},
+        {970102, false, false, true, false, "Desfaz Liberação da Ordem de Compra para o Faturamento."},
+        {970103, false, false, true, false, nullptr},  // closed settlement: everything off
+        {970104, false, false, true, false, nullptr},  // not closed, carcass weight
+        {970101, true, true, true, true, "Libera Ordem de Compra para o Faturamento."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.lote);
@@ -271,7 +276,8 @@ TEST_F(OrdemCompraDetalheLotesTest, TrocaDeLoteAjustaLiberacaoEComissao) {
         }
         EXPECT_EQ(detalhe->DBE_Comissao->isEnabled(), c.comissao);
         EXPECT_EQ(detalhe->cxGrid2DBTableView1->columnByField(QStringLiteral("HABILITADO_UE"))->readOnly(), !c.ue);
-        for (QWidget* b : {static_cast<QWidget*>(detalhe->SpeedButton1), static_cast<QWidget*>(detalhe->SpeedButton2),
+        EXPECT_EQ(detalhe->SpeedButton1->isEnabled(), c.precos);
+        for (QWidget* b : {static_cast<QWidget*>(detalhe->SpeedButton2),
                            static_cast<QWidget*>(detalhe->SpeedButton3), static_cast<QWidget*>(detalhe->SpeedButton4),
                            static_cast<QWidget*>(detalhe->SpeedButton5), static_cast<QWidget*>(detalhe->b_LiberaFaturamento),
                            static_cast<QWidget*>(detalhe->cbxReciboUnico)})

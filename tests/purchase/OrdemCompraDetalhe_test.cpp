@@ -1154,7 +1154,7 @@ TEST_F(OrdemCompraDetalheTest, ControlesSemAcaoFicamDesligadosEmTodaSituacao) {
     const char* const botoes[] = {
         "bPesquisaOrdemRecebimento", "b_vincularOrdemRecebimento", "cxButtonAlteraPrecoNegociado",
         "btnIncluirTabelaDesconto", "btnAlterarTabelaDesconto",
-        "SpeedButton18", "SpeedButton19", "SpeedButton20", "SpeedButton7", "SpeedButton8", "SpeedButton1", "SpeedButton2",
+        "SpeedButton18", "SpeedButton19", "SpeedButton20", "SpeedButton7", "SpeedButton8", "SpeedButton2",
         "SpeedButton3", "SpeedButton4", "SpeedButton5", "b_LiberaFaturamento", "btnCancelaLote", "btnRetornaLote",
         "btn_NovoContaBancaria", "btn_ExcluiContaBancaria", "btnSolicitar", "btnAtualizaSolicitacao",
         "btnIntegracaoNicePlanet", "btnSolicitacaoReceb", "btnAcerto"};
