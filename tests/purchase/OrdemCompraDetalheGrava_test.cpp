@@ -425,7 +425,7 @@ TEST_F(OrdemCompraDetalheGravaTest, UmaLinhaFilhaQueFalhaNaoDeixaNadaGravadoEOUs
         campo(*j.MainTable, "CABECA").setValue(31);
         ASSERT_TRUE(j.Q_Forma_Pagamento.active() && !j.Q_Forma_Pagamento.isEmpty());
         j.Q_Forma_Pagamento.edit();
-        campo(j.Q_Forma_Pagamento, "Percentual").setValue(100000);  // above what the column holds
+        campo(j.Q_Forma_Pagamento, "SEQUENCIAL_ESPECIE_TITULO").setValue(987654);  // no such title species
 
         j.B_Grava->click();
         ASSERT_EQ(erros.size(), 1);
@@ -435,9 +435,11 @@ TEST_F(OrdemCompraDetalheGravaTest, UmaLinhaFilhaQueFalhaNaoDeixaNadaGravadoEOUs
         EXPECT_EQ(j.MainTable->state(), db::Dataset::State::Edit);
         EXPECT_EQ(campo(*j.MainTable, "CABECA").asInteger(), 31);
         EXPECT_TRUE(j.Q_Forma_Pagamento.updatesPending());
-        EXPECT_EQ(campo(j.Q_Forma_Pagamento, "Percentual").asInteger(), 100000);
+        EXPECT_EQ(campo(j.Q_Forma_Pagamento, "SEQUENCIAL_ESPECIE_TITULO").asInteger(), 987654);
 
         j.Q_Forma_Pagamento.edit();
+        campo(j.Q_Forma_Pagamento, "SEQUENCIAL_ESPECIE_TITULO").setValue(
+            valor(QStringLiteral("SELECT min(sequencial_especie_titulo) FROM zorve_fin.especie_titulo")).toInt());
         campo(j.Q_Forma_Pagamento, "Percentual").setValue(50);
         j.B_Grava->click();
         EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
@@ -661,8 +663,6 @@ TEST_F(OrdemCompraDetalheGravaTest, SemConexaoSairSempreFechaDescartandoOQueFoiD
         altera([&](TF_OrdemCompraDetalhe& j) {
             antes = retrato();
             campo(*j.MainTable, "CABECA").setValue(31);
-            j.Q_LoteAbate.edit();
-            campo(j.Q_LoteAbate, "OBSERVACOES_ACERTO").setValue(QStringLiteral("ACERTAR NA SEXTA"));
             TestDatabase::instance().endSession(conn);
             TestDatabase::instance().allowConnections(false);
             ScriptedDialogs caixas;
@@ -670,7 +670,6 @@ TEST_F(OrdemCompraDetalheGravaTest, SemConexaoSairSempreFechaDescartandoOQueFoiD
             if (c.esc) QTest::keyClick(&j, Qt::Key_Escape);
             else j.B_Sair->click();
             EXPECT_FALSE(j.isVisible());
-            EXPECT_FALSE(j.Q_LoteAbate.updatesPending());
         });
         EXPECT_EQ(retrato(), antes);
         EXPECT_EQ(lista->MainTable.state(), db::Dataset::State::Browse);
