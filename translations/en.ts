@@ -3260,6 +3260,54 @@ Valid format: 1.234,56</translation>
         <source>O conteúdo &quot;%1&quot; não é uma data válida (dd/mm/aaaa) para o campo %2.</source>
         <translation>The content &quot;%1&quot; is not a valid date (dd/mm/yyyy) for the field %2.</translation>
     </message>
+    <message>
+        <source>Listagem de Títulos a Pagar</source>
+        <translation>Payable Titles Listing</translation>
+    </message>
+    <message>
+        <source>ZORVE - Sistemas Corporativos</source>
+        <translation>ZORVE - Corporate Systems</translation>
+    </message>
+    <message>
+        <source>Usuário: </source>
+        <translation>User: </translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Emp.</source>
+        <translation>Co.</translation>
+    </message>
+    <message>
+        <source>Esp.</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Vr. Original</source>
+        <translation>Original Amt.</translation>
+    </message>
+    <message>
+        <source>Vr. Aberto</source>
+        <translation>Open Amt.</translation>
+    </message>
+    <message>
+        <source>Vr. Atualizado</source>
+        <translation>Updated Amt.</translation>
+    </message>
+    <message>
+        <source>Vr.Pago</source>
+        <translation>Paid Amt.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
 </context>
 <context>
     <name>TF_Titulo_Pagar_Detalhe</name>

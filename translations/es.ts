@@ -3260,6 +3260,54 @@ Formato válido : 1.234,56</translation>
         <source>O conteúdo &quot;%1&quot; não é uma data válida (dd/mm/aaaa) para o campo %2.</source>
         <translation>El contenido &quot;%1&quot; no es una fecha válida (dd/mm/aaaa) para el campo %2.</translation>
     </message>
+    <message>
+        <source>Listagem de Títulos a Pagar</source>
+        <translation>Listado de Títulos a Pagar</translation>
+    </message>
+    <message>
+        <source>ZORVE - Sistemas Corporativos</source>
+        <translation>ZORVE - Sistemas Corporativos</translation>
+    </message>
+    <message>
+        <source>Usuário: </source>
+        <translation>Usuario: </translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Emp.</source>
+        <translation>Emp.</translation>
+    </message>
+    <message>
+        <source>Esp.</source>
+        <translation>Esp.</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Vr. Original</source>
+        <translation>Vr. Original</translation>
+    </message>
+    <message>
+        <source>Vr. Aberto</source>
+        <translation>Vr. Abierto</translation>
+    </message>
+    <message>
+        <source>Vr. Atualizado</source>
+        <translation>Vr. Actualizado</translation>
+    </message>
+    <message>
+        <source>Vr.Pago</source>
+        <translation>Vr. Pagado</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
 </context>
 <context>
     <name>TF_Titulo_Pagar_Detalhe</name>

@@ -3,10 +3,12 @@
 #include "framework/C_DataModule_Library.h"
 #include "framework/C_Global.h"
 #include "framework/C_NaoConstruidos.h"
+#include "framework/U_Relatorio_Default.h"
 #include "payables/U_Titulo_PagarSql.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Decimal.h"
+#include "platform/core/DisplayFormat.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Guard.h"
@@ -300,8 +302,7 @@ void TF_Titulo_Pagar::MontaGrade() {
 // Every control here whose action comes with a later piece of the payables stays visibly off.
 void TF_Titulo_Pagar::MarcaNaoConstruidos() {
     auto* naoConstruidos = new TNaoConstruidos(this);
-    naoConstruidos->adiciona({B_Recibo, B_Print});
-    naoConstruidos->adiciona({Imprime1});
+    naoConstruidos->adiciona({B_Recibo});
 }
 
 // A selected cell of the focused grid keeps the selection's white text.
@@ -512,4 +513,105 @@ void TF_Titulo_Pagar::B_ExcluiClick() {
     if (!Q_TituloPagar.active() || Q_TituloPagar.isEmpty()) return;
     Detalhe->AtivaOuDesativa = true;
     Detalhe->ExcluiRegistro(Q_TituloPagar);
+}
+
+void TF_Titulo_Pagar::B_PrintClick() {
+    TF_Relatorio_Default relatorio;
+    MontaRelatorio(relatorio);
+    DBGrid1->setEnabled(false);
+    const auto reativa = qScopeGuard([this] { DBGrid1->setEnabled(true); });
+    relatorio.Preview();
+}
+
+void TF_Titulo_Pagar::MontaRelatorio(TF_Relatorio_Default& relatorio) {
+    using namespace report;
+    relatorio.dataset = &Q_TituloPagar;
+    relatorio.margins = QMarginsF(6.35, 6.35, 6.35, 6.35);
+    relatorio.userName = UsuarioBanco();
+    relatorio.title = tr("Listagem de Títulos a Pagar");
+    relatorio.QRLabel1->setText(relatorio.title);
+    relatorio.QRLabel4->setText(tr("ZORVE - Sistemas Corporativos").toUpper());
+    const double largura = relatorio.printableWidth();
+    relatorio.QRLabel1->geometry.setWidth(largura - relatorio.QRLabel1->geometry.x());
+    for (Band* faixa : {relatorio.PageHeaderBand1, relatorio.PageFooterBand1})
+        for (const auto& e : faixa->elements())
+            if (auto* linha = dynamic_cast<Shape*>(e.get())) linha->geometry.setWidth(largura);
+    auto* usuario = relatorio.PageFooterBand1->add<SystemText>(QStringLiteral("QRSysData3"), SystemValue::UserName,
+                                                               tr("Usuário: "));
+    usuario->geometry = QRectF(118, 2, 50, 5);
+    relatorio.QRLabel5->geometry.moveLeft(70);
+    relatorio.QRSysData1->geometry.moveLeft(83);
+    usuario->font.setPointSize(7);
+    relatorio.QRLabel6->geometry.moveLeft(largura - 25);
+    relatorio.QRSysData2->geometry.moveLeft(largura - 13);
+
+    // The boxes and the company the list was searched with, under the title on every page.
+    Band* titulo = relatorio.PageHeaderBand1;
+    titulo->height = 27;
+    double x = 0;
+    for (QCheckBox* caixa : {CheckBox1, CheckBox2, CheckBox3, CheckBox4}) {
+        auto* marca = titulo->add<Label>(QStringLiteral("ppCheckBox") + caixa->objectName().right(1),
+                                         caixa->isChecked() ? QStringLiteral("[X]") : QStringLiteral("[ ]"));
+        marca->geometry = QRectF(x, 20, 7, 5);
+        auto* texto = titulo->add<Label>(QStringLiteral("ppLabel") + caixa->objectName().right(1), caixa->text());
+        texto->geometry = QRectF(x + 7, 20, 20, 5);
+        x += 26;
+    }
+    titulo->add<Label>(QStringLiteral("ppLabelEmpresa"), tr("Empresa:"))->geometry = QRectF(x, 20, 15, 5);
+    auto* empresa = titulo->add<Label>(QStringLiteral("ppEmpresa"), Combo_Empresa->currentText());
+    empresa->geometry = QRectF(x + 15, 20, largura - x - 15, 5);
+    empresa->font.setPointSize(8);
+
+    struct Coluna {
+        const char* campo;
+        const char* titulo;
+        double largura;
+        bool valor;
+    };
+    const Coluna colunas[] = {
+        {"CODIGO_EMPRESA", QT_TR_NOOP("Emp."), 7, false},        {"SEQUENCIAL_TITULO_PAGAR", QT_TR_NOOP("Chave"), 11, false},
+        {"CODIGO_ESPECIE", QT_TR_NOOP("Esp."), 7, false},        {"NUMERO_TITULO", QT_TR_NOOP("Número"), 20, false},
+        {"RAZAO_SOCIAL_FORNECEDOR", QT_TR_NOOP("Favorecido"), 36, false},
+        {"DATA_EMISSAO", QT_TR_NOOP("Emissão"), 16, false},      {"DATA_VENCIMENTO", QT_TR_NOOP("Vencimento"), 17, false},
+        {"VALOR", QT_TR_NOOP("Vr. Original"), 19, true},         {"VALOR_ABERTO", QT_TR_NOOP("Vr. Aberto"), 19, true},
+        {"VALOR_ATUALIZADO", QT_TR_NOOP("Vr. Atualizado"), 19, true}, {"VALOR_PAGO", QT_TR_NOOP("Vr.Pago"), 19, true},
+    };
+    Band* cabecalho = relatorio.addBand(BandType::ColumnHeader, 6);
+    Band* detalhe = relatorio.addBand(BandType::Detail, 4.5);
+    Band* resumo = relatorio.addBand(BandType::Summary, 7);
+    resumo->add<Label>(QStringLiteral("ppLabelTotal"), tr("Total"))->geometry = QRectF(0, 1.5, 30, 5);
+    x = 0;
+    for (const Coluna& c : colunas) {
+        const Qt::Alignment alinhamento = c.valor ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter;
+        auto* rotulo = cabecalho->add<Label>(QStringLiteral("ppTitulo_") + QLatin1String(c.campo), tr(c.titulo));
+        rotulo->geometry = QRectF(x, 0.5, c.largura, 5);
+        rotulo->alignment = alinhamento;
+        rotulo->font.setBold(true);
+        auto* campo = detalhe->add<report::DBText>(QStringLiteral("ppDB_") + QLatin1String(c.campo), &Q_TituloPagar, QLatin1String(c.campo));
+        campo->geometry = QRectF(x, 0, c.largura, 4.5);
+        campo->alignment = alinhamento;
+        if (c.valor) {
+            campo->displayFormat = QStringLiteral("##,##0.00");
+            auto* total = resumo->add<Label>(QStringLiteral("ppTotal_") + QLatin1String(c.campo));
+            total->geometry = QRectF(x, 1.5, c.largura, 5);
+            total->alignment = alinhamento;
+            total->font.setPointSize(7);
+        }
+        for (Element* e : {static_cast<Element*>(rotulo), static_cast<Element*>(campo)}) e->font.setPointSize(7);
+        x += c.largura + 0.5;
+    }
+    resumo->add<Shape>(QStringLiteral("ppLinhaTotal"), Shape::Kind::Line)->geometry = QRectF(0, 0.5, largura, 0);
+    resumo->beforePrint = [this, resumo] {
+        for (const char* campo : {"VALOR", "VALOR_ABERTO", "VALOR_ATUALIZADO", "VALOR_PAGO"}) {
+            Decimal soma = Decimal::fromInt(0);
+            const int coluna = Q_TituloPagar.fieldByName(QLatin1String(campo)).index();
+            for (int linha = 0; linha < Q_TituloPagar.fetchedCount(); ++linha) {
+                const QVariant v = Q_TituloPagar.valueAt(linha, coluna);
+                if (v.metaType() == QMetaType::fromType<Decimal>()) soma = soma + v.value<Decimal>();
+            }
+            for (const auto& e : resumo->elements())
+                if (e->name == QStringLiteral("ppTotal_") + QLatin1String(campo))
+                    static_cast<Label*>(e.get())->setText(DisplayFormat(QStringLiteral("##,##0.00")).format(soma));
+        }
+    };
 }

@@ -14,6 +14,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
+class TF_Relatorio_Default;
 class TF_Titulo_Pagar_Detalhe;
 struct CellStyle;
 
@@ -77,11 +78,15 @@ public:
     // The text colour of a row of the grid: red for an unsettled title past its due date,
     // blue for another unsettled one, none (the grid's own) for a settled one.
     QColor CorDaLinha(int row) const;
+    // Lays the listing of the titles shown into `relatorio`: the situation boxes, the
+    // company, one line per title and the totals of the four amounts.
+    void MontaRelatorio(TF_Relatorio_Default& relatorio);
 
 protected:
     void FormShow() override;
     void B_AlteraClick() override;
     void B_ExcluiClick() override;
+    void B_PrintClick() override;
     void keyPressEvent(QKeyEvent* event) override;
 
     void Q_TituloPagarBeforeOpen();

@@ -57,7 +57,7 @@ void TF_Titulo_Pagar_Detalhe::MontaJanela() {
     auto* divisor = new QFrame(ToolBar1);
     divisor->setFrameShape(QFrame::VLine);
     b_parcela = addToolButton(QStringLiteral("b_parcela"), tr("G&erar Parcelas"), tr("Gera as parcelas do Título"));
-    b_parcela->setFixedWidth(100);
+    b_parcela->setFixedWidth(130);
     b_parcela->setFocusPolicy(Qt::NoFocus);
     auto* barra = static_cast<QBoxLayout*>(ToolBar1->layout());
     barra->insertWidget(barra->indexOf(b_parcela), divisor);

@@ -4,11 +4,13 @@
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 
 #include "framework/C_DataModule_Library.h"
+#include "framework/U_Relatorio_Default.h"
 #include "platform/core/Abort.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
 #include "support/DataModuleFixture.h"
 #include "support/ModalDriver.h"
+#include "support/PdfText.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
@@ -25,6 +27,7 @@
 #include <QSet>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -295,6 +298,33 @@ TEST_F(TituloPagarTest, AlteraEditavelOuSoVisualizacao) {
     }
 }
 
+TEST_F(TituloPagarTest, ListagemDosTitulosMostrados) {
+    lista->CheckBox1->setChecked(false);
+    lista->CheckBox2->setChecked(true);
+    lista->CheckBox3->setChecked(false);
+    lista->Combo_Empresa->setCurrentIndex(lista->Combo_Empresa->findData(2.0));
+    lista->Combo_Empresa->activated(lista->Combo_Empresa->currentIndex());
+    QTemporaryDir pasta;
+    TF_Relatorio_Default relatorio;
+    lista->MontaRelatorio(relatorio);
+    relatorio.device = report::Report::Device::PdfFile;
+    relatorio.outputFileName = pasta.filePath(QStringLiteral("listagem.pdf"));
+    ASSERT_TRUE(relatorio.print());
+    const QString texto = pdfText(relatorio.outputFileName);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Listagem de Títulos a Pagar")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("ZORVE - SISTEMAS CORPORATIVOS")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Usuário: ") + usuario()));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Emissão: ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
+    EXPECT_TRUE(texto.contains(QStringLiteral("(02) FRIGORÍFICO BOA VISTA LTDA - FILIAL ARAGUAÍNA")));
+    // The settled titles of company 2 and the sum of their face values.
+    const QString soma = adminValor(QStringLiteral(
+        "SELECT replace(replace(replace(to_char(sum(valor), 'FM999G999G990D00'), ',', '#'), '.', ','), '#', '.') "
+        "FROM zorve_fin.titulo_pagar WHERE codigo_empresa = 2 AND data_baixa IS NOT NULL"));
+    EXPECT_TRUE(texto.contains(soma)) << soma.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("91037")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("91001")));
+}
+
 // ---- the record window ----------------------------------------------------------------------
 
 // One row of the show table: the title as stored, how it is opened, and the controls that
@@ -550,9 +580,16 @@ TEST_F(TituloPagarTest, PermissaoDaDistribuicao) {
 }
 
 // The list face and every tab of the record window on demo titles, as pictures, when
-// ZORVE_SCREENSHOTS names a folder; the list and the tabs are drawn either way.
+// ZORVE_SCREENSHOTS names a folder (in the language ZORVE_SCREENSHOTS_LANGUAGE numbers);
+// the list and the tabs are drawn either way.
 TEST_F(TituloPagarTest, TelasDaListaEDasAbas) {
     const QString pasta = qEnvironmentVariable("ZORVE_SCREENSHOTS");
+    if (const int idioma = qEnvironmentVariableIntValue("ZORVE_SCREENSHOTS_LANGUAGE")) {
+        lista.reset();
+        DataModule_Library->siLangDispatcher_Main.setActiveLanguage(idioma);
+        lista = std::make_unique<TF_Titulo_Pagar>();
+        lista->show();
+    }
     lista->CheckBox2->setChecked(true);
     lista->CheckBox3->setChecked(true);
     lista->B_Pesquisa->click();
