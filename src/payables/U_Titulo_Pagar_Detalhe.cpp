@@ -666,12 +666,6 @@ void TF_Titulo_Pagar_Detalhe::DesvinculaNotas() {
     }
 }
 
-void TF_Titulo_Pagar_Detalhe::RG_OrigemExit() {
-    if (Origem() == QStringLiteral("T") && MainTable->fieldByName(QStringLiteral("CONTRATO_CAMBIO")).asFloat() == 0 &&
-        DBEdit18->isEnabled())
-        DBEdit18->setFocus();
-}
-
 // ---- saving and closing -------------------------------------------------------------------
 
 void TF_Titulo_Pagar_Detalhe::B_GravaClick() {

@@ -90,7 +90,6 @@ protected:
 
     void RG_OrigemChange();
     void RG_OrigemClick(int index);
-    void RG_OrigemExit();
 
 private:
     void MontaJanela();

@@ -264,6 +264,37 @@ TEST_F(TituloPagarTest, ProprioUsuarioEEspeciesConcedidas) {
     admin(QStringLiteral("UPDATE zorve_rh.funcionario SET username = '%1' WHERE codigo_funcionario = %2").arg(usuario(), codigo));
 }
 
+// Two desks at once: user B, without an employee row, sees only what he created; user A,
+// whose row lets him see every creator's titles, sees them all.
+TEST_F(TituloPagarTest, DuasSessoesVeemSegundoSeuFuncionario) {
+    const QString usuarioB = TestDatabase::instance().userB().user.toUpper();
+    admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET usuario_criacao = '%1' WHERE sequencial_titulo_pagar = 91006;"
+                         "UPDATE zorve_rh.funcionario SET username = NULL WHERE upper(trim(username)) = '%1'")
+              .arg(usuarioB));
+    const auto restaura = qScopeGuard([&] {
+        admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET usuario_criacao = 'COMPRADOR' WHERE sequencial_titulo_pagar = 91006;"
+                             "UPDATE zorve_rh.funcionario SET username = '%1' WHERE nome = 'COMPRADOR %1'")
+                  .arg(usuarioB));
+    });
+    lista->CheckBox2->setChecked(true);
+    lista->CheckBox3->setChecked(true);
+    lista->B_Pesquisa->click();
+    EXPECT_EQ(chavesDaLista(), titulosDemo(QStringLiteral("true")));
+
+    lista.reset();
+    DataModule_Library->Database1.close();
+    PQfinish(conn);
+    conn = TestDatabase::instance().connect(TestDatabase::instance().userB());
+    DataModule_Library->Database1.attach(conn);
+    DataModule_Library->EsqueceSessao();
+    lista = std::make_unique<TF_Titulo_Pagar>();
+    lista->show();
+    lista->CheckBox2->setChecked(true);
+    lista->CheckBox3->setChecked(true);
+    lista->B_Pesquisa->click();
+    EXPECT_EQ(chavesDaLista(), QSet<QString>{QStringLiteral("91006")});
+}
+
 TEST_F(TituloPagarTest, CoresDasLinhas) {
     lista->CheckBox1->setChecked(true);
     lista->CheckBox2->setChecked(true);
