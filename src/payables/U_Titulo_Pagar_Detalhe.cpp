@@ -91,6 +91,7 @@ void TF_Titulo_Pagar_Detalhe::MontaJanela() {
 
     PageControl1 = new QTabWidget(ClientArea);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    connect(PageControl1, &QTabWidget::currentChanged, this, guard([this] { desabilita_origem_avulso(); }));
     TabSheet1 = MontaDocumento();
     PageControl1->addTab(TabSheet1, tr("Documento"));
     TabSheet2 = AbaVazia(QStringLiteral("TabSheet2"), {&b_adiciona, &b_modifica, &b_exclui});
@@ -595,8 +596,7 @@ void TF_Titulo_Pagar_Detalhe::desabilita_origem_avulso() {
     const QString origem = Lista->Q_TituloPagar.fieldByName(QStringLiteral("ORIGEM")).asString();
     if (origem != QStringLiteral("D") && origem != QStringLiteral("P")) return;
     const QList<QAbstractButton*> botoes = RG_Origem->findChildren<QAbstractButton*>();
-    for (int i = 0; i < botoes.size(); ++i)
-        if (i != 3 && i != botoes.size() - 1) botoes.at(i)->setEnabled(false);
+    for (int i : {0, 1, 2, 4, 5, 6}) botoes.at(i)->setEnabled(false);
     botoes.at(3)->setEnabled(true);
 }
 

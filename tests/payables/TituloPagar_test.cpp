@@ -421,6 +421,28 @@ TEST_F(TituloPagarTest, EstadosDaJanelaPorOrigemAprovacaoEModo) {
     }
 }
 
+// A forecast changed from the list may still become an expense: only "Outras Despesas" of
+// the origins, and its value and dates; an expense keeps only its own origin button.
+TEST_F(TituloPagarTest, PrevisaoPodeVirarDespesa) {
+    const auto restaura = qScopeGuard([] {
+        admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET origem = 'M', situacao_aprovacao = 'N' WHERE sequencial_titulo_pagar = 91001"));
+    });
+    for (const char* origem : {"P", "D"}) {
+        SCOPED_TRACE(origem);
+        admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET origem = '%1', situacao_aprovacao = 'V' WHERE sequencial_titulo_pagar = 91001")
+                  .arg(QLatin1String(origem)));
+        abreTitulo(91001);
+        alteraTitulo([&](TF_Titulo_Pagar_Detalhe& janela) {
+            const QList<QAbstractButton*> botoes = janela.RG_Origem->findChildren<QAbstractButton*>();
+            for (int i = 0; i < 7; ++i) EXPECT_EQ(botoes.at(i)->isEnabledTo(janela.RG_Origem), i == 3) << i;
+            const bool previsao = QLatin1String(origem) == QLatin1String("P");
+            EXPECT_EQ(janela.RG_Origem->isEnabled(), previsao);
+            EXPECT_EQ(janela.DBEdit7->isEnabled(), previsao);
+            EXPECT_EQ(janela.DBDateEdit3->isEnabled(), previsao);
+        });
+    }
+}
+
 TEST_F(TituloPagarTest, ContratoSemNovoETituloNovoComecaEmNotasDeEntrada) {
     admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET origem = 'T' WHERE sequencial_titulo_pagar = 91001"));
     abreTitulo(91001);
