@@ -22,6 +22,8 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace {
 
 double numero(const QVariant& v) {
@@ -166,12 +168,14 @@ QWidget* TF_Titulo_Pagar_Detalhe::MontaDocumento() {
         e->setObjectName(QLatin1String(nome));
         e->bind(ds, QLatin1String(campo));
         e->setMaximumWidth(largura);
+        e->setMinimumWidth(std::min(largura, 110));
         grade->addWidget(e, linha + 1, coluna);
         return e;
     };
     auto data = [&](const char* nome, const char* campo) {
         auto* e = new DBDateEdit(aba);
         e->setObjectName(QLatin1String(nome));
+        e->setMinimumWidth(125);
         e->bind(ds, QLatin1String(campo));
         grade->addWidget(e, linha + 1, coluna);
         return e;

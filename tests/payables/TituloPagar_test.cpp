@@ -649,7 +649,7 @@ TEST_F(TituloPagarTest, TelasDaListaEDasAbas) {
     const QPixmap tela = lista->grab();
     EXPECT_FALSE(tela.isNull());
     if (!pasta.isEmpty()) tela.save(pasta + QStringLiteral("/lista.png"));
-    abreTitulo(91010);
+    abreTitulo(91009);  // pending, from purchase invoices
     lista->hide();
     alteraTitulo([&](TF_Titulo_Pagar_Detalhe& janela) {
         for (int i = 0; i < janela.PageControl1->count(); ++i) {
