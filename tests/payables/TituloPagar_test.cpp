@@ -356,6 +356,46 @@ TEST_F(TituloPagarTest, ListagemDosTitulosMostrados) {
     EXPECT_FALSE(texto.contains(QStringLiteral("91001")));
 }
 
+// The updated value the list shows is the title's net value on the day, less what was paid.
+TEST_F(TituloPagarTest, ValorAtualizadoEhOValorLiquidoDoDia) {
+    struct Caso {
+        const char* colunas;
+        const char* esperado;
+    } casos[] = {
+        {"data_vencimento_original = current_date - 5, multa = 20, mora_diaria = 1, valor_juros = 3, taxa_boleto = 2", "1030.00"},
+        {"data_vencimento_original = current_date + 10, desconto_diario = 1.5", "985.00"},
+        {"data_vencimento_original = current_date + 10, desconto = 10, tipo_desconto = 'P', data_desconto = current_date + 1",
+         "900.00"},
+        {"data_vencimento_original = current_date + 10, abatimento = 100, desconto = 50, tipo_desconto = 'V', "
+         "data_desconto = current_date + 1, desconto_diario = 1", "850.00"},
+        {"data_vencimento_original = current_date - 2, desconto = 50, tipo_desconto = 'V', data_desconto = current_date - 1",
+         "1000.00"},
+        {"data_vencimento_original = current_date + 1, data_baixa = current_date", "0.00"},
+    };
+    const auto limpa = qScopeGuard([] {
+        admin(QStringLiteral("DELETE FROM zorve_fin.pagamento_titulo WHERE sequencial_titulo_pagar = 99901;"
+                             "DELETE FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = 99901"));
+    });
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.colunas);
+        admin(QStringLiteral("DELETE FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = 99901;"
+                             "INSERT INTO zorve_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,"
+                             " valor, codigo_indice, sequencial_especie_titulo) VALUES (99901, 1, 1, 1000, 1, 90001);"
+                             "UPDATE zorve_fin.titulo_pagar SET %1 WHERE sequencial_titulo_pagar = 99901")
+                  .arg(QLatin1String(c.colunas)));
+        EXPECT_EQ(adminValor(QStringLiteral("SELECT round(zorve_fin.pkg_titulo_pagar_valor_atualizado(99901, current_date), 2)")),
+                  QLatin1String(c.esperado));
+    }
+    // Paid in part: what is left.
+    admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET data_baixa = NULL, data_vencimento_original = current_date + 1 "
+                         "WHERE sequencial_titulo_pagar = 99901;"
+                         "INSERT INTO zorve_fin.pagamento_titulo (sequencial_titulo_pagar, data_pagamento, valor_pago) "
+                         "VALUES (99901, current_date, 300)"));
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT concat(zorve_fin.pkg_titulo_pagar_valor_atualizado(99901, current_date), '/', "
+                                        "zorve_fin.pkg_titulo_pagar_valor_aberto(99901, current_date))")),
+              QStringLiteral("700.00/700.00"));
+}
+
 // ---- the record window ----------------------------------------------------------------------
 
 // One row of the show table: the title as stored, how it is opened, and the controls that
