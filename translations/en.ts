@@ -3578,6 +3578,105 @@ Valid format: 1.234,56</translation>
         <source>Período</source>
         <translation>Period</translation>
     </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar</name>
+    <message>
+        <source>Título a Pagar</source>
+        <translation>Payable Title</translation>
+    </message>
+    <message>
+        <source>&amp;Recibo</source>
+        <translation>&amp;Receipt</translation>
+    </message>
+    <message>
+        <source>Imprime o recibo de pagamento</source>
+        <translation>Prints the payment receipt</translation>
+    </message>
+    <message>
+        <source>E&amp;mpresa</source>
+        <translation>Co&amp;mpany</translation>
+    </message>
+    <message>
+        <source>&amp;Campo</source>
+        <translation>&amp;Field</translation>
+    </message>
+    <message>
+        <source>&amp;Operador</source>
+        <translation>&amp;Operator</translation>
+    </message>
+    <message>
+        <source>Co&amp;nteúdo</source>
+        <translation>Co&amp;ntent</translation>
+    </message>
+    <message>
+        <source>Pesquisa</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Pesquisa (F9)</source>
+        <translation>Search (F9)</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Upper case</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>Lo&amp;wer case</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;As typed</translation>
+    </message>
+    <message>
+        <source>Abertos</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Liquidados</source>
+        <translation>Settled</translation>
+    </message>
+    <message>
+        <source>Vencidos</source>
+        <translation>Overdue</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Payee</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
     <message>
         <source>Situação</source>
         <translation>Status</translation>
@@ -3635,6 +3734,94 @@ Valid format: 1.234,56</translation>
         <translation>Closing</translation>
     </message>
     <message>
+        <source>Valor Atualizado</source>
+        <translation>Updated Amount</translation>
+    </message>
+    <message>
+        <source>Valor Pago</source>
+        <translation>Amount Paid</translation>
+    </message>
+    <message>
+        <source>Nº Título Banco</source>
+        <translation>Bank Title No.</translation>
+    </message>
+    <message>
+        <source>Vencto Original</source>
+        <translation>Original Due</translation>
+    </message>
+    <message>
+        <source>Liquidação</source>
+        <translation>Settlement</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa</source>
+        <translation>Settlement Type</translation>
+    </message>
+    <message>
+        <source>Modalidade Pagamento</source>
+        <translation>Payment Method</translation>
+    </message>
+    <message>
+        <source>Banco Pagamento</source>
+        <translation>Payment Bank</translation>
+    </message>
+    <message>
+        <source>Agência Pagamento</source>
+        <translation>Payment Branch</translation>
+    </message>
+    <message>
+        <source>Conta Corrente Pagamento</source>
+        <translation>Payment Account</translation>
+    </message>
+    <message>
+        <source>Documento Pagamento</source>
+        <translation>Payment Document</translation>
+    </message>
+    <message>
+        <source>No. Ordem Venda</source>
+        <translation>Sales Order No.</translation>
+    </message>
+    <message>
+        <source>No. Referência Frigorífico</source>
+        <translation>Plant Reference No.</translation>
+    </message>
+    <message>
+        <source>No. Frigorífico Cliente</source>
+        <translation>Customer Plant No.</translation>
+    </message>
+    <message>
+        <source>O conteúdo &quot;%1&quot; não é um número válido para o campo %2.</source>
+        <translation>The content &quot;%1&quot; is not a valid number for the field %2.</translation>
+    </message>
+    <message>
+        <source>O conteúdo &quot;%1&quot; não é uma data válida (dd/mm/aaaa) para o campo %2.</source>
+        <translation>The content &quot;%1&quot; is not a valid date (dd/mm/yyyy) for the field %2.</translation>
+    </message>
+    <message>
+        <source>Listagem de Títulos a Pagar</source>
+        <translation>Payable Titles Listing</translation>
+    </message>
+    <message>
+        <source>ZORVE - Sistemas Corporativos</source>
+        <translation>ZORVE - Corporate Systems</translation>
+    </message>
+    <message>
+        <source>Usuário: </source>
+        <translation>User: </translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Emp.</source>
+        <translation>Co.</translation>
+    </message>
+    <message>
+        <source>Esp.</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
         <source>Emissão</source>
         <translation>Issue</translation>
     </message>
@@ -3688,6 +3875,345 @@ Valid format: 1.234,56</translation>
     <message>
         <source>O Código selecionado não é um pecuarista válido! </source>
         <translation>The code selected is not a valid producer! </translation>
+    </message>
+    <message>
+        <source>Vr. Original</source>
+        <translation>Original Amt.</translation>
+    </message>
+    <message>
+        <source>Vr. Aberto</source>
+        <translation>Open Amt.</translation>
+    </message>
+    <message>
+        <source>Vr. Atualizado</source>
+        <translation>Updated Amt.</translation>
+    </message>
+    <message>
+        <source>Vr.Pago</source>
+        <translation>Paid Amt.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe</name>
+    <message>
+        <source>Título Pagar Detalhe</source>
+        <translation>Payable Title Detail</translation>
+    </message>
+    <message>
+        <source>G&amp;erar Parcelas</source>
+        <translation>G&amp;enerate Instalments</translation>
+    </message>
+    <message>
+        <source>Gera as parcelas do Título</source>
+        <translation>Generates the title&apos;s instalments</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Notas de Entradas</source>
+        <translation>Purchase Invoices</translation>
+    </message>
+    <message>
+        <source>Contratos</source>
+        <translation>Contracts</translation>
+    </message>
+    <message>
+        <source>Adiantamento</source>
+        <translation>Advance</translation>
+    </message>
+    <message>
+        <source>Outras Despesas</source>
+        <translation>Other Expenses</translation>
+    </message>
+    <message>
+        <source>Previsões</source>
+        <translation>Forecasts</translation>
+    </message>
+    <message>
+        <source>Acadêmico</source>
+        <translation>Academic</translation>
+    </message>
+    <message>
+        <source>Conversão</source>
+        <translation>Conversion</translation>
+    </message>
+    <message>
+        <source>Folha Pagamento</source>
+        <translation>Payroll</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Change</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Distribuição Financeira</source>
+        <translation>Cost Distribution</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Payee</translation>
+    </message>
+    <message>
+        <source>Ad&amp;iciona</source>
+        <translation>A&amp;dd</translation>
+    </message>
+    <message>
+        <source>Excl&amp;ui</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>Modalidade Pagamento</source>
+        <translation>Payment Method</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Histórico Pagamento</source>
+        <translation>Payment History</translation>
+    </message>
+    <message>
+        <source>Ocorrências</source>
+        <translation>Occurrences</translation>
+    </message>
+    <message>
+        <source>Anexos</source>
+        <translation>Attachments</translation>
+    </message>
+    <message>
+        <source>&amp;Vencimentos</source>
+        <translation>&amp;Due Dates</translation>
+    </message>
+    <message>
+        <source>Nota Entrada</source>
+        <translation>Purchase Invoice</translation>
+    </message>
+    <message>
+        <source>Histórico Cancelamento PagFor</source>
+        <translation>PagFor Cancellation History</translation>
+    </message>
+    <message>
+        <source>Títulos de Adiantamento</source>
+        <translation>Advance Titles</translation>
+    </message>
+    <message>
+        <source>Hist. Cancelamento Baixa</source>
+        <translation>Settlement Cancellation Hist.</translation>
+    </message>
+    <message>
+        <source>Histórico Aprovação</source>
+        <translation>Approval History</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Collecting</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Contrato</source>
+        <translation>Contract</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Vencimento Original</source>
+        <translation>Original Due Date</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Multa %</source>
+        <translation>Fine %</translation>
+    </message>
+    <message>
+        <source>Multa</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Mora Diária %</source>
+        <translation>Daily Interest %</translation>
+    </message>
+    <message>
+        <source>Mora Diária</source>
+        <translation>Daily Interest</translation>
+    </message>
+    <message>
+        <source>Valor Juros</source>
+        <translation>Interest Amount</translation>
+    </message>
+    <message>
+        <source>Despesas</source>
+        <translation>Expenses</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Até</source>
+        <translation>Until</translation>
+    </message>
+    <message>
+        <source>Desconto Diário</source>
+        <translation>Daily Discount</translation>
+    </message>
+    <message>
+        <source>Taxa de Boleto</source>
+        <translation>Bank Slip Fee</translation>
+    </message>
+    <message>
+        <source>Abatimento</source>
+        <translation>Rebate</translation>
+    </message>
+    <message>
+        <source>Nº Título Banco</source>
+        <translation>Bank Title No.</translation>
+    </message>
+    <message>
+        <source>Banco Portador</source>
+        <translation>Collecting Bank</translation>
+    </message>
+    <message>
+        <source>Valor Atualizado</source>
+        <translation>Updated Amount</translation>
+    </message>
+    <message>
+        <source>Cotação Dia</source>
+        <translation>Day&apos;s Rate</translation>
+    </message>
+    <message>
+        <source>Criação</source>
+        <translation>Created by</translation>
+    </message>
+    <message>
+        <source>Visto</source>
+        <translation>Checked by</translation>
+    </message>
+    <message>
+        <source>Aprovação</source>
+        <translation>Approved by</translation>
+    </message>
+    <message>
+        <source>Redirecionamento</source>
+        <translation>Redirection</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Observação Pagamento Eletrônico</source>
+        <translation>Electronic Payment Notes</translation>
+    </message>
+    <message>
+        <source>Compensação</source>
+        <translation>Compensation</translation>
+    </message>
+    <message>
+        <source>Movimento</source>
+        <translation>Posting</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Já foi efetuado um pedido de cheque para este título !</source>
+        <translation>ATTENTION: A cheque was already requested for this title!</translation>
+    </message>
+    <message>
+        <source>As notas relacionadas ao título serão excluidas!</source>
+        <translation>The invoices linked to the title will be removed!</translation>
+    </message>
+    <message>
+        <source>Confirma a exclusão?</source>
+        <translation>Confirm the removal?</translation>
+    </message>
+    <message>
+        <source>Numero do Titulo Precisa Ser Preenchido !</source>
+        <translation>The title number must be filled in!</translation>
+    </message>
+    <message>
+        <source>Espécie de Título não permitida para o usuário! Por favor, verifique!</source>
+        <translation>Title kind not allowed for the user! Please check.</translation>
+    </message>
+    <message>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Data changed. Do you want to save the record?</translation>
+    </message>
+    <message>
+        <source>O prazo de vencimento deve ser maior que %1 dias!</source>
+        <translation>The due term must be longer than %1 days!</translation>
+    </message>
+    <message>
+        <source>adicionar</source>
+        <translation>add</translation>
+    </message>
+    <message>
+        <source>alterar</source>
+        <translation>change</translation>
+    </message>
+    <message>
+        <source>excluir</source>
+        <translation>delete</translation>
+    </message>
+    <message>
+        <source>Usuário não possui permissão para %1 a Distribuição Financeira !</source>
+        <translation>The user may not %1 the cost distribution!</translation>
+    </message>
+    <message>
+        <source>Usuário não possui permissão para %1 a Distribuição Financeira de Títulos Aprovados ou Vistados !</source>
+        <translation>The user may not %1 the cost distribution of approved or checked titles!</translation>
     </message>
 </context>
 </TS>

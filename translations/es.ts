@@ -3590,6 +3590,77 @@ Formato válido : 1.234,56</translation>
         <source>Assessor</source>
         <translation>Asesor</translation>
     </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar</name>
+    <message>
+        <source>Título a Pagar</source>
+        <translation>Título a Pagar</translation>
+    </message>
+    <message>
+        <source>&amp;Recibo</source>
+        <translation>&amp;Recibo</translation>
+    </message>
+    <message>
+        <source>Imprime o recibo de pagamento</source>
+        <translation>Imprime el recibo de pago</translation>
+    </message>
+    <message>
+        <source>E&amp;mpresa</source>
+        <translation>E&amp;mpresa</translation>
+    </message>
+    <message>
+        <source>&amp;Campo</source>
+        <translation>&amp;Campo</translation>
+    </message>
+    <message>
+        <source>&amp;Operador</source>
+        <translation>&amp;Operador</translation>
+    </message>
+    <message>
+        <source>Co&amp;nteúdo</source>
+        <translation>Co&amp;ntenido</translation>
+    </message>
+    <message>
+        <source>Pesquisa</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Pesquisa (F9)</source>
+        <translation>Buscar (F9)</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Mayúsculas</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>Mi&amp;núsculas</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Idéntico</translation>
+    </message>
+    <message>
+        <source>Abertos</source>
+        <translation>Abiertos</translation>
+    </message>
+    <message>
+        <source>Liquidados</source>
+        <translation>Liquidados</translation>
+    </message>
+    <message>
+        <source>Vencidos</source>
+        <translation>Vencidos</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
     <message>
         <source>Espécie</source>
         <translation>Especie</translation>
@@ -3633,6 +3704,122 @@ Formato válido : 1.234,56</translation>
     <message>
         <source>Fechamento</source>
         <translation>Cierre</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Valor Atualizado</source>
+        <translation>Valor Actualizado</translation>
+    </message>
+    <message>
+        <source>Valor Pago</source>
+        <translation>Valor Pagado</translation>
+    </message>
+    <message>
+        <source>Nº Título Banco</source>
+        <translation>Nº Título Banco</translation>
+    </message>
+    <message>
+        <source>Vencto Original</source>
+        <translation>Vencto. Original</translation>
+    </message>
+    <message>
+        <source>Liquidação</source>
+        <translation>Liquidación</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa</source>
+        <translation>Tipo Baja</translation>
+    </message>
+    <message>
+        <source>Modalidade Pagamento</source>
+        <translation>Modalidad de Pago</translation>
+    </message>
+    <message>
+        <source>Banco Pagamento</source>
+        <translation>Banco Pago</translation>
+    </message>
+    <message>
+        <source>Agência Pagamento</source>
+        <translation>Agencia Pago</translation>
+    </message>
+    <message>
+        <source>Conta Corrente Pagamento</source>
+        <translation>Cuenta Corriente Pago</translation>
+    </message>
+    <message>
+        <source>Documento Pagamento</source>
+        <translation>Documento Pago</translation>
+    </message>
+    <message>
+        <source>No. Ordem Venda</source>
+        <translation>No. Orden de Venta</translation>
+    </message>
+    <message>
+        <source>No. Referência Frigorífico</source>
+        <translation>No. Referencia Frigorífico</translation>
+    </message>
+    <message>
+        <source>No. Frigorífico Cliente</source>
+        <translation>No. Frigorífico Cliente</translation>
+    </message>
+    <message>
+        <source>O conteúdo &quot;%1&quot; não é um número válido para o campo %2.</source>
+        <translation>El contenido &quot;%1&quot; no es un número válido para el campo %2.</translation>
+    </message>
+    <message>
+        <source>O conteúdo &quot;%1&quot; não é uma data válida (dd/mm/aaaa) para o campo %2.</source>
+        <translation>El contenido &quot;%1&quot; no es una fecha válida (dd/mm/aaaa) para el campo %2.</translation>
+    </message>
+    <message>
+        <source>Listagem de Títulos a Pagar</source>
+        <translation>Listado de Títulos a Pagar</translation>
+    </message>
+    <message>
+        <source>ZORVE - Sistemas Corporativos</source>
+        <translation>ZORVE - Sistemas Corporativos</translation>
+    </message>
+    <message>
+        <source>Usuário: </source>
+        <translation>Usuario: </translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Emp.</source>
+        <translation>Emp.</translation>
+    </message>
+    <message>
+        <source>Esp.</source>
+        <translation>Esp.</translation>
     </message>
     <message>
         <source>Emissão</source>
@@ -3688,6 +3875,345 @@ Formato válido : 1.234,56</translation>
     <message>
         <source>O Código selecionado não é um pecuarista válido! </source>
         <translation>¡El código seleccionado no es un ganadero válido! </translation>
+    </message>
+    <message>
+        <source>Vr. Original</source>
+        <translation>Vr. Original</translation>
+    </message>
+    <message>
+        <source>Vr. Aberto</source>
+        <translation>Vr. Abierto</translation>
+    </message>
+    <message>
+        <source>Vr. Atualizado</source>
+        <translation>Vr. Actualizado</translation>
+    </message>
+    <message>
+        <source>Vr.Pago</source>
+        <translation>Vr. Pagado</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe</name>
+    <message>
+        <source>Título Pagar Detalhe</source>
+        <translation>Detalle de Título a Pagar</translation>
+    </message>
+    <message>
+        <source>G&amp;erar Parcelas</source>
+        <translation>G&amp;enerar Cuotas</translation>
+    </message>
+    <message>
+        <source>Gera as parcelas do Título</source>
+        <translation>Genera las cuotas del título</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Notas de Entradas</source>
+        <translation>Notas de Entrada</translation>
+    </message>
+    <message>
+        <source>Contratos</source>
+        <translation>Contratos</translation>
+    </message>
+    <message>
+        <source>Adiantamento</source>
+        <translation>Anticipo</translation>
+    </message>
+    <message>
+        <source>Outras Despesas</source>
+        <translation>Otros Gastos</translation>
+    </message>
+    <message>
+        <source>Previsões</source>
+        <translation>Previsiones</translation>
+    </message>
+    <message>
+        <source>Acadêmico</source>
+        <translation>Académico</translation>
+    </message>
+    <message>
+        <source>Conversão</source>
+        <translation>Conversión</translation>
+    </message>
+    <message>
+        <source>Folha Pagamento</source>
+        <translation>Planilla de Sueldos</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Agrega</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Distribuição Financeira</source>
+        <translation>Distribución Financiera</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Ad&amp;iciona</source>
+        <translation>Agr&amp;ega</translation>
+    </message>
+    <message>
+        <source>Excl&amp;ui</source>
+        <translation>Elimi&amp;na</translation>
+    </message>
+    <message>
+        <source>Modalidade Pagamento</source>
+        <translation>Modalidad de Pago</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Histórico Pagamento</source>
+        <translation>Historial de Pagos</translation>
+    </message>
+    <message>
+        <source>Ocorrências</source>
+        <translation>Ocurrencias</translation>
+    </message>
+    <message>
+        <source>Anexos</source>
+        <translation>Anexos</translation>
+    </message>
+    <message>
+        <source>&amp;Vencimentos</source>
+        <translation>&amp;Vencimientos</translation>
+    </message>
+    <message>
+        <source>Nota Entrada</source>
+        <translation>Nota de Entrada</translation>
+    </message>
+    <message>
+        <source>Histórico Cancelamento PagFor</source>
+        <translation>Historial Cancelación PagFor</translation>
+    </message>
+    <message>
+        <source>Títulos de Adiantamento</source>
+        <translation>Títulos de Anticipo</translation>
+    </message>
+    <message>
+        <source>Hist. Cancelamento Baixa</source>
+        <translation>Hist. Cancelación Baja</translation>
+    </message>
+    <message>
+        <source>Histórico Aprovação</source>
+        <translation>Historial de Aprobación</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Contrato</source>
+        <translation>Contrato</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Vencimento Original</source>
+        <translation>Vencimiento Original</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Multa %</source>
+        <translation>Multa %</translation>
+    </message>
+    <message>
+        <source>Multa</source>
+        <translation>Multa</translation>
+    </message>
+    <message>
+        <source>Mora Diária %</source>
+        <translation>Mora Diaria %</translation>
+    </message>
+    <message>
+        <source>Mora Diária</source>
+        <translation>Mora Diaria</translation>
+    </message>
+    <message>
+        <source>Valor Juros</source>
+        <translation>Valor Intereses</translation>
+    </message>
+    <message>
+        <source>Despesas</source>
+        <translation>Gastos</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>Até</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Desconto Diário</source>
+        <translation>Descuento Diario</translation>
+    </message>
+    <message>
+        <source>Taxa de Boleto</source>
+        <translation>Tasa de Boleto</translation>
+    </message>
+    <message>
+        <source>Abatimento</source>
+        <translation>Rebaja</translation>
+    </message>
+    <message>
+        <source>Nº Título Banco</source>
+        <translation>Nº Título Banco</translation>
+    </message>
+    <message>
+        <source>Banco Portador</source>
+        <translation>Banco Portador</translation>
+    </message>
+    <message>
+        <source>Valor Atualizado</source>
+        <translation>Valor Actualizado</translation>
+    </message>
+    <message>
+        <source>Cotação Dia</source>
+        <translation>Cotización del Día</translation>
+    </message>
+    <message>
+        <source>Criação</source>
+        <translation>Creación</translation>
+    </message>
+    <message>
+        <source>Visto</source>
+        <translation>Visto</translation>
+    </message>
+    <message>
+        <source>Aprovação</source>
+        <translation>Aprobación</translation>
+    </message>
+    <message>
+        <source>Redirecionamento</source>
+        <translation>Redireccionamiento</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Observação Pagamento Eletrônico</source>
+        <translation>Observación Pago Electrónico</translation>
+    </message>
+    <message>
+        <source>Compensação</source>
+        <translation>Compensación</translation>
+    </message>
+    <message>
+        <source>Movimento</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Já foi efetuado um pedido de cheque para este título !</source>
+        <translation>ATENCIÓN: ¡Ya se hizo un pedido de cheque para este título!</translation>
+    </message>
+    <message>
+        <source>As notas relacionadas ao título serão excluidas!</source>
+        <translation>¡Las notas relacionadas al título serán eliminadas!</translation>
+    </message>
+    <message>
+        <source>Confirma a exclusão?</source>
+        <translation>¿Confirma la eliminación?</translation>
+    </message>
+    <message>
+        <source>Numero do Titulo Precisa Ser Preenchido !</source>
+        <translation>¡El número del título debe ser informado!</translation>
+    </message>
+    <message>
+        <source>Espécie de Título não permitida para o usuário! Por favor, verifique!</source>
+        <translation>¡Especie de título no permitida para el usuario! Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Datos modificados. ¿Desea grabar el registro?</translation>
+    </message>
+    <message>
+        <source>O prazo de vencimento deve ser maior que %1 dias!</source>
+        <translation>¡El plazo de vencimiento debe ser mayor que %1 días!</translation>
+    </message>
+    <message>
+        <source>adicionar</source>
+        <translation>agregar</translation>
+    </message>
+    <message>
+        <source>alterar</source>
+        <translation>modificar</translation>
+    </message>
+    <message>
+        <source>excluir</source>
+        <translation>eliminar</translation>
+    </message>
+    <message>
+        <source>Usuário não possui permissão para %1 a Distribuição Financeira !</source>
+        <translation>¡El usuario no tiene permiso para %1 la Distribución Financiera!</translation>
+    </message>
+    <message>
+        <source>Usuário não possui permissão para %1 a Distribuição Financeira de Títulos Aprovados ou Vistados !</source>
+        <translation>¡El usuario no tiene permiso para %1 la Distribución Financiera de Títulos Aprobados o Visados!</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,108 @@
+#pragma once
+#include "framework/C_EntryGrid2.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSql.h"
+
+#include <QColor>
+#include <QIcon>
+#include <QString>
+
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+class TF_Relatorio_Default;
+class TF_Titulo_Pagar_Detalhe;
+struct CellStyle;
+
+// A flag column of the session user's employee row (names matched ignoring case and
+// surrounding blanks); nothing when the user has no row.
+std::optional<int> FlagDoFuncionario(const char* coluna);
+
+// The payable title list window: the titles of the companies the user may see, found by
+// situation, company and one typed search field. Its query is the payable title record
+// that the record window edits in place. The order detail window's "Gera Título" creates it
+// without showing it and drives its record query and record window.
+class TF_Titulo_Pagar : public TF_EntryGrid2 {
+    Q_OBJECT
+public:
+    explicit TF_Titulo_Pagar(QWidget* owner = nullptr);
+    ~TF_Titulo_Pagar() override;
+
+    db::Query Q_TituloPagar;
+    db::DataSource DS_TituloPagar;
+    db::UpdateSql UpdateSQL1;
+    db::Query Q_Empresa;
+    db::Query Q_BloqueiaAlteracaoTitulo;
+
+    // The record window, created with the list and released with it.
+    TF_Titulo_Pagar_Detalhe* Detalhe;
+
+    // The base SQL of Q_TituloPagar, kept at create.
+    QString sql_titulo_pagar;
+    // "O" from create until the window is shown, "T" once shown.
+    QString v_origem = QStringLiteral("O");
+    // Set by the advance hand-over; show resets it.
+    bool titulo = false;
+    bool v_atualiza_modalidade = false;
+    double v_valor_titulo = 0;
+
+    QComboBox* Combo_Empresa;
+    QComboBox* ComboBox1;  // search field
+    QComboBox* ComboBox2;  // operator
+    QLineEdit* Word_Search;
+    QPushButton* B_Pesquisa;
+    QCheckBox* CheckBox1;  // Abertos
+    QCheckBox* CheckBox2;  // Liquidados
+    QCheckBox* CheckBox3;  // Vencidos
+    QCheckBox* CheckBox4;  // PagFor
+    QRadioButton* RadioMaiuscula;
+    QRadioButton* RadioMinuscula;
+    QRadioButton* RadioIdentico;
+    DBGrid* DBGrid1;
+    QPushButton* B_Recibo;
+    QIcon Image1, Image2;
+
+    // Reopens the list with the current search (the search button).
+    void B_PesquisaClick();
+    // Reopens the list for the chosen company with the situation boxes.
+    void Combo_EmpresaCloseUp();
+    // ALTERA_TITULO_PAGAR of the company: approved titles may be changed when non-zero.
+    bool AlteraTituloAprovado(double codigo_empresa);
+    // Puts the list back on its default search: every company, "Abertos" only, the first
+    // field and operator, no search text.
+    void VoltaPesquisaPadrao();
+    // The text colour of a row of the grid: red for an unsettled title past its due date,
+    // blue for another unsettled one, none (the grid's own) for a settled one.
+    QColor CorDaLinha(int row) const;
+    // Lays the listing of the titles shown into `relatorio`: the situation boxes, the
+    // company, one line per title and the totals of the four amounts.
+    void MontaRelatorio(TF_Relatorio_Default& relatorio);
+
+protected:
+    void FormShow() override;
+    void B_AlteraClick() override;
+    void B_ExcluiClick() override;
+    void B_PrintClick() override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+    void Q_TituloPagarBeforeOpen();
+    void Q_TituloPagarAfterOpen();
+    void ComboBox1Change();
+    void B_NovoClick();
+
+private:
+    void MontaJanela();
+    void MontaGrade();
+    void MontaImagens();
+    void MarcaNaoConstruidos();
+    void AbreEmpresas();
+    void AplicaSituacao();
+    void AplicaPesquisa();
+    void AplicaOperadorCriterio(const QString& bloco, const QString& operador);
+    void DefineParametrosDaPesquisa(bool retornoPagFor);
+    void ColoreLinha(int row, const GridColumn& column, CellStyle& style) const;
+};

@@ -1,0 +1,114 @@
+#pragma once
+#include "framework/C_DetailGrid2.h"
+
+#include <QString>
+
+class DBComboBox;
+class DBDateEdit;
+class DBEdit;
+class DBMemo;
+class DBRadioGroup;
+class DBText;
+class QLabel;
+class QTabWidget;
+class TF_Titulo_Pagar;
+
+// The record window of one payable title: it edits the current row of the list's title
+// query in place, never a record of its own. Show sets every control from the row and the
+// open mode; nothing carries over from the previous opening. The side tabs (distribution,
+// payee, modalities, payment history, occurrences, attachments, invoices, conversions and
+// histories) are laid out here and filled by their own pieces.
+class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
+    Q_OBJECT
+public:
+    explicit TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista);
+
+    // The list whose query this window edits.
+    TF_Titulo_Pagar* Lista;
+
+    // True: the title may be edited; false: it was opened locked (approved or checked, and
+    // the company forbids changes).
+    bool AtivaOuDesativa = true;
+    int gerou_parcela = 0;
+    bool nao_gravou = false;
+    bool altera_distribuicao = false;
+    int plano_contas_unificado = 0;
+    int oldOrigem = -1;
+
+    QPushButton* b_parcela;
+    DBRadioGroup* RG_Origem;
+    QTabWidget* PageControl1;
+    QWidget* TabSheet1;
+    QWidget* TabSheet2;
+    QWidget* tbFavorecido;
+    QWidget* TabSheet4;
+    QWidget* TabSheet3;
+    QWidget* TabSheet5;
+    QWidget* tabAnexos;
+    QWidget* TabSheet6;
+    QWidget* TabSheet7;
+    QWidget* tbs_Conversao;
+    QWidget* tabTitulosAdiantamento;
+    QWidget* tbHistoricoCancelamentoBaixa;
+    QWidget* tbsHistoricoAprovacao;
+    QWidget* Panel1;
+    QTabWidget* pgcObservacao;
+
+    DBEdit *DBEdit20, *DBEdit13, *DBEdit15, *DBEdit1, *DBEdit2, *DBEdit18, *dbdtDocumento, *DBEdit7, *DBEdit4;
+    DBEdit *dbMultaPerc, *DBEdit8, *dbMoraPerc, *DBEdit9, *DBEdit12, *AdrockDBCalcEdit4, *DBEdit16, *DBEdit14;
+    DBEdit *DBEdit11, *DBEdit10, *dbEdtTaxaBoleto;
+    DBDateEdit *DBDateEdit1, *DBDateEdit2, *DBDateEdit3, *DBDateEdit4;
+    DBComboBox* DBComboBox1;
+    DBMemo *edmObservacao, *edmObservacaoPagEletronico;
+    QPushButton *b_Empresa, *B_Local, *B_Especie, *b_Fornecedor, *B_Contrato, *b_Matricula, *b_indice, *b_Banco;
+    QLabel *Label6, *Label32, *Label40, *lblDocumento, *Label45;
+    DBText* DBText28;
+    // The buttons of the side tabs, off until their pieces come.
+    QPushButton *b_adiciona, *b_modifica, *b_exclui, *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton6;
+    QPushButton *b_add_ocorrencia, *b_del_ocorrencia, *b_imprimir;
+
+    // Shows the list's current row locked, without putting it in edit.
+    void ConsultaTitulo(db::Query& query);
+    // Saves in one transaction and puts the row back in edit; on failure the row goes back
+    // to edit and the failure goes on.
+    void Gravar(db::Query& query);
+    void AtivaDesativaControle();
+    void desabilita_origem_avulso();
+    void habilita_origem_previsao();
+    // Reads the title again as stored: no pending change, nothing written.
+    void RecarregaTitulo();
+    // The user's right to add (0), change (1) or delete (2) a cost line: 1, or a message and Abort.
+    int VerificaPermissaoDistribuicao(int tipo);
+    // Saves; an origin change's invoice unlink runs inside the same transaction.
+    void Grava() override;
+
+protected:
+    void FormShow() override;
+    void FormClose(QCloseEvent* event) override;
+    void B_NovoClick() override;
+    void B_GravaClick() override;
+
+    void RG_OrigemChange();
+    void RG_OrigemClick(int index);
+
+private:
+    void MontaJanela();
+    QWidget* MontaDocumento();
+    QWidget* AbaVazia(const QString& nome, std::initializer_list<QPushButton**> botoes);
+    void MarcaNaoConstruidos();
+    void Habilita(std::initializer_list<QWidget*> controles, bool ativo);
+    void RegraReplicacao();
+    void MostraNotaEntrada(const QString& origem);
+    QString Origem() const;
+    QString Situacao() const;
+    bool Editando() const;
+    bool ListaVisivel() const;
+    int OrigemComNotas() const;
+    void DesvinculaNotas();
+    // Refuses the close when the due term is below the company's minimum.
+    bool PrazoVencimentoValido();
+    void ReabilitaControles();
+
+    // An origin change left the title's invoices to be unlinked by the next save.
+    bool desvinculaNotas_ = false;
+};

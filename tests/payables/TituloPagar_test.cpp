@@ -1,0 +1,705 @@
+// The payable title list and record windows on the demo titles: the list's searches and
+// colours, the record window's states by origin, approval and mode, and its closing and saving.
+#include "payables/U_Titulo_Pagar.h"
+#include "payables/U_Titulo_Pagar_Detalhe.h"
+
+#include "framework/C_DataModule_Library.h"
+#include "framework/U_Relatorio_Default.h"
+#include "platform/core/Abort.h"
+#include "platform/widgets/DBControls.h"
+#include "platform/widgets/DBGrid.h"
+#include "support/DataModuleFixture.h"
+#include "support/ModalDriver.h"
+#include "support/PdfText.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestDatabase.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = Dialogs::Kind;
+using Button = Dialogs::Button;
+
+void admin(const QString& sql) { TestDatabase::instance().adminExec(sql); }
+QString adminValor(const QString& sql) { return TestDatabase::instance().adminValue(sql); }
+QString usuario() { return TestDatabase::instance().userA().user.toUpper(); }
+
+void carregaDemo() {
+    const QDir demo(QStringLiteral(ZORVE_SOURCE_DIR "/db/demo"));
+    for (const QString& nome : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QFile arquivo(demo.filePath(nome));
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << nome.toStdString();
+        admin(QString::fromUtf8(arquivo.readAll()));
+    }
+}
+
+// The demo titles 91001 to 91060 as the admin sees them, by a condition.
+QSet<QString> titulosDemo(const QString& condicao) {
+    const QString lista = adminValor(QStringLiteral("SELECT string_agg(CAST(sequencial_titulo_pagar AS varchar), ',') "
+                                                    "FROM zorve_fin.titulo_pagar t WHERE sequencial_titulo_pagar "
+                                                    "BETWEEN 91001 AND 91060 AND (%1)")
+                                         .arg(condicao));
+    const QStringList chaves = lista.split(u',', Qt::SkipEmptyParts);
+    return {chaves.begin(), chaves.end()};
+}
+
+class TituloPagarTest : public DataModuleFixture {
+protected:
+    static void SetUpTestSuite() { carregaDemo(); }
+
+    void SetUp() override {
+        DataModuleFixture::SetUp();
+        admin(QStringLiteral("UPDATE zorve.config_zorve SET aprovacao_pagamento = 1, utiliza_replicacao_dados = 0"));
+        admin(QStringLiteral("UPDATE zorve_fin.parametros SET dias_minimo_vencimento = 0"));
+        lista = std::make_unique<TF_Titulo_Pagar>();
+        lista->show();
+    }
+    void TearDown() override {
+        lista.reset();
+        DataModuleFixture::TearDown();
+    }
+
+    QSet<QString> chavesDaLista() {
+        db::Query& q = lista->Q_TituloPagar;
+        q.fetchAll();
+        QSet<QString> chaves;
+        for (q.first(); !q.eof(); q.next()) {
+            const QString chave = q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asString();
+            if (chave.toInt() >= 91001 && chave.toInt() <= 91060) chaves << chave;
+        }
+        return chaves;
+    }
+
+    // The list on one title, as "Gera Título" opens it.
+    void abreTitulo(int chave) {
+        db::Query& q = lista->Q_TituloPagar;
+        q.close();
+        q.paramByName(QStringLiteral("CHAVE")).setAsFloat(chave);
+        q.open();
+        ASSERT_EQ(q.recordCount(), 1);
+    }
+
+    // Opens the record window on the list's row for change (or locked), runs `verifica` on
+    // it and leaves it with "&Sair".
+    void alteraTitulo(const std::function<void(TF_Titulo_Pagar_Detalhe&)>& verifica) {
+        TF_Titulo_Pagar_Detalhe& janela = *lista->Detalhe;
+        bool rodou = false;
+        ModalDriver motorista([&](QWidget*) {
+            rodou = true;
+            verifica(janela);
+            if (janela.isVisible()) janela.B_Sair->click();
+        });
+        lista->B_Altera->click();
+        EXPECT_TRUE(rodou);
+    }
+
+    std::unique_ptr<TF_Titulo_Pagar> lista;
+};
+
+// ---- the list -------------------------------------------------------------------------------
+
+TEST_F(TituloPagarTest, SituacoesEscolhemOsTitulosEUmaChaveSoElaMesma) {
+    const QString hoje = QStringLiteral("CAST(current_date AS timestamp(0))");
+    const QString aberto = QStringLiteral("data_baixa IS NULL");
+    struct Caso {
+        bool abertos, liquidados, vencidos;
+        QString condicao;
+    } casos[] = {
+        {true, false, false, aberto + " AND data_vencimento >= " + hoje},
+        {true, true, false, "data_vencimento >= " + hoje + " OR data_baixa IS NOT NULL"},
+        {true, false, true, aberto},
+        {false, true, false, QStringLiteral("data_baixa IS NOT NULL")},
+        {false, true, true, "data_vencimento < " + hoje},
+        {false, false, true, aberto + " AND data_vencimento < " + hoje},
+        {true, true, true, QStringLiteral("true")},
+        {false, false, false, QStringLiteral("true")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.condicao.toStdString());
+        lista->CheckBox1->setChecked(c.abertos);
+        lista->CheckBox2->setChecked(c.liquidados);
+        lista->CheckBox3->setChecked(c.vencidos);
+        lista->B_Pesquisa->click();
+        const QSet<QString> esperado = titulosDemo(c.condicao);
+        EXPECT_FALSE(esperado.isEmpty());
+        EXPECT_EQ(chavesDaLista(), esperado);
+    }
+    // A caller's key shows that title whatever the boxes say.
+    lista->CheckBox1->setChecked(true);
+    lista->CheckBox2->setChecked(false);
+    lista->CheckBox3->setChecked(false);
+    abreTitulo(91050);  // settled, which "Abertos" alone would hide
+    EXPECT_EQ(chavesDaLista(), QSet<QString>{QStringLiteral("91050")});
+}
+
+TEST_F(TituloPagarTest, PagForMarcaAbertosEVencidosELiquidadosDesmarcaPagFor) {
+    lista->CheckBox2->setChecked(true);
+    lista->CheckBox4->click();
+    EXPECT_TRUE(lista->CheckBox1->isChecked());
+    EXPECT_TRUE(lista->CheckBox3->isChecked());
+    EXPECT_FALSE(lista->CheckBox2->isChecked());
+    lista->B_Pesquisa->click();
+    EXPECT_EQ(chavesDaLista(), titulosDemo(QStringLiteral(
+                                   "data_baixa IS NULL AND EXISTS (SELECT 1 FROM zorve_fin.item_pagamento_eletronico i "
+                                   "WHERE i.sequencial_titulo_pagar = t.sequencial_titulo_pagar AND i.retorno IS NULL)")));
+    lista->CheckBox2->click();
+    EXPECT_FALSE(lista->CheckBox4->isChecked());
+}
+
+TEST_F(TituloPagarTest, SegundaPesquisaParteDoTextoBaseComOValorTipado) {
+    lista->CheckBox1->setChecked(true);
+    lista->CheckBox2->setChecked(true);
+    lista->CheckBox3->setChecked(true);
+    lista->ComboBox1->setCurrentIndex(0);  // Numero_Titulo
+    lista->ComboBox2->setCurrentText(QStringLiteral("Contendo"));
+    lista->Word_Search->setText(QStringLiteral("nf-46"));
+    lista->B_Pesquisa->click();
+    EXPECT_EQ(chavesDaLista(), titulosDemo(QStringLiteral("numero_titulo LIKE '%NF-46%'")));
+
+    lista->ComboBox2->setCurrentText(QStringLiteral("<"));
+    lista->Word_Search->setText(QStringLiteral("NF-4600"));
+    lista->B_Pesquisa->click();
+    EXPECT_EQ(chavesDaLista(), titulosDemo(QStringLiteral("numero_titulo < 'NF-4600'")));
+    EXPECT_FALSE(lista->Q_TituloPagar.sql().text().contains(QStringLiteral("LIKE ::NUMERO_TITULO")));
+    EXPECT_FALSE(lista->Q_TituloPagar.sql().text().contains(QStringLiteral("LIKE :NUMERO_TITULO")));
+
+    // Numbers and dates as Brazilian users type them, bound with their types.
+    const QString digitado = adminValor(QStringLiteral("SELECT replace(CAST(valor AS varchar), '.', ',') "
+                                                       "FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = 91007"));
+    lista->ComboBox1->setCurrentIndex(9);  // Valor
+    lista->ComboBox2->setCurrentText(QStringLiteral("="));
+    lista->Word_Search->setText(digitado);
+    lista->B_Pesquisa->click();
+    EXPECT_TRUE(chavesDaLista().contains(QStringLiteral("91007"))) << digitado.toStdString();
+
+    lista->ComboBox1->setCurrentIndex(7);  // Data_Vencimento
+    lista->ComboBox2->setCurrentText(QStringLiteral(">="));
+    const QString data = QDate::currentDate().addDays(30).toString(QStringLiteral("dd/MM/yyyy"));
+    lista->Word_Search->setText(data);
+    lista->B_Pesquisa->click();
+    EXPECT_EQ(chavesDaLista(), titulosDemo(QStringLiteral("data_vencimento >= current_date + 30")));
+}
+
+TEST_F(TituloPagarTest, ValorQueNaoEhNumeroNemDataEhRecusadoEAListaFica) {
+    lista->B_Pesquisa->click();
+    const int antes = lista->Q_TituloPagar.recordCount();
+    struct Caso {
+        int campo;
+        const char* texto;
+        const char* mensagem;
+    } casos[] = {
+        {9, "12,3,4", "O conteúdo \"12,3,4\" não é um número válido para o campo Valor."},
+        {1, "abc", "O conteúdo \"abc\" não é um número válido para o campo Sequencial_Titulo_Pagar."},
+        {6, "31/02/2024", "O conteúdo \"31/02/2024\" não é uma data válida (dd/mm/aaaa) para o campo Data_Emissao."},
+    };
+    for (const Caso& c : casos) {
+        lista->ComboBox1->setCurrentIndex(c.campo);
+        lista->Word_Search->setText(QString::fromUtf8(c.texto));
+        ScriptedDialogs dialogos;
+        dialogos.expect(Kind::Warning, QString::fromUtf8(c.mensagem));
+        QTest::keyClick(lista.get(), Qt::Key_F9);
+        EXPECT_TRUE(lista->Q_TituloPagar.active());
+        EXPECT_EQ(lista->Q_TituloPagar.recordCount(), antes);
+    }
+}
+
+TEST_F(TituloPagarTest, ProprioUsuarioEEspeciesConcedidas) {
+    admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET usuario_criacao = '%1' WHERE sequencial_titulo_pagar IN (91002, 91005)")
+              .arg(usuario()));
+    admin(QStringLiteral("DELETE FROM zorve_fin.especie_titulo_usuario WHERE usuario = '%1' AND id_especie_titulo = 90002")
+              .arg(usuario()));
+    const auto restaura = qScopeGuard([] {
+        admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET usuario_criacao = 'FINANCEIRO' WHERE sequencial_titulo_pagar IN (91002, 91005)"));
+        admin(QStringLiteral("INSERT INTO zorve_fin.especie_titulo_usuario VALUES ('%1', 90002) ON CONFLICT DO NOTHING").arg(usuario()));
+        admin(QStringLiteral("UPDATE zorve_rh.funcionario SET visualizar_titulo_pagar = 1 WHERE upper(username) = '%1'").arg(usuario()));
+    });
+    lista->CheckBox1->setChecked(true);
+    lista->CheckBox2->setChecked(true);
+    lista->CheckBox3->setChecked(true);
+    struct Caso {
+        const char* funcionario;
+        QString condicao;
+    } casos[] = {
+        {"UPDATE zorve_rh.funcionario SET visualizar_titulo_pagar = 1 WHERE upper(username) = '%1'",
+         QStringLiteral("sequencial_especie_titulo = 90001")},
+        {"UPDATE zorve_rh.funcionario SET visualizar_titulo_pagar = 0 WHERE upper(username) = '%1'",
+         QStringLiteral("sequencial_especie_titulo = 90001 AND sequencial_titulo_pagar IN (91002, 91005)")},
+        {"UPDATE zorve_rh.funcionario SET username = ' ' || lower(username) || ' ', visualizar_titulo_pagar = 1 "
+         "WHERE upper(username) = '%1'",
+         QStringLiteral("sequencial_especie_titulo = 90001")},
+        {"UPDATE zorve_rh.funcionario SET username = NULL WHERE upper(trim(username)) = '%1'",
+         QStringLiteral("sequencial_especie_titulo = 90001 AND sequencial_titulo_pagar IN (91002, 91005)")},
+    };
+    admin(QStringLiteral("UPDATE zorve_rh.funcionario SET username = '%1' WHERE codigo_funcionario = (SELECT min(codigo_funcionario) "
+                         "FROM zorve_rh.funcionario WHERE upper(trim(username)) = '%1')")
+              .arg(usuario()));
+    const QString codigo = adminValor(
+        QStringLiteral("SELECT min(codigo_funcionario) FROM zorve_rh.funcionario WHERE upper(username) = '%1'").arg(usuario()));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.funcionario);
+        admin(QString::fromUtf8(c.funcionario).arg(usuario()));
+        lista->B_Pesquisa->click();
+        EXPECT_EQ(chavesDaLista(), titulosDemo(c.condicao));
+    }
+    admin(QStringLiteral("UPDATE zorve_rh.funcionario SET username = '%1' WHERE codigo_funcionario = %2").arg(usuario(), codigo));
+}
+
+// Two desks at once: user B, without an employee row, sees only what he created; user A,
+// whose row lets him see every creator's titles, sees them all.
+TEST_F(TituloPagarTest, DuasSessoesVeemSegundoSeuFuncionario) {
+    const QString usuarioB = TestDatabase::instance().userB().user.toUpper();
+    admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET usuario_criacao = '%1' WHERE sequencial_titulo_pagar = 91006;"
+                         "UPDATE zorve_rh.funcionario SET username = NULL WHERE upper(trim(username)) = '%1'")
+              .arg(usuarioB));
+    const auto restaura = qScopeGuard([&] {
+        admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET usuario_criacao = 'COMPRADOR' WHERE sequencial_titulo_pagar = 91006;"
+                             "UPDATE zorve_rh.funcionario SET username = '%1' WHERE nome = 'COMPRADOR %1'")
+                  .arg(usuarioB));
+    });
+    lista->CheckBox2->setChecked(true);
+    lista->CheckBox3->setChecked(true);
+    lista->B_Pesquisa->click();
+    EXPECT_EQ(chavesDaLista(), titulosDemo(QStringLiteral("true")));
+
+    lista.reset();
+    DataModule_Library->Database1.close();
+    PQfinish(conn);
+    conn = TestDatabase::instance().connect(TestDatabase::instance().userB());
+    DataModule_Library->Database1.attach(conn);
+    DataModule_Library->EsqueceSessao();
+    lista = std::make_unique<TF_Titulo_Pagar>();
+    lista->show();
+    lista->CheckBox2->setChecked(true);
+    lista->CheckBox3->setChecked(true);
+    lista->B_Pesquisa->click();
+    EXPECT_EQ(chavesDaLista(), QSet<QString>{QStringLiteral("91006")});
+}
+
+TEST_F(TituloPagarTest, CoresDasLinhas) {
+    lista->CheckBox1->setChecked(true);
+    lista->CheckBox2->setChecked(true);
+    lista->CheckBox3->setChecked(true);
+    lista->B_Pesquisa->click();
+    db::Query& q = lista->Q_TituloPagar;
+    q.fetchAll();
+    for (const auto& [chave, cor] : {std::pair{91005, QColor(Qt::blue)}, std::pair{91025, QColor(Qt::red)},
+                                     std::pair{91045, QColor()}}) {
+        ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), {chave}));
+        EXPECT_EQ(lista->CorDaLinha(q.recNo() - 1), cor) << chave;
+    }
+}
+
+TEST_F(TituloPagarTest, AlteraEditavelOuSoVisualizacao) {
+    // 91001 pending; 91004 approved in company 1 (no change of approved titles); 91037
+    // approved in company 2, which lets approved titles change.
+    struct Caso {
+        int chave;
+        bool editavel;
+    } casos[] = {{91001, true}, {91004, false}, {91037, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.chave);
+        abreTitulo(c.chave);
+        db::Dataset::State estado{};
+        alteraTitulo([&](TF_Titulo_Pagar_Detalhe& janela) {
+            estado = janela.MainTable->state();
+            EXPECT_EQ(janela.AtivaOuDesativa, c.editavel);
+            EXPECT_EQ(janela.DBEdit14->isEnabled(), c.editavel);
+        });
+        EXPECT_EQ(estado, c.editavel ? db::Dataset::State::Edit : db::Dataset::State::Browse);
+    }
+}
+
+TEST_F(TituloPagarTest, ListagemDosTitulosMostrados) {
+    lista->CheckBox1->setChecked(false);
+    lista->CheckBox2->setChecked(true);
+    lista->CheckBox3->setChecked(false);
+    lista->Combo_Empresa->setCurrentIndex(lista->Combo_Empresa->findData(2.0));
+    lista->Combo_Empresa->activated(lista->Combo_Empresa->currentIndex());
+    QTemporaryDir pasta;
+    TF_Relatorio_Default relatorio;
+    lista->MontaRelatorio(relatorio);
+    relatorio.device = report::Report::Device::PdfFile;
+    relatorio.outputFileName = pasta.filePath(QStringLiteral("listagem.pdf"));
+    ASSERT_TRUE(relatorio.print());
+    const QString texto = pdfText(relatorio.outputFileName);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Listagem de Títulos a Pagar")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("ZORVE - SISTEMAS CORPORATIVOS")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Usuário: ") + usuario()));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Emissão: ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
+    EXPECT_TRUE(texto.contains(QStringLiteral("(02) FRIGORÍFICO BOA VISTA LTDA - FILIAL ARAGUAÍNA")));
+    // The settled titles of company 2 and the sum of their face values.
+    const QString soma = adminValor(QStringLiteral(
+        "SELECT replace(replace(replace(to_char(sum(valor), 'FM999G999G990D00'), ',', '#'), '.', ','), '#', '.') "
+        "FROM zorve_fin.titulo_pagar WHERE codigo_empresa = 2 AND data_baixa IS NOT NULL"));
+    EXPECT_TRUE(texto.contains(soma)) << soma.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("91037")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("91001")));
+}
+
+// The updated value the list shows is the title's net value on the day, less what was paid.
+TEST_F(TituloPagarTest, ValorAtualizadoEhOValorLiquidoDoDia) {
+    struct Caso {
+        const char* colunas;
+        const char* esperado;
+    } casos[] = {
+        {"data_vencimento_original = current_date - 5, multa = 20, mora_diaria = 1, valor_juros = 3, taxa_boleto = 2", "1030.00"},
+        {"data_vencimento_original = current_date + 10, desconto_diario = 1.5", "985.00"},
+        {"data_vencimento_original = current_date + 10, desconto = 10, tipo_desconto = 'P', data_desconto = current_date + 1",
+         "900.00"},
+        {"data_vencimento_original = current_date + 10, abatimento = 100, desconto = 50, tipo_desconto = 'V', "
+         "data_desconto = current_date + 1, desconto_diario = 1", "850.00"},
+        {"data_vencimento_original = current_date - 2, desconto = 50, tipo_desconto = 'V', data_desconto = current_date - 1",
+         "1000.00"},
+        {"data_vencimento_original = current_date + 1, data_baixa = current_date", "0.00"},
+    };
+    const auto limpa = qScopeGuard([] {
+        admin(QStringLiteral("DELETE FROM zorve_fin.pagamento_titulo WHERE sequencial_titulo_pagar = 99901;"
+                             "DELETE FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = 99901"));
+    });
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.colunas);
+        admin(QStringLiteral("DELETE FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = 99901;"
+                             "INSERT INTO zorve_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,"
+                             " valor, codigo_indice, sequencial_especie_titulo) VALUES (99901, 1, 1, 1000, 1, 90001);"
+                             "UPDATE zorve_fin.titulo_pagar SET %1 WHERE sequencial_titulo_pagar = 99901")
+                  .arg(QLatin1String(c.colunas)));
+        EXPECT_EQ(adminValor(QStringLiteral("SELECT round(zorve_fin.pkg_titulo_pagar_valor_atualizado(99901, current_date), 2)")),
+                  QLatin1String(c.esperado));
+    }
+    // Paid in part: what is left.
+    admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET data_baixa = NULL, data_vencimento_original = current_date + 1 "
+                         "WHERE sequencial_titulo_pagar = 99901;"
+                         "INSERT INTO zorve_fin.pagamento_titulo (sequencial_titulo_pagar, data_pagamento, valor_pago) "
+                         "VALUES (99901, current_date, 300)"));
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT concat(zorve_fin.pkg_titulo_pagar_valor_atualizado(99901, current_date), '/', "
+                                        "zorve_fin.pkg_titulo_pagar_valor_aberto(99901, current_date))")),
+              QStringLiteral("700.00/700.00"));
+}
+
+// ---- the record window ----------------------------------------------------------------------
+
+// One row of the show table: the title as stored, how it is opened, and the controls that
+// must then be on or off.
+struct Estado {
+    const char* nome;
+    const char* ajuste;  // applied to title 91001 before it is opened
+    bool listaVisivel;
+    std::vector<const char*> ligados;
+    std::vector<const char*> desligados;
+};
+
+// A control the user can change: enabled and, for an edit, not read-only.
+bool editavel(QWidget* w) {
+    if (!w->isEnabled()) return false;
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return !e->isReadOnly();
+    if (auto* m = qobject_cast<QPlainTextEdit*>(w)) return !m->isReadOnly();
+    if (auto* d = qobject_cast<DBDateEdit*>(w)) return !d->isReadOnly();
+    return true;
+}
+
+TEST_F(TituloPagarTest, EstadosDaJanelaPorOrigemAprovacaoEModo) {
+    const Estado casos[] = {
+        {"pendente fora da lista", "situacao_aprovacao = 'N', origem = 'D'", false, {"RG_Origem", "DBEdit15", "DBEdit1", "DBEdit7"}, {}},
+        {"alterado da lista", "situacao_aprovacao = 'N', origem = 'D'", true, {"DBEdit8", "DBEdit9", "DBEdit10", "edmObservacao"},
+         {"DBEdit20", "DBEdit15", "DBEdit1", "DBEdit2", "DBDateEdit2", "DBDateEdit3", "DBEdit4", "DBEdit7", "DBEdit11",
+          "RG_Origem", "AdrockDBCalcEdit4", "DBDateEdit4"}},
+        {"vistado", "situacao_aprovacao = 'V', origem = 'D'", false, {"DBEdit1", "DBEdit14", "DBEdit13", "DBEdit4"},
+         {"RG_Origem", "DBEdit15", "DBDateEdit1", "DBDateEdit2", "DBEdit7", "DBEdit2"}},
+        {"previsão vistada", "situacao_aprovacao = 'V', origem = 'P'", false, {"RG_Origem", "DBEdit15", "DBEdit7"}, {}},
+        {"notas de entrada", "situacao_aprovacao = 'N', origem = 'M'", false, {"DBEdit13"},
+         {"DBEdit20", "DBEdit2"}},
+        {"adiantamento", "situacao_aprovacao = 'N', origem = 'A'", false, {"DBEdit7"}, {"RG_Origem", "DBEdit2"}},
+        {"folha de pagamento", "situacao_aprovacao = 'N', origem = 'L'", false, {"edmObservacaoPagEletronico"},
+         {"DBEdit1", "DBEdit7", "DBEdit8", "edmObservacao", "RG_Origem", "DBDateEdit3"}},
+        {"tributação de entrada", "situacao_aprovacao = 'N', origem = 'D', sequencial_tributacao_entrada = 1", false,
+         {"edmObservacao", "edmObservacaoPagEletronico", "TabSheet5"}, {"DBEdit1", "DBEdit7", "DBEdit8", "RG_Origem"}},
+    };
+    const auto restaura = qScopeGuard([] {
+        admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET situacao_aprovacao = 'N', origem = 'M', "
+                             "sequencial_tributacao_entrada = NULL WHERE sequencial_titulo_pagar = 91001"));
+    });
+    // Run twice in opposite orders on the same window: nothing carries over from an opening.
+    for (int volta = 0; volta < 2; ++volta) {
+        for (int i = 0; i < 8; ++i) {
+            const Estado& c = casos[volta == 0 ? i : 7 - i];
+            SCOPED_TRACE(c.nome);
+            admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET sequencial_tributacao_entrada = NULL "
+                                 "WHERE sequencial_titulo_pagar = 91001;"
+                                 "UPDATE zorve_fin.titulo_pagar SET %1 WHERE sequencial_titulo_pagar = 91001")
+                      .arg(QString::fromUtf8(c.ajuste)));
+            abreTitulo(91001);
+            lista->setVisible(c.listaVisivel);
+            alteraTitulo([&](TF_Titulo_Pagar_Detalhe& janela) {
+                for (const char* nome : c.ligados) {
+                    auto* w = janela.findChild<QWidget*>(QLatin1String(nome));
+                    ASSERT_TRUE(w) << nome;
+                    EXPECT_TRUE(editavel(w)) << nome;
+                }
+                for (const char* nome : c.desligados) EXPECT_FALSE(editavel(janela.findChild<QWidget*>(QLatin1String(nome)))) << nome;
+            });
+        }
+    }
+}
+
+// A forecast changed from the list may still become an expense: only "Outras Despesas" of
+// the origins, and its value and dates; an expense keeps only its own origin button.
+TEST_F(TituloPagarTest, PrevisaoPodeVirarDespesa) {
+    const auto restaura = qScopeGuard([] {
+        admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET origem = 'M', situacao_aprovacao = 'N' WHERE sequencial_titulo_pagar = 91001"));
+    });
+    for (const char* origem : {"P", "D"}) {
+        SCOPED_TRACE(origem);
+        admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET origem = '%1', situacao_aprovacao = 'V' WHERE sequencial_titulo_pagar = 91001")
+                  .arg(QLatin1String(origem)));
+        abreTitulo(91001);
+        alteraTitulo([&](TF_Titulo_Pagar_Detalhe& janela) {
+            const QList<QAbstractButton*> botoes = janela.RG_Origem->findChildren<QAbstractButton*>();
+            for (int i = 0; i < 7; ++i) EXPECT_EQ(botoes.at(i)->isEnabledTo(janela.RG_Origem), i == 3) << i;
+            const bool previsao = QLatin1String(origem) == QLatin1String("P");
+            EXPECT_EQ(janela.RG_Origem->isEnabled(), previsao);
+            EXPECT_EQ(janela.DBEdit7->isEnabled(), previsao);
+            EXPECT_EQ(janela.DBDateEdit3->isEnabled(), previsao);
+        });
+    }
+}
+
+TEST_F(TituloPagarTest, ContratoSemNovoETituloNovoComecaEmNotasDeEntrada) {
+    admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET origem = 'T' WHERE sequencial_titulo_pagar = 91001"));
+    abreTitulo(91001);
+    lista->hide();
+    alteraTitulo([](TF_Titulo_Pagar_Detalhe& janela) {
+        EXPECT_FALSE(janela.B_Novo->isVisible());
+        EXPECT_FALSE(janela.Novo1->isVisible());
+        EXPECT_TRUE(janela.Novo1->shortcut().isEmpty());
+        EXPECT_TRUE(janela.DBEdit18->isVisible());
+    });
+    admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET origem = 'M' WHERE sequencial_titulo_pagar = 91001"));
+
+    bool rodou = false;
+    ModalDriver motorista([&](QWidget*) {
+        TF_Titulo_Pagar_Detalhe& janela = *lista->Detalhe;
+        rodou = true;
+        EXPECT_TRUE(janela.B_Novo->isVisible());
+        EXPECT_EQ(janela.MainTable->fieldByName(QStringLiteral("ORIGEM")).asString(), QStringLiteral("M"));
+        EXPECT_FALSE(janela.DBEdit20->isEnabled());
+        EXPECT_TRUE(janela.RG_Origem->isEnabled());
+        EXPECT_FALSE(janela.RG_Origem->findChildren<QAbstractButton*>().at(2)->isEnabled());  // Adiantamento
+        ScriptedDialogs dialogos;
+        dialogos.expect(Kind::Confirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), Button::No);
+        janela.B_Sair->click();
+    });
+    lista->B_Novo->click();
+    EXPECT_TRUE(rodou);
+}
+
+TEST_F(TituloPagarTest, FecharComSimNaoCancelarEPrazoMinimo) {
+    abreTitulo(91001);
+    lista->hide();
+    const auto observacao = [] {
+        return adminValor(QStringLiteral("SELECT coalesce(observacao, '') FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = 91001"));
+    };
+    const QString antes = observacao();
+    TF_Titulo_Pagar_Detalhe& janela = *lista->Detalhe;
+    ModalDriver motorista([&](QWidget*) {
+        ScriptedDialogs dialogos;
+        janela.MainTable->fieldByName(QStringLiteral("OBSERVACAO")).setAsString(QStringLiteral("primeira"));
+        dialogos.expect(Kind::Confirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), Button::Cancel);
+        janela.B_Sair->click();
+        EXPECT_TRUE(janela.isVisible());
+        dialogos.expect(Kind::Confirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), Button::No);
+        janela.B_Sair->click();
+        EXPECT_FALSE(janela.isVisible());
+    });
+    lista->B_Altera->click();
+    EXPECT_TRUE(janela.nao_gravou);
+    EXPECT_EQ(observacao(), antes);
+
+    ModalDriver grava([&](QWidget*) {
+        ScriptedDialogs dialogos;
+        janela.MainTable->fieldByName(QStringLiteral("OBSERVACAO")).setAsString(QStringLiteral("gravada ao fechar"));
+        dialogos.expect(Kind::Confirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), Button::Yes);
+        janela.B_Sair->click();
+    });
+    lista->B_Altera->click();
+    EXPECT_EQ(observacao(), QStringLiteral("gravada ao fechar"));
+
+    // A stored term of 30 days under a minimum of 40 keeps the window open.
+    admin(QStringLiteral("UPDATE zorve_fin.parametros SET dias_minimo_vencimento = 40"));
+    ModalDriver prazo([&](QWidget*) {
+        ScriptedDialogs dialogos;
+        dialogos.expect(Kind::Information, QStringLiteral("O prazo de vencimento deve ser maior que 40 dias!"));
+        janela.B_Sair->click();
+        EXPECT_TRUE(janela.isVisible());
+        EXPECT_EQ(janela.PageControl1->currentWidget(), janela.TabSheet1);
+        admin(QStringLiteral("UPDATE zorve_fin.parametros SET dias_minimo_vencimento = 0"));
+        janela.B_Sair->click();
+        EXPECT_FALSE(janela.isVisible());
+    });
+    lista->B_Altera->click();
+    EXPECT_TRUE(prazo.ran());
+}
+
+TEST_F(TituloPagarTest, OrigemSemNotasSoDesvinculaAoGravar) {
+    admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET sequencial_nota_entrada = 777, origem = 'M' WHERE sequencial_titulo_pagar = 91001;"
+                         "INSERT INTO zorve_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar) VALUES (777, 91001)"));
+    const auto limpa = qScopeGuard([] {
+        admin(QStringLiteral("DELETE FROM zorve_mat.vencimentos_nota WHERE sequencial_titulo_pagar = 91001;"
+                             "UPDATE zorve_fin.titulo_pagar SET sequencial_nota_entrada = NULL, origem = 'M' "
+                             "WHERE sequencial_titulo_pagar = 91001"));
+    });
+    const auto vinculo = [] {
+        return adminValor(QStringLiteral("SELECT concat(t.sequencial_nota_entrada, '/', (SELECT count(*) FROM zorve_mat.vencimentos_nota v "
+                                         "WHERE v.sequencial_titulo_pagar = t.sequencial_titulo_pagar)) "
+                                         "FROM zorve_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = 91001"));
+    };
+    const QString pergunta = QStringLiteral("As notas relacionadas ao título serão excluidas!\rConfirma a exclusão?");
+    abreTitulo(91001);
+    lista->hide();
+    TF_Titulo_Pagar_Detalhe& janela = *lista->Detalhe;
+    for (Button salva : {Button::No, Button::Yes}) {
+        ModalDriver motorista([&](QWidget*) {
+            ScriptedDialogs dialogos;
+            QAbstractButton* despesas = janela.RG_Origem->findChildren<QAbstractButton*>().at(3);
+            // Refused first: the origin goes back.
+            dialogos.expect(Kind::Confirmation, pergunta, Button::No);
+            despesas->click();
+            EXPECT_EQ(janela.MainTable->fieldByName(QStringLiteral("ORIGEM")).asString(), QStringLiteral("M"));
+            dialogos.expect(Kind::Confirmation, pergunta, Button::Yes);
+            despesas->click();
+            EXPECT_EQ(janela.MainTable->fieldByName(QStringLiteral("ORIGEM")).asString(), QStringLiteral("D"));
+            EXPECT_EQ(vinculo(), QStringLiteral("777/1"));
+            dialogos.expect(Kind::Confirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), salva);
+            janela.B_Sair->click();
+        });
+        lista->B_Altera->click();
+        EXPECT_EQ(vinculo(), salva == Button::Yes ? QStringLiteral("/0") : QStringLiteral("777/1"));
+        abreTitulo(91001);
+        if (salva == Button::No) continue;
+        EXPECT_EQ(lista->Q_TituloPagar.fieldByName(QStringLiteral("ORIGEM")).asString(), QStringLiteral("D"));
+    }
+}
+
+TEST_F(TituloPagarTest, ObservacaoLongaSobreviveAoGravarERecarregaNaoEscreve) {
+    abreTitulo(91002);
+    lista->hide();
+    const QString longa = QString(1000, u'x').replace(0, 6, QStringLiteral("Início"));
+    db::Query& q = lista->Q_TituloPagar;
+    TF_Titulo_Pagar_Detalhe& janela = *lista->Detalhe;
+    q.edit();
+    q.fieldByName(QStringLiteral("OBSERVACAO")).setAsString(longa);
+    janela.Gravar(q);
+    EXPECT_EQ(q.state(), db::Dataset::State::Edit);
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT length(observacao) FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = 91002")),
+              QStringLiteral("1000"));
+    q.cancel();
+    abreTitulo(91002);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("OBSERVACAO")).asString(), longa);
+
+    // Another desk changes the stored title; reloading shows it, with nothing pending and
+    // nothing written.
+    q.edit();
+    q.fieldByName(QStringLiteral("NUMERO_TITULO_BANCO")).setAsString(QStringLiteral("DIGITADO"));
+    admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET valor_juros = 12.34 WHERE sequencial_titulo_pagar = 91002"));
+    janela.MainTable = &q;
+    janela.RecarregaTitulo();
+    EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("VALOR_JUROS")).asFloat(), 12.34);
+    EXPECT_NE(q.fieldByName(QStringLiteral("NUMERO_TITULO_BANCO")).asString(), QStringLiteral("DIGITADO"));
+    EXPECT_FALSE(q.updatesPending());
+    EXPECT_FALSE(janela.DBEdit7->isEnabled());
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT numero_titulo_banco FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = 91002")),
+              QStringLiteral("."));
+    q.cancel();
+}
+
+TEST_F(TituloPagarTest, GravaRecusaNumeroVazio) {
+    abreTitulo(91001);
+    lista->hide();
+    TF_Titulo_Pagar_Detalhe& janela = *lista->Detalhe;
+    ModalDriver motorista([&](QWidget*) {
+        ScriptedDialogs dialogos;
+        janela.MainTable->fieldByName(QStringLiteral("NUMERO_TITULO")).clear();
+        dialogos.expect(Kind::Error, QStringLiteral("Numero do Titulo Precisa Ser Preenchido !"));
+        janela.B_Grava->click();
+        EXPECT_TRUE(janela.isVisible());
+        dialogos.expect(Kind::Confirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), Button::No);
+        janela.B_Sair->click();
+    });
+    lista->B_Altera->click();
+    EXPECT_TRUE(motorista.ran());
+    EXPECT_FALSE(adminValor(QStringLiteral("SELECT numero_titulo FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = 91001")).isEmpty());
+}
+
+TEST_F(TituloPagarTest, PermissaoDaDistribuicao) {
+    TF_Titulo_Pagar_Detalhe& janela = *lista->Detalhe;
+    abreTitulo(91008);  // approved, origin M
+    janela.MainTable = &lista->Q_TituloPagar;
+    const QString onde = QStringLiteral(" WHERE upper(trim(username)) = '%1'").arg(usuario());
+    const auto restaura = qScopeGuard([&] {
+        admin(QStringLiteral("UPDATE zorve_rh.funcionario SET permite_excluir_distrib_fin = 1, alterar_distribuicao = 1") + onde);
+    });
+    admin(QStringLiteral("UPDATE zorve_rh.funcionario SET permite_excluir_distrib_fin = 1, alterar_distribuicao = 1") + onde);
+    EXPECT_EQ(janela.VerificaPermissaoDistribuicao(0), 1);
+    admin(QStringLiteral("UPDATE zorve_rh.funcionario SET alterar_distribuicao = 0") + onde);
+    {
+        ScriptedDialogs dialogos;
+        dialogos.expect(Kind::Information, QStringLiteral("Usuário não possui permissão para alterar a Distribuição Financeira "
+                                                          "de Títulos Aprovados ou Vistados !"));
+        EXPECT_THROW(janela.VerificaPermissaoDistribuicao(1), Abort);
+    }
+    admin(QStringLiteral("UPDATE zorve_rh.funcionario SET permite_excluir_distrib_fin = 0") + onde);
+    ScriptedDialogs dialogos;
+    dialogos.expect(Kind::Information, QStringLiteral("Usuário não possui permissão para excluir a Distribuição Financeira !"));
+    EXPECT_THROW(janela.VerificaPermissaoDistribuicao(2), Abort);
+}
+
+// The list face and every tab of the record window on demo titles, as pictures, when
+// ZORVE_SCREENSHOTS names a folder (in the language ZORVE_SCREENSHOTS_LANGUAGE numbers);
+// the list and the tabs are drawn either way.
+TEST_F(TituloPagarTest, TelasDaListaEDasAbas) {
+    const QString pasta = qEnvironmentVariable("ZORVE_SCREENSHOTS");
+    if (const int idioma = qEnvironmentVariableIntValue("ZORVE_SCREENSHOTS_LANGUAGE")) {
+        lista.reset();
+        DataModule_Library->siLangDispatcher_Main.setActiveLanguage(idioma);
+        lista = std::make_unique<TF_Titulo_Pagar>();
+        lista->show();
+    }
+    lista->CheckBox2->setChecked(true);
+    lista->CheckBox3->setChecked(true);
+    lista->B_Pesquisa->click();
+    const QPixmap tela = lista->grab();
+    EXPECT_FALSE(tela.isNull());
+    if (!pasta.isEmpty()) tela.save(pasta + QStringLiteral("/lista.png"));
+    abreTitulo(91009);  // pending, from purchase invoices
+    lista->hide();
+    alteraTitulo([&](TF_Titulo_Pagar_Detalhe& janela) {
+        for (int i = 0; i < janela.PageControl1->count(); ++i) {
+            if (!janela.PageControl1->isTabVisible(i)) continue;
+            janela.PageControl1->setCurrentIndex(i);
+            const QPixmap aba = janela.grab();
+            EXPECT_FALSE(aba.isNull());
+            if (!pasta.isEmpty()) aba.save(QStringLiteral("%1/detalhe_%2.png").arg(pasta).arg(i, 2, 10, QLatin1Char('0')));
+        }
+    });
+}
+
+}  // namespace
