@@ -63,9 +63,9 @@ int startUpOnce(int argc, char** argv) {
     QApplication app(argc, argv);
     PrimeiraPintura pintura;
     app.installEventFilter(&pintura);
-    HostSession session(HostSession::Settings{});
-    session.writeHandOver();
+    HostSession session(HostSession::Settings{});  // connects while the module loads, as the host does
     ModuleLoader module(QStringLiteral("pcorder"));
+    session.writeHandOver();
     module.dbSync(session.handle());
     module.showForm(session.handle(), false);
     QElapsedTimer limite;

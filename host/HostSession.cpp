@@ -2,6 +2,8 @@
 
 #include "platform/db/Database.h"
 
+#include <utility>
+
 namespace {
 
 // Runs one statement on the host's session with text parameters; returns its row count.
@@ -17,31 +19,46 @@ int exec(PGconn* conn, const char* sql, const std::vector<QByteArray>& values = 
 
 }  // namespace
 
-HostSession::HostSession(const Settings& settings) : settings_(settings) {
-    handle_.connection = db::Database::connect(settings.server, settings.user, settings.password);
-    server_ = settings.server.isEmpty()
-                  ? QByteArray(PQhost(handle_.connection)) + ':' + PQport(handle_.connection) + '/' + PQdb(handle_.connection)
-                  : settings.server.toUtf8();
-    user_ = QByteArray(PQuser(handle_.connection));
-    handle_.server = server_.constData();
-    handle_.user = user_.constData();
+HostSession::HostSession(const Settings& settings)
+    : settings_(settings), connecting_(db::Database::connectAhead(settings.server, settings.user, settings.password)) {}
+
+HostSession::~HostSession() {
+    if (connecting_.valid()) {
+        try {
+            PQfinish(connecting_.get());
+        } catch (...) {
+            // never connected: nothing to close
+        }
+    }
+    PQfinish(handle_.connection);
+}
+
+void HostSession::open() {
+    if (failure_) std::rethrow_exception(failure_);
+    if (!connecting_.valid()) return;
     try {
-        exec(handle_.connection, "SELECT zorve.pkg_zorve_set_empresa($1)", {QByteArray::number(settings.company)});
+        handle_.connection = connecting_.get();
+        server_ = settings_.server.isEmpty()
+                      ? QByteArray(PQhost(handle_.connection)) + ':' + PQport(handle_.connection) + '/' + PQdb(handle_.connection)
+                      : settings_.server.toUtf8();
+        user_ = QByteArray(PQuser(handle_.connection));
+        handle_.server = server_.constData();
+        handle_.user = user_.constData();
+        exec(handle_.connection, "SELECT zorve.pkg_zorve_set_empresa($1)", {QByteArray::number(settings_.company)});
     } catch (...) {
-        PQfinish(handle_.connection);
+        PQfinish(std::exchange(handle_.connection, nullptr));
+        failure_ = std::current_exception();
         throw;
     }
 }
 
-HostSession::~HostSession() { PQfinish(handle_.connection); }
-
 bool HostSession::companyExists() {
-    return exec(handle_.connection, "SELECT 1 FROM zorve_fis.empresa WHERE codigo_empresa = $1",
+    return exec(connection(), "SELECT 1 FROM zorve_fis.empresa WHERE codigo_empresa = $1",
                 {QByteArray::number(settings_.company)}) > 0;
 }
 
 void HostSession::writeHandOver() {
-    exec(handle_.connection, "DELETE FROM zorve.zorve_session");
+    exec(connection(), "DELETE FROM zorve.zorve_session");
     exec(handle_.connection,
          "INSERT INTO zorve.zorve_session (name, c_value, n_value) VALUES "
          "('*BDE*SERVER NAME', $1, 1), ('*BDE*USER NAME', $2, 2), "

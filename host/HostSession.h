@@ -3,10 +3,14 @@
 
 #include <QString>
 
+#include <exception>
+#include <future>
 #include <memory>
 
 // The host's database session: it opens the connection a module attaches to, sets the
-// session's company and writes the hand-over rows the module reads at DBSync.
+// session's company and writes the hand-over rows the module reads at DBSync. The
+// connection is made on a thread from the session's creation on, so the host loads its
+// module meanwhile; open() waits for it, and every call that needs the session opens it.
 class HostSession {
 public:
     struct Settings {
@@ -17,14 +21,23 @@ public:
         int language = 1;
     };
 
-    // Throws db::DatabaseError when the server cannot be reached or refuses the login.
+    // Starts connecting.
     explicit HostSession(const Settings& settings);
     ~HostSession();
     HostSession(const HostSession&) = delete;
     HostSession& operator=(const HostSession&) = delete;
 
-    SuiteDbHandle* handle() { return &handle_; }
-    PGconn* connection() const { return handle_.connection; }
+    // Waits for the connection and sets the session's company; throws db::DatabaseError
+    // when the server cannot be reached or refuses the login (again at every later call).
+    void open();
+    SuiteDbHandle* handle() {
+        open();
+        return &handle_;
+    }
+    PGconn* connection() {
+        open();
+        return handle_.connection;
+    }
 
     // Whether the settings' company is one of the companies the modules read.
     bool companyExists();
@@ -35,4 +48,6 @@ private:
     Settings settings_;
     QByteArray server_, user_;
     SuiteDbHandle handle_{};
+    std::future<PGconn*> connecting_;  // until open()
+    std::exception_ptr failure_;       // what open() met
 };

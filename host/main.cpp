@@ -64,25 +64,26 @@ int run(QApplication& app) {
         throw HostError(HostError::Usage,
                         QStringLiteral("--language deve ser 1 (português), 2 (espanhol) ou 3 (inglês), não %1.").arg(settings.language));
 
-    ModuleLoader module(parser.positionalArguments().first());
     settings.password = password();
-    std::unique_ptr<HostSession> session;
+    // The session connects while the module loads.
+    HostSession session(settings);
+    ModuleLoader module(parser.positionalArguments().first());
     try {
-        session = std::make_unique<HostSession>(settings);
+        session.open();
     } catch (const db::DatabaseError& e) {
         if (e.sqlState().startsWith(QStringLiteral("08")))
             throw HostError(HostError::ServerUnreachable, QStringLiteral("Sem conexão com o banco de dados: %1").arg(e.message()));
         throw HostError(HostError::ExportFailed, QStringLiteral("Falha ao abrir a sessão: %1").arg(e.message()));
     }
-    if (!session->companyExists())
+    if (!session.companyExists())
         throw HostError(HostError::Usage, QStringLiteral("--company: a empresa %1 não existe.").arg(settings.company));
-    session->writeHandOver();
+    session.writeHandOver();
 
-    module.dbSync(session->handle());
+    module.dbSync(session.handle());
     const bool modal = !parser.isSet(QStringLiteral("modeless"));
-    module.showForm(session->handle(), modal);
+    module.showForm(session.handle(), modal);
     if (!modal) app.exec();
-    module.libExit(session->handle());
+    module.libExit(session.handle());
     return 0;
 }
 

@@ -619,22 +619,27 @@ std::vector<std::pair<QByteArray, QByteArray>> Database::connectionKeywords(
     return kw;
 }
 
-PGconn* Database::connect(const QString& server, const QString& user, const QString& password) {
-    const auto kw = connectionKeywords(server, user, password);
-    std::vector<const char*> keys, values;
-    for (const auto& [k, v] : kw) {
-        keys.push_back(k.constData());
-        values.push_back(v.constData());
-    }
-    keys.push_back(nullptr);
-    values.push_back(nullptr);
-    PGconn* conn = PQconnectdbParams(keys.data(), values.data(), 0);
+namespace {
+
+PGconn* connectedOrThrow(PGconn* conn) {
     if (PQstatus(conn) != CONNECTION_OK) {
         const QString message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
         PQfinish(conn);
         throw DatabaseError(message, QStringLiteral("08001"));
     }
     return conn;
+}
+
+}  // namespace
+
+PGconn* Database::connect(const QString& server, const QString& user, const QString& password) {
+    return connectedOrThrow(connectWith(connectionKeywords(server, user, password)));
+}
+
+// The settings are read on the caller's thread; the thread only connects.
+std::future<PGconn*> Database::connectAhead(const QString& server, const QString& user, const QString& password) {
+    return std::async(std::launch::async,
+                      [settings = connectionKeywords(server, user, password)] { return connectedOrThrow(connectWith(settings)); });
 }
 
 }  // namespace db

@@ -148,6 +148,10 @@ public:
         const QString& server, const QString& user, const QString& password);
     // Opens a libpq connection with the session settings; throws DatabaseError on failure.
     static PGconn* connect(const QString& server, const QString& user, const QString& password);
+    // connect on a thread of its own, so the caller does other work while the connection
+    // (mostly the client's password key derivation) is made; the future gives what connect
+    // would return or throw.
+    static std::future<PGconn*> connectAhead(const QString& server, const QString& user, const QString& password);
 
 private:
     friend class Dataset;
