@@ -9,10 +9,11 @@ UPDATE zorve.config_zorve
        plano_contas_unificado = coalesce(plano_contas_unificado, 0);
 UPDATE zorve_fin.indice SET cifra = simbolo WHERE cifra IS NULL;
 
-INSERT INTO zorve_fin.parametros (id_parametro, codigo_empresa, altera_titulo_pagar, dias_minimo_vencimento,
-                                  qtde_aprovacao_financeira)
-VALUES (90001, 1, 0, 0, 1), (90002, 2, 1, 0, 1)
-ON CONFLICT DO NOTHING;
+INSERT INTO zorve_fin.parametros (id_parametro, codigo_empresa, altera_titulo_pagar, qtde_aprovacao_financeira)
+VALUES (90001, 1, 0, 1), (90002, 2, 1, 1)
+ON CONFLICT (id_parametro) DO UPDATE
+   SET altera_titulo_pagar = EXCLUDED.altera_titulo_pagar,
+       qtde_aprovacao_financeira = EXCLUDED.qtde_aprovacao_financeira;
 
 -- Every login of the application role sees every creator's titles and may use both species.
 UPDATE zorve_rh.funcionario SET visualizar_titulo_pagar = 1, alterar_distribuicao = 1, permite_excluir_distrib_fin = 1

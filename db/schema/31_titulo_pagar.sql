@@ -29,22 +29,11 @@ CREATE TABLE IF NOT EXISTS zorve_fin.indice_valor (
   PRIMARY KEY (codigo_indice, data)
 );
 
--- Financial parameters of a company.
-CREATE SEQUENCE IF NOT EXISTS zorve_fin.sq_parametros;
-CREATE TABLE IF NOT EXISTS zorve_fin.parametros (
-  id_parametro                 numeric(10) PRIMARY KEY DEFAULT nextval('zorve_fin.sq_parametros'),
-  codigo_empresa               numeric(10) NOT NULL UNIQUE REFERENCES zorve_fis.empresa (codigo_empresa),
-  altera_titulo_pagar          numeric(1) NOT NULL DEFAULT 0,
-  dias_vencimento_futuro_pagar numeric(5) NOT NULL DEFAULT 0,
-  dias_minimo_vencimento       numeric(5) NOT NULL DEFAULT 0,
-  qtde_aprovacao_financeira    numeric(3) NOT NULL DEFAULT 1
-);
-CREATE TABLE IF NOT EXISTS zorve_fin.parametros_empenho (
-  id_parametro           numeric(10) NOT NULL REFERENCES zorve_fin.parametros (id_parametro),
-  codigo_empenho         numeric(10) NOT NULL REFERENCES zorve_ger.empenho (codigo_empenho),
-  dias_minimo_vencimento numeric(5),
-  PRIMARY KEY (id_parametro, codigo_empenho)
-);
+-- What the payables read of a company's financial parameters.
+ALTER TABLE zorve_fin.parametros
+  ADD COLUMN IF NOT EXISTS altera_titulo_pagar          numeric(1) NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS dias_vencimento_futuro_pagar numeric(5) NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS qtde_aprovacao_financeira    numeric(3) NOT NULL DEFAULT 1;
 
 CREATE SEQUENCE IF NOT EXISTS zorve_fin.sq_contrato_cambio;
 CREATE TABLE IF NOT EXISTS zorve_fin.contrato_cambio (
