@@ -157,50 +157,36 @@ tNicePlanetAPI::tNicePlanetAPI(db::Database& dataBase, const net::HttpOptions& o
       DMKorbinelAPI(dataBase),
       FHttp(opcoesHttp),
       QBuscaRecurso(dataBase,
-                    {QStringLiteral("SELECT R.ID_INTEGRACAO_RECURSO, A.ID_INTEGRACAO_API, R.NOME_RECURSO,"),
-                     QStringLiteral("       R.STORED_PROCEDURE, A.URL"),
+                    {QStringLiteral("SELECT R.ID_INTEGRACAO_RECURSO, R.NOME_RECURSO, R.STORED_PROCEDURE, A.URL HOST,"),
+                     QStringLiteral("       SUBSTR(A.URL, INSTR(A.URL, ':', 1, 2) + 1, LENGTH(A.URL)) PORTA,"),
+                     QStringLiteral("       A.USUARIO, A.SENHA, A.DOMINIO"),
                      QStringLiteral("  FROM ZORVE_MAT.INTEGRACAO_RECURSO R"),
                      QStringLiteral("  JOIN ZORVE_MAT.INTEGRACAO_API A ON R.ID_INTEGRACAO_API = A.ID_INTEGRACAO_API"),
                      QStringLiteral("  JOIN (SELECT MIN(P.NICEPLANET_ID_API) NICEPLANET_ID_API"),
                      QStringLiteral("          FROM ZORVE_PEC.PARAMETRO_ORDEM_COMPRA_GADO P) P"),
                      QStringLiteral("    ON NVL(A.ID_INTEGRACAO_API_PRINCIPAL, A.ID_INTEGRACAO_API) = P.NICEPLANET_ID_API"),
-                     QStringLiteral(" WHERE UPPER(R.NOME_RECURSO) = UPPER(:NOME_RECURSO)"),
                      QStringLiteral(" ORDER BY R.ID_INTEGRACAO_RECURSO")},
-                    QStringLiteral("QBuscaRecurso")) {
-    CarregaConfiguracao(0);
-}
-
-void tNicePlanetAPI::CarregaConfiguracao(qint64 idApi) {
-    db::Query q(FDataBase, {QStringLiteral(" SELECT i.url host"),
-                            QStringLiteral("       ,SUBSTR(i.url, INSTR(i.url, ':', 1, 2) + 1, LENGTH(i.url)) porta"),
-                            QStringLiteral("       ,i.usuario, i.senha, i.dominio"),
-                            QStringLiteral("   FROM zorve_mat.integracao_api i")});
-    if (idApi == 0) {
-        q.sql().add(QStringLiteral("  WHERE nome = 'SMGEO'"));
-    } else {
-        q.sql().add(QStringLiteral("  WHERE id_integracao_api = :id_integracao_api"));
-        q.paramByName(QStringLiteral("id_integracao_api")).setAsInteger(idApi);
-    }
-    q.open();
-    if (q.isEmpty()) return;
-    FHost = q.fieldByName(QStringLiteral("host")).asString();
-    FPorta = q.fieldByName(QStringLiteral("porta")).asString();
-    FUsuario = q.fieldByName(QStringLiteral("usuario")).asString();
-    FSenha = q.fieldByName(QStringLiteral("senha")).asString();  // sealed: opened only to log in
-    FDominio = q.fieldByName(QStringLiteral("dominio")).asString();
-}
+                    QStringLiteral("QBuscaRecurso")) {}
 
 void tNicePlanetAPI::BuscaRecurso(const QString& nomeRecurso) {
-    QBuscaRecurso.close();
-    QBuscaRecurso.paramByName(QStringLiteral("NOME_RECURSO")).setAsString(nomeRecurso);
-    QBuscaRecurso.open();
+    // The monitoring API's resources, with their API rows, are read once per client.
+    if (!QBuscaRecurso.active()) QBuscaRecurso.open();
     FServico.clear();
+    bool achou = false;
+    for (QBuscaRecurso.first(); !QBuscaRecurso.eof(); QBuscaRecurso.next()) {
+        achou = QBuscaRecurso.fieldByName(QStringLiteral("NOME_RECURSO")).asString().toUpper() == nomeRecurso.toUpper();
+        if (achou) break;
+    }
     // Nothing is sent to an address that is not the resource's own.
-    if (QBuscaRecurso.isEmpty())
+    if (!achou)
         throw Falha(tr("Recurso %1 não parametrizado na KorbinelAPI! Por farvor verifique").arg(nomeRecurso));
-    if (QBuscaRecurso.fieldByName(QStringLiteral("URL")).asString().isEmpty())
+    if (QBuscaRecurso.fieldByName(QStringLiteral("HOST")).asString().isEmpty())
         throw Falha(tr("URL API não informado."));
-    CarregaConfiguracao(QBuscaRecurso.fieldByName(QStringLiteral("ID_INTEGRACAO_API")).asInteger());
+    FHost = QBuscaRecurso.fieldByName(QStringLiteral("HOST")).asString();
+    FPorta = QBuscaRecurso.fieldByName(QStringLiteral("PORTA")).asString();
+    FUsuario = QBuscaRecurso.fieldByName(QStringLiteral("USUARIO")).asString();
+    FSenha = QBuscaRecurso.fieldByName(QStringLiteral("SENHA")).asString();  // sealed: opened only to log in
+    FDominio = QBuscaRecurso.fieldByName(QStringLiteral("DOMINIO")).asString();
     FServicoIdRecurso = QBuscaRecurso.fieldByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).asInteger();
     FServico = QBuscaRecurso.fieldByName(QStringLiteral("STORED_PROCEDURE")).asString().trimmed();
     FServicoHost = FHost + FServico;

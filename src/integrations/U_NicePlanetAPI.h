@@ -156,7 +156,7 @@ public:
     TPropriedade listarPropriedade(const QString& car, const QString& id_ordem_compra_gado,
                                    const QString& tokenMonitoramento);
 
-    // What the configuration holds; for the tests of the configuration.
+    // The configuration of the resource resolved last.
     QString porta() const { return FPorta; }
     QString servicoHost() const { return FServicoHost; }
     qint64 servicoIdRecurso() const { return FServicoIdRecurso; }
@@ -172,7 +172,6 @@ private:
         QString url;
     };
 
-    void CarregaConfiguracao(qint64 idApi);
     void BuscaRecurso(const QString& nomeRecurso);
     void EnviaJson(const QString& url, const QString& jsonEnvio, QString& jsonRetorno, tMetodo metodo,
                    const QString& token);

@@ -291,13 +291,18 @@ TEST_F(NicePlanetTest, UnresolvedResourceOrApiWithoutUrlSendsNothing) {
         QString preparo;
         QString mensagem;
         int pedidos;
+        QString linhaAutenticacao;  // logged also without a resource ("-")
     } casos[] = {
         {"missing resource", "DELETE FROM zorve_mat.integracao_recurso WHERE nome_recurso = 'solicitacao'",
-         "Recurso solicitacao não parametrizado na KorbinelAPI! Por farvor verifique", 1},
+         "Recurso solicitacao não parametrizado na KorbinelAPI! Por farvor verifique", 1,
+         "210|OC 970001|OC - 970001|Executada|"},
         {"parameters name no API", "UPDATE zorve_pec.parametro_ordem_compra_gado SET niceplanet_id_api = NULL",
-         "Autenticação SMGEO - Recurso autenticacao não parametrizado na KorbinelAPI! Por farvor verifique", 0},
+         "Autenticação SMGEO - Recurso autenticacao não parametrizado na KorbinelAPI! Por farvor verifique", 0,
+         "-|OC 970001|OC - 970001|Falha na Execução|Autenticação SMGEO - Recurso autenticacao não parametrizado na "
+         "KorbinelAPI! Por farvor verifique"},
         {"API without url", "UPDATE zorve_mat.integracao_api SET url = NULL",
-         "Autenticação SMGEO - URL API não informado.", 0},
+         "Autenticação SMGEO - URL API não informado.", 0,
+         "-|OC 970001|OC - 970001|Falha na Execução|Autenticação SMGEO - URL API não informado."},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
@@ -311,6 +316,9 @@ TEST_F(NicePlanetTest, UnresolvedResourceOrApiWithoutUrlSendsNothing) {
         EXPECT_EQ(novo.obterMonitoramento("MS-123", "UN-7", "970001", {}, false, "1", "", "4001").smessage,
                   caso.mensagem);
         EXPECT_EQ(int(servidor.requests().size()) - antes, caso.pedidos);
+        const QStringList linhas = log();
+        ASSERT_FALSE(linhas.isEmpty());
+        EXPECT_EQ(linhas.first(), caso.linhaAutenticacao);
         if (caso.pedidos == 0) servidor.requests();
     }
 }
