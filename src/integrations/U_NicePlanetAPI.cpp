@@ -196,7 +196,7 @@ QString tNicePlanetAPI::enderecoComId(const QString& id) const {
     return FServicoHost + u'/' + QString::fromLatin1(QUrl::toPercentEncoding(id));
 }
 
-void tNicePlanetAPI::Envia(net::HttpRequest requisicao, QString& jsonRetorno) {
+void tNicePlanetAPI::Envia(const net::HttpRequest& requisicao, QString& jsonRetorno) {
     Json erro = Json::object();
     erro["status"] = "error";
     try {

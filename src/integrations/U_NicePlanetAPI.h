@@ -102,14 +102,19 @@ enum class tMetodo { POST, GET, PUT };
 
 // The client of the socio-environmental monitoring service (the API "SMGEO"): it asks the
 // service to monitor a rural property and reads the verdict, and registers producers,
-// properties, their links, files, GTAs and NF-es there. Every operation authenticates anew
-// (e-mail and password for a token), resolves its own resource, sends one or two requests
-// and writes its rows of zorve_mat.integracao_log on the given database, inside the
-// caller's transaction. The password is read from the API row only when the client is
-// configured and lives in its memory only; no log row carries it or the token.
+// properties, their links, files, GTAs and NF-es there. The monitoring API is the lowest
+// NICEPLANET_ID_API of the purchase parameters; its resources, and those of the API rows
+// whose main API it is, are read with their API rows at the first operation and kept for
+// the client's life (one client serves one piece of work). Every operation authenticates
+// anew (e-mail and password for a token), sends one or two requests and writes its rows of
+// zorve_mat.integracao_log on the given database, inside the caller's transaction. A
+// resource that is not configured, or whose API has no url, fails the operation before
+// anything is sent. The password stays sealed in memory and is opened only for the login
+// request; no log row carries it or the token.
 //
 // Requests block the caller until the service answers: 10 s to connect, 30 s of silence
-// at most while waiting for the answer.
+// at most while waiting for the answer. A failure to reach the service, or an error status
+// without a body, is the answer {"status":"error","message":...} and fails the operation.
 class tNicePlanetAPI {
 public:
     explicit tNicePlanetAPI(db::Database& dataBase, const net::HttpOptions& opcoesHttp = OpcoesHttp());
@@ -177,7 +182,7 @@ private:
                    const QString& token);
     void EnviaMultipart(const QString& url, const QString& jsonEnvio, QString& jsonRetorno, tMetodo metodo,
                         const QString& token);
-    void Envia(net::HttpRequest requisicao, QString& jsonRetorno);
+    void Envia(const net::HttpRequest& requisicao, QString& jsonRetorno);
     void RegistraLogIntegracao(const QString& chave, const QString& identificador, const TResultado& resultado,
                                qint64 idRecurso);
     // The address of the resource resolved last, followed by "/" and the id as one path segment.

@@ -184,6 +184,8 @@ TEST_F(NicePlanetTest, NewRequestAuthenticatesSendsTheOrdersPropertyAndLogsBothE
     EXPECT_FALSE(todo.contains(kSenhaApi));
     EXPECT_FALSE(todo.contains(kToken));
     EXPECT_TRUE(todo.contains(R"({"email":"compras@planta.com.br","dominio":"planta"})"));
+    // The rows belong to the caller's transaction: nobody else sees them before it commits.
+    EXPECT_EQ(adminValor("SELECT count(*) FROM zorve_mat.integracao_log"), "0");
 }
 
 TEST_F(NicePlanetTest, ReadingTakesTheStateAndTheVerdictOfTheRequest) {
