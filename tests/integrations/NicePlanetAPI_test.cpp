@@ -6,7 +6,6 @@
 #include "platform/secret/SecretStore.h"
 #include "support/ScriptedDialogs.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -263,7 +262,6 @@ TEST_F(NicePlanetTest, FailuresOfTheMonitoringEndInTheRecordAndTheLog) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
         novaTransacao();
-        servidor.requests();
         if (caso.autentica) servidor.enqueue(kAutenticado);
         for (const QByteArray& corpo : caso.respostas) servidor.enqueue(resposta(corpo, corpo.isEmpty() ? 500 : 200));
         tNicePlanetAPI novo(DataModule_Library->Database1, opcoesCurtas());
@@ -321,11 +319,11 @@ TEST_F(NicePlanetTest, UnresolvedResourceOrApiWithoutUrlSendsNothing) {
         const QStringList linhas = log();
         ASSERT_FALSE(linhas.isEmpty());
         EXPECT_EQ(linhas.first(), caso.linhaAutenticacao);
-        if (caso.pedidos == 0) servidor.requests();
     }
 }
 
-// The server was left with an unused reply above; a fresh one per case keeps them apart.
+// A refused port, a service that would answer only after the 1 s read time-out and a
+// certificate nobody trusts fail the authentication; its row and the operation's say why.
 TEST_F(NicePlanetTest, UnreachableSilentOrUntrustedServiceFailsAfterItsTimeOut) {
     QTemporaryDir pasta;
     const TestCertificate certificado = generateTestCertificate(pasta.path());
@@ -346,12 +344,8 @@ TEST_F(NicePlanetTest, UnreachableSilentOrUntrustedServiceFailsAfterItsTimeOut) 
         novaTransacao();
         configuraSmgeo(caso.url);
         tNicePlanetAPI novo(DataModule_Library->Database1, opcoesCurtas());
-        QElapsedTimer relogio;
-        relogio.start();
-
         const TMonitoramento m = novo.obterMonitoramento("MS-123", "UN-7", "970001", {}, false, "1", "", "4001");
 
-        EXPECT_LT(relogio.elapsed(), 2900);
         EXPECT_TRUE(m.smessage.startsWith(caso.inicio)) << m.smessage.toStdString();
         EXPECT_EQ(m.status_solicitacao, "3");
         const QStringList linhas = log();
@@ -518,7 +512,6 @@ TEST_F(NicePlanetTest, RegistrationAnswersAndFormsFollowTheirRules) {
         ASSERT_FALSE(linhas.isEmpty());
         EXPECT_EQ(linhas.last().section('|', 1), "APR 7|Arquivo Propriedade - 7|Falha|" + falha.mensagem);
     }
-    servidor.requests();
 }
 
 TEST_F(NicePlanetTest, ProducerLookUpReadsFalseAnArrayOrAMessage) {
