@@ -3302,6 +3302,73 @@ Valid format: 1.234,56</translation>
     </message>
 </context>
 <context>
+    <name>tNicePlanetAPI</name>
+    <message>
+        <source>Resposta do SMGEO fora do formato esperado.</source>
+        <translation>SMGEO answer not in the expected format.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um número válido.</source>
+        <translation>&quot;%1&quot; is not a valid number.</translation>
+    </message>
+    <message>
+        <source>Recurso %1 não parametrizado na KorbinelAPI! Por farvor verifique</source>
+        <translation>Resource %1 not configured in KorbinelAPI! Please check</translation>
+    </message>
+    <message>
+        <source>URL API não informado.</source>
+        <translation>API URL not provided.</translation>
+    </message>
+    <message>
+        <source>JSON de Envio está vazio.</source>
+        <translation>The JSON to send is empty.</translation>
+    </message>
+    <message>
+        <source>Autenticação SMGEO - %1</source>
+        <translation>SMGEO authentication - %1</translation>
+    </message>
+    <message>
+        <source>Pecuarista não encontrado para este domínio!</source>
+        <translation>Producer not found for this domain!</translation>
+    </message>
+    <message>
+        <source>Propriedade Rural não encontrado para este domínio!</source>
+        <translation>Rural property not found for this domain!</translation>
+    </message>
+    <message>
+        <source>Operação realizada com sucesso!</source>
+        <translation>Operation completed successfully!</translation>
+    </message>
+    <message>
+        <source>Monitoramento não localizado!</source>
+        <translation>Monitoring not found!</translation>
+    </message>
+    <message>
+        <source>Monitoramento Propriedade Rural - CAR não Informado</source>
+        <translation>Rural Property Monitoring - CAR not provided</translation>
+    </message>
+    <message>
+        <source>Vínculo não localizado para a propriedade CAR %1</source>
+        <translation>Link not found for the property CAR %1</translation>
+    </message>
+    <message>
+        <source>CPF não Informado</source>
+        <translation>CPF not provided</translation>
+    </message>
+    <message>
+        <source>Pecuarista não localizado!</source>
+        <translation>Producer not found!</translation>
+    </message>
+    <message>
+        <source>Listar Pecuarista - %1 - CPF: %2</source>
+        <translation>List Producer - %1 - CPF: %2</translation>
+    </message>
+    <message>
+        <source>Propriedade não encontrada para o car %1! Por forvor verifique</source>
+        <translation>Property not found for CAR %1! Please check</translation>
+    </message>
+</context>
+<context>
     <name>TF_JustificativaOrdemCompraGado</name>
     <message>
         <source>Justificativa Ordem de Compra Gado</source>

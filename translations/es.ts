@@ -3302,6 +3302,73 @@ Formato válido : 1.234,56</translation>
     </message>
 </context>
 <context>
+    <name>tNicePlanetAPI</name>
+    <message>
+        <source>Resposta do SMGEO fora do formato esperado.</source>
+        <translation>Respuesta del SMGEO fuera del formato esperado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um número válido.</source>
+        <translation>&quot;%1&quot; no es un número válido.</translation>
+    </message>
+    <message>
+        <source>Recurso %1 não parametrizado na KorbinelAPI! Por farvor verifique</source>
+        <translation>¡Recurso %1 no parametrizado en la KorbinelAPI! Por favor verifique</translation>
+    </message>
+    <message>
+        <source>URL API não informado.</source>
+        <translation>URL de la API no informada.</translation>
+    </message>
+    <message>
+        <source>JSON de Envio está vazio.</source>
+        <translation>El JSON de envío está vacío.</translation>
+    </message>
+    <message>
+        <source>Autenticação SMGEO - %1</source>
+        <translation>Autenticación SMGEO - %1</translation>
+    </message>
+    <message>
+        <source>Pecuarista não encontrado para este domínio!</source>
+        <translation>¡Ganadero no encontrado para este dominio!</translation>
+    </message>
+    <message>
+        <source>Propriedade Rural não encontrado para este domínio!</source>
+        <translation>¡Propiedad rural no encontrada para este dominio!</translation>
+    </message>
+    <message>
+        <source>Operação realizada com sucesso!</source>
+        <translation>¡Operación realizada con éxito!</translation>
+    </message>
+    <message>
+        <source>Monitoramento não localizado!</source>
+        <translation>¡Monitoreo no localizado!</translation>
+    </message>
+    <message>
+        <source>Monitoramento Propriedade Rural - CAR não Informado</source>
+        <translation>Monitoreo Propiedad Rural - CAR no informado</translation>
+    </message>
+    <message>
+        <source>Vínculo não localizado para a propriedade CAR %1</source>
+        <translation>Vínculo no localizado para la propiedad CAR %1</translation>
+    </message>
+    <message>
+        <source>CPF não Informado</source>
+        <translation>CPF no informado</translation>
+    </message>
+    <message>
+        <source>Pecuarista não localizado!</source>
+        <translation>¡Ganadero no localizado!</translation>
+    </message>
+    <message>
+        <source>Listar Pecuarista - %1 - CPF: %2</source>
+        <translation>Listar Ganadero - %1 - CPF: %2</translation>
+    </message>
+    <message>
+        <source>Propriedade não encontrada para o car %1! Por forvor verifique</source>
+        <translation>¡Propiedad no encontrada para el CAR %1! Por favor verifique</translation>
+    </message>
+</context>
+<context>
     <name>TF_JustificativaOrdemCompraGado</name>
     <message>
         <source>Justificativa Ordem de Compra Gado</source>

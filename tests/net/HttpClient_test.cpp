@@ -2,6 +2,7 @@
 #include "support/LocalHttpServer.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -222,4 +223,49 @@ TEST_F(HttpClientTest, CookiesAreKeptOnlyWhenAskedAndForTheClientsLife) {
     client.get(server.baseUrl() + "/login");
     client.get(server.baseUrl() + "/dados");
     EXPECT_EQ(server.requests().last().header("Cookie"), "") << "cookies are off by default";
+}
+
+TEST_F(HttpClientTest, MultipartFormSendsFieldsInOrderThenTheFileWithItsType) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("laudo técnico.pdf");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4 conteúdo");
+    file.close();
+    HttpRequest request;
+    request.method = "POST";
+    request.url = server.baseUrl() + "/files";
+    request.form.fields = {{"zeta", "último"}, {"alfa", "1"}};
+    request.form.files = {{"file", path}};
+
+    client.send(request);
+
+    ASSERT_EQ(server.requests().size(), 1);
+    const auto seen = server.requests().first();
+    const QByteArray type = seen.header("Content-Type");
+    ASSERT_TRUE(type.startsWith("multipart/form-data; boundary=")) << type.constData();
+    const QByteArray boundary = "--" + type.mid(type.indexOf('=') + 1);
+    const QByteArray body = seen.body;
+    const qsizetype zeta = body.indexOf("name=\"zeta\"\r\n\r\núltimo\r\n" + boundary);
+    const qsizetype alfa = body.indexOf("name=\"alfa\"\r\n\r\n1\r\n" + boundary);
+    const qsizetype arquivo = body.indexOf("name=\"file\"; filename=\"laudo técnico.pdf\"\r\n"
+                                           "Content-Type: application/pdf\r\n\r\n%PDF-1.4 conteúdo\r\n" + boundary + "--");
+    EXPECT_GE(zeta, 0);
+    EXPECT_GT(alfa, zeta);
+    EXPECT_GT(arquivo, alfa);
+    EXPECT_EQ(body.count("Content-Disposition: form-data"), 3);
+}
+
+TEST_F(HttpClientTest, MultipartFileThatCannotBeReadFailsBeforeSending) {
+    HttpRequest request;
+    request.method = "POST";
+    request.url = server.baseUrl() + "/files";
+    request.form.files = {{"file", "/nao/existe/laudo.pdf"}};
+    try {
+        client.send(request);
+        ADD_FAILURE() << "no HttpError";
+    } catch (const HttpError& error) {
+        EXPECT_TRUE(error.message().contains("/nao/existe/laudo.pdf")) << error.message().toStdString();
+    }
+    EXPECT_TRUE(server.requests().isEmpty());
 }

@@ -2,6 +2,9 @@
 
 #include "platform/net/Curl.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
 #include <QUrl>
 #include <curl/curl.h>
 #include <chrono>
@@ -26,7 +29,11 @@ struct CurlDeleter {
 struct SlistDeleter {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
+struct MimeDeleter {
+    void operator()(curl_mime* mime) const { curl_mime_free(mime); }
+};
 using CurlHandle = std::unique_ptr<CURL, CurlDeleter>;
+using Mime = std::unique_ptr<curl_mime, MimeDeleter>;
 using HeaderList = std::unique_ptr<curl_slist, SlistDeleter>;
 
 size_t appendBody(char* data, size_t size, size_t count, void* reply) {
@@ -112,6 +119,30 @@ void setBody(CURL* handle, const QByteArray& method, const QByteArray& body) {
     curl_easy_setopt(handle, CURLOPT_POSTFIELDS, body.constData());
     if (method != "POST")
         curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, method.constData());
+}
+
+void addMimeData(curl_mimepart* part, const QString& name, const QByteArray& data) {
+    curl_mime_name(part, name.toUtf8().constData());
+    curl_mime_data(part, data.constData(), size_t(data.size()));  // libcurl copies both
+}
+
+// The form as libcurl's MIME structure. Files are read here, so one that cannot be read
+// stops the request before it starts.
+Mime mimeOf(CURL* handle, const MultipartForm& form) {
+    Mime mime(curl_mime_init(handle));
+    for (const FormField& field : form.fields)
+        addMimeData(curl_mime_addpart(mime.get()), field.name, field.value.toUtf8());
+    static const QMimeDatabase types;
+    for (const FormFile& file : form.files) {
+        QFile source(file.path);
+        if (!QFileInfo(file.path).isFile() || !source.open(QIODevice::ReadOnly))
+            throw HttpError(HttpErrorKind::Other, QStringLiteral("Não foi possível ler o arquivo %1.").arg(file.path));
+        curl_mimepart* part = curl_mime_addpart(mime.get());
+        addMimeData(part, file.name, source.readAll());
+        curl_mime_filename(part, QFileInfo(file.path).fileName().toUtf8().constData());
+        curl_mime_type(part, types.mimeTypeForFile(file.path, QMimeDatabase::MatchExtension).name().toUtf8().constData());
+    }
+    return mime;
 }
 
 HeaderList headerList(const HttpHeaders& headers) {
@@ -234,7 +265,15 @@ HttpReply HttpClient::send(const HttpRequest& request) const {
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, collectHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &reply);
-    setBody(curl, request.method, request.body);
+    Mime form;
+    if (request.form.isEmpty()) {
+        setBody(curl, request.method, request.body);
+    } else {
+        form = mimeOf(curl, request.form);
+        curl_easy_setopt(curl, CURLOPT_MIMEPOST, form.get());
+        if (request.method != "POST")
+            curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.constData());
+    }
     Idle idle{curl, &reply, std::chrono::milliseconds(options_.readTimeoutMs)};
     setTimeouts(curl, options_, idle);
     setSecurity(curl, options_, caFile);

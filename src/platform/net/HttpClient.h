@@ -30,12 +30,33 @@ private:
     QString detail_;
 };
 
+// A multipart/form-data body: the fields in their order, then the files, each sent under
+// its base name with the MIME type its name implies.
+struct FormField {
+    QString name;
+    QString value;
+};
+struct FormFile {
+    QString name;
+    QString path;
+};
+struct MultipartForm {
+    QList<FormField> fields;
+    QList<FormFile> files;
+
+    bool isEmpty() const { return fields.isEmpty() && files.isEmpty(); }
+};
+
 struct HttpRequest {
     QByteArray method = "GET";
     QString url;            // scheme, host, port and path; may already carry a query
     QueryItems query;       // appended to the url, each name and value percent-encoded
     HttpHeaders headers;
     QByteArray body;
+    // When not empty it is the body instead of `body`, and its Content-Type (with the
+    // boundary) is the one sent: give none in `headers`. A file that cannot be read throws
+    // HttpError naming it, before anything is sent.
+    MultipartForm form;
     QString user;           // Basic authentication, sent with the first request, when not empty
     QString password;
 };
