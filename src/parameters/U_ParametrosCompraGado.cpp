@@ -4,6 +4,8 @@
 #include "framework/C_Global.h"
 #include "parameters/U_ParametrosCompraGadoDetalhe.h"
 #include "parameters/U_ParametrosCompraGadoSql.h"
+#include "platform/core/Decimal.h"
+#include "platform/db/Values.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Guard.h"
@@ -161,6 +163,6 @@ void TF_ParametrosCompraGado::HabilitaDesabilitaCheckLote() {
     if (!F_ParametrosCompraGadoDetalhe) return;
     auto* reserva = F_ParametrosCompraGadoDetalhe->findChild<QWidget*>(QStringLiteral("dbcbLoteAbateReservaPecuarista"));
     if (!reserva) return;
-    reserva->setVisible(ValorConfiguracao(QStringLiteral("LOTES_ABATE_MANUAL_RESERVADOS")).toInt() == 1 &&
+    reserva->setVisible(db::decimalOf(ValorConfiguracao(QStringLiteral("LOTES_ABATE_MANUAL_RESERVADOS"))).toInt64() == 1 &&
                         MainTable.fieldByName(QStringLiteral("TIPO_LOTE_ABATE")).asString() == QLatin1String("M"));
 }

@@ -3,7 +3,9 @@
 #include "framework/C_DataModule_Library.h"
 #include "framework/C_Global.h"
 #include "framework/C_NaoConstruidos.h"
+#include "platform/core/Decimal.h"
 #include "platform/db/Query.h"
+#include "platform/db/Values.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/Dialogs.h"
 
@@ -63,7 +65,7 @@ void TF_ParametrosCompraGadoDetalhe::MarcaNaoConstruidos() {
 }
 
 void TF_ParametrosCompraGadoDetalhe::FormShow() {
-    plano_contas_unificado = ValorConfiguracao(QStringLiteral("plano_contas_unificado")).toInt() == 1 ? 1 : 0;
+    plano_contas_unificado = db::decimalOf(ValorConfiguracao(QStringLiteral("plano_contas_unificado"))).toInt64() == 1 ? 1 : 0;
     TF_DetailGrid5::FormShow();
 }
 

@@ -163,7 +163,10 @@ TEST_F(ParametrosValidacaoTest, CadaRecusaComSuaMensagem) {
 TEST_F(ParametrosValidacaoTest, ContasDoPlanoUnificado) {
     TF_ParametrosCompraGadoDetalhe detalhe(&lista->DS_MainTable, lista.get());
     F_ParametrosCompraGadoDetalhe = &detalhe;
-    detalhe.plano_contas_unificado = 1;
+    TestDatabase::instance().adminExec(QStringLiteral("UPDATE zorve.config_zorve SET plano_contas_unificado = 1"));
+    detalhe.show();  // read at every show
+    detalhe.hide();
+    ASSERT_EQ(detalhe.plano_contas_unificado, 1);
     campo("EMPENHO_TRANSFERENCIA").clear();
     campo("CODIGO_GRUPO_ICMS").clear();
     lista->MainTable.post();
