@@ -64,6 +64,7 @@ VALUES ('CB', 'CABEÇA', 1), ('UN', 'UNIDADE', 0) ON CONFLICT DO NOTHING;
 inline void criaLinhaValida() {
     TestDatabase::instance().adminExec(QStringLiteral(R"SQL(
 DELETE FROM zorve_pec.parametros;
+UPDATE zorve.config_zorve SET plano_contas_unificado = NULL, lotes_abate_manual_reservados = NULL;
 INSERT INTO zorve_pec.parametros (codigo_empresa, forma_impressao_etiqueta, local_recebimento_animais,
        exibir_resumo_abate_destino, exibir_resumo_abate_peso, rendimento_padrao_carcaca, utiliza_class_auto_carcaca,
        especie_transferencia, especie_nao_contabilizar, objeto_custo_faturamento, objeto_custo_adiantamento,
