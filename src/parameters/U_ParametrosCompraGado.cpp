@@ -40,6 +40,9 @@ TF_ParametrosCompraGado::TF_ParametrosCompraGado(QWidget* owner)
                              QStringLiteral("Q_validaCategoriaAtiva")) {
     setObjectName(QStringLiteral("F_ParametrosCompraGado"));
     MainTable.sql().setLines(ParametrosCompraGadoSql::mainTable());
+    // Some sixty outer joins hanging from the row, written in the order they are best run:
+    // planning them as written takes milliseconds instead of seconds.
+    MainTable.setPlannerSettings({{"join_collapse_limit", "1"}});
     UPD_MainTable = ParametrosCompraGadoSql::updateMainTable();
     MainTable.setKeyFields(QStringLiteral("CODIGO_EMPRESA"));
     MainTable.afterInsert = [this](db::Dataset& d) { ParametrosCompraGadoSql::valoresNovoRegistro(d); };
