@@ -61,6 +61,14 @@ INSERT INTO zorve_fin.valor_indice (codigo_indice, data, valor)
 SELECT 1, CAST(current_date AS timestamp(0)) - n * interval '1 day', 1 FROM generate_series(0, 400) AS n
 ON CONFLICT DO NOTHING;
 
+-- The plant uses the unified chart of accounts (its commitments are the companies' analytic
+-- accounts) and reserves manual slaughter lots per producer.
+INSERT INTO zorve_fis.conta_contabil (codigo_conta_contabil, conta, codigo_empresa)
+SELECT 10 * e + c, c, e FROM generate_series(1, 3) e, generate_series(1, 4) c ON CONFLICT DO NOTHING;
+UPDATE zorve.config_zorve
+   SET plano_contas_unificado = COALESCE(plano_contas_unificado, 1),
+       lotes_abate_manual_reservados = COALESCE(lotes_abate_manual_reservados, 1);
+
 -- Every column a new row receives, then what the demo plant chose.
 UPDATE zorve_pec.parametros
    SET

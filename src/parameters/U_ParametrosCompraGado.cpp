@@ -45,7 +45,7 @@ TF_ParametrosCompraGado::TF_ParametrosCompraGado(QWidget* owner)
     MainTable.setPlannerSettings({{"join_collapse_limit", "1"}});
     UPD_MainTable = ParametrosCompraGadoSql::updateMainTable();
     MainTable.setKeyFields(QStringLiteral("CODIGO_EMPRESA"));
-    MainTable.afterInsert = [this](db::Dataset& d) { ParametrosCompraGadoSql::valoresNovoRegistro(d); };
+    MainTable.afterInsert = [](db::Dataset& d) { ParametrosCompraGadoSql::valoresNovoRegistro(d); };
     MainTable.beforePost = [this](db::Dataset&) { MainTableBeforePost(); };
 
     B_Print->hide();

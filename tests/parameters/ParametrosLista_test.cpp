@@ -96,3 +96,15 @@ TEST_F(ParametrosListaTest, ReservaDeLotesSoComLotesManuaisReservados) {
 }
 
 }  // namespace
+
+namespace {
+
+// The company lookup of the record window is not built: it stays off whatever enables it.
+TEST_F(ParametrosListaTest, ControlesNaoConstruidosFicamDesligados) {
+    TF_ParametrosCompraGadoDetalhe detalhe(&lista->DS_MainTable, lista.get());
+    detalhe.b_empresa->setEnabled(true);
+    detalhe.setEnabled(true);
+    EXPECT_FALSE(detalhe.b_empresa->isEnabled());
+}
+
+}  // namespace
