@@ -1,5 +1,7 @@
 # The two set-up commands: `make run` and `make test`. Both install what is missing first.
 BUILD ?= build
+# The module `make run` shows: pcorder, pcparams or pctrace.
+MODULE ?= pcorder
 # Parallel jobs: one per core, but no more than the available memory holds at about 1.5 GB
 # per compiler (at least one). JOBS=n on the command line overrides.
 JOBS ?= $(shell awk -v cores="$$(nproc)" '/^MemAvailable:/ { mem = int($$2 / 1572864) } \
@@ -32,10 +34,10 @@ db: build
 	  WHERE codigo_empresa = 1 AND smtp = '127.0.0.1'" | PGUSER=$$PGLOCAL_SUPERUSER \
 	  PGPASSWORD=$$PGLOCAL_SUPERUSER_PASSWORD psql -X -q -v ON_ERROR_STOP=1 -v porta="$$(scripts/mail-sink port)"
 
-# Orders e-mailed from the demo land in .local/mail/.
+# Orders e-mailed from the demo land in .local/mail/. MODULE=pcparams shows the purchase parameters.
 run: build db
 	@scripts/mail-sink start >/dev/null
-	@eval "$$(scripts/pg-local env)" && $(BUILD)/bin/suite-host pcorder --company 1
+	@eval "$$(scripts/pg-local env)" && $(BUILD)/bin/suite-host $(MODULE) --company 1
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -4283,4 +4283,319 @@ Valid format: 1.234,56</translation>
         <translation>The user may not %1 the cost distribution of approved or checked titles!</translation>
     </message>
 </context>
+<context>
+    <name>TF_ParametrosCompraGado</name>
+    <message>
+        <source>Parâmetros</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Atenção! O tipo de ocorrência informado deve deduzir do acerto. Por favor verifique</source>
+        <translation>Attention! The occurrence type given must deduct from the settlement. Please check</translation>
+    </message>
+    <message>
+        <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>Layout (%1) is inactive! Please check! </translation>
+    </message>
+    <message>
+        <source>Atenção! Quando o Método de Identificação do animal na Rastreabilidade é por &quot;Crahá&quot;, não é possível utilizar o &quot;Controle Desclassificação por Banda&quot;!</source>
+        <translation>Attention! When the animal identification method in traceability is &quot;Badge&quot;, the &quot;Disqualification Control by Side&quot; cannot be used!</translation>
+    </message>
+    <message>
+        <source>Atenção! Não pode ativar a geração do Fundepec e Fundeinfra ao mesmo tempo. Desative uma opção!.</source>
+        <translation>Attention! Fundepec and Fundeinfra cannot both be generated. Turn one option off!.</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe a Forma de Controle de Alteração de Preços no Acerto - Aba Faturamento</source>
+        <translation>Attention! Enter the form of control of price changes in the settlement - Billing tab</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe a Tolerância para Desclassificação por Idade - Aba Abate - Rastreabilidade - Ponto de Controle - Ponto de Controle #1</source>
+        <translation>Attention! Enter the tolerance for disqualification by age - Slaughter tab - Traceability - Control Point - Control Point #1</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o Código da Ocorrência TFSA no Acerto - Aba Faturamento / TFSA</source>
+        <translation>Attention! Enter the TFSA occurrence code of the settlement - Billing / TFSA tab</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o Código da Moeda TFSA no Acerto - Aba Faturamento / TFSA</source>
+        <translation>Attention! Enter the TFSA currency code of the settlement - Billing / TFSA tab</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o Local Recebimento de Animais - Aba Abate / Escala.</source>
+        <translation>Attention! Enter the animal receiving place - Slaughter / Schedule tab.</translation>
+    </message>
+    <message>
+        <source>Atenção! O Local Recebimento de Animais - Aba Abate / Escala - não poder ser menor que 5 caracteres.</source>
+        <translation>Attention! The animal receiving place - Slaughter / Schedule tab - cannot be shorter than 5 characters.</translation>
+    </message>
+    <message>
+        <source>Conta Contábil Funrural inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>Funrural ledger account invalid, not of the company or not visible in the Financial module! It must be set up in the chart of accounts! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil Transferência inválida, não pertencente a empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>Transfer ledger account invalid, not of the company or not visible in the Financial module! It must be set up in the chart of accounts! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil Compra inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>Purchase ledger account invalid, not of the company or not visible in the Financial module! It must be set up in the chart of accounts! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil Adiantamento ICMS inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>ICMS advance ledger account invalid, not of the company or not visible in the Financial module! It must be set up in the chart of accounts! </translation>
+    </message>
+    <message>
+        <source>Como Utiliza Endereçamento na Classificação Final, o Almoxarifado Padrão deve ser preenchido! </source>
+        <translation>Since addressing is used in the final classification, the default warehouse must be filled in! </translation>
+    </message>
+    <message>
+        <source>É necessário informar um valor para o RCM Mínimo! </source>
+        <translation>A value for the minimum RCM is required! </translation>
+    </message>
+    <message>
+        <source>É necessário informar um valor para o RCM Máximo! </source>
+        <translation>A value for the maximum RCM is required! </translation>
+    </message>
+    <message>
+        <source>É necessário informar uma aliquota para o Índice de Bonificação Mínimo! </source>
+        <translation>A rate for the minimum bonus index is required! </translation>
+    </message>
+    <message>
+        <source>É necessário informar uma aliquota para o Índice de Bonificação Máximo! </source>
+        <translation>A rate for the maximum bonus index is required! </translation>
+    </message>
+    <message>
+        <source>O campo &quot;Forma de Impressão Etiqueta&quot; deve conter algum dos seguintes valores:&#xd;-&gt; Única&#xd;
+-&gt; Traseiro/Dianteiro&#xd;-&gt; Traseiro/PA/Dianteiro</source>
+        <translation>The field &quot;Label Printing Form&quot; must hold one of the following values:&#xd;-&gt; Single&#xd;
+-&gt; Hind/Fore&#xd;-&gt; Hind/PA/Fore</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Warning ::.</translation>
+    </message>
+    <message>
+        <source>Categoria A Prazo</source>
+        <translation>Credit category</translation>
+    </message>
+    <message>
+        <source>Na Aba Faturamento -  Natureza da Operação / Categoria - Faturamento Entrada - Grupo Categoria - Campo A Prazo. </source>
+        <translation>On the Billing tab -  Nature of Operation / Category - Incoming Billing - Category group - Credit field. </translation>
+    </message>
+    <message>
+        <source>Categoria A Vista</source>
+        <translation>Cash category</translation>
+    </message>
+    <message>
+        <source>Na Aba Faturamento -  Natureza da Operação / Categoria - Faturamento Entrada - Grupo Categoria - A Vista. </source>
+        <translation>On the Billing tab -  Nature of Operation / Category - Incoming Billing - Category group - Cash. </translation>
+    </message>
+    <message>
+        <source>Categoria de Devolução</source>
+        <translation>Return category</translation>
+    </message>
+    <message>
+        <source>Na Aba Faturamento -  Natureza da Operação / Categoria - Devolução - Grupo Categoria - NF Entrada. </source>
+        <translation>On the Billing tab -  Nature of Operation / Category - Return - Category group - Incoming invoice. </translation>
+    </message>
+    <message>
+        <source> Já Cadastrada na Tabela de Parametros de Natureza de Operação! Por Favor Verifique</source>
+        <translation> already registered in the nature of operation parameters! Please check</translation>
+    </message>
+    <message>
+        <source>Categoria a Prazo informada não está ativa! </source>
+        <translation>The credit category given is not active! </translation>
+    </message>
+    <message>
+        <source>Categoria a Vista informada não está ativa! </source>
+        <translation>The cash category given is not active! </translation>
+    </message>
+    <message>
+        <source>Categoria de Complemento informada não está ativa! </source>
+        <translation>The complement category given is not active! </translation>
+    </message>
+    <message>
+        <source>Categoria de Devolução de Entrada informada não está ativa! </source>
+        <translation>The incoming return category given is not active! </translation>
+    </message>
+    <message>
+        <source>Tipo Imposto Funrural/Descontos não cadastrado !</source>
+        <translation>Funrural/Discounts tax type not registered !</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto Funrural/Descontos não é do tipo entrada !</source>
+        <translation>Funrural/Discounts tax type is not an entry type !</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto Contribuição Previdenciária não cadastrado !</source>
+        <translation>Social security contribution tax type not registered !</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto Contribuição Previdenciária não é do tipo entrada !</source>
+        <translation>Social security contribution tax type is not an entry type !</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto GILRAT não cadastrado !</source>
+        <translation>GILRAT tax type not registered !</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto GILRAT não é do tipo entrada !</source>
+        <translation>GILRAT tax type is not an entry type !</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto SENAR não cadastrado !</source>
+        <translation>SENAR tax type not registered !</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto SENAR não é do tipo entrada !</source>
+        <translation>SENAR tax type is not an entry type !</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto inválido !</source>
+        <translation>Invalid tax type !</translation>
+    </message>
+    <message>
+        <source>Atenção Unidade de Medida Nota Entrada não cadastrada!</source>
+        <translation>Attention: incoming invoice unit of measure not registered!</translation>
+    </message>
+    <message>
+        <source>Atenção Unidade de Medida não permitida para o Faturamento de Entrada de Matéria Prima!</source>
+        <translation>Attention: unit of measure not allowed for incoming raw material billing!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar um Percentual de Desconto para o Acerto!</source>
+        <translation>A discount percentage for the settlement is required!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar uma quantidade de dias para Validade!</source>
+        <translation>A number of days of validity is required!</translation>
+    </message>
+    <message>
+        <source>Não é Permitido marcar os Cinco resumos para o Abate, devido ao Posicionamento de Tela, Marque no Máximo Quatro!</source>
+        <translation>All five slaughter summaries cannot be marked because of the screen layout; mark four at most!</translation>
+    </message>
+    <message>
+        <source>É Necessário Marcar ao Menos um Resumo de Abate!</source>
+        <translation>At least one slaughter summary must be marked!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O Redinmento Padrão da Carcaça deverá ser maior que 0 (Zero). Por favor verique.</source>
+        <translation>ATTENTION! The standard carcass yield must be greater than 0 (zero). Please check.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Foi marcado o campo Informar Animais Mortos no Acerto e não foram informados todos os dados referentes ao Destino e a Qualidade. Por favor verifique.</source>
+        <translation>Operation not allowed! Report dead animals in the settlement is marked but not all destination and quality data were given. Please check.</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Descrição do Campo Fundepec!</source>
+        <translation>The Fundepec field description is required!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Alíquota Fundepec!</source>
+        <translation>The Fundepec rate is required!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Tipo Imposto Fundepec!</source>
+        <translation>The Fundepec tax type is required!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Descrição do Campo Fundeinfra!</source>
+        <translation>The Fundeinfra field description is required!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Alíquota Fundeinfra!</source>
+        <translation>The Fundeinfra rate is required!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Tipo Imposto Fundeinfra!</source>
+        <translation>The Fundeinfra tax type is required!</translation>
+    </message>
+    <message>
+        <source>Atenção! O Percetual do Funrural Pessoa Física esta diferente do Total de Percentual da Composição da Alíquota - Aba Faturamento - Funrural - Composição Alíquota</source>
+        <translation>Attention! The natural person Funrural percentage differs from the total of the rate composition - Billing tab - Funrural - Rate composition</translation>
+    </message>
+    <message>
+        <source>Atenção! O Percetual do Funrural Pessoa Jurídica esta diferente do Total de Percentual da Composição da Alíquota - Aba Faturamento - Funrural - Composição Alíquota</source>
+        <translation>Attention! The legal person Funrural percentage differs from the total of the rate composition - Billing tab - Funrural - Rate composition</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto Contribuição Previdenciária não pode ser Igual ao Tipo Imposto Funrural! Por favor Verique.</source>
+        <translation>The social security contribution tax type cannot equal the Funrural tax type! Please check.</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto GILRAT não pode ser igual ao Tipo Imposto Contribuição Previdenciária! Por favor Verifique.</source>
+        <translation>The GILRAT tax type cannot equal the social security contribution tax type! Please check.</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto GILRAT não pode ser Igual ao Tipo Imposto Funrural! Por favor Verique.</source>
+        <translation>The GILRAT tax type cannot equal the Funrural tax type! Please check.</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto SENAR não pode ser igual ao Tipo Imposto GILRAT! Por favor Verifique.</source>
+        <translation>The SENAR tax type cannot equal the GILRAT tax type! Please check.</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto SENAR não pode ser Igual ao Tipo Imposto Funrural! Por favor Verique.</source>
+        <translation>The SENAR tax type cannot equal the Funrural tax type! Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar a Api de Classificação Automatizada de Carcaças. Por favor verifique!</source>
+        <translation>Attention! The automated carcass classification API is required. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Api de Classificação Automatizada de Carcaças não localizada. Por favor verifique!</source>
+        <translation>Attention! Automated carcass classification API not found. Please check!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ParametrosCompraGadoDetalhe</name>
+    <message>
+        <source>Ocorrência Acerto não informada!</source>
+        <translation>Settlement occurrence not given!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Ocorrência não cadastrada!</source>
+        <translation>Occurrence not registered!</translation>
+    </message>
+    <message>
+        <source>Ocorrência não permitida! Informe apenas ocorrências do tipo Débito</source>
+        <translation>Occurrence not allowed! Enter debit occurrences only</translation>
+    </message>
+    <message>
+        <source>Detalhe dos Parâmetros</source>
+        <translation>Parameters Detail</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+</context>
+<context>
+    <name>U_GlobalParametros</name>
+    <message>
+        <source>Categoria não cadastrada!</source>
+        <translation>Category not registered!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta categoria está desativada!</source>
+        <translation>Attention! This category is deactivated!</translation>
+    </message>
+</context>
 </TS>

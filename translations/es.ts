@@ -4283,4 +4283,319 @@ Formato válido : 1.234,56</translation>
         <translation>¡El usuario no tiene permiso para %1 la Distribución Financiera de Títulos Aprobados o Visados!</translation>
     </message>
 </context>
+<context>
+    <name>TF_ParametrosCompraGado</name>
+    <message>
+        <source>Parâmetros</source>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Atenção! O tipo de ocorrência informado deve deduzir do acerto. Por favor verifique</source>
+        <translation>¡Atención! El tipo de ocurrencia informado debe deducir de la liquidación. Por favor verifique</translation>
+    </message>
+    <message>
+        <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>¡El diseño (%1) está inactivo! ¡Por favor, verifique! </translation>
+    </message>
+    <message>
+        <source>Atenção! Quando o Método de Identificação do animal na Rastreabilidade é por &quot;Crahá&quot;, não é possível utilizar o &quot;Controle Desclassificação por Banda&quot;!</source>
+        <translation>¡Atención! Cuando el Método de Identificación del animal en la Trazabilidad es por &quot;Credencial&quot;, no es posible utilizar el &quot;Control de Descalificación por Media Canal&quot;!</translation>
+    </message>
+    <message>
+        <source>Atenção! Não pode ativar a geração do Fundepec e Fundeinfra ao mesmo tempo. Desative uma opção!.</source>
+        <translation>¡Atención! No puede activar la generación de Fundepec y Fundeinfra al mismo tiempo. ¡Desactive una opción!.</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe a Forma de Controle de Alteração de Preços no Acerto - Aba Faturamento</source>
+        <translation>¡Atención! Informe la Forma de Control de Cambio de Precios en la Liquidación - Pestaña Facturación</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe a Tolerância para Desclassificação por Idade - Aba Abate - Rastreabilidade - Ponto de Controle - Ponto de Controle #1</source>
+        <translation>¡Atención! Informe la Tolerancia para Descalificación por Edad - Pestaña Faena - Trazabilidad - Punto de Control - Punto de Control #1</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o Código da Ocorrência TFSA no Acerto - Aba Faturamento / TFSA</source>
+        <translation>¡Atención! Informe el Código de la Ocurrencia TFSA en la Liquidación - Pestaña Facturación / TFSA</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o Código da Moeda TFSA no Acerto - Aba Faturamento / TFSA</source>
+        <translation>¡Atención! Informe el Código de la Moneda TFSA en la Liquidación - Pestaña Facturación / TFSA</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o Local Recebimento de Animais - Aba Abate / Escala.</source>
+        <translation>¡Atención! Informe el Local de Recepción de Animales - Pestaña Faena / Escala.</translation>
+    </message>
+    <message>
+        <source>Atenção! O Local Recebimento de Animais - Aba Abate / Escala - não poder ser menor que 5 caracteres.</source>
+        <translation>¡Atención! El Local de Recepción de Animales - Pestaña Faena / Escala - no puede tener menos de 5 caracteres.</translation>
+    </message>
+    <message>
+        <source>Conta Contábil Funrural inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>¡Cuenta Contable Funrural inválida, no perteneciente a la empresa o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil Transferência inválida, não pertencente a empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>¡Cuenta Contable Transferencia inválida, no perteneciente a la empresa o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil Compra inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>¡Cuenta Contable Compra inválida, no perteneciente a la empresa o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil Adiantamento ICMS inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>¡Cuenta Contable Anticipo ICMS inválida, no perteneciente a la empresa o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
+    </message>
+    <message>
+        <source>Como Utiliza Endereçamento na Classificação Final, o Almoxarifado Padrão deve ser preenchido! </source>
+        <translation>¡Como utiliza Direccionamiento en la Clasificación Final, el Almacén Estándar debe ser informado! </translation>
+    </message>
+    <message>
+        <source>É necessário informar um valor para o RCM Mínimo! </source>
+        <translation>¡Es necesario informar un valor para el RCM Mínimo! </translation>
+    </message>
+    <message>
+        <source>É necessário informar um valor para o RCM Máximo! </source>
+        <translation>¡Es necesario informar un valor para el RCM Máximo! </translation>
+    </message>
+    <message>
+        <source>É necessário informar uma aliquota para o Índice de Bonificação Mínimo! </source>
+        <translation>¡Es necesario informar una alícuota para el Índice de Bonificación Mínimo! </translation>
+    </message>
+    <message>
+        <source>É necessário informar uma aliquota para o Índice de Bonificação Máximo! </source>
+        <translation>¡Es necesario informar una alícuota para el Índice de Bonificación Máximo! </translation>
+    </message>
+    <message>
+        <source>O campo &quot;Forma de Impressão Etiqueta&quot; deve conter algum dos seguintes valores:&#xd;-&gt; Única&#xd;
+-&gt; Traseiro/Dianteiro&#xd;-&gt; Traseiro/PA/Dianteiro</source>
+        <translation>El campo &quot;Forma de Impresión Etiqueta&quot; debe contener alguno de los siguientes valores:&#xd;-&gt; Única&#xd;
+-&gt; Trasero/Delantero&#xd;-&gt; Trasero/PA/Delantero</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Advertencia ::.</translation>
+    </message>
+    <message>
+        <source>Categoria A Prazo</source>
+        <translation>Categoría A Plazo</translation>
+    </message>
+    <message>
+        <source>Na Aba Faturamento -  Natureza da Operação / Categoria - Faturamento Entrada - Grupo Categoria - Campo A Prazo. </source>
+        <translation>En la Pestaña Facturación -  Naturaleza de la Operación / Categoría - Facturación Entrada - Grupo Categoría - Campo A Plazo. </translation>
+    </message>
+    <message>
+        <source>Categoria A Vista</source>
+        <translation>Categoría Al Contado</translation>
+    </message>
+    <message>
+        <source>Na Aba Faturamento -  Natureza da Operação / Categoria - Faturamento Entrada - Grupo Categoria - A Vista. </source>
+        <translation>En la Pestaña Facturación -  Naturaleza de la Operación / Categoría - Facturación Entrada - Grupo Categoría - Al Contado. </translation>
+    </message>
+    <message>
+        <source>Categoria de Devolução</source>
+        <translation>Categoría de Devolución</translation>
+    </message>
+    <message>
+        <source>Na Aba Faturamento -  Natureza da Operação / Categoria - Devolução - Grupo Categoria - NF Entrada. </source>
+        <translation>En la Pestaña Facturación -  Naturaleza de la Operación / Categoría - Devolución - Grupo Categoría - NF Entrada. </translation>
+    </message>
+    <message>
+        <source> Já Cadastrada na Tabela de Parametros de Natureza de Operação! Por Favor Verifique</source>
+        <translation> ¡Ya registrada en la Tabla de Parámetros de Naturaleza de Operación! Por Favor Verifique</translation>
+    </message>
+    <message>
+        <source>Categoria a Prazo informada não está ativa! </source>
+        <translation>¡La Categoría a Plazo informada no está activa! </translation>
+    </message>
+    <message>
+        <source>Categoria a Vista informada não está ativa! </source>
+        <translation>¡La Categoría al Contado informada no está activa! </translation>
+    </message>
+    <message>
+        <source>Categoria de Complemento informada não está ativa! </source>
+        <translation>¡La Categoría de Complemento informada no está activa! </translation>
+    </message>
+    <message>
+        <source>Categoria de Devolução de Entrada informada não está ativa! </source>
+        <translation>¡La Categoría de Devolución de Entrada informada no está activa! </translation>
+    </message>
+    <message>
+        <source>Tipo Imposto Funrural/Descontos não cadastrado !</source>
+        <translation>¡Tipo de Impuesto Funrural/Descuentos no registrado !</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto Funrural/Descontos não é do tipo entrada !</source>
+        <translation>¡Tipo de Impuesto Funrural/Descuentos no es de tipo entrada !</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto Contribuição Previdenciária não cadastrado !</source>
+        <translation>¡Tipo de Impuesto Contribución Previsional no registrado !</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto Contribuição Previdenciária não é do tipo entrada !</source>
+        <translation>¡Tipo de Impuesto Contribución Previsional no es de tipo entrada !</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto GILRAT não cadastrado !</source>
+        <translation>¡Tipo de Impuesto GILRAT no registrado !</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto GILRAT não é do tipo entrada !</source>
+        <translation>¡Tipo de Impuesto GILRAT no es de tipo entrada !</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto SENAR não cadastrado !</source>
+        <translation>¡Tipo de Impuesto SENAR no registrado !</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto SENAR não é do tipo entrada !</source>
+        <translation>¡Tipo de Impuesto SENAR no es de tipo entrada !</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto inválido !</source>
+        <translation>¡Tipo de Impuesto inválido !</translation>
+    </message>
+    <message>
+        <source>Atenção Unidade de Medida Nota Entrada não cadastrada!</source>
+        <translation>¡Atención Unidad de Medida Nota de Entrada no registrada!</translation>
+    </message>
+    <message>
+        <source>Atenção Unidade de Medida não permitida para o Faturamento de Entrada de Matéria Prima!</source>
+        <translation>¡Atención Unidad de Medida no permitida para la Facturación de Entrada de Materia Prima!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar um Percentual de Desconto para o Acerto!</source>
+        <translation>¡Es Necesario Informar un Porcentaje de Descuento para la Liquidación!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar uma quantidade de dias para Validade!</source>
+        <translation>¡Es Necesario Informar una cantidad de días de Validez!</translation>
+    </message>
+    <message>
+        <source>Não é Permitido marcar os Cinco resumos para o Abate, devido ao Posicionamento de Tela, Marque no Máximo Quatro!</source>
+        <translation>¡No está Permitido marcar los Cinco resúmenes de Faena, debido a la Disposición de Pantalla, Marque como Máximo Cuatro!</translation>
+    </message>
+    <message>
+        <source>É Necessário Marcar ao Menos um Resumo de Abate!</source>
+        <translation>¡Es Necesario Marcar al Menos un Resumen de Faena!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O Redinmento Padrão da Carcaça deverá ser maior que 0 (Zero). Por favor verique.</source>
+        <translation>¡ATENCIÓN! El Rendimiento Estándar de la Canal deberá ser mayor que 0 (Cero). Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Foi marcado o campo Informar Animais Mortos no Acerto e não foram informados todos os dados referentes ao Destino e a Qualidade. Por favor verifique.</source>
+        <translation>¡Operación no permitida! Se marcó el campo Informar Animales Muertos en la Liquidación y no se informaron todos los datos del Destino y la Calidad. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Descrição do Campo Fundepec!</source>
+        <translation>¡Es necesario informar la Descripción del Campo Fundepec!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Alíquota Fundepec!</source>
+        <translation>¡Es necesario informar la Alícuota Fundepec!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Tipo Imposto Fundepec!</source>
+        <translation>¡Es necesario informar el Tipo de Impuesto Fundepec!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Descrição do Campo Fundeinfra!</source>
+        <translation>¡Es necesario informar la Descripción del Campo Fundeinfra!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Alíquota Fundeinfra!</source>
+        <translation>¡Es necesario informar la Alícuota Fundeinfra!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Tipo Imposto Fundeinfra!</source>
+        <translation>¡Es necesario informar el Tipo de Impuesto Fundeinfra!</translation>
+    </message>
+    <message>
+        <source>Atenção! O Percetual do Funrural Pessoa Física esta diferente do Total de Percentual da Composição da Alíquota - Aba Faturamento - Funrural - Composição Alíquota</source>
+        <translation>¡Atención! El Porcentaje del Funrural Persona Física es diferente del Total de Porcentaje de la Composición de la Alícuota - Pestaña Facturación - Funrural - Composición Alícuota</translation>
+    </message>
+    <message>
+        <source>Atenção! O Percetual do Funrural Pessoa Jurídica esta diferente do Total de Percentual da Composição da Alíquota - Aba Faturamento - Funrural - Composição Alíquota</source>
+        <translation>¡Atención! El Porcentaje del Funrural Persona Jurídica es diferente del Total de Porcentaje de la Composición de la Alícuota - Pestaña Facturación - Funrural - Composición Alícuota</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto Contribuição Previdenciária não pode ser Igual ao Tipo Imposto Funrural! Por favor Verique.</source>
+        <translation>¡Tipo de Impuesto Contribución Previsional no puede ser Igual al Tipo de Impuesto Funrural! Por favor Verifique.</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto GILRAT não pode ser igual ao Tipo Imposto Contribuição Previdenciária! Por favor Verifique.</source>
+        <translation>¡Tipo de Impuesto GILRAT no puede ser igual al Tipo de Impuesto Contribución Previsional! Por favor Verifique.</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto GILRAT não pode ser Igual ao Tipo Imposto Funrural! Por favor Verique.</source>
+        <translation>¡Tipo de Impuesto GILRAT no puede ser Igual al Tipo de Impuesto Funrural! Por favor Verifique.</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto SENAR não pode ser igual ao Tipo Imposto GILRAT! Por favor Verifique.</source>
+        <translation>¡Tipo de Impuesto SENAR no puede ser igual al Tipo de Impuesto GILRAT! Por favor Verifique.</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto SENAR não pode ser Igual ao Tipo Imposto Funrural! Por favor Verique.</source>
+        <translation>¡Tipo de Impuesto SENAR no puede ser Igual al Tipo de Impuesto Funrural! Por favor Verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar a Api de Classificação Automatizada de Carcaças. Por favor verifique!</source>
+        <translation>¡Atención! Es obligatorio informar la Api de Clasificación Automatizada de Canales. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Api de Classificação Automatizada de Carcaças não localizada. Por favor verifique!</source>
+        <translation>¡Atención! Api de Clasificación Automatizada de Canales no encontrada. ¡Por favor verifique!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ParametrosCompraGadoDetalhe</name>
+    <message>
+        <source>Ocorrência Acerto não informada!</source>
+        <translation>¡Ocurrencia de Liquidación no informada!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Ocorrência não cadastrada!</source>
+        <translation>¡Ocurrencia no registrada!</translation>
+    </message>
+    <message>
+        <source>Ocorrência não permitida! Informe apenas ocorrências do tipo Débito</source>
+        <translation>¡Ocurrencia no permitida! Informe solo ocurrencias de tipo Débito</translation>
+    </message>
+    <message>
+        <source>Detalhe dos Parâmetros</source>
+        <translation>Detalle de los Parámetros</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+</context>
+<context>
+    <name>U_GlobalParametros</name>
+    <message>
+        <source>Categoria não cadastrada!</source>
+        <translation>¡Categoría no registrada!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta categoria está desativada!</source>
+        <translation>¡Atención! ¡Esta categoría está desactivada!</translation>
+    </message>
+</context>
 </TS>

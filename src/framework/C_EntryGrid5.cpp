@@ -55,10 +55,16 @@ Direitos LeDireitos(const QString& form) {
     return {negado(direitos, "NO_INSERT"), negado(direitos, "NO_UPDATE"), negado(direitos, "NO_DELETE")};
 }
 
-void OrdenaPeloTitulo(db::Query& query, const QString& campo, MarcaWhere marca, const QString& direcao) {
+void ReabreOrdenada(db::Query& query, QStringList linhas, const QString& campo, const QString& direcao) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    linhas << kClausulaOrderBy
+           << QStringLiteral("ORDER BY ") + db::quotedIdentifier(campo) + (direcao.isEmpty() ? QString() : u' ' + direcao);
+    query.sql().setLines(linhas);
+    query.open();
+}
 
+void OrdenaPeloTitulo(db::Query& query, const QString& campo, MarcaWhere marca, const QString& direcao) {
     QStringList linhas = query.sql().lines();
     const bool temWhere = query.sql().text().contains(kClausulaWhere);
     int ordem = -1;
@@ -67,10 +73,7 @@ void OrdenaPeloTitulo(db::Query& query, const QString& campo, MarcaWhere marca, 
     if (ordem >= 0) linhas = linhas.mid(0, ordem);
     const bool poeWhere = marca == MarcaWhere::QuandoFalta ? !temWhere : ordem < 0;
     if (poeWhere) linhas << kClausulaWhere;
-    linhas << kClausulaOrderBy
-           << QStringLiteral("ORDER BY ") + db::quotedIdentifier(campo) + (direcao.isEmpty() ? QString() : u' ' + direcao);
-    query.sql().setLines(linhas);
-    query.open();
+    ReabreOrdenada(query, linhas, campo, direcao);
 }
 
 TF_EntryGrid5::TF_EntryGrid5(QWidget* parent)

@@ -37,6 +37,9 @@ enum class MarcaWhere {
 // the first line) by that marker and "ORDER BY <field> <direction>", and opens it again.
 // The hourglass shows meanwhile; a query that fails to open keeps its new text.
 void OrdenaPeloTitulo(db::Query& query, const QString& campo, MarcaWhere marca, const QString& direcao = {});
+// Writes the order marker line and "ORDER BY <field> <direction>" after `linhas` (the
+// query's text without an order part) and opens the query again, the hourglass showing.
+void ReabreOrdenada(db::Query& query, QStringList linhas, const QString& campo, const QString& direcao = {});
 
 // The current list window base: a grid over the main query, with a tool bar to create,
 // change, delete, find, filter, print and leave. Its buttons follow the user's rights and
