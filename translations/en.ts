@@ -640,6 +640,29 @@
     </message>
 </context>
 <context>
+    <name>TCF_Single_Form7</name>
+    <message>
+        <source>&lt;coloque um título aqui&gt;</source>
+        <translation>&lt;put a title here&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Limpar Filtro</source>
+        <translation>Clear filter</translation>
+    </message>
+</context>
+<context>
     <name>TDataModule_Library</name>
     <message>
         <source>A conexão com o banco de dados foi restabelecida.</source>
@@ -1488,6 +1511,21 @@ The rural property has no buyer given.</translation>
     <message>
         <source>Não foi possível fechar a Ordem de Compra, porque o &quot;Valor da Parcela&quot; com vencimento %1 excedeu o &quot;Caixa Disponível&quot; para esta data na empresa %2!&#xd;Valor Parcela: %3, Caixa Disponível: %4</source>
         <translation>The Purchase Order could not be closed, because the &quot;Instalment Value&quot; due on %1 exceeded the &quot;Available Cash&quot; for that date in company %2!&#xd;Instalment Value: %3, Available Cash: %4</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PontoControleRastreabilidade1</name>
+    <message>
+        <source>Ponto de Controle da Rastreabilidade #1</source>
+        <translation>Traceability Control Point #1</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>The server date/time is very different from the local computer.</translation>
     </message>
 </context>
 <context>

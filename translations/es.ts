@@ -640,6 +640,29 @@
     </message>
 </context>
 <context>
+    <name>TCF_Single_Form7</name>
+    <message>
+        <source>&lt;coloque um título aqui&gt;</source>
+        <translation>&lt;coloque un título aquí&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Limpar Filtro</source>
+        <translation>Limpiar filtro</translation>
+    </message>
+</context>
+<context>
     <name>TDataModule_Library</name>
     <message>
         <source>A conexão com o banco de dados foi restabelecida.</source>
@@ -1488,6 +1511,21 @@ La propiedad rural no posee el comprador informado.</translation>
     <message>
         <source>Não foi possível fechar a Ordem de Compra, porque o &quot;Valor da Parcela&quot; com vencimento %1 excedeu o &quot;Caixa Disponível&quot; para esta data na empresa %2!&#xd;Valor Parcela: %3, Caixa Disponível: %4</source>
         <translation>No fue posible cerrar la Orden de Compra, porque el &quot;Valor de la Cuota&quot; con vencimiento %1 superó la &quot;Caja Disponible&quot; para esta fecha en la empresa %2!&#xd;Valor Cuota: %3, Caja Disponible: %4</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PontoControleRastreabilidade1</name>
+    <message>
+        <source>Ponto de Controle da Rastreabilidade #1</source>
+        <translation>Punto de Control de la Trazabilidad #1</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>La fecha/hora del servidor es muy diferente de la del equipo local.</translation>
     </message>
 </context>
 <context>
