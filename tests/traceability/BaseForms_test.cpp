@@ -3,12 +3,16 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/MemTable.h"
 #include "platform/widgets/DBGrid.h"
+#include "support/ModalDriver.h"
 #include "traceability/C_Single_Form.h"
+#include "traceability/U_Aviso.h"
 #include "traceability/U_PontoControleRastreabilidade1.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -76,6 +80,50 @@ TEST(BaseForms, ControlPointFrame) {
     EXPECT_EQ(janela.B_Sair->text(), QStringLiteral("Sair"));
     EXPECT_FALSE(janela.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(janela.Sair1->shortcut().isEmpty());  // the window's own keys take F9, F10 and Ctrl+F4
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Aviso, ShowsTheTrimmedTextWithOnlyOK) {
+    struct Caso {
+        bool som;
+        QString arquivo;  // the sound setting: missing file, or none
+    };
+    for (const Caso& c : {Caso{false, {}}, Caso{true, QStringLiteral("/nao/existe/Erro.wav")}}) {
+        qputenv("ZORVE_SOM_ERRO", c.arquivo.toUtf8());
+        QString texto;
+        bool soOk = false;
+        int tamanho = 0;
+        ModalDriver responde([&](QWidget* janela) {
+            auto* aviso = qobject_cast<TF_Aviso*>(janela);
+            ASSERT_NE(aviso, nullptr);
+            texto = aviso->lblAviso->text();
+            tamanho = aviso->lblAviso->font().pointSize();
+            soOk = aviso->btnOk->isVisible() && !aviso->btnSim->isVisible() && !aviso->btnNao->isVisible();
+            aviso->btnOk->click();
+        });
+        MostraAviso(QStringLiteral("  Lote encerrado!  \n"), 15, c.som);
+        EXPECT_TRUE(responde.ran());
+        EXPECT_EQ(texto, QStringLiteral("Lote encerrado!"));
+        EXPECT_EQ(tamanho, 15);
+        EXPECT_TRUE(soOk);
+    }
+    qunsetenv("ZORVE_SOM_ERRO");
+}
+
+TEST(Aviso, ButtonsAnswer) {
+    struct Caso {
+        const char* botao;
+        int resposta;
+    };
+    for (const Caso& c : {Caso{"btnSim", QMessageBox::Yes}, Caso{"btnOk", QDialog::Accepted}, Caso{"btnNao", QMessageBox::No}}) {
+        TF_Aviso aviso;
+        ModalDriver clica([&](QWidget*) { aviso.findChild<QPushButton*>(QString::fromLatin1(c.botao))->click(); });
+        EXPECT_EQ(aviso.exec(), c.resposta) << c.botao;
+        EXPECT_EQ(aviso.resposta, c.resposta);
+    }
 }
 
 }  // namespace
