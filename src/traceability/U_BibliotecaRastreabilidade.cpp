@@ -2,6 +2,8 @@
 
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Windows.h"
+#include "traceability/C_PesquisaGlobal7.h"
+#include "traceability/C_PesquisaGlobal7Report.h"
 #include "traceability/U_Global_Library.h"
 #include "traceability/U_PontoControleRastreabilidade1.h"
 #include "traceability/U_ZORVE7.h"
@@ -11,7 +13,13 @@
 #include <memory>
 #include <stdexcept>
 
-void IniciaBibliotecaRastreabilidade() { Global_Library = new TGlobal_Library(); }
+void IniciaBibliotecaRastreabilidade() {
+    Global_Library = new TGlobal_Library();
+    F_PesquisaGlobal7 = new TF_PesquisaGlobal7();
+    F_PesquisaGlobal7Report = new TF_PesquisaGlobal7Report();
+    ownByApplication(F_PesquisaGlobal7);
+    ownByApplication(F_PesquisaGlobal7Report);
+}
 
 void ConectaRastreabilidade(const QString& textoConexao) {
     if (!Global_Library) throw std::runtime_error("O módulo não foi iniciado.");
@@ -50,8 +58,20 @@ void ExibePontoControle(bool modal) {
                                                      "Data/hora do servidor é muito diferente do computador local."));
 }
 
+namespace {
+
+// Clears the module-wide variable before freeing what it held.
+template <class T>
+void libera(T*& variavel) {
+    T* objeto = variavel;
+    variavel = nullptr;
+    delete objeto;
+}
+
+}  // namespace
+
 void FinalizaBibliotecaRastreabilidade() {
-    TGlobal_Library* biblioteca = Global_Library;
-    Global_Library = nullptr;
-    delete biblioteca;
+    libera(F_PesquisaGlobal7);
+    libera(F_PesquisaGlobal7Report);
+    libera(Global_Library);
 }

@@ -5,7 +5,8 @@
 // pctrace's life in the host: start-up at load, the connection, the control point's show
 // and the tear-down.
 
-// Run once when the host loads the module: creates the global library.
+// Run once when the host loads the module: creates the global library and the two lookup
+// dialogs.
 void IniciaBibliotecaRastreabilidade();
 // Opens the module's own connection from the host's connection text.
 void ConectaRastreabilidade(const QString& textoConexao);
