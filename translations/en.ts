@@ -3258,6 +3258,23 @@ Valid format: 1.234,56</translation>
     </message>
 </context>
 <context>
+    <name>U_Periferico</name>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Warning ::.</translation>
+    </message>
+    <message>
+        <source>Porta de Comunicação parametrizada "%1" não existe ou está indisponível.</source>
+        <translation>The configured communication port "%1" does not exist or is unavailable.</translation>
+    </message>
+    <message>
+        <source>Dispositivo desconhecido.
+Entre em contato com o suporte técnico!</source>
+        <translation>Unknown device.
+Please contact technical support!</translation>
+    </message>
+</context>
+<context>
     <name>ValidaProcedenciaAssinatura</name>
     <message>
         <source>Atenção! Não é permitido informar a Procedência %1 pois a Ordem de Compra %2 possui Recebimento sem Conferência de Assinatura ou com a Documentação Recusada.</source>

@@ -3258,6 +3258,23 @@ Formato válido : 1.234,56</translation>
     </message>
 </context>
 <context>
+    <name>U_Periferico</name>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Advertencia ::.</translation>
+    </message>
+    <message>
+        <source>Porta de Comunicação parametrizada "%1" não existe ou está indisponível.</source>
+        <translation>El puerto de comunicación parametrizado "%1" no existe o no está disponible.</translation>
+    </message>
+    <message>
+        <source>Dispositivo desconhecido.
+Entre em contato com o suporte técnico!</source>
+        <translation>Dispositivo desconocido.
+¡Póngase en contacto con el soporte técnico!</translation>
+    </message>
+</context>
+<context>
     <name>ValidaProcedenciaAssinatura</name>
     <message>
         <source>Atenção! Não é permitido informar a Procedência %1 pois a Ordem de Compra %2 possui Recebimento sem Conferência de Assinatura ou com a Documentação Recusada.</source>
