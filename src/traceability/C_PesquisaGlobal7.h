@@ -9,5 +9,7 @@ public:
     explicit TF_PesquisaGlobal7(QWidget* parent = nullptr);
 };
 
-// The module-wide dialog, created at load and freed by LibExit.
+// The module-wide dialog, created at its first use (its building sets up the fonts and the
+// style, which the module's first window would pay anyway) and freed by LibExit.
 extern TF_PesquisaGlobal7* F_PesquisaGlobal7;
+TF_PesquisaGlobal7& PesquisaGlobal7();

@@ -1,5 +1,6 @@
 #include "traceability/C_PesquisaGlobal7Report.h"
 
+#include "platform/widgets/Windows.h"
 #include "traceability/U_Global_Library.h"
 
 #include <QCheckBox>
@@ -7,6 +8,14 @@
 #include <QPushButton>
 
 TF_PesquisaGlobal7Report* F_PesquisaGlobal7Report = nullptr;
+
+TF_PesquisaGlobal7Report& PesquisaGlobal7Report() {
+    if (!F_PesquisaGlobal7Report) {
+        F_PesquisaGlobal7Report = new TF_PesquisaGlobal7Report();
+        ownByApplication(F_PesquisaGlobal7Report);
+    }
+    return *F_PesquisaGlobal7Report;
+}
 
 TF_PesquisaGlobal7Report::TF_PesquisaGlobal7Report(QWidget* parent) : TF_PesquisaGlobal5Report(parent) {
     setObjectName(QStringLiteral("F_PesquisaGlobal7Report"));

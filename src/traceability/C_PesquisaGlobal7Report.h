@@ -10,5 +10,7 @@ public:
     explicit TF_PesquisaGlobal7Report(QWidget* parent = nullptr);
 };
 
-// The module-wide dialog, created at load and freed by LibExit.
+// The module-wide dialog, created at its first use (its building sets up the fonts and the
+// style, which the module's first window would pay anyway) and freed by LibExit.
 extern TF_PesquisaGlobal7Report* F_PesquisaGlobal7Report;
+TF_PesquisaGlobal7Report& PesquisaGlobal7Report();

@@ -13,13 +13,7 @@
 #include <memory>
 #include <stdexcept>
 
-void IniciaBibliotecaRastreabilidade() {
-    Global_Library = new TGlobal_Library();
-    F_PesquisaGlobal7 = new TF_PesquisaGlobal7();
-    F_PesquisaGlobal7Report = new TF_PesquisaGlobal7Report();
-    ownByApplication(F_PesquisaGlobal7);
-    ownByApplication(F_PesquisaGlobal7Report);
-}
+void IniciaBibliotecaRastreabilidade() { Global_Library = new TGlobal_Library(); }
 
 void ConectaRastreabilidade(const QString& textoConexao) {
     if (!Global_Library) throw std::runtime_error("O módulo não foi iniciado.");

@@ -5,8 +5,7 @@
 // pctrace's life in the host: start-up at load, the connection, the control point's show
 // and the tear-down.
 
-// Run once when the host loads the module: creates the global library and the two lookup
-// dialogs.
+// Run once when the host loads the module: creates the global library.
 void IniciaBibliotecaRastreabilidade();
 // Opens the module's own connection from the host's connection text.
 void ConectaRastreabilidade(const QString& textoConexao);
@@ -15,5 +14,5 @@ void ConectaRastreabilidade(const QString& textoConexao);
 void ExibePontoControle(bool modal);
 // Whether the clocks are close enough: server - 3 h <= local <= server + 3 h.
 bool HorarioServidorAceitavel(const QDateTime& servidor, const QDateTime& local);
-// Frees what the start-up created, which closes the connection.
+// Frees the lookup dialogs and the global library, which closes the connection.
 void FinalizaBibliotecaRastreabilidade();

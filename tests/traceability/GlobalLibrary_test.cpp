@@ -5,6 +5,8 @@
 #include "platform/db/DatabaseError.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedDialogs.h"
+#include "traceability/C_PesquisaGlobal7.h"
+#include "traceability/C_PesquisaGlobal7Report.h"
 #include "traceability/U_BibliotecaRastreabilidade.h"
 #include "traceability/U_PontoControleRastreabilidade1.h"
 #include "traceability/U_ZORVE7.h"
@@ -33,6 +35,19 @@ TEST(HorarioServidor, WithinThreeHoursEitherWayShows) {
     };
     for (const Caso c : {Caso{179, true}, Caso{180, true}, Caso{181, false}, Caso{-180, true}, Caso{-181, false}})
         EXPECT_EQ(HorarioServidorAceitavel(local.addSecs(c.minutos * 60), local), c.aceito) << c.minutos;
+}
+
+TEST(BibliotecaRastreabilidade, LookupsComeAtFirstUseAndGoWithTheLibrary) {
+    IniciaBibliotecaRastreabilidade();
+    ASSERT_NE(Global_Library, nullptr);
+    EXPECT_EQ(F_PesquisaGlobal7, nullptr);
+    TF_PesquisaGlobal7* pesquisa = &PesquisaGlobal7();
+    EXPECT_EQ(&PesquisaGlobal7(), pesquisa);
+    PesquisaGlobal7Report();
+    FinalizaBibliotecaRastreabilidade();
+    EXPECT_EQ(F_PesquisaGlobal7, nullptr);
+    EXPECT_EQ(F_PesquisaGlobal7Report, nullptr);
+    EXPECT_EQ(Global_Library, nullptr);
 }
 
 class GlobalLibrary : public TraceabilityFixture {};
