@@ -54,6 +54,77 @@
     </message>
 </context>
 <context>
+    <name>SerialPortSetup</name>
+    <message>
+        <source>Configuração da porta serial</source>
+        <translation>Configuración del puerto serie</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Ímpar</source>
+        <translation>Impar</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Espaço</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Software (XON/XOFF)</source>
+        <translation>Software (XON/XOFF)</translation>
+    </message>
+    <message>
+        <source>Porta:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Velocidade:</source>
+        <translation>Velocidad:</translation>
+    </message>
+    <message>
+        <source>Bits de dados:</source>
+        <translation>Bits de datos:</translation>
+    </message>
+    <message>
+        <source>Bits de parada:</source>
+        <translation>Bits de parada:</translation>
+    </message>
+    <message>
+        <source>Paridade:</source>
+        <translation>Paridad:</translation>
+    </message>
+    <message>
+        <source>Controle de fluxo:</source>
+        <translation>Control de flujo:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>TCF_Login</name>
     <message>
         <source>&amp;OK</source>
