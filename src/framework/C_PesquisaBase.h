@@ -46,6 +46,7 @@ class TF_PesquisaBase : public TF_Global_Form5 {
     Q_OBJECT
     // Declared before DataSource1, which watches it and so has to go first.
     std::unique_ptr<db::Query> query_;
+    db::Database& (*baseDados_)() = &Data_Base;
 
 public:
     // The dialog's query on its database ("Data_Base" unless the dialog was told another).
@@ -89,11 +90,6 @@ protected:
 
     QPushButton* botaoPesquisa_;
     QVBoxLayout* layoutCliente_;
-
-private:
-    db::Database& (*baseDados_)() = &Data_Base;
-
-protected:
 
     void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
