@@ -34,10 +34,13 @@ db: build
 	  WHERE codigo_empresa = 1 AND smtp = '127.0.0.1'" | PGUSER=$$PGLOCAL_SUPERUSER \
 	  PGPASSWORD=$$PGLOCAL_SUPERUSER_PASSWORD psql -X -q -v ON_ERROR_STOP=1 -v porta="$$(scripts/mail-sink port)"
 
-# Orders e-mailed from the demo land in .local/mail/. MODULE=pcparams shows the purchase parameters.
+# Orders e-mailed from the demo land in .local/mail/. pctrace runs as the slaughter line's
+# station ABATE01, its serial port names resolved through .local/portas-seriais.ini.
 run: build db
 	@scripts/mail-sink start >/dev/null
-	@eval "$$(scripts/pg-local env)" && $(BUILD)/bin/suite-host $(MODULE) --company 1
+	@mkdir -p .local && test -f .local/portas-seriais.ini || cp scripts/portas-seriais.ini .local/portas-seriais.ini
+	@eval "$$(scripts/pg-local env)" && ClientName=ABATE01 ZORVE_PORTAS_SERIAIS=.local/portas-seriais.ini \
+	  $(BUILD)/bin/suite-host $(MODULE) --company 1
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

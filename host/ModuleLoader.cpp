@@ -9,7 +9,7 @@
 namespace {
 
 // The form each module of the suite's frame shows.
-const char* const kFormExports[] = {"Ex_F_OrdemCompra", "Ex_F_ParametrosCompraGado"};
+const char* const kFormExports[] = {"Ex_F_OrdemCompra", "Ex_F_ParametrosCompraGado", "Ex_F_PontoControleRastreabilidade1"};
 
 }  // namespace
 
@@ -26,7 +26,12 @@ ModuleLoader::ModuleLoader(const QString& moduleNameOrPath) : path_(modulePath(m
     if (!library_)
         throw HostError(HostError::ModuleMissing,
                         QStringLiteral("Não foi possível carregar %1: %2").arg(path_, QString::fromLocal8Bit(dlerror())));
-    dbSync_ = reinterpret_cast<SuiteDBSyncProc>(resolve("DBSync"));
+    if (dlsym(library_, "DBSyncXE")) {
+        dbSyncXE_ = reinterpret_cast<SuiteDBSyncXEProc>(resolve("DBSyncXE"));
+        setEmpresa_ = reinterpret_cast<SuiteSetEmpresaProc>(resolve("SetEmpresa"));
+    } else {
+        dbSync_ = reinterpret_cast<SuiteDBSyncProc>(resolve("DBSync"));
+    }
     libExit_ = reinterpret_cast<SuiteLibExitProc>(resolve("LibExit"));
     for (const char* name : kFormExports) {
         if (void* symbol = dlsym(library_, name)) {
@@ -55,8 +60,27 @@ void ModuleLoader::checkFailure(const SuiteDbHandle* handle, const char* exportN
 }
 
 void ModuleLoader::dbSync(SuiteDbHandle* handle) {
+    if (!dbSync_) throw HostError(HostError::ModuleMissing, QStringLiteral("%1 não exporta DBSync.").arg(path_));
     dbSync_(QCoreApplication::instance(), handle, nullptr);
     checkFailure(handle, "DBSync");
+}
+
+QString ModuleLoader::connectionText(const QString& server, const QString& user, const QString& password, int company) {
+    return QStringLiteral("SERVER NAME=%1\nUSER NAME=%2\nPASSWORD=%3\nDEFAULT COMPANY=%4").arg(server, user, password).arg(company);
+}
+
+void ModuleLoader::dbSyncXE(SuiteDbHandle* handle, const QString& connectionText) {
+    if (!dbSyncXE_) throw HostError(HostError::ModuleMissing, QStringLiteral("%1 não exporta DBSyncXE.").arg(path_));
+    QByteArray text = connectionText.toLocal8Bit();
+    dbSyncXE_(QCoreApplication::instance(), handle, text.constData());
+    text.fill('\0');  // the password goes no further
+    checkFailure(handle, "DBSyncXE");
+}
+
+void ModuleLoader::setEmpresa(SuiteDbHandle* handle, double company) {
+    if (!setEmpresa_) throw HostError(HostError::ModuleMissing, QStringLiteral("%1 não exporta SetEmpresa.").arg(path_));
+    setEmpresa_(company);
+    checkFailure(handle, "SetEmpresa");
 }
 
 void ModuleLoader::showForm(SuiteDbHandle* handle, bool modal) {

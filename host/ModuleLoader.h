@@ -18,7 +18,8 @@ private:
 
 // Loads a module (a name such as "pcorder", looked up beside the running program, or a
 // path) with dlopen, never unloads it, and calls its exports. A failure an export reports
-// through the handle comes back as HostError(ExportFailed).
+// through the handle comes back as HostError(ExportFailed). A module exporting DBSyncXE
+// opens its own connection from a connection text instead of taking the host's session.
 class ModuleLoader {
 public:
     explicit ModuleLoader(const QString& moduleNameOrPath);
@@ -26,7 +27,14 @@ public:
     QString path() const { return path_; }
     QString formExportName() const { return formExportName_; }
 
+    bool opensOwnConnection() const { return dbSyncXE_ != nullptr; }
+
     void dbSync(SuiteDbHandle* handle);
+    // The connection text's lines: "SERVER NAME=host:port/dbname", "USER NAME=", "PASSWORD=",
+    // "DEFAULT COMPANY=".
+    static QString connectionText(const QString& server, const QString& user, const QString& password, int company);
+    void dbSyncXE(SuiteDbHandle* handle, const QString& connectionText);
+    void setEmpresa(SuiteDbHandle* handle, double company);
     void showForm(SuiteDbHandle* handle, bool modal);
     void libExit(SuiteDbHandle* handle);
 
@@ -40,6 +48,8 @@ private:
     QString path_;
     void* library_ = nullptr;
     SuiteDBSyncProc dbSync_ = nullptr;
+    SuiteDBSyncXEProc dbSyncXE_ = nullptr;
+    SuiteSetEmpresaProc setEmpresa_ = nullptr;
     SuiteShowFormProc showForm_ = nullptr;
     SuiteLibExitProc libExit_ = nullptr;
     QString formExportName_;

@@ -77,9 +77,14 @@ int run(QApplication& app) {
     }
     if (!session.companyExists())
         throw HostError(HostError::Usage, QStringLiteral("--company: a empresa %1 não existe.").arg(settings.company));
-    session.writeHandOver();
-
-    module.dbSync(session.handle());
+    if (module.opensOwnConnection()) {
+        QString text = ModuleLoader::connectionText(settings.server, settings.user, settings.password, settings.company);
+        module.dbSyncXE(session.handle(), text);
+        text.fill(u'\0');
+    } else {
+        session.writeHandOver();
+        module.dbSync(session.handle());
+    }
     const bool modal = !parser.isSet(QStringLiteral("modeless"));
     module.showForm(session.handle(), modal);
     if (!modal) app.exec();

@@ -54,6 +54,77 @@
     </message>
 </context>
 <context>
+    <name>SerialPortSetup</name>
+    <message>
+        <source>Configuração da porta serial</source>
+        <translation>Serial port setup</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>Ímpar</source>
+        <translation>Odd</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>Espaço</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Software (XON/XOFF)</source>
+        <translation>Software (XON/XOFF)</translation>
+    </message>
+    <message>
+        <source>Porta:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Velocidade:</source>
+        <translation>Baud rate:</translation>
+    </message>
+    <message>
+        <source>Bits de dados:</source>
+        <translation>Data bits:</translation>
+    </message>
+    <message>
+        <source>Bits de parada:</source>
+        <translation>Stop bits:</translation>
+    </message>
+    <message>
+        <source>Paridade:</source>
+        <translation>Parity:</translation>
+    </message>
+    <message>
+        <source>Controle de fluxo:</source>
+        <translation>Flow control:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
     <name>TCF_Login</name>
     <message>
         <source>&amp;OK</source>
@@ -640,6 +711,29 @@
     </message>
 </context>
 <context>
+    <name>TCF_Single_Form7</name>
+    <message>
+        <source>&lt;coloque um título aqui&gt;</source>
+        <translation>&lt;put a title here&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Limpar Filtro</source>
+        <translation>Clear filter</translation>
+    </message>
+</context>
+<context>
     <name>TDataModule_Library</name>
     <message>
         <source>A conexão com o banco de dados foi restabelecida.</source>
@@ -683,6 +777,25 @@
     <message>
         <source>Informe a senha e confirme!</source>
         <translation>Enter the password and confirm!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Aviso</name>
+    <message>
+        <source>Aviso</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
@@ -1488,6 +1601,21 @@ The rural property has no buyer given.</translation>
     <message>
         <source>Não foi possível fechar a Ordem de Compra, porque o &quot;Valor da Parcela&quot; com vencimento %1 excedeu o &quot;Caixa Disponível&quot; para esta data na empresa %2!&#xd;Valor Parcela: %3, Caixa Disponível: %4</source>
         <translation>The Purchase Order could not be closed, because the &quot;Instalment Value&quot; due on %1 exceeded the &quot;Available Cash&quot; for that date in company %2!&#xd;Instalment Value: %3, Available Cash: %4</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PontoControleRastreabilidade1</name>
+    <message>
+        <source>Ponto de Controle da Rastreabilidade #1</source>
+        <translation>Traceability Control Point #1</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>The server date/time is very different from the local computer.</translation>
     </message>
 </context>
 <context>
@@ -3210,6 +3338,23 @@ Valid format: 1.234,56</translation>
     <message>
         <source>&amp;Cancela</source>
         <translation type="unfinished">&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>U_Periferico</name>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Warning ::.</translation>
+    </message>
+    <message>
+        <source>Porta de Comunicação parametrizada "%1" não existe ou está indisponível.</source>
+        <translation>The configured communication port "%1" does not exist or is unavailable.</translation>
+    </message>
+    <message>
+        <source>Dispositivo desconhecido.
+Entre em contato com o suporte técnico!</source>
+        <translation>Unknown device.
+Please contact technical support!</translation>
     </message>
 </context>
 <context>

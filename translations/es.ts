@@ -54,6 +54,77 @@
     </message>
 </context>
 <context>
+    <name>SerialPortSetup</name>
+    <message>
+        <source>Configuração da porta serial</source>
+        <translation>Configuración del puerto serie</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Ímpar</source>
+        <translation>Impar</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Espaço</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Software (XON/XOFF)</source>
+        <translation>Software (XON/XOFF)</translation>
+    </message>
+    <message>
+        <source>Porta:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Velocidade:</source>
+        <translation>Velocidad:</translation>
+    </message>
+    <message>
+        <source>Bits de dados:</source>
+        <translation>Bits de datos:</translation>
+    </message>
+    <message>
+        <source>Bits de parada:</source>
+        <translation>Bits de parada:</translation>
+    </message>
+    <message>
+        <source>Paridade:</source>
+        <translation>Paridad:</translation>
+    </message>
+    <message>
+        <source>Controle de fluxo:</source>
+        <translation>Control de flujo:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>TCF_Login</name>
     <message>
         <source>&amp;OK</source>
@@ -640,6 +711,29 @@
     </message>
 </context>
 <context>
+    <name>TCF_Single_Form7</name>
+    <message>
+        <source>&lt;coloque um título aqui&gt;</source>
+        <translation>&lt;coloque un título aquí&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Limpar Filtro</source>
+        <translation>Limpiar filtro</translation>
+    </message>
+</context>
+<context>
     <name>TDataModule_Library</name>
     <message>
         <source>A conexão com o banco de dados foi restabelecida.</source>
@@ -683,6 +777,25 @@
     <message>
         <source>Informe a senha e confirme!</source>
         <translation>¡Informe la contraseña y confirme!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Aviso</name>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
@@ -1488,6 +1601,21 @@ La propiedad rural no posee el comprador informado.</translation>
     <message>
         <source>Não foi possível fechar a Ordem de Compra, porque o &quot;Valor da Parcela&quot; com vencimento %1 excedeu o &quot;Caixa Disponível&quot; para esta data na empresa %2!&#xd;Valor Parcela: %3, Caixa Disponível: %4</source>
         <translation>No fue posible cerrar la Orden de Compra, porque el &quot;Valor de la Cuota&quot; con vencimiento %1 superó la &quot;Caja Disponible&quot; para esta fecha en la empresa %2!&#xd;Valor Cuota: %3, Caja Disponible: %4</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PontoControleRastreabilidade1</name>
+    <message>
+        <source>Ponto de Controle da Rastreabilidade #1</source>
+        <translation>Punto de Control de la Trazabilidad #1</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>La fecha/hora del servidor es muy diferente de la del equipo local.</translation>
     </message>
 </context>
 <context>
@@ -3210,6 +3338,23 @@ Formato válido : 1.234,56</translation>
     <message>
         <source>&amp;Cancela</source>
         <translation type="unfinished">&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>U_Periferico</name>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Advertencia ::.</translation>
+    </message>
+    <message>
+        <source>Porta de Comunicação parametrizada "%1" não existe ou está indisponível.</source>
+        <translation>El puerto de comunicación parametrizado "%1" no existe o no está disponible.</translation>
+    </message>
+    <message>
+        <source>Dispositivo desconhecido.
+Entre em contato com o suporte técnico!</source>
+        <translation>Dispositivo desconocido.
+¡Póngase en contacto con el soporte técnico!</translation>
     </message>
 </context>
 <context>

@@ -15,14 +15,6 @@ CREATE TABLE IF NOT EXISTS zorve_ven.categoria_pedido (
   ativa                       numeric(1) NOT NULL DEFAULT 1
 );
 
--- Label layouts (the slaughter line's labels); the parameters read their activity.
-CREATE TABLE IF NOT EXISTS zorve_ven.layout_exp (
-  id_layout_exp numeric(10) PRIMARY KEY
-);
-ALTER TABLE zorve_ven.layout_exp ADD COLUMN IF NOT EXISTS descricao varchar(100);
-ALTER TABLE zorve_ven.layout_exp ADD COLUMN IF NOT EXISTS codigo_empresa numeric(10);
-ALTER TABLE zorve_ven.layout_exp ADD COLUMN IF NOT EXISTS ativo numeric(1) DEFAULT 1;
-
 -- Employees who may grant a freight surcharge.
 ALTER TABLE zorve_rh.funcionario ADD COLUMN IF NOT EXISTS permite_valor_adicional_frete numeric(1) NOT NULL DEFAULT 0;
 

@@ -25,4 +25,10 @@ struct SuiteDbHandle {
 typedef void (*SuiteDBSyncProc)(void* application, SuiteDbHandle* database, void* reserved);
 typedef void (*SuiteShowFormProc)(void* application, unsigned char modal);
 typedef void (*SuiteLibExitProc)(void);
+
+// Exports of a module that opens a connection of its own from a connection text (pctrace):
+// "KEY=value" lines naming the server, user, password and company. The handle is where the
+// module reports failures; its session is not used.
+typedef void (*SuiteDBSyncXEProc)(void* application, SuiteDbHandle* database, const char* connectionText);
+typedef void (*SuiteSetEmpresaProc)(double company);
 }

@@ -120,8 +120,8 @@ QString nomeComputador() {
 }  // namespace
 
 QVariant PesquisaValor(const QString& tabela, const QString& campo, const QString& chave, const QVariant& valor,
-                       const QString& condicao) {
-    db::Query q(Data_Base(), comandoPesquisa(tabela, campo, chave, condicao));
+                       const QString& condicao, db::Database& database) {
+    db::Query q(database, comandoPesquisa(tabela, campo, chave, condicao));
     // The value's text as the server reads it (numbers with a point, dates year first).
     q.paramByName(QStringLiteral("1")).setAsString(QString::fromUtf8(db::bindingText(db::fieldTypeOfVariant(valor), valor)));
     q.open();
@@ -131,8 +131,8 @@ QVariant PesquisaValor(const QString& tabela, const QString& campo, const QStrin
 
 std::optional<std::vector<db::Param>> PesquisaRegistro(const QString& tabela, const QString& campos,
                                                        const QString& chave, const QVariant& valor,
-                                                       const QString& condicao) {
-    db::Query q(Data_Base(), comandoPesquisa(tabela, campos, chave, condicao));
+                                                       const QString& condicao, db::Database& database) {
+    db::Query q(database, comandoPesquisa(tabela, campos, chave, condicao));
     q.paramByName(QStringLiteral("1")).setValue(valor);
     q.open();
     if (q.isEmpty()) return std::nullopt;
@@ -146,9 +146,9 @@ std::optional<std::vector<db::Param>> PesquisaRegistro(const QString& tabela, co
     return registro;
 }
 
-QVariant ValorConfiguracao(const QString& coluna) {
+QVariant ValorConfiguracao(const QString& coluna, db::Database& database) {
     if (!nomeSimples(coluna)) recusaNome(coluna);
-    db::Query q(Data_Base(), {QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM zorve.config_zorve")});
+    db::Query q(database, {QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM zorve.config_zorve")});
     q.open();
     if (q.isEmpty()) return {};
     return q.field(0).value();
@@ -178,8 +178,8 @@ QVariant ConfiguracaoDaSessao(const QString& coluna) {
     return linha.value(coluna.toLower());
 }
 
-QVariant EmpresaAtual() {
-    db::Query q(Data_Base(), {QStringLiteral("SELECT zorve.pkg_zorve_get_empresa() AS empresa FROM dual")});
+QVariant EmpresaAtual(db::Database& database) {
+    db::Query q(database, {QStringLiteral("SELECT zorve.pkg_zorve_get_empresa() AS empresa FROM dual")});
     q.open();
     return q.fieldByName(QStringLiteral("empresa")).asInteger();
 }
@@ -222,8 +222,8 @@ qint64 CodigoUsuarioBanco() {
     return q.fieldByName(QStringLiteral("CODIGO_USER")).asInteger();
 }
 
-QDateTime DataServidor() {
-    db::Query q(Data_Base(), {QStringLiteral("SELECT zorve.sysdate() \"Data\" FROM dual")});
+QDateTime DataServidor(db::Database& database) {
+    db::Query q(database, {QStringLiteral("SELECT zorve.sysdate() \"Data\" FROM dual")});
     q.open();
     return q.fieldByName(QStringLiteral("Data")).asDateTime();
 }
@@ -237,10 +237,10 @@ int EntidadeAtiva(double id_entidade) {
     return static_cast<int>(q.fieldByName(QStringLiteral("ativa")).asInteger());
 }
 
-double ProximoSequencial(const QString& nome_sequencia) {
+double ProximoSequencial(const QString& nome_sequencia, db::Database& database) {
     const QString nome = nome_sequencia.trimmed();
     try {
-        db::Query q(Data_Base(), {QStringLiteral("SELECT nextval(CAST(:nome AS regclass)) AS sequencial FROM dual")});
+        db::Query q(database, {QStringLiteral("SELECT nextval(CAST(:nome AS regclass)) AS sequencial FROM dual")});
         q.paramByName(QStringLiteral("nome")).setAsString(nome);
         q.open();
         const db::Field& sequencial = q.fieldByName(QStringLiteral("sequencial"));
@@ -308,16 +308,16 @@ void GravaLogAuditoria(const QString& log, const QString& acao, const QString& f
     }
 }
 
-void LimpaClausulaIn(int chave) {
-    db::Query q(Data_Base(), {QStringLiteral("DELETE FROM zorve.clausula_in WHERE chave = :chave")});
+void LimpaClausulaIn(int chave, db::Database& database) {
+    db::Query q(database, {QStringLiteral("DELETE FROM zorve.clausula_in WHERE chave = :chave")});
     q.paramByName(QStringLiteral("chave")).setAsInteger(chave);
     q.execSql();
 }
 
-void InsereClausulaIn(int chave, const QVariant& dados) {
+void InsereClausulaIn(int chave, const QVariant& dados, db::Database& database) {
     const std::optional<DadoClausulaIn> dado = dadoClausulaIn(dados);
     if (!dado) throw std::runtime_error("Tipo de dado inválido!");
-    db::Query q(Data_Base(), {QStringLiteral("INSERT INTO zorve.clausula_in (chave, ") + dado->coluna +
+    db::Query q(database, {QStringLiteral("INSERT INTO zorve.clausula_in (chave, ") + dado->coluna +
                               QStringLiteral(") VALUES (:chave, :dados)")});
     q.paramByName(QStringLiteral("chave")).setAsInteger(chave);
     q.paramByName(QStringLiteral("dados")).setAsString(dado->texto);

@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/C_DataModule_Library.h"
 #include "platform/db/Param.h"
 #include "platform/db/Query.h"
 
@@ -12,7 +13,8 @@
 #include <optional>
 #include <vector>
 
-// Small database services every window calls, each on a query of its own on "Data_Base",
+// Small database services every window calls, each on a query of its own on "Data_Base"
+// (the routines that take a database run on the one given),
 // and a few text helpers. None of them starts, commits or rolls back a transaction.
 // Numbers read from NUMERIC columns come back as Decimal inside the QVariant.
 
@@ -26,23 +28,23 @@ extern bool LogAuditoriaAtivo;
 // optional aliases, separated by commas) and `chave` must be plain names, or
 // std::invalid_argument is thrown.
 QVariant PesquisaValor(const QString& tabela, const QString& campo, const QString& chave,
-                       const QVariant& valor, const QString& condicao = {});
+                       const QVariant& valor, const QString& condicao = {}, db::Database& database = Data_Base());
 
 // The same statement with the key bound with its own type: the first row as one parameter
 // per column, named after it and typed as it, holding its value as text (Null as empty
 // text); nothing when there is no row.
 std::optional<std::vector<db::Param>> PesquisaRegistro(const QString& tabela, const QString& campos,
                                                        const QString& chave, const QVariant& valor,
-                                                       const QString& condicao = {});
+                                                       const QString& condicao = {}, db::Database& database = Data_Base());
 
 // One column (a plain name) of the configuration row; Null when there is no row.
-QVariant ValorConfiguracao(const QString& coluna);
+QVariant ValorConfiguracao(const QString& coluna, db::Database& database = Data_Base());
 // The same from the session's copy of the row, read once per session: for the windows'
 // openings, which read the plant's settings on every show.
 QVariant ConfiguracaoDaSessao(const QString& coluna);
 
 // The session's current company code (an integer).
-QVariant EmpresaAtual();
+QVariant EmpresaAtual(db::Database& database = Data_Base());
 
 // The company's name upper-cased; "<Todas>" for a code of 0 or less, empty when unknown.
 QString NomeEmpresa(double codigo_empresa);
@@ -55,14 +57,14 @@ QString UsuarioBanco();
 qint64 CodigoUsuarioBanco();
 
 // The server's current date and time.
-QDateTime DataServidor();
+QDateTime DataServidor(db::Database& database = Data_Base());
 
 // The entity's `ativa` flag; 0 when there is no such entity.
 int EntidadeAtiva(double id_entidade);
 
 // The next value of a sequence, named as "schema.sequence" (blanks around it ignored).
 // Any failure throws std::runtime_error "Sequence <name> não existe!".
-double ProximoSequencial(const QString& nome_sequencia);
+double ProximoSequencial(const QString& nome_sequencia, db::Database& database = Data_Base());
 
 // Whether the API whose name contains `nome_api` (case ignored) has a url and a resource
 // named `nome_recurso` (case ignored).
@@ -83,8 +85,8 @@ void GravaLogAuditoria(const QString& log, const QString& acao, const QString& f
 // The session's IN-list rows of a key: cleared, and filled one value at a time. Numbers
 // (integers, floating, Decimal) go to `numero`, QDate/QDateTime to `data`, QString to
 // `caracter`; any other value, Null included, throws std::runtime_error "Tipo de dado inválido!".
-void LimpaClausulaIn(int chave);
-void InsereClausulaIn(int chave, const QVariant& dados);
+void LimpaClausulaIn(int chave, db::Database& database = Data_Base());
+void InsereClausulaIn(int chave, const QVariant& dados, db::Database& database = Data_Base());
 
 // `texto` with every occurrence of `antigo` replaced by `novo`, left to right, case-sensitive,
 // never rescanning inserted text; an empty `antigo` changes nothing.

@@ -91,7 +91,7 @@ TF_PesquisaBase::TF_PesquisaBase(QWidget* parent, const QString& botaoPesquisa) 
 
 db::Query& TF_PesquisaBase::Query() {
     if (!query_) {
-        query_ = std::make_unique<db::Query>(Data_Base(), QStringList(), QStringLiteral("Query"));
+        query_ = std::make_unique<db::Query>(baseDados_(), QStringList(), QStringLiteral("Query"));
         query_->setFetchInPages(true);  // the first rows show before a large result is read
         DataSource1.setDataset(query_.get());
     }

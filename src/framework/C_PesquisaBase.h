@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/C_DataModule_Library.h"
 #include "framework/C_Global_Form5.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
@@ -45,10 +46,12 @@ class TF_PesquisaBase : public TF_Global_Form5 {
     Q_OBJECT
     // Declared before DataSource1, which watches it and so has to go first.
     std::unique_ptr<db::Query> query_;
+    db::Database& (*baseDados_)() = &Data_Base;
 
 public:
-    // The dialog's query on "Data_Base". The dialogs are created at load, before the data
-    // module, so the query is created on its first use.
+    // The dialog's query on its database ("Data_Base" unless the dialog was told another).
+    // The dialogs are created at load, before the connection, so the query is created on its
+    // first use.
     db::Query& Query();
     db::DataSource DataSource1;
 
@@ -64,6 +67,8 @@ public:
 protected:
     // `botaoPesquisa` is the search button's name ("B_Pesquisa" or "B_Localiza").
     TF_PesquisaBase(QWidget* parent, const QString& botaoPesquisa);
+    // The database the dialog's query runs on, reached at the query's first use.
+    void usaBaseDados(db::Database& (*baseDados)()) { baseDados_ = baseDados; }
 
     // The search the dialog runs from its button, F3 and Enter in the search text.
     virtual void Pesquisa() = 0;

@@ -62,6 +62,22 @@ TEST(SuiteHost, StopsWithItsOwnCodeAndMessage) {
     EXPECT_EQ(exportFails.exitCode, HostError::ExportFailed);
     EXPECT_TRUE(exportFails.standardError.contains(QStringLiteral("zorve_session"))) << exportFails.standardError.toStdString();
 
+    // A refused login ends pctrace's start with the server's message, before any window.
+    const HostRun pctraceRefused = suiteHost(loginArguments(QStringLiteral("pctrace"), database.server()), QStringLiteral("wrong"));
+    EXPECT_EQ(pctraceRefused.exitCode, HostError::ServerUnreachable);
+    EXPECT_TRUE(pctraceRefused.standardError.contains(QStringLiteral("password authentication failed")))
+        << pctraceRefused.standardError.toStdString();
+
+    // pctrace opens its own connection: a failing step after it connects fails DBSyncXE.
+    database.adminExec(QStringLiteral("ALTER FUNCTION zorve.set_nls_parameters() RENAME TO set_nls_gone"));
+    const HostRun ownConnectionFails = suiteHost(loginArguments(QStringLiteral("pctrace"), database.server()), password);
+    database.adminExec(QStringLiteral("ALTER FUNCTION zorve.set_nls_gone() RENAME TO set_nls_parameters"));
+    EXPECT_EQ(ownConnectionFails.exitCode, HostError::ExportFailed);
+    EXPECT_TRUE(ownConnectionFails.standardError.contains(QStringLiteral("DBSyncXE falhou")) &&
+                ownConnectionFails.standardError.contains(QStringLiteral("set_nls_parameters")))
+        << ownConnectionFails.standardError.toStdString();
+    EXPECT_FALSE(ownConnectionFails.standardError.contains(password));
+
     const HostRun noModule = suiteHost({}, password);
     EXPECT_EQ(noModule.exitCode, HostError::Usage);
 }
