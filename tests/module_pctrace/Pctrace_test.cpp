@@ -22,7 +22,9 @@ std::unique_ptr<HostSession> openHost() {
     s.server = TestDatabase::instance().server();
     s.user = TestDatabase::instance().userA().user;
     s.password = TestDatabase::instance().userA().password;
-    return std::make_unique<HostSession>(s);
+    auto host = std::make_unique<HostSession>(s);
+    host->open();  // the host's own session is there before anything counts sessions
+    return host;
 }
 
 QString connectionText(int company) {
