@@ -2,8 +2,8 @@
 // authentication, the request's state and its verdict (a POST and two GETs) against a
 // service on loopback that answers at once, with the resource lookups and the three log rows,
 // inside a transaction of the caller that is rolled back. Beside it, each iteration, the
-// same three requests made raw with libcurl and the same three log rows inserted raw with
-// libpq. Prints the medians: the reading against 10 ms and against 1.5 times the raw work.
+// same resource query, the same three requests made raw with libcurl and the same three log
+// rows inserted raw with libpq. Prints the medians: the reading against 10 ms and against 1.5 times the raw work.
 // The demo's "SMGEO" API row is pointed at the local service while the bench runs and put back.
 #include "integrations/U_NicePlanetAPI.h"
 #include "platform/core/LocalTimeZone.h"
@@ -74,11 +74,29 @@ void logRaw(int vezes) {
     }
 }
 
+// Where to send: the monitoring API's resources with their API rows, as any program talking to
+// the service reads them before its first request.
+void recursosRaw() {
+    PGresult* r = PQexec(conn,
+                         "SELECT R.ID_INTEGRACAO_RECURSO, R.NOME_RECURSO, R.STORED_PROCEDURE, A.URL HOST,"
+                         "       SUBSTR(A.URL, INSTR(A.URL, ':', 1, 2) + 1, LENGTH(A.URL)) PORTA,"
+                         "       A.USUARIO, A.SENHA, A.DOMINIO"
+                         "  FROM ZORVE_MAT.INTEGRACAO_RECURSO R"
+                         "  JOIN ZORVE_MAT.INTEGRACAO_API A ON R.ID_INTEGRACAO_API = A.ID_INTEGRACAO_API"
+                         "  JOIN (SELECT MIN(P.NICEPLANET_ID_API) NICEPLANET_ID_API"
+                         "          FROM ZORVE_PEC.PARAMETRO_ORDEM_COMPRA_GADO P) P"
+                         "    ON NVL(A.ID_INTEGRACAO_API_PRINCIPAL, A.ID_INTEGRACAO_API) = P.NICEPLANET_ID_API"
+                         " ORDER BY R.ID_INTEGRACAO_RECURSO");
+    if (PQresultStatus(r) != PGRES_TUPLES_OK || PQntuples(r) == 0) throw std::runtime_error(PQresultErrorMessage(r));
+    PQclear(r);
+}
+
 double leituraRaw() {
     const std::string base = servico->baseUrl().toStdString();
     enfileiraRespostas();
     QElapsedTimer relogio;
     relogio.start();
+    recursosRaw();
     pedidoRaw(base + "/autenticacao", R"({"email":"","senha":"","dominio":"demo"})");
     pedidoRaw(base + "/solicitacao/57", nullptr);
     pedidoRaw(base + "/monitoramento/57", nullptr);
