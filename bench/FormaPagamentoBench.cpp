@@ -10,6 +10,7 @@
 #include "purchase/U_OrdemCompra.h"
 #include "purchase/U_OrdemCompraDetalhe.h"
 
+#include "CaixasRespondidas.h"
 #include "Median.h"
 #include "RawBaseline.h"
 #include "platform/core/LocalTimeZone.h"
@@ -33,16 +34,6 @@ PGconn* conn = nullptr;
 std::vector<double> gravaTimes, rawGravaTimes, caixaTimes, rawCaixaTimes;
 
 void executa(const std::string& sql) { PQclear(bench::execOrThrow(conn, sql)); }
-
-// A message box would stop the bench: it is printed and answered.
-class Imprime : public Dialogs::Backend {
-public:
-    Dialogs::Button message(Dialogs::Kind, const QString&, const QString& text, Dialogs::Buttons) override {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-        return Dialogs::Button::Yes;
-    }
-    std::optional<QString> input(const QString&, const QString&, const QString& value) override { return value; }
-};
 
 struct Janela {
     Janela() {
@@ -200,7 +191,7 @@ int main(int argc, char** argv) {
     PQclear(bench::execOrThrow(administrador, "ANALYZE zorve_pec.alcada_compra_diaria"));
     PQfinish(administrador);
 
-    Imprime caixas;
+    CaixasRespondidas caixas{true};
     Dialogs::setBackend(&caixas);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -14,6 +14,7 @@
 #include "purchase/U_OrdemCompraDetalhe.h"
 #include "purchase/U_OrdemCompraRelatorio.h"
 
+#include "CaixasRespondidas.h"
 #include "Median.h"
 #include "RawBaseline.h"
 #include "platform/core/LocalTimeZone.h"
@@ -40,15 +41,6 @@ PGconn* conn = nullptr;
 std::vector<double> closeTimes, approveTimes, rawCloseTimes, rawApproveTimes, pdfTimes, rawPdfTimes, listCloseTimes,
     listApproveTimes;
 std::string rawRelatorio;  // the report's queries, their parameters written in
-
-// Every question answered Yes.
-class SempreSim : public Dialogs::Backend {
-public:
-    Dialogs::Button message(Dialogs::Kind, const QString&, const QString&, Dialogs::Buttons) override {
-        return Dialogs::Button::Yes;
-    }
-    std::optional<QString> input(const QString&, const QString&, const QString& value) override { return value; }
-};
 
 void executa(const std::string& sql) { PQclear(bench::execOrThrow(conn, sql)); }
 void pendente() { executa("UPDATE zorve_pec.ordem_compra_gado SET situacao = 'PE' WHERE id_ordem_compra_gado = 6000001"); }
@@ -83,7 +75,7 @@ struct Janela {
 };
 
 void BM_FechaEAprova(benchmark::State& state) {
-    SempreSim sim;
+    CaixasRespondidas sim{false};
     Dialogs::Backend* antes = Dialogs::currentBackend();
     Dialogs::setBackend(&sim);
     pendente();
@@ -133,7 +125,7 @@ void entraAoAbrir() {
 }
 
 void BM_ListaFechaEAprova(benchmark::State& state) {
-    SempreSim sim;
+    CaixasRespondidas sim{false};
     Dialogs::Backend* antes = Dialogs::currentBackend();
     Dialogs::setBackend(&sim);
     pendente();

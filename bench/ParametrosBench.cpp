@@ -13,6 +13,7 @@
 #include "platform/db/Database.h"
 #include "platform/widgets/Dialogs.h"
 
+#include "CaixasRespondidas.h"
 #include "Median.h"
 #include "RawBaseline.h"
 
@@ -35,16 +36,6 @@ PGconn* conn = nullptr;
 std::vector<double> abreTimes, rawAbreTimes, gravaTimes, rawGravaTimes;
 
 void executa(const std::string& sql) { PQclear(bench::execOrThrow(conn, sql)); }
-
-// A message box would stop the bench: it is printed and answered.
-class Imprime : public Dialogs::Backend {
-public:
-    Dialogs::Button message(Dialogs::Kind, const QString&, const QString& text, Dialogs::Buttons) override {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-        return Dialogs::Button::Yes;
-    }
-    std::optional<QString> input(const QString&, const QString&, const QString& value) override { return value; }
-};
 
 struct Modulo {
     Modulo() {
@@ -217,7 +208,7 @@ int main(int argc, char** argv) {
     PQclear(bench::execOrThrow(administrador, "ANALYZE zorve_pec.parametros; ANALYZE zorve_fis.empresa"));
     PQfinish(administrador);
 
-    Imprime caixas;
+    CaixasRespondidas caixas{true};
     Dialogs::setBackend(&caixas);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
