@@ -33,26 +33,6 @@ QString adminValor(const QString& sql) { return TestDatabase::instance().adminVa
 
 constexpr int kOrdem = 973001;
 
-const char* const kLimpa = R"SQL(
-DELETE FROM zorve_pec.historico_aprovacao_compra WHERE id_ordem_compra_gado = 973001;
-DELETE FROM zorve_pec.transporte_animal WHERE id_ordem_compra_gado = 973001;
-DELETE FROM zorve_pec.forma_pagamento_ordem_compra WHERE id_ordem_compra_gado = 973001;
-DELETE FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 973001;
-)SQL";
-
-const char* const kCria = R"SQL(
-INSERT INTO zorve_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, id_linha_producao, situacao,
-       data_compra, data_emissao, data_embarque, data_abate, id_entidade_acessor, id_entidade_proprietario,
-       id_propriedade_rural, codigo_funcionario, usuario, cabeca, codigo_indice, tipo_abate, tipo_frete, peso_morto)
-VALUES (973001, 1, 1, 'PE', current_date, current_date, current_date, current_date, 201, 103, 1003, 501,
-        'TESTE', 30, 1, 'P', 'C', 1);
-INSERT INTO zorve_mat.forma_pagamento (codigo_forma_pagamento, descricao) VALUES (96001, 'TESTE A VISTA')
-  ON CONFLICT DO NOTHING;
-INSERT INTO zorve_pec.forma_pagamento_ordem_compra (id_forma_pagamen_ordem_compra, id_ordem_compra_gado,
-       codigo_forma_pagamento, porcentagem, data)
-VALUES (973011, 973001, 96001, 100, current_date);
-)SQL";
-
 class OrdemCompraEstadoListaTest : public DataModuleFixture {
 protected:
     static void SetUpTestSuite() { carregaDemo(); }
@@ -60,15 +40,14 @@ protected:
     void SetUp() override {
         DataModuleFixture::SetUp();
         PQclear(PQexec(conn, "SELECT zorve.pkg_zorve_set_empresa(1)"));
-        admin(QString::fromUtf8(kLimpa));
-        admin(QString::fromUtf8(kCria));
+        criaOrdemPendente(kOrdem);
         admin(QStringLiteral("UPDATE zorve_rh.funcionario SET cancelar_ordem_compra_gado = 1 WHERE upper(username) = '%1'")
                   .arg(usuario()));
         setExceptionHandler([this](const std::exception_ptr& e) { erros << QString::fromUtf8(exceptionText(e)); });
     }
     void TearDown() override {
         lista.reset();
-        admin(QString::fromUtf8(kLimpa));
+        removeOrdemDeTeste(kOrdem);
         setExceptionHandler({});
         EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
         DataModuleFixture::TearDown();

@@ -42,31 +42,6 @@ QString adminValor(const QString& sql) { return TestDatabase::instance().adminVa
 
 constexpr int kOrdem = 970001;
 
-const char* const kLimpa = R"SQL(
-DELETE FROM zorve_ger.workflow_anexo WHERE id_tabela_base = 8 AND chave = '970001';
-DELETE FROM zorve_pec.historico_aprovacao_compra WHERE id_ordem_compra_gado = 970001;
-UPDATE zorve_pec.ordem_compra_gado SET id_modifica_oc = NULL WHERE id_ordem_compra_gado = 970001;
-DELETE FROM zorve_pec.modifica_oc WHERE id_ordem_compra_gado = 970001;
-DELETE FROM zorve_pec.recebimento_gado WHERE id_ordem_compra_gado = 970001;
-DELETE FROM zorve_pec.nota_fiscal_produtor WHERE id_ordem_compra_gado = 970001;
-DELETE FROM zorve_pec.item_ordem_compra_gado WHERE id_ordem_compra_gado = 970001;
-DELETE FROM zorve_pec.forma_pagamento_ordem_compra WHERE id_ordem_compra_gado = 970001;
-DELETE FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 970001;
-)SQL";
-
-const char* const kCria = R"SQL(
-INSERT INTO zorve_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, id_linha_producao, situacao,
-       data_compra, data_emissao, data_embarque, data_abate, id_entidade_acessor, id_entidade_proprietario,
-       id_propriedade_rural, codigo_funcionario, usuario, cabeca, codigo_indice, tipo_abate, tipo_frete, peso_morto)
-VALUES (970001, 1, 1, 'PE', current_date, current_date, current_date, current_date, 201, 103, 1003, 501,
-        'TESTE', 30, 1, 'P', 'C', 1);
-INSERT INTO zorve_mat.forma_pagamento (codigo_forma_pagamento, descricao) VALUES (96001, 'TESTE A VISTA')
-  ON CONFLICT DO NOTHING;
-INSERT INTO zorve_pec.forma_pagamento_ordem_compra (id_forma_pagamen_ordem_compra, id_ordem_compra_gado,
-       codigo_forma_pagamento, porcentagem, data)
-VALUES (970011, 970001, 96001, 100, current_date);
-)SQL";
-
 class OrdemCompraEstadoTest : public DataModuleFixture {
 protected:
     static void SetUpTestSuite() { carregaDemo(); }
@@ -74,8 +49,7 @@ protected:
     void SetUp() override {
         DataModuleFixture::SetUp();
         PQclear(PQexec(conn, "SELECT zorve.pkg_zorve_set_empresa(1)"));
-        admin(QString::fromUtf8(kLimpa));
-        admin(QString::fromUtf8(kCria));
+        criaOrdemPendente(kOrdem);
         admin(QStringLiteral("UPDATE zorve_rh.funcionario SET cancelar_ordem_compra_gado = 1 WHERE upper(username) = '%1'")
                   .arg(usuario()));
         parametros = adminValor(QStringLiteral(
@@ -94,7 +68,7 @@ protected:
                              "UPDATE zorve_pec.parametro_ordem_compra_gado SET validar_cota_oc = %2, "
                              "aprovacao_preco_acima_wf = %3 WHERE codigo_empresa = 1")
                   .arg(p.value(0), p.value(1), p.value(2)));
-        admin(QString::fromUtf8(kLimpa));
+        removeOrdemDeTeste(kOrdem);
         setExceptionHandler({});
         DataModuleFixture::TearDown();
     }
