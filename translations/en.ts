@@ -709,6 +709,14 @@
         <source>Cabeças</source>
         <translation>Head</translation>
     </message>
+    <message>
+        <source>Escala</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Cadastrar Escala de Abate</source>
+        <translation>Register Slaughter Schedule</translation>
+    </message>
 </context>
 <context>
     <name>TCF_Single_Form7</name>
@@ -4706,6 +4714,90 @@ Please contact technical support!</translation>
     <message>
         <source>Ocorrência Acerto não informada!</source>
         <translation>Settlement occurrence not given!</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_AlteraEscalaAbate</name>
+    <message>
+        <source>Altera Escala de Abate</source>
+        <translation>Change Slaughter Schedule</translation>
+    </message>
+    <message>
+        <source>Data do Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Linha Produção</source>
+        <translation>Production Line</translation>
+    </message>
+    <message>
+        <source>Adianta Ordem de Abate do Lote Selecinado</source>
+        <translation>Moves the selected lot earlier in the slaughter order</translation>
+    </message>
+    <message>
+        <source>Retarda a Sequência de Abate do Lote Selecionado</source>
+        <translation>Moves the selected lot later in the slaughter order</translation>
+    </message>
+    <message>
+        <source>Bois</source>
+        <translation>Steers</translation>
+    </message>
+    <message>
+        <source>Vacas</source>
+        <translation>Cows</translation>
+    </message>
+    <message>
+        <source>Total de Gado</source>
+        <translation>Total Cattle</translation>
+    </message>
+    <message>
+        <source>Total Previsto</source>
+        <translation>Expected Total</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraAlteraEscalaAbate</name>
+    <message>
+        <source>Sequência</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Curral</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>O. Compra</source>
+        <translation>P. Order</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Rancher</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Qtd. Prevista</source>
+        <translation>Expected Qty</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>O Lote não pode ser excluído.
+Verifique na Escala do Abate a Alocação de Currais</source>
+        <translation>The lot cannot be deleted.
+Check the pen allocation in the slaughter schedule</translation>
     </message>
     <message>
         <source>Atenção</source>

@@ -709,6 +709,14 @@
         <source>Cabeças</source>
         <translation>Cabezas</translation>
     </message>
+    <message>
+        <source>Escala</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Cadastrar Escala de Abate</source>
+        <translation>Registrar Escala de Faena</translation>
+    </message>
 </context>
 <context>
     <name>TCF_Single_Form7</name>
@@ -4706,6 +4714,90 @@ Entre em contato com o suporte técnico!</source>
     <message>
         <source>Ocorrência Acerto não informada!</source>
         <translation>¡Ocurrencia de Liquidación no informada!</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_AlteraEscalaAbate</name>
+    <message>
+        <source>Altera Escala de Abate</source>
+        <translation>Modifica Escala de Faena</translation>
+    </message>
+    <message>
+        <source>Data do Abate</source>
+        <translation>Fecha de Faena</translation>
+    </message>
+    <message>
+        <source>Linha Produção</source>
+        <translation>Línea de Producción</translation>
+    </message>
+    <message>
+        <source>Adianta Ordem de Abate do Lote Selecinado</source>
+        <translation>Adelanta el Orden de Faena del Lote Seleccionado</translation>
+    </message>
+    <message>
+        <source>Retarda a Sequência de Abate do Lote Selecionado</source>
+        <translation>Retrasa la Secuencia de Faena del Lote Seleccionado</translation>
+    </message>
+    <message>
+        <source>Bois</source>
+        <translation>Bueyes</translation>
+    </message>
+    <message>
+        <source>Vacas</source>
+        <translation>Vacas</translation>
+    </message>
+    <message>
+        <source>Total de Gado</source>
+        <translation>Total de Ganado</translation>
+    </message>
+    <message>
+        <source>Total Previsto</source>
+        <translation>Total Previsto</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraAlteraEscalaAbate</name>
+    <message>
+        <source>Sequência</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Curral</source>
+        <translation>Corral</translation>
+    </message>
+    <message>
+        <source>O. Compra</source>
+        <translation>O. Compra</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Ganadero</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Qtd. Prevista</source>
+        <translation>Cant. Prevista</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>O Lote não pode ser excluído.
+Verifique na Escala do Abate a Alocação de Currais</source>
+        <translation>El Lote no puede ser eliminado.
+Verifique en la Escala de Faena la Asignación de Corrales</translation>
     </message>
     <message>
         <source>Atenção</source>

@@ -580,13 +580,14 @@ void TCF_OrdemCompraDetalhe::MontaLotesAbate(db::DataSource* pedido) {
     SpeedButton3 = botao(TabSheet12, "SpeedButton3", tr("Romaneio"), tr("Imprime Romaneio de Abate"));
     SpeedButton4 = botao(TabSheet12, "SpeedButton4", tr("Classificação"), tr("Alterar Classificação"));
     SpeedButton5 = botao(TabSheet12, "SpeedButton5", tr("Imprimir Acerto"), tr("Imprimir Acerto"));
+    SpeedButton39 = botao(TabSheet12, "SpeedButton39", tr("Escala"), tr("Cadastrar Escala de Abate"));
     b_LiberaFaturamento = botao(TabSheet12, "b_LiberaFaturamento", tr("Liberar Faturamento"),
                                 tr("Libera Ordem de Compra para o Faturamento."));
     btnCancelaLote = botao(TabSheet12, "btnCancelaLote", tr("Cancelar Lote"));
     btnRetornaLote = botao(TabSheet12, "btnRetornaLote", tr("Retornar Lote"));
     cbxReciboUnico = cria<DBCheckBox>(TabSheet12, "cbxReciboUnico");
     cbxReciboUnico->setText(tr("Recibo Único"));
-    auto* botoes = linhaDeBotoes({SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, b_LiberaFaturamento,
+    auto* botoes = linhaDeBotoes({SpeedButton39, SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, b_LiberaFaturamento,
                                   btnCancelaLote, btnRetornaLote, cbxReciboUnico});
     l->addLayout(botoes);
 

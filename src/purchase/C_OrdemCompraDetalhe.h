@@ -187,6 +187,7 @@ public:
     QPushButton* SpeedButton3;  // romaneio print
     QPushButton* SpeedButton4;  // change classification
     QPushButton* SpeedButton5;  // settlement print
+    QPushButton* SpeedButton39;  // slaughter schedule change
     QPushButton* b_LiberaFaturamento;
     QPushButton* btnCancelaLote;
     QPushButton* btnRetornaLote;

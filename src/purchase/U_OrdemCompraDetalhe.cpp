@@ -210,6 +210,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* par
     LigaEstado();
     LigaItens();
     LigaLotes();
+    LigaEscala();
     LigaFormaPagamento();
     for (DBEdit* e : {DBEdtPesoOrigem, DBEdtRendimentoNegociado, DBEdtPrejuizoLucroLote, DBEdtAumentoDiminuicaoCusto})
         e->onExit = [this] { AtualizaResultadosPesoVivo(); };
@@ -256,7 +257,7 @@ void TF_OrdemCompraDetalhe::MarcaNaoConstruidos() {
         // the settlement
         btnAcerto});
     naoConstruidos->adiciona({Detalhe1, Adiciona2, Modifica2, Exclui2, Detalhe2, Adiciona3,
-                              Modifica3, Exclui3, Adiciona4, Modifica4, Exclui4, Detalhes1, MenuItem7,
+                              Modifica3, Exclui3, Adiciona4, Modifica4, Exclui4, Detalhes1,
                               MenuItem12, Visualizar1});
 }
 

@@ -507,6 +507,9 @@ public:
 
 private:
     void LigaLotes();
+    // ---- the slaughter schedule change (U_OrdemCompraDetalheEscala.cpp) ----------------------
+    void LigaEscala();
+    void SpeedButton39Click();
     void LigaGradeLotes();
     void LigaGradePrecos();
     void cxGrid2DBTableView1FocusedRecordChanged();

@@ -192,6 +192,8 @@ void TF_OrdemCompraDetalhe::cxGrid2DBTableView1FocusedRecordChanged() {
         SpeedButton2->setEnabled(escreve);
     }
     habilita({SpeedButton3, SpeedButton5, cbxReciboUnico}, lote);
+    SpeedButton39->setEnabled(escreve);
+    MenuItem7->setEnabled(escreve);
     if (GridColumn* ue = cxGrid2DBTableView1->columnByField(QStringLiteral("HABILITADO_UE")))
         ue->setReadOnly(!escreve || inteiro("PROPRIEDADE_HABILITADO_UE") == 0);
     HabilitaBotoesCancelaRetornaLote();

@@ -1160,7 +1160,7 @@ TEST_F(OrdemCompraDetalheTest, ControlesSemAcaoFicamDesligadosEmTodaSituacao) {
         "btnIntegracaoNicePlanet", "btnSolicitacaoReceb", "btnAcerto"};
     const char* const entradas[] = {"Detalhe1", "Adiciona2", "Modifica2", "Exclui2",
                                     "Detalhe2", "Adiciona3", "Modifica3", "Exclui3", "Adiciona4", "Modifica4", "Exclui4",
-                                    "Detalhes1", "MenuItem7", "MenuItem12", "Visualizar1"};
+                                    "Detalhes1", "MenuItem12", "Visualizar1"};
     auto confere = [&] {
         for (const char* nome : botoes) {
             auto* b = detalhe->findChild<QPushButton*>(QLatin1String(nome));
