@@ -3910,10 +3910,6 @@ Please contact technical support!</translation>
         <translation>Advisor</translation>
     </message>
     <message>
-        <source>Espécie</source>
-        <translation>Species</translation>
-    </message>
-    <message>
         <source>Pecuarista OC</source>
         <translation>PO Producer</translation>
     </message>
