@@ -8,6 +8,7 @@ UPDATE zorve.config_zorve
        utiliza_academico = coalesce(utiliza_academico, 0), utiliza_replicacao_dados = coalesce(utiliza_replicacao_dados, 0),
        plano_contas_unificado = coalesce(plano_contas_unificado, 0);
 UPDATE zorve_fin.indice SET cifra = simbolo WHERE cifra IS NULL;
+UPDATE zorve_fis.empresa SET codigo_indice = (SELECT moeda_nacional FROM zorve.config_zorve) WHERE codigo_indice IS NULL;
 
 INSERT INTO zorve_fin.parametros (id_parametro, codigo_empresa, altera_titulo_pagar, qtde_aprovacao_financeira)
 VALUES (90001, 1, 0, 1), (90002, 2, 1, 1)

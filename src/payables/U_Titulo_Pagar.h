@@ -82,6 +82,17 @@ public:
     // company, one line per title and the totals of the four amounts.
     void MontaRelatorio(TF_Relatorio_Default& relatorio);
 
+    // A new manual title ("D" origin, in insert) has its issue date checked when the
+    // accounting parameter gives a number of days.
+    bool habilitarDataEmissao(db::Dataset& dataSet);
+    // The days an issue date of a new manual title may lie in the past; 0 or less: no check.
+    int DiasEmissaoTituloAvulso();
+    // The issue date lies from today less DiasEmissaoTituloAvulso() days to today; else a
+    // warning and Abort.
+    void ValidaDataEmissao();
+    // TIPO_DESCONTO from the discount kind shown ("%" percent, else value).
+    void AtualizaTipoDesconto();
+
 protected:
     void FormShow() override;
     void B_AlteraClick() override;
@@ -91,6 +102,11 @@ protected:
 
     void Q_TituloPagarBeforeOpen();
     void Q_TituloPagarAfterOpen();
+    void Q_TituloPagarAfterInsert();
+    void Q_TituloPagarBeforePost();
+    void Q_TituloPagarAfterPost();
+    void Q_TituloPagarAfterEdit();
+    void Q_TituloPagarBeforeDelete();
     void ComboBox1Change();
     void B_NovoClick();
 
@@ -105,4 +121,10 @@ private:
     void AplicaOperadorCriterio(const QString& bloco, const QString& operador);
     void DefineParametrosDaPesquisa(bool retornoPagFor);
     void ColoreLinha(int row, const GridColumn& column, CellStyle& style) const;
+    void VerificaFornecedor();
+    void VerificaContrato();
+    void VerificaEmpresasPermitidas();
+    void VerificaEspecieDoUsuario();
+    void AplicaContaDoFavorecido();
+    void AplicaSituacaoArmazenada();
 };

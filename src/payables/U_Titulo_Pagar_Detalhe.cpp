@@ -84,6 +84,7 @@ void TF_Titulo_Pagar_Detalhe::MontaJanela() {
         valores << QStringLiteral("O") << QStringLiteral("L");
     }
     RG_Origem->setItems(legendas, valores, 4);
+    valoresOrigem_ = valores;
     RG_Origem->findChildren<QAbstractButton*>().at(2)->setEnabled(false);
     connect(RG_Origem, &DBRadioGroup::changed, this, guard([this](int index) {
         RG_OrigemClick(index);
@@ -602,6 +603,23 @@ void TF_Titulo_Pagar_Detalhe::desabilita_origem_avulso() {
     const QList<QAbstractButton*> botoes = RG_Origem->findChildren<QAbstractButton*>();
     for (int i : {0, 1, 2, 4, 5, 6}) botoes.at(i)->setEnabled(false);
     botoes.at(3)->setEnabled(true);
+}
+
+QAbstractButton* TF_Titulo_Pagar_Detalhe::ItemOrigem(const QString& valor) const {
+    const int i = valoresOrigem_.indexOf(valor);
+    const QList<QAbstractButton*> botoes = RG_Origem->findChildren<QAbstractButton*>();
+    return i >= 0 && i < botoes.size() ? botoes.at(i) : nullptr;
+}
+
+void TF_Titulo_Pagar_Detalhe::AplicaItensOrigem() {
+    if (Origem() == QStringLiteral("O")) {
+        RG_Origem->setEnabled(false);
+    } else {
+        for (const char* valor : {"O", "L"})
+            if (QAbstractButton* b = ItemOrigem(QLatin1String(valor))) b->setEnabled(false);
+    }
+    if (QAbstractButton* adiantamento = ItemOrigem(QStringLiteral("A"))) adiantamento->setEnabled(AdiantamentoFornecedorDetalhe);
+    desabilita_origem_avulso();
 }
 
 // A forecast still checked or pending may become an expense.

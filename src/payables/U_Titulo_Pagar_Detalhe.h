@@ -9,6 +9,7 @@ class DBEdit;
 class DBMemo;
 class DBRadioGroup;
 class DBText;
+class QAbstractButton;
 class QLabel;
 class QTabWidget;
 class TF_Titulo_Pagar;
@@ -34,6 +35,8 @@ public:
     bool altera_distribuicao = false;
     int plano_contas_unificado = 0;
     int oldOrigem = -1;
+    // Set by the advance's window: only then may a title take the advance origin.
+    bool AdiantamentoFornecedorDetalhe = false;
 
     QPushButton* b_parcela;
     DBRadioGroup* RG_Origem;
@@ -74,6 +77,9 @@ public:
     void Gravar(db::Query& query);
     void AtivaDesativaControle();
     void desabilita_origem_avulso();
+    // The origin items a stored or edited title may take: none for a conversion, never the
+    // conversion or payroll ones, the advance one only from the advance's window.
+    void AplicaItensOrigem();
     void habilita_origem_previsao();
     // Reads the title again as stored: no pending change, nothing written.
     void RecarregaTitulo();
@@ -100,6 +106,7 @@ private:
     void RegraReplicacao();
     void MostraNotaEntrada(const QString& origem);
     QString Origem() const;
+    QAbstractButton* ItemOrigem(const QString& valor) const;
     QString Situacao() const;
     bool Editando() const;
     bool ListaVisivel() const;
@@ -111,4 +118,6 @@ private:
 
     // An origin change left the title's invoices to be unlinked by the next save.
     bool desvinculaNotas_ = false;
+    // The stored value of each origin item, in order.
+    QStringList valoresOrigem_;
 };

@@ -6,6 +6,8 @@
 #include "framework/C_DataModule_Library.h"
 #include "framework/U_Relatorio_Default.h"
 #include "platform/core/Abort.h"
+#include "platform/core/Decimal.h"
+#include "framework/C_Global.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
 #include "support/DataModuleFixture.h"
@@ -483,7 +485,7 @@ TEST_F(TituloPagarTest, PrevisaoPodeVirarDespesa) {
     }
 }
 
-TEST_F(TituloPagarTest, ContratoSemNovoETituloNovoComecaEmNotasDeEntrada) {
+TEST_F(TituloPagarTest, ContratoSemNovoETituloNovoComecaEmOutrasDespesas) {
     admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET origem = 'T' WHERE sequencial_titulo_pagar = 91001"));
     abreTitulo(91001);
     lista->hide();
@@ -500,8 +502,8 @@ TEST_F(TituloPagarTest, ContratoSemNovoETituloNovoComecaEmNotasDeEntrada) {
         TF_Titulo_Pagar_Detalhe& janela = *lista->Detalhe;
         rodou = true;
         EXPECT_TRUE(janela.B_Novo->isVisible());
-        EXPECT_EQ(janela.MainTable->fieldByName(QStringLiteral("ORIGEM")).asString(), QStringLiteral("M"));
-        EXPECT_FALSE(janela.DBEdit20->isEnabled());
+        EXPECT_EQ(janela.MainTable->fieldByName(QStringLiteral("ORIGEM")).asString(), QStringLiteral("D"));
+        EXPECT_TRUE(janela.DBEdit20->isEnabled());
         EXPECT_TRUE(janela.RG_Origem->isEnabled());
         EXPECT_FALSE(janela.RG_Origem->findChildren<QAbstractButton*>().at(2)->isEnabled());  // Adiantamento
         ScriptedDialogs dialogos;
@@ -700,6 +702,307 @@ TEST_F(TituloPagarTest, TelasDaListaEDasAbas) {
             if (!pasta.isEmpty()) aba.save(QStringLiteral("%1/detalhe_%2.png").arg(pasta).arg(i, 2, 10, QLatin1Char('0')));
         }
     });
+}
+
+
+// ---- defaults and checks of a title -----------------------------------------------------------
+
+class TituloPagarRegrasTest : public TituloPagarTest {
+protected:
+    void SetUp() override {
+        TituloPagarTest::SetUp();
+        DataModule_Library->SetEmpresa(1);
+        fornecedor = adminValor(QStringLiteral("SELECT min(f.codigo_fornecedor) FROM zorve_mat.fornecedor f "
+                                               "JOIN zorve_ven.entidade e ON e.id_entidade = f.id_entidade WHERE e.ativa = 1"));
+        lista->hide();
+        lista->Detalhe->MainTable = &lista->Q_TituloPagar;
+    }
+
+    db::Field& campo(const char* nome) { return lista->Q_TituloPagar.fieldByName(QLatin1String(nome)); }
+
+    // A new title as the record window starts it, filled so that it passes every check.
+    void novoTitulo() {
+        db::Query& q = lista->Q_TituloPagar;
+        q.close();
+        q.paramByName(QStringLiteral("CHAVE")).setAsFloat(1);
+        q.open();
+        q.insert();
+        campo("NUMERO_TITULO").setAsString(QStringLiteral("NF-1"));
+        campo("CODIGO_FORNECEDOR").setAsString(fornecedor);
+        campo("RAZAO_SOCIAL_FORNECEDOR").setAsString(QStringLiteral("FORNECEDOR"));
+        const QDateTime hoje = QDateTime(QDate::currentDate(), QTime(0, 0));
+        campo("DATA_VENCIMENTO").setAsDateTime(hoje.addDays(10));
+        campo("DATA_VENCIMENTO_ORIGINAL").setAsDateTime(hoje.addDays(10));
+        campo("VALOR").setAsDecimal(Decimal::parse("150.00"));
+    }
+
+    QString gravados() {
+        return adminValor(QStringLiteral("SELECT count(*) FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1")
+                              .arg(campo("SEQUENCIAL_TITULO_PAGAR").asString()));
+    }
+
+    QString fornecedor;
+};
+
+TEST_F(TituloPagarRegrasTest, TituloNovoTomaOsPadroesEOLocalDaEmpresaDaSessao) {
+    const QString atual = EmpresaAtual().toString();
+    const QString outra = adminValor(QStringLiteral("SELECT min(codigo_empresa) FROM zorve_fis.empresa WHERE codigo_empresa <> %1").arg(atual));
+    const auto restaura = qScopeGuard([] { admin(QStringLiteral("UPDATE zorve_fin.parametros SET codigo_empresa_local_tit_pagar = NULL")); });
+    // Each company's collecting company is the other one: the session's company decides.
+    admin(QStringLiteral("UPDATE zorve_fin.parametros SET codigo_empresa_local_tit_pagar = %1 WHERE codigo_empresa = %2").arg(outra, atual));
+    admin(QStringLiteral("UPDATE zorve_fin.parametros SET codigo_empresa_local_tit_pagar = %1 WHERE codigo_empresa = %2").arg(atual, outra));
+    lista->show();
+    lista->Combo_Empresa->setCurrentIndex(lista->Combo_Empresa->findData(outra.toDouble()));
+    lista->hide();
+    novoTitulo();
+    EXPECT_EQ(campo("CODIGO_EMPRESA").asString(), outra);
+    EXPECT_EQ(campo("CODIGO_EMPRESA_LOCAL").asString(), outra);
+    EXPECT_FALSE(campo("RAZAO_SOCIAL_LOCAL").isNull());
+    EXPECT_EQ(campo("ORIGEM").asString(), QStringLiteral("D"));
+    EXPECT_EQ(campo("MODALIDADE_PAGAMENTO").asString(), QStringLiteral("00"));
+    EXPECT_EQ(campo("USUARIO_CRIACAO").asString(), usuario());
+    EXPECT_EQ(campo("TIPO_DESCONTO").asString(), QStringLiteral("P"));
+    EXPECT_EQ(campo("DESC_TIPO_DESCONTO").asString(), QStringLiteral("%"));
+    EXPECT_EQ(campo("DESCONTO").asDecimal(), Decimal::fromInt(0));
+    EXPECT_EQ(campo("DATA_EMISSAO").asDateTime(), QDateTime(DataServidor().date(), QTime(0, 0)));
+    EXPECT_EQ(campo("CODIGO_ESPECIE").asString(), QStringLiteral("DP"));
+    EXPECT_EQ(campo("CODIGO_INDICE").asString(),
+              adminValor(QStringLiteral("SELECT codigo_indice FROM zorve_fis.empresa WHERE codigo_empresa = %1").arg(outra)));
+    lista->Detalhe->Grava();
+    EXPECT_EQ(gravados(), QStringLiteral("1"));
+}
+
+// Each refused check shows its own message, keeps the title as typed and writes nothing.
+TEST_F(TituloPagarRegrasTest, CadaVerificacaoRecusaComSuaMensagemENaoGrava) {
+    const QString atual = EmpresaAtual().toString();
+    const QString outra = adminValor(QStringLiteral("SELECT min(codigo_empresa) FROM zorve_fis.empresa WHERE codigo_empresa <> %1").arg(atual));
+    const QString outroFornecedor = adminValor(QStringLiteral("SELECT max(codigo_fornecedor) FROM zorve_mat.fornecedor"));
+    const QString entidade = adminValor(QStringLiteral("SELECT id_entidade FROM zorve_mat.fornecedor WHERE codigo_fornecedor = %1").arg(fornecedor));
+    admin(QStringLiteral("INSERT INTO zorve_acad.curso VALUES (1, 'AGRONOMIA', %1) ON CONFLICT DO NOTHING;"
+                         "INSERT INTO zorve_acad.serie VALUES (1, 1, '1º ANO') ON CONFLICT DO NOTHING;"
+                         "INSERT INTO zorve_acad.matricula VALUES (501, 1, NULL) ON CONFLICT DO NOTHING;"
+                         "INSERT INTO zorve_fin.tipo_contrato VALUES (1, 'FO', 'FORNECIMENTO'), (2, 'VE', 'VENDA') ON CONFLICT DO NOTHING;"
+                         "INSERT INTO zorve_fin.contrato (id_contrato, id_tipo_contrato, codigo_fornecedor) VALUES "
+                         "(801, 1, %2), (802, 2, NULL) ON CONFLICT DO NOTHING")
+              .arg(outra, outroFornecedor));
+    const QString usuarioEmpresa = QStringLiteral("zorve.usuario_empresa WHERE usuario = '%1' AND codigo_empresa = %2").arg(usuario(), outra);
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        Kind kind;
+        QString mensagem;
+        QString desfaz;
+    } casos[] = {
+        {"sem fornecedor", [&] { campo("RAZAO_SOCIAL_FORNECEDOR").clear(); }, Kind::Error, QStringLiteral("Fornecedor inexistente ou inativo!"), {}},
+        {"espécie desconhecida", [&] { campo("CODIGO_ESPECIE").setAsString(QStringLiteral("XX")); }, Kind::Error,
+         QStringLiteral("Espécie de título não permitida para o usuário! Por favor, verifique!"), {}},
+        {"matrícula não numérica",
+         [&] {
+             campo("ORIGEM").setAsString(QStringLiteral("C"));
+             campo("DOCUMENTO").setAsString(QStringLiteral("5O1"));
+         },
+         Kind::Error, QStringLiteral("A matrícula informada não pertence a mesma empresa do título!"), {}},
+        {"matrícula de outra empresa",
+         [&] {
+             campo("ORIGEM").setAsString(QStringLiteral("C"));
+             campo("DOCUMENTO").setAsString(QStringLiteral("501"));
+         },
+         Kind::Error, QStringLiteral("A matrícula informada não pertence a mesma empresa do título!"), {}},
+        {"fornecedor inativo",
+         [&] { admin(QStringLiteral("UPDATE zorve_mat.fornecedor SET situacao = 'I' WHERE codigo_fornecedor = %1").arg(fornecedor)); },
+         Kind::Error, QStringLiteral("ATENÇÃO: Este fornecedor está inativo !"),
+         QStringLiteral("UPDATE zorve_mat.fornecedor SET situacao = NULL WHERE codigo_fornecedor = %1").arg(fornecedor)},
+        {"entidade inativa", [&] { admin(QStringLiteral("UPDATE zorve_ven.entidade SET ativa = 0 WHERE id_entidade = %1").arg(entidade)); },
+         Kind::Error,
+         QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+         QStringLiteral("UPDATE zorve_ven.entidade SET ativa = 1 WHERE id_entidade = %1").arg(entidade)},
+        {"contrato ausente", [&] { campo("ORIGEM").setAsString(QStringLiteral("T")); }, Kind::Warning,
+         QStringLiteral("É necessário informar o contrato !"), {}},
+        {"contrato de outro fornecedor",
+         [&] {
+             campo("ORIGEM").setAsString(QStringLiteral("T"));
+             campo("ID_CONTRATO").setAsInteger(801);
+         },
+         Kind::Warning, QStringLiteral("Este contrato não pertence a este fornecedor !"), {}},
+        {"contrato de tipo alheio",
+         [&] {
+             campo("ORIGEM").setAsString(QStringLiteral("T"));
+             campo("ID_CONTRATO").setAsInteger(802);
+         },
+         Kind::Warning, QStringLiteral("Este contrato não pertence a este fornecedor !"), {}},
+        {"empresa não permitida",
+         [&] {
+             admin(QStringLiteral("DELETE FROM ") + usuarioEmpresa);
+             campo("CODIGO_EMPRESA").setAsString(outra);
+         },
+         Kind::Error, QStringLiteral("Empresa não permitida para este usuário! "),
+         QStringLiteral("INSERT INTO zorve.usuario_empresa (usuario, codigo_empresa) VALUES ('%1', %2)").arg(usuario(), outra)},
+        {"local não permitido",
+         [&] {
+             admin(QStringLiteral("DELETE FROM ") + usuarioEmpresa);
+             campo("CODIGO_EMPRESA").setAsString(atual);
+             campo("CODIGO_EMPRESA_LOCAL").setAsString(outra);
+         },
+         Kind::Error, QStringLiteral("Local de Cobrança não permitido para este usuário! "),
+         QStringLiteral("INSERT INTO zorve.usuario_empresa (usuario, codigo_empresa) VALUES ('%1', %2)").arg(usuario(), outra)},
+        {"desconto sem data", [&] { campo("DESCONTO").setAsDecimal(Decimal::parse("5")); }, Kind::Error,
+         QStringLiteral("Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, "
+                        "verifique!"),
+         {}},
+        {"espécie não concedida",
+         [&] { admin(QStringLiteral("DELETE FROM zorve_fin.especie_titulo_usuario WHERE usuario = '%1' AND id_especie_titulo = 90001").arg(usuario())); },
+         Kind::Error, QStringLiteral("Espécie de título não permitida para o usuário! Por favor, verifique!"),
+         QStringLiteral("INSERT INTO zorve_fin.especie_titulo_usuario VALUES ('%1', 90001)").arg(usuario())},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        novoTitulo();
+        c.prepara();
+        const auto desfaz = qScopeGuard([&] {
+            if (!c.desfaz.isEmpty()) admin(c.desfaz);
+        });
+        const QString numero = campo("NUMERO_TITULO").asString();
+        ScriptedDialogs dialogos;
+        dialogos.expect(c.kind, c.mensagem);
+        EXPECT_THROW(lista->Detalhe->Grava(), Abort);
+        EXPECT_TRUE(lista->Q_TituloPagar.isEditing());
+        EXPECT_EQ(campo("NUMERO_TITULO").asString(), numero);
+        EXPECT_EQ(gravados(), QStringLiteral("0"));
+        lista->Q_TituloPagar.cancel();
+    }
+}
+
+TEST_F(TituloPagarRegrasTest, JanelaDaDataDeEmissaoDeUmTituloAvulso) {
+    const auto restaura = qScopeGuard([] { admin(QStringLiteral("DELETE FROM zorve_fis.parametro_contabil")); });
+    const QDate hoje = DataServidor().date();
+    struct Caso {
+        int parametro;
+        int diasAtras;
+        bool passa;
+    } casos[] = {{5, 5, true}, {5, 0, true}, {5, 6, false}, {5, -1, false}, {0, 400, true}, {-3, 400, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("N=%1, %2 dias atrás").arg(c.parametro).arg(c.diasAtras).toStdString());
+        admin(QStringLiteral("INSERT INTO zorve_fis.parametro_contabil (nome, valor_n) VALUES ('p$dias_emissao_titulo_avulso', %1) "
+                             "ON CONFLICT (nome) DO UPDATE SET valor_n = EXCLUDED.valor_n").arg(c.parametro));
+        novoTitulo();
+        EXPECT_EQ(lista->habilitarDataEmissao(lista->Q_TituloPagar), c.parametro > 0);
+        campo("DATA_EMISSAO").setAsDateTime(QDateTime(hoje.addDays(-c.diasAtras), QTime(0, 0)));
+        lista->Detalhe->DBDateEdit1->setEnabled(true);
+        if (c.passa) {
+            lista->Detalhe->Grava();
+            EXPECT_EQ(gravados(), QStringLiteral("1"));
+            EXPECT_EQ(lista->Detalhe->DBDateEdit1->isEnabled(), c.parametro <= 0);
+            continue;
+        }
+        ScriptedDialogs dialogos;
+        dialogos.expect(Kind::Warning, QStringLiteral("Data de Emissão não permitida!\r Informe uma data entre %1 e %2")
+                                           .arg(hoje.addDays(-5).toString(QStringLiteral("dd/MM/yyyy")),
+                                                hoje.toString(QStringLiteral("dd/MM/yyyy"))));
+        EXPECT_THROW(lista->Detalhe->Grava(), Abort);
+        EXPECT_EQ(gravados(), QStringLiteral("0"));
+        lista->Q_TituloPagar.cancel();
+    }
+}
+
+TEST_F(TituloPagarRegrasTest, AbatimentoEhASomaDasOcorrenciasEPrazoSoComCusto) {
+    novoTitulo();
+    campo("ABATIMENTO").setAsDecimal(Decimal::parse("7.00"));
+    lista->Detalhe->Grava();
+    const QString chave = campo("SEQUENCIAL_TITULO_PAGAR").asString();
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT abatimento FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1").arg(chave)),
+              QStringLiteral("0.00"));
+    admin(QStringLiteral("INSERT INTO zorve_fin.ocorrencia_pagar VALUES (1, 'ABATIMENTO', 'N', 'A', 'A', 1), (2, 'OUTRA', 'N', 'A', 'A', 0);"
+                         "INSERT INTO zorve_fin.historico_ocorrencia (sequencial_titulo_pagar, codigo_ocorrencia, complemento) VALUES "
+                         "(%1, 1, '10.5'), (%1, 1, '2'), (%1, 2, '100')").arg(chave));
+    const QString local = campo("CODIGO_EMPRESA_LOCAL").asString();
+    const auto restaura = qScopeGuard([&] {
+        admin(QStringLiteral("UPDATE zorve_fin.parametros SET dias_vencimento_futuro_pagar = 0"));
+    });
+    admin(QStringLiteral("UPDATE zorve_fin.parametros SET dias_vencimento_futuro_pagar = 10 WHERE codigo_empresa = %1").arg(local));
+    // Eleven days without cost lines pass; with one, ten pass and eleven do not.
+    const QDateTime emissao = campo("DATA_EMISSAO").asDateTime();
+    lista->Q_TituloPagar.edit();
+    campo("DATA_VENCIMENTO").setAsDateTime(emissao.addDays(11));
+    lista->Detalhe->Grava();
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT abatimento FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1").arg(chave)),
+              QStringLiteral("12.50"));
+    admin(QStringLiteral("INSERT INTO zorve_fin.custo_titulo_pagar (sequencial_titulo_pagar, valor) VALUES (%1, 150)").arg(chave));
+    lista->Q_TituloPagar.edit();
+    campo("DATA_VENCIMENTO").setAsDateTime(emissao.addDays(10));
+    lista->Detalhe->Grava();
+    lista->Q_TituloPagar.edit();
+    campo("DATA_VENCIMENTO").setAsDateTime(emissao.addDays(11));
+    ScriptedDialogs dialogos;
+    dialogos.expect(Kind::Information, QStringLiteral("Data vencimento maior que 10 dias!"));
+    EXPECT_THROW(lista->Detalhe->Grava(), Abort);
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT CAST(data_vencimento AS date) - CAST(data_emissao AS date) FROM zorve_fin.titulo_pagar "
+                                        "WHERE sequencial_titulo_pagar = %1").arg(chave)),
+              QStringLiteral("10"));
+}
+
+TEST_F(TituloPagarRegrasTest, FavorecidoDeTituloAprovadoNaoMudaNemSai) {
+    novoTitulo();
+    lista->Detalhe->Grava();
+    const QString chave = campo("SEQUENCIAL_TITULO_PAGAR").asString();
+    const QString favorecido = adminValor(QStringLiteral("SELECT max(codigo_fornecedor) FROM zorve_mat.fornecedor"));
+    lista->Q_TituloPagar.edit();
+    campo("CODIGO_FAVORECIDO").setAsString(favorecido);
+    lista->Detalhe->Grava();
+    admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET situacao_aprovacao = 'A' WHERE sequencial_titulo_pagar = %1").arg(chave));
+    for (const QVariant& novo : {QVariant(fornecedor), QVariant()}) {
+        SCOPED_TRACE(novo.toString().toStdString());
+        lista->Q_TituloPagar.edit();
+        campo("CODIGO_FAVORECIDO").setValue(novo);
+        ScriptedDialogs dialogos;
+        dialogos.expect(Kind::Error, QStringLiteral("Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso "
+                                                    "necessário desfaça o processo de aprovação!"));
+        EXPECT_THROW(lista->Detalhe->Grava(), Abort);
+        EXPECT_EQ(adminValor(QStringLiteral("SELECT codigo_favorecido FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1").arg(chave)),
+                  favorecido);
+        lista->Q_TituloPagar.cancel();
+    }
+}
+
+TEST_F(TituloPagarRegrasTest, ExclusaoPorOrigemEAprovacao) {
+    const auto restaura = qScopeGuard([] { admin(QStringLiteral("DELETE FROM zorve_fin.titulo_pagar_aprovacao WHERE usuario = 'TESTE'")); });
+    struct Caso {
+        const char* origem;
+        const char* aprovacoes;
+        bool listaMostrada;
+        QString mensagem;
+    } casos[] = {
+        {"A", "A", true, QStringLiteral("Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, Adiantamentos e "
+                                        "Conversão por suas respectivas Telas!")},
+        {"A", "", false, {}},
+        {"D", "AV", true, QStringLiteral("Atenção! Não é permitido excluir um título já aprovado!")},
+        {"D", "VR", true, QStringLiteral("Atenção! Não é permitido excluir um título já vistado!")},
+        {"D", "R", true, QStringLiteral("Atenção! Não é permitido excluir um título reprovado!")},
+        {"D", "", true, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.origem) + "/" + c.aprovacoes);
+        novoTitulo();
+        lista->Detalhe->Grava();
+        const QString chave = campo("SEQUENCIAL_TITULO_PAGAR").asString();
+        admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET origem = '%1' WHERE sequencial_titulo_pagar = %2").arg(QLatin1String(c.origem), chave));
+        for (const char* tipo = c.aprovacoes; *tipo; ++tipo)
+            admin(QStringLiteral("INSERT INTO zorve_fin.titulo_pagar_aprovacao (sequencial_titulo_pagar, tipo, usuario, data) "
+                                 "VALUES (%1, '%2', 'TESTE', current_timestamp)").arg(chave).arg(QLatin1Char(*tipo)));
+        abreTitulo(chave.toInt());
+        lista->v_origem = c.listaMostrada ? QStringLiteral("T") : QStringLiteral("O");
+        if (c.mensagem.isEmpty()) {
+            admin(QStringLiteral("DELETE FROM zorve_fin.titulo_pagar_aprovacao WHERE sequencial_titulo_pagar = %1").arg(chave));
+            lista->Q_TituloPagar.remove();
+            lista->Q_TituloPagar.applyUpdates();
+            lista->Q_TituloPagar.commitUpdates();
+            EXPECT_EQ(adminValor(QStringLiteral("SELECT count(*) FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1").arg(chave)),
+                      QStringLiteral("0"));
+            continue;
+        }
+        ScriptedDialogs dialogos;
+        dialogos.expect(Kind::Information, c.mensagem);
+        EXPECT_THROW(lista->Q_TituloPagar.remove(), Abort);
+    }
 }
 
 }  // namespace
