@@ -3933,6 +3933,10 @@ Valid format: 1.234,56</translation>
         <source>Atenção! Não é permitido excluir um título reprovado!</source>
         <translation>Attention! A rejected title cannot be deleted!</translation>
     </message>
+    <message>
+        <source>Usuário não possui direitos para alterar este vencimento !</source>
+        <translation>The user has no rights to change this due item!</translation>
+    </message>
 </context>
 <context>
     <name>TF_OrdemCompraPesquisa</name>

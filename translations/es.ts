@@ -3933,6 +3933,10 @@ Formato válido : 1.234,56</translation>
         <source>Atenção! Não é permitido excluir um título reprovado!</source>
         <translation>¡Atención! No se permite excluir un título rechazado.</translation>
     </message>
+    <message>
+        <source>Usuário não possui direitos para alterar este vencimento !</source>
+        <translation>¡El usuario no tiene derechos para cambiar este vencimiento!</translation>
+    </message>
 </context>
 <context>
     <name>TF_OrdemCompraPesquisa</name>

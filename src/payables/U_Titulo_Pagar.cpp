@@ -952,3 +952,71 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeDelete() {
     Dialogs::information(tr(mensagem));
     throw Abort();
 }
+
+// ---- the advance hand-over ----------------------------------------------------------------------
+
+void TF_Titulo_Pagar::AbreParaAdiantamento(double chave) {
+    if (!Q_Empresa.active()) Q_Empresa.open();
+    Q_TituloPagar.close();
+    Q_TituloPagar.sql().setText(sql_titulo_pagar);
+    Q_TituloPagar.paramByName(QStringLiteral("CHAVE")).setAsFloat(chave);
+    Q_TituloPagar.paramByName(QStringLiteral("EMPRESA")).setAsFloat(0);
+    Q_TituloPagar.paramByName(QStringLiteral("USUARIO")).setAsString(UsuarioBanco());
+    for (const char* situacao : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+        Q_TituloPagar.paramByName(QLatin1String(situacao)).setAsString(QStringLiteral("S"));
+    Q_TituloPagar.open();
+}
+
+QVariant TF_Titulo_Pagar::GeraTituloAdiantamento(const AdiantamentoDoTitulo& adiantamento,
+                                                 const std::function<void(const QVariant& chave)>& vincula) {
+    // Key 1 opens a practically empty list to insert into.
+    AbreParaAdiantamento(1);
+    titulo = true;
+    Q_TituloPagar.insert();
+    auto campo = [this](const char* nome) -> db::Field& { return Q_TituloPagar.fieldByName(QLatin1String(nome)); };
+    campo("CODIGO_EMPRESA").setAsFloat(adiantamento.codigo_empresa);
+    campo("CODIGO_EMPRESA_LOCAL").setAsFloat(adiantamento.codigo_empresa_local);
+    if (adiantamento.codigo_fornecedor != 0) campo("CODIGO_FORNECEDOR").setAsFloat(adiantamento.codigo_fornecedor);
+    campo("DATA_EMISSAO").setAsDateTime(DataServidor());
+    campo("DATA_VENCIMENTO_ORIGINAL").setAsDateTime(adiantamento.data_pagamento);
+    campo("DATA_VENCIMENTO").setAsDateTime(adiantamento.data_pagamento);
+    campo("CODIGO_INDICE").setAsInteger(1);
+    campo("ORIGEM").setAsString(QStringLiteral("A"));
+    campo("VALOR").setAsDecimal(adiantamento.valor);
+    campo("NUMERO_TITULO").setAsString(adiantamento.numero_ordem);
+    campo("NUMERO_TITULO_BANCO").setAsString(QStringLiteral("."));
+    campo("CODIGO_EMPENHO").setValue(adiantamento.codigo_empenho);
+    campo("SEQUENCIAL_ESPECIE_TITULO").setAsFloat(adiantamento.sequencial_especie_titulo);
+    for (const char* especie : {"CODIGO_ESPECIE", "DESCRICAO_ESPECIE_TITULO"})
+        campo(especie).setValue(PesquisaValor(QStringLiteral("ZORVE_FIN.ESPECIE_TITULO"),
+                                              especie[0] == 'C' ? QStringLiteral("CODIGO_ESPECIE") : QStringLiteral("DESCRICAO"),
+                                              QStringLiteral("SEQUENCIAL_ESPECIE_TITULO"), adiantamento.sequencial_especie_titulo));
+    campo("COMPRA_GADO_APROVADA").setAsInteger(adiantamento.compra_gado_aprovada ? 1 : 0);
+    campo("RAZAO_SOCIAL_FORNECEDOR").setValue(PesquisaValor(QStringLiteral("ZORVE_MAT.FORNECEDOR"), QStringLiteral("RAZAO_SOCIAL"),
+                                                            QStringLiteral("CODIGO_FORNECEDOR"), campo("CODIGO_FORNECEDOR").value()));
+    const QVariant chave = campo("SEQUENCIAL_TITULO_PAGAR").value();
+
+    Detalhe->AtivaOuDesativa = true;
+    Detalhe->TravaAdiantamento = true;
+    Detalhe->AoGravarTitulo = vincula;
+    const auto solta = qScopeGuard([this] {
+        Detalhe->TravaAdiantamento = false;
+        Detalhe->AoGravarTitulo = nullptr;
+    });
+    Detalhe->EditaTituloInserido(Q_TituloPagar);
+    const QVariant gravado = PesquisaValor(QStringLiteral("ZORVE_FIN.TITULO_PAGAR"), QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
+                                           QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave);
+    return gravado.isNull() ? QVariant() : QVariant(static_cast<qint64>(numero(gravado)));
+}
+
+bool TF_Titulo_Pagar::AlteraTituloAdiantamento(double chave) {
+    AbreParaAdiantamento(chave);
+    if (Q_TituloPagar.isEmpty()) {
+        Dialogs::information(tr("Usuário não possui direitos para alterar este vencimento !"));
+        return false;
+    }
+    Detalhe->TravaAdiantamento = true;
+    const auto solta = qScopeGuard([this] { Detalhe->TravaAdiantamento = false; });
+    B_AlteraClick();
+    return true;
+}

@@ -47,6 +47,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista) : TF_De
     setWindowTitle(tr("Título Pagar Detalhe"));
     OnCommit = [this](bool excluindo) {
         if (!excluindo && desvinculaNotas_) DesvinculaNotas();
+        if (!excluindo && AoGravarTitulo) AoGravarTitulo(MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
     };
     MontaJanela();
     MarcaNaoConstruidos();
@@ -405,6 +406,7 @@ void TF_Titulo_Pagar_Detalhe::ReabilitaControles() {
               RG_Origem, Panel1, PageControl1, TabSheet5},
              true);
     DBEdit20->setReadOnly(false);
+    DBEdit7->setReadOnly(false);
     edmObservacao->setReadOnly(false);
     edmObservacaoPagEletronico->setReadOnly(false);
     RG_Origem->setReadOnly(false);
@@ -414,6 +416,26 @@ void TF_Titulo_Pagar_Detalhe::ReabilitaControles() {
 }
 
 // ---- opening ------------------------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe::EditaTituloInserido(db::Query& query) {
+    MainTable = &query;
+    LeDireitosDaJanela();
+    showModal(this);
+    if (MainTable->isEditing()) MainTable->cancel();
+}
+
+void TF_Titulo_Pagar_Detalhe::AplicaTravasAdiantamento() {
+    RG_Origem->setReadOnly(true);
+    Novo1->setEnabled(false);
+    B_Novo->setEnabled(false);
+    if (MainTable->state() == db::Dataset::State::Insert) {
+        Habilita({RG_Origem, DBEdit2, b_Fornecedor}, false);
+        DBEdit7->setReadOnly(true);
+        return;
+    }
+    B_Novo->setVisible(false);
+    Novo1->setVisible(false);
+}
 
 void TF_Titulo_Pagar_Detalhe::ConsultaTitulo(db::Query& query) {
     MainTable = &query;
@@ -555,6 +577,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
     if (origem == QStringLiteral("M")) Habilita({DBEdit20, b_Empresa, DBEdit2, b_Fornecedor}, false);
 
     RG_OrigemChange();
+    if (TravaAdiantamento) AplicaTravasAdiantamento();
     FirstTabField = RG_Origem->isEnabled() ? static_cast<QWidget*>(RG_Origem)
                     : DBEdit13->isEnabled() ? static_cast<QWidget*>(DBEdit13)
                     : DBEdit20->isEnabled() ? static_cast<QWidget*>(DBEdit20)

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class DBComboBox;
 class DBDateEdit;
 class DBEdit;
@@ -37,6 +39,12 @@ public:
     int oldOrigem = -1;
     // Set by the advance's window: only then may a title take the advance origin.
     bool AdiantamentoFornecedorDetalhe = false;
+    // The advance hand-over's locks, kept over every show: origin, supplier, value and "new"
+    // stay as the advance gave them.
+    bool TravaAdiantamento = false;
+    // Run inside the save's transaction after the title is written, with its key: the
+    // advance hand-over writes its links there.
+    std::function<void(const QVariant& chave)> AoGravarTitulo;
 
     QPushButton* b_parcela;
     DBRadioGroup* RG_Origem;
@@ -70,6 +78,8 @@ public:
     QPushButton *b_adiciona, *b_modifica, *b_exclui, *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton6;
     QPushButton *b_add_ocorrencia, *b_del_ocorrencia, *b_imprimir;
 
+    // Shows the row the caller inserted and prefilled, for editing.
+    void EditaTituloInserido(db::Query& query);
     // Shows the list's current row locked, without putting it in edit.
     void ConsultaTitulo(db::Query& query);
     // Saves in one transaction and puts the row back in edit; on failure the row goes back
@@ -115,6 +125,7 @@ private:
     // Refuses the close when the due term is below the company's minimum.
     bool PrazoVencimentoValido();
     void ReabilitaControles();
+    void AplicaTravasAdiantamento();
 
     // An origin change left the title's invoices to be unlinked by the next save.
     bool desvinculaNotas_ = false;

@@ -7,6 +7,7 @@
 #include "framework/U_Relatorio_Default.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Decimal.h"
+#include "platform/widgets/Guard.h"
 #include "framework/C_Global.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
@@ -1003,6 +1004,159 @@ TEST_F(TituloPagarRegrasTest, ExclusaoPorOrigemEAprovacao) {
         dialogos.expect(Kind::Information, c.mensagem);
         EXPECT_THROW(lista->Q_TituloPagar.remove(), Abort);
     }
+}
+
+// ---- the advance hand-over ---------------------------------------------------------------------
+
+// A stand-in for the order detail window's "Gera Título": a list created and never shown,
+// the title prefilled from an advance and its links written by the save.
+class TituloPagarAdiantamentoTest : public TituloPagarRegrasTest {
+protected:
+    void SetUp() override {
+        TituloPagarRegrasTest::SetUp();
+        lista = std::make_unique<TF_Titulo_Pagar>();
+        admin(QStringLiteral("INSERT INTO zorve_fin.adiantamento_fornecedor (id_adiantamento_fornecedor, valor) VALUES (95001, 800) "
+                             "ON CONFLICT (id_adiantamento_fornecedor) DO UPDATE SET sequencial_titulo_pagar = NULL, valor = 800"));
+        adiantamento.codigo_empresa = 1;
+        adiantamento.codigo_empresa_local = 2;
+        adiantamento.codigo_fornecedor = fornecedor.toDouble();
+        adiantamento.data_pagamento = QDateTime(QDate::currentDate().addDays(3), QTime(0, 0));
+        adiantamento.valor = Decimal::parse("800.00");
+        adiantamento.numero_ordem = QStringLiteral("4711");
+        adiantamento.sequencial_especie_titulo = 90002;
+        adiantamento.compra_gado_aprovada = false;
+    }
+
+    // The caller's links: the title's key in the advance, the advance's id in the title.
+    std::function<void(const QVariant&)> vinculos(const char* valorDoAdiantamento = "800") {
+        return [valorDoAdiantamento](const QVariant& chave) {
+            for (const QString& sql : {QStringLiteral("UPDATE zorve_fin.adiantamento_fornecedor SET sequencial_titulo_pagar = :chave "
+                                                      "WHERE id_adiantamento_fornecedor = 95001"),
+                                       QStringLiteral("UPDATE zorve_fin.titulo_pagar SET id_adiantamento_fornecedor = 95001 "
+                                                      "WHERE sequencial_titulo_pagar = :chave"),
+                                       QStringLiteral("UPDATE zorve_fin.adiantamento_fornecedor SET valor = %1 "
+                                                      "WHERE id_adiantamento_fornecedor = 95001").arg(QLatin1String(valorDoAdiantamento))}) {
+                db::Query q(Data_Base(), {sql});
+                if (sql.contains(QStringLiteral(":chave"))) q.paramByName(QStringLiteral("chave")).setValue(chave);
+                q.execSql();
+            }
+        };
+    }
+
+    QString vinculoDoAdiantamento() {
+        return adminValor(QStringLiteral("SELECT sequencial_titulo_pagar FROM zorve_fin.adiantamento_fornecedor WHERE id_adiantamento_fornecedor = 95001"));
+    }
+
+    AdiantamentoDoTitulo adiantamento;
+};
+
+TEST_F(TituloPagarAdiantamentoTest, TituloNovoPreenchidoTravadoEVinculadoAoGravar) {
+    ModalDriver motorista([&](QWidget*) {
+        TF_Titulo_Pagar_Detalhe& janela = *lista->Detalhe;
+        db::Query& q = lista->Q_TituloPagar;
+        EXPECT_EQ(q.state(), db::Dataset::State::Insert);
+        auto valor = [&q](const char* nome) { return q.fieldByName(QLatin1String(nome)).asString(); };
+        EXPECT_EQ(valor("CODIGO_EMPRESA"), QStringLiteral("1"));
+        EXPECT_EQ(valor("CODIGO_EMPRESA_LOCAL"), QStringLiteral("2"));
+        EXPECT_EQ(valor("CODIGO_FORNECEDOR"), fornecedor);
+        EXPECT_FALSE(q.fieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).isNull());
+        EXPECT_EQ(q.fieldByName(QStringLiteral("DATA_VENCIMENTO")).asDateTime(), adiantamento.data_pagamento);
+        EXPECT_EQ(q.fieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).asDateTime(), adiantamento.data_pagamento);
+        EXPECT_EQ(q.fieldByName(QStringLiteral("DATA_EMISSAO")).asDateTime().date(), DataServidor().date());
+        EXPECT_EQ(valor("CODIGO_INDICE"), QStringLiteral("1"));
+        EXPECT_EQ(valor("ORIGEM"), QStringLiteral("A"));
+        EXPECT_EQ(q.fieldByName(QStringLiteral("VALOR")).asDecimal(), Decimal::parse("800"));
+        EXPECT_EQ(valor("NUMERO_TITULO"), QStringLiteral("4711"));
+        EXPECT_EQ(valor("NUMERO_TITULO_BANCO"), QStringLiteral("."));
+        EXPECT_EQ(valor("CODIGO_ESPECIE"), QStringLiteral("AD"));
+        EXPECT_EQ(valor("DESCRICAO_ESPECIE_TITULO"), QStringLiteral("ADIANTAMENTO A FORNECEDOR"));
+        EXPECT_EQ(valor("COMPRA_GADO_APROVADA"), QStringLiteral("0"));
+        EXPECT_TRUE(lista->titulo);
+        EXPECT_TRUE(janela.AtivaOuDesativa);
+        EXPECT_TRUE(janela.RG_Origem->isReadOnly());
+        for (QWidget* travado : std::initializer_list<QWidget*>{janela.RG_Origem, janela.DBEdit2, janela.b_Fornecedor, janela.B_Novo})
+            EXPECT_FALSE(travado->isEnabled()) << travado->objectName().toStdString();
+        EXPECT_FALSE(janela.Novo1->isEnabled());
+        EXPECT_TRUE(janela.DBEdit7->isReadOnly());
+        janela.B_Grava->click();
+        EXPECT_FALSE(janela.isVisible());
+    });
+    const QVariant chave = lista->GeraTituloAdiantamento(adiantamento, vinculos());
+    EXPECT_TRUE(motorista.ran());
+    ASSERT_FALSE(chave.isNull());
+    EXPECT_EQ(vinculoDoAdiantamento(), chave.toString());
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT concat(origem, ' ', id_adiantamento_fornecedor, ' ', valor, ' ', compra_gado_aprovada) "
+                                        "FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1").arg(chave.toString())),
+              QStringLiteral("A 95001 800.00 0"));
+    EXPECT_FALSE(lista->Detalhe->TravaAdiantamento);
+}
+
+TEST_F(TituloPagarAdiantamentoTest, JanelaCanceladaOuVinculoRecusadoNaoDeixaTituloNemVinculo) {
+    adiantamento.numero_ordem = QStringLiteral("4712");
+    const QString titulos = QStringLiteral("SELECT count(*) FROM zorve_fin.titulo_pagar WHERE numero_titulo = '4712'");
+    {
+        ModalDriver motorista([&](QWidget*) {
+            ScriptedDialogs dialogos;
+            dialogos.expect(Kind::Confirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), Button::No);
+            lista->Detalhe->B_Sair->click();
+        });
+        EXPECT_TRUE(lista->GeraTituloAdiantamento(adiantamento, vinculos()).isNull());
+        EXPECT_TRUE(motorista.ran());
+    }
+    EXPECT_EQ(adminValor(titulos), QStringLiteral("0"));
+    EXPECT_TRUE(vinculoDoAdiantamento().isEmpty());
+
+    // The second link fails after the first was written: the save rolls everything back and
+    // the title stays in the window to be saved again or left.
+    QStringList erros;
+    setExceptionHandler([&erros](const std::exception_ptr& e) { erros << QString::fromUtf8(exceptionText(e)); });
+    const auto restaura = qScopeGuard([] { setExceptionHandler(nullptr); });
+    ModalDriver motorista([&](QWidget*) {
+        TF_Titulo_Pagar_Detalhe& janela = *lista->Detalhe;
+        janela.B_Grava->click();
+        EXPECT_TRUE(janela.isVisible());
+        EXPECT_EQ(erros.size(), 1);
+        EXPECT_EQ(adminValor(titulos), QStringLiteral("0"));
+        ScriptedDialogs dialogos;
+        dialogos.expect(Kind::Confirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), Button::No);
+        janela.B_Sair->click();
+    });
+    EXPECT_TRUE(lista->GeraTituloAdiantamento(adiantamento, vinculos("1e20")).isNull());
+    EXPECT_TRUE(motorista.ran());
+    EXPECT_EQ(adminValor(titulos), QStringLiteral("0"));
+    EXPECT_TRUE(vinculoDoAdiantamento().isEmpty());
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT valor FROM zorve_fin.adiantamento_fornecedor WHERE id_adiantamento_fornecedor = 95001")),
+              QStringLiteral("800.00"));
+}
+
+TEST_F(TituloPagarAdiantamentoTest, TituloExistenteEditavelSoVisualizacaoOuInvisivel) {
+    // 91001 is pending; 91008 approved in a company that forbids changing approved titles.
+    struct Caso {
+        int chave;
+        bool editavel;
+    } casos[] = {{91001, true}, {91008, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.chave);
+        ModalDriver motorista([&](QWidget*) {
+            TF_Titulo_Pagar_Detalhe& janela = *lista->Detalhe;
+            EXPECT_EQ(lista->Q_TituloPagar.isEditing(), c.editavel);
+            EXPECT_EQ(janela.AtivaOuDesativa, c.editavel);
+            EXPECT_FALSE(janela.B_Novo->isVisible());
+            EXPECT_FALSE(janela.Novo1->isVisible());
+            EXPECT_FALSE(janela.Novo1->isEnabled());
+            EXPECT_TRUE(janela.RG_Origem->isReadOnly());
+            ScriptedDialogs dialogos;
+            janela.B_Sair->click();
+        });
+        EXPECT_TRUE(lista->AlteraTituloAdiantamento(c.chave));
+        EXPECT_TRUE(motorista.ran());
+    }
+    admin(QStringLiteral("DELETE FROM zorve_fin.especie_titulo_usuario WHERE usuario = '%1' AND id_especie_titulo = "
+                         "(SELECT sequencial_especie_titulo FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = 91002)")
+              .arg(usuario()));
+    ScriptedDialogs dialogos;
+    dialogos.expect(Kind::Information, QStringLiteral("Usuário não possui direitos para alterar este vencimento !"));
+    EXPECT_FALSE(lista->AlteraTituloAdiantamento(91002));
 }
 
 }  // namespace
