@@ -4295,5 +4295,37 @@ Valid format: 1.234,56</translation>
         <source>Usuário não possui permissão para %1 a Distribuição Financeira de Títulos Aprovados ou Vistados !</source>
         <translation>The user may not %1 the cost distribution of approved or checked titles!</translation>
     </message>
+    <message>
+        <source>Empresa não permitida!</source>
+        <translation>Company not allowed!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
+        <translation>ATTENTION: The discount's deadline cannot be later than the title's due date!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This supplier is deactivated in the system. Check the entity register! </translation>
+    </message>
+    <message>
+        <source>Não é possível realizar esta operação com um fornecedor bloqueado</source>
+        <translation>This cannot be done with a blocked supplier</translation>
+    </message>
+    <message>
+        <source>Fornecedor bloqueado</source>
+        <translation>Blocked supplier</translation>
+    </message>
+    <message>
+        <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
+        <translation>Title type not allowed for the user! Please check!</translation>
+    </message>
+    <message>
+        <source>Moeda Inválida</source>
+        <translation>Invalid currency</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe a data de vencimento! </source>
+        <translation>Attention! Enter the due date! </translation>
+    </message>
 </context>
 </TS>

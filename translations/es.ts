@@ -4295,5 +4295,37 @@ Formato válido : 1.234,56</translation>
         <source>Usuário não possui permissão para %1 a Distribuição Financeira de Títulos Aprovados ou Vistados !</source>
         <translation>¡El usuario no tiene permiso para %1 la Distribución Financiera de Títulos Aprobados o Visados!</translation>
     </message>
+    <message>
+        <source>Empresa não permitida!</source>
+        <translation>¡Empresa no permitida!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
+        <translation>ATENCIÓN: ¡La fecha límite del descuento no puede ser mayor que la fecha de vencimiento del título!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este proveedor está inactivado en el sistema. ¡Verifique el registro de entidades! </translation>
+    </message>
+    <message>
+        <source>Não é possível realizar esta operação com um fornecedor bloqueado</source>
+        <translation>No es posible realizar esta operación con un proveedor bloqueado</translation>
+    </message>
+    <message>
+        <source>Fornecedor bloqueado</source>
+        <translation>Proveedor bloqueado</translation>
+    </message>
+    <message>
+        <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
+        <translation>¡Especie de título no permitida para el usuario! Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Moeda Inválida</source>
+        <translation>Moneda inválida</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe a data de vencimento! </source>
+        <translation>¡Atención! ¡Informe la fecha de vencimiento! </translation>
+    </message>
 </context>
 </TS>

@@ -251,15 +251,19 @@ CREATE TABLE IF NOT EXISTS zorve_fis.parametro_contabil (
 ALTER TABLE zorve_fin.parametros
   ADD COLUMN IF NOT EXISTS codigo_empresa_local_tit_pagar numeric(10) REFERENCES zorve_fis.empresa (codigo_empresa);
 
--- Supplier situations: 'A' active, 'I' inactive, 'B' blocked.
-CREATE TABLE IF NOT EXISTS zorve_mat.situacao_fornecedor (
-  situacao  varchar(1) PRIMARY KEY,
-  descricao varchar(60) NOT NULL
-);
-INSERT INTO zorve_mat.situacao_fornecedor (situacao, descricao)
-VALUES ('A', 'Ativo'), ('I', 'Inativo'), ('B', 'Bloqueado') ON CONFLICT DO NOTHING;
+-- A supplier's situation: 'A' active or 'I' inactive; an active one may be blocked for
+-- payments, which zorve_mat.situacao_fornecedor() tells as 'B'.
 ALTER TABLE zorve_mat.fornecedor
-  ADD COLUMN IF NOT EXISTS situacao varchar(1) REFERENCES zorve_mat.situacao_fornecedor (situacao);
+  ADD COLUMN IF NOT EXISTS situacao varchar(1) NOT NULL DEFAULT 'A' CHECK (situacao IN ('A', 'I')),
+  ADD COLUMN IF NOT EXISTS bloqueado numeric(1) NOT NULL DEFAULT 0;
+
+-- The collecting company a user's titles of a company always take.
+CREATE TABLE IF NOT EXISTS zorve_fin.parametro_local_cobranca (
+  codigo_empresa       numeric(10) NOT NULL REFERENCES zorve_fis.empresa (codigo_empresa),
+  usuario              varchar(128) NOT NULL,
+  codigo_empresa_local numeric(10) NOT NULL REFERENCES zorve_fis.empresa (codigo_empresa),
+  PRIMARY KEY (codigo_empresa, usuario)
+);
 
 -- The payee text of a title, as its origin describes it.
 CREATE OR REPLACE VIEW zorve_fin.descricao_titulo AS

@@ -50,6 +50,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista) : TF_De
         if (!excluindo && AoGravarTitulo) AoGravarTitulo(MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
     };
     MontaJanela();
+    LigaRegrasDosCampos();
     MarcaNaoConstruidos();
     resize(900, 640);
 }
@@ -843,4 +844,314 @@ int TF_Titulo_Pagar_Detalhe::VerificaPermissaoDistribuicao(int tipo) {
         throw Abort();
     }
     return 1;
+}
+
+// ---- field rules --------------------------------------------------------------------------------
+
+namespace {
+
+const Decimal kZero = Decimal::fromInt(0);
+
+// A computed amount as the money column keeps it.
+Decimal centavos(const Decimal& valor) { return valor.round(2, RoundingMode::HalfAwayFromZero); }
+
+// The title number without the characters banks refuse.
+QString NumeroLimpo(const QString& numero) {
+    static const std::pair<const char*, char> trocas[] = {
+        {"$@^`~ª´º", '.'}, {"ÀÁÂÃÄ", 'A'}, {"ÈÉÊË", 'E'}, {"ÌÍÎÏ", 'I'}, {"ÒÓÔÕÖ", 'O'}, {"ÙÚÛÜ", 'U'},
+        {"àáâãä", 'a'},     {"èéêë", 'e'},  {"ìíîï", 'i'}, {"òóôõö", 'o'}, {"ùúûü", 'u'}};
+    QString limpo = numero;
+    for (QChar& c : limpo)
+        for (const auto& [de, para] : trocas)
+            if (QString::fromUtf8(de).contains(c)) c = QLatin1Char(para);
+    return limpo;
+}
+
+}  // namespace
+
+db::Field& TF_Titulo_Pagar_Detalhe::Campo(const char* nome) const { return MainTable->fieldByName(QLatin1String(nome)); }
+
+Decimal TF_Titulo_Pagar_Detalhe::Valor(const char* nome) const {
+    const db::Field& f = Campo(nome);
+    return f.isNull() ? kZero : f.asDecimal();
+}
+
+void TF_Titulo_Pagar_Detalhe::LigaRegrasDosCampos() {
+    auto liga = [this](auto* controle, void (TF_Titulo_Pagar_Detalhe::*regra)()) {
+        controle->onExit = [this, regra] { (this->*regra)(); };
+    };
+    liga(DBEdit1, &TF_Titulo_Pagar_Detalhe::DBEdit1Exit);
+    liga(DBEdit2, &TF_Titulo_Pagar_Detalhe::DBEdit2Exit);
+    liga(DBEdit15, &TF_Titulo_Pagar_Detalhe::DBEdit15Exit);
+    liga(DBEdit4, &TF_Titulo_Pagar_Detalhe::DBEdit4Exit);
+    liga(DBDateEdit2, &TF_Titulo_Pagar_Detalhe::DBDateEdit2Exit);
+    liga(DBDateEdit3, &TF_Titulo_Pagar_Detalhe::DBDateEdit3Exit);
+    liga(dbMultaPerc, &TF_Titulo_Pagar_Detalhe::dbMultaPercExit);
+    liga(dbMoraPerc, &TF_Titulo_Pagar_Detalhe::dbMoraPercExit);
+    liga(DBEdit12, &TF_Titulo_Pagar_Detalhe::DBEdit12Exit);
+    liga(DBEdit16, &TF_Titulo_Pagar_Detalhe::DBEdit16Exit);
+    liga(AdrockDBCalcEdit4, &TF_Titulo_Pagar_Detalhe::AdrockDBCalcEdit4Exit);
+    DBEdit8->onExit = [this] {
+        VerificaDataLimiteDesconto();
+        Calcula_Valor_Liquido();
+    };
+    DBDateEdit4->onExit = DBEdit8->onExit;
+    DBEdit9->onExit = [this] { Calcula_Valor_Liquido(); };
+    dbEdtTaxaBoleto->onExit = [this] {
+        if (Editando() && Valor("TAXA_BOLETO") != kZero) Calcula_Valor_Liquido();
+    };
+    DBEdit20->onExit = [this] {
+        if (!Editando()) return;
+        VerificaEmpresaPermitida(Campo("CODIGO_EMPRESA").value(), DBEdit20);
+        AplicaLocalCobranca();
+        Campo("RAZAO_SOCIAL_EMPRESA").setValue(PesquisaValor(QStringLiteral("ZORVE_FIS.EMPRESA"), QStringLiteral("Razao_social"),
+                                                             QStringLiteral("Codigo_Empresa"), Campo("CODIGO_EMPRESA").value()));
+    };
+    DBEdit13->onExit = [this] {
+        if (!Editando()) return;
+        VerificaEmpresaPermitida(Campo("CODIGO_EMPRESA_LOCAL").value(), DBEdit13);
+        Campo("RAZAO_SOCIAL_LOCAL").setValue(PesquisaValor(QStringLiteral("ZORVE_FIS.EMPRESA"), QStringLiteral("Razao_social"),
+                                                           QStringLiteral("Codigo_Empresa"), Campo("CODIGO_EMPRESA_LOCAL").value()));
+    };
+    DBEdit10->onExit = [this] {
+        if (!Editando()) return;
+        Campo("NOME_BANCO").setValue(PesquisaValor(QStringLiteral("ZORVE_FIN.BANCO"), QStringLiteral("Nome"),
+                                                   QStringLiteral("Codigo_Banco"), Campo("CODIGO_BANCO").value()));
+    };
+}
+
+Decimal TF_Titulo_Pagar_Detalhe::ValorLiquidoCalculado() {
+    if (!Campo("DATA_BAIXA").isNull()) return kZero;
+    const QDate hoje = DataServidor().date();
+    const Decimal valor = Valor("VALOR");
+    const Decimal abatimento = Valor("ABATIMENTO");
+    const Decimal base = abatimento > kZero ? valor - abatimento : valor;
+
+    const QDate original = Campo("DATA_VENCIMENTO_ORIGINAL").isNull() ? QDate(1899, 12, 30)
+                                                                      : Campo("DATA_VENCIMENTO_ORIGINAL").asDateTime().date();
+    // Seen on a Monday, a due date on the weekend before falls on that Monday.
+    QDate vencimento = original;
+    if (hoje.dayOfWeek() == Qt::Monday && vencimento.dayOfWeek() == Qt::Saturday) vencimento = vencimento.addDays(2);
+    else if (hoje.dayOfWeek() == Qt::Monday && vencimento.dayOfWeek() == Qt::Sunday) vencimento = vencimento.addDays(1);
+    const bool vencido = hoje > vencimento;
+    const Decimal multa = vencido && Valor("MULTA") > kZero ? Valor("MULTA") : kZero;
+    const Decimal mora = vencido && Valor("MORA_DIARIA") > kZero
+                             ? Decimal::fromInt(vencimento.daysTo(hoje)) * Valor("MORA_DIARIA")
+                             : kZero;
+    const Decimal juros = Valor("VALOR_JUROS") > kZero ? Valor("VALOR_JUROS") : kZero;
+    const Decimal bruto = base + multa + mora + juros;
+
+    Decimal descontoFixo = kZero;
+    if (!Campo("DATA_DESCONTO").isNull() && Campo("DATA_DESCONTO").asDateTime().date() >= hoje && Valor("DESCONTO") > kZero)
+        descontoFixo = Campo("DESC_TIPO_DESCONTO").asString() == QStringLiteral("%")
+                           ? (Valor("DESCONTO") * valor).divide(Decimal::fromInt(100), 6)
+                           : Valor("DESCONTO");
+    Decimal descontoDiario = kZero;
+    if (!Campo("DATA_VENCIMENTO_ORIGINAL").isNull() && original > hoje && Valor("DESCONTO_DIARIO") > kZero)
+        descontoDiario = Valor("DESCONTO_DIARIO") * Decimal::fromInt(hoje.daysTo(original));
+
+    Decimal liquido;
+    if (abatimento <= kZero) liquido = bruto - descontoFixo - descontoDiario;
+    else liquido = descontoFixo > kZero ? bruto - descontoFixo : bruto - descontoDiario;
+    return liquido + Valor("TAXA_BOLETO");
+}
+
+void TF_Titulo_Pagar_Detalhe::Calcula_Valor_Liquido() {
+    if (!Editando()) return;
+    const QVariant atualizado = PesquisaValor(
+        QStringLiteral("ZORVE_FIN.TITULO_PAGAR T"),
+        QStringLiteral("ZORVE_FIN.PKG_TITULO_PAGAR_VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, TRUNC(ZORVE.SYSDATE()))"),
+        QStringLiteral("T.SEQUENCIAL_TITULO_PAGAR"), Campo("SEQUENCIAL_TITULO_PAGAR").value());
+    Campo("VALOR_ATUALIZADO").setValue(atualizado);
+    Campo("VALOR_LIQUIDO").setAsDecimal(centavos(ValorLiquidoCalculado()));
+}
+
+Decimal TF_Titulo_Pagar_Detalhe::ValorIndiceHoje(const QVariant& indice) {
+    db::Query q(Data_Base(), {QStringLiteral("SELECT ZORVE_FIN.VALOR_INDICE(:INDICE, :DATA) FROM DUAL")});
+    q.paramByName(QStringLiteral("INDICE")).setValue(indice);
+    q.paramByName(QStringLiteral("DATA")).setAsDateTime(QDateTime(DataServidor().date(), QTime(0, 0)));
+    q.open();
+    return q.isEmpty() || q.field(0).isNull() ? Decimal::fromInt(1) : q.field(0).asDecimal();
+}
+
+QString TF_Titulo_Pagar_Detalhe::CifraMoeda(const QVariant& indice) {
+    return PesquisaValor(QStringLiteral("ZORVE_FIN.INDICE"), QStringLiteral("CIFRA"), QStringLiteral("CODIGO_INDICE"), indice).toString();
+}
+
+void TF_Titulo_Pagar_Detalhe::VerificaEmpresaPermitida(const QVariant& codigo, QWidget* sender) {
+    if (!PesquisaValor(QStringLiteral("ZORVE.EMPRESAS_PERMITIDAS"), QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_EMPRESA"),
+                       codigo)
+             .isNull())
+        return;
+    if (sender && sender->isVisible() && sender->isEnabled()) sender->setFocus();
+    throw std::runtime_error(tr("Empresa não permitida!").toStdString());
+}
+
+void TF_Titulo_Pagar_Detalhe::AplicaLocalCobranca() {
+    if (Origem() != QStringLiteral("M")) return;
+    db::Query q(Data_Base(),
+                {QStringLiteral("SELECT /*PRG #4044*/ p.codigo_empresa_local, e.razao_social"),
+                 QStringLiteral("  FROM zorve_fin.parametro_local_cobranca p JOIN zorve_fis.empresa e ON p.codigo_empresa_local = e.codigo_empresa"),
+                 QStringLiteral(" WHERE p.codigo_empresa = :codigo_empresa AND upper(p.usuario) = upper(:usuario)")});
+    q.paramByName(QStringLiteral("codigo_empresa")).setValue(Campo("CODIGO_EMPRESA").value());
+    q.paramByName(QStringLiteral("usuario")).setAsString(UsuarioBanco());
+    q.open();
+    const bool fixo = !q.isEmpty();
+    if (fixo && (MainTable->state() == db::Dataset::State::Insert || Valor("CODIGO_EMPRESA_LOCAL") == kZero)) {
+        Campo("CODIGO_EMPRESA_LOCAL").setValue(q.field(0).value());
+        Campo("RAZAO_SOCIAL_LOCAL").setValue(q.field(1).value());
+    }
+    Habilita({DBEdit13, B_Local}, !fixo);
+}
+
+void TF_Titulo_Pagar_Detalhe::VerificaFechamentoCambio() {
+    const QVariant nacional = ValorConfiguracao(QStringLiteral("MOEDA_NACIONAL"));
+    if (nacional.isNull() || numero(Campo("CODIGO_INDICE").value()) != numero(nacional)) return;
+    // Only within an edit the user may save: a view-only title is never put in edit.
+    if (!AtivaOuDesativa || !Editando()) return;
+    Campo("DATA_FECHAMENTO_CAMBIO").clear();
+    Campo("VALOR_FECHAMENTO_CAMBIO").setAsDecimal(kZero);
+}
+
+void TF_Titulo_Pagar_Detalhe::VerificaDataLimiteDesconto() {
+    if (Campo("DATA_DESCONTO").isNull() || Campo("DATA_VENCIMENTO").isNull() ||
+        Campo("DATA_DESCONTO").asDateTime().date() <= Campo("DATA_VENCIMENTO").asDateTime().date())
+        return;
+    Dialogs::information(tr("ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!"));
+    Campo("DATA_DESCONTO").clear();
+    if (DBDateEdit4->isVisible() && DBDateEdit4->isEnabled()) DBDateEdit4->setFocus();
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit1Exit() {
+    if (!Editando()) return;
+    Campo("NUMERO_TITULO").setAsString(NumeroLimpo(Campo("NUMERO_TITULO").asString()));
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit2Exit() {
+    if (!Editando() || Campo("CODIGO_FORNECEDOR").isNull()) return;
+    db::Query q(Data_Base(), {QStringLiteral("SELECT /*PRG #4044*/ f.codigo_fornecedor, f.razao_social, f.cgc,"),
+                              QStringLiteral("       ZORVE_MAT.SITUACAO_FORNECEDOR(f.codigo_fornecedor) situacao, e.tipo_pessoa, f.id_entidade"),
+                              QStringLiteral("  FROM zorve_mat.fornecedor f LEFT JOIN zorve_ven.entidade e ON e.id_entidade = f.id_entidade"),
+                              QStringLiteral(" WHERE f.codigo_fornecedor = :codigo_fornecedor AND f.situacao = 'A'")});
+    q.paramByName(QStringLiteral("codigo_fornecedor")).setValue(Campo("CODIGO_FORNECEDOR").value());
+    q.open();
+    if (q.isEmpty()) {
+        Campo("RAZAO_SOCIAL_FORNECEDOR").clear();
+        return;
+    }
+    Campo("RAZAO_SOCIAL_FORNECEDOR").setValue(q.field(1).value());
+    Campo("CGC_FORNECEDOR").setValue(q.field(2).value());
+    Campo("TIPO_PESSOA_FORNECEDOR").setValue(q.field(4).value());
+    if (!q.field(5).isNull() && EntidadeAtiva(q.field(5).asFloat()) == 0) {
+        Dialogs::error(tr("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+        throw Abort();
+    }
+    if (q.field(3).asString() == QStringLiteral("B")) {
+        Dialogs::warning(tr("Não é possível realizar esta operação com um fornecedor bloqueado"), tr("Fornecedor bloqueado"));
+        if (DBEdit2->isVisible()) DBEdit2->setFocus();
+        throw Abort();
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit15Exit() {
+    if (!Editando()) return;
+    db::Query q(Data_Base(), {QStringLiteral("SELECT E.DESCRICAO FROM ZORVE_FIN.ESPECIE_TITULO E"),
+                              QStringLiteral(" WHERE E.CODIGO_ESPECIE = :CODIGO_ESPECIE AND EXISTS (SELECT 1 FROM ZORVE_FIN.ESPECIE_TITULO_USUARIO EU"),
+                              QStringLiteral("   WHERE EU.ID_ESPECIE_TITULO = E.SEQUENCIAL_ESPECIE_TITULO AND EU.USUARIO = :USUARIO)")});
+    q.paramByName(QStringLiteral("CODIGO_ESPECIE")).setValue(Campo("CODIGO_ESPECIE").value());
+    q.paramByName(QStringLiteral("USUARIO")).setAsString(UsuarioBanco().trimmed().toUpper());
+    q.open();
+    if (q.isEmpty() || q.field(0).asString().isEmpty()) {
+        Dialogs::information(tr("Espécie de título não permitida para o usuário! Por favor, verifique!"));
+        Campo("CODIGO_ESPECIE").clear();
+        Campo("DESCRICAO_ESPECIE_TITULO").clear();
+        throw Abort();
+    }
+    Campo("DESCRICAO_ESPECIE_TITULO").setValue(q.field(0).value());
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit4Exit() {
+    if (Editando()) {
+        if (Campo("CODIGO_INDICE").isNull()) {
+            Dialogs::warning(tr("Moeda Inválida"));
+            DBEdit4->setFocus();
+        } else {
+            Campo("DESCRICAO_INDICE").setValue(PesquisaValor(QStringLiteral("ZORVE_FIN.INDICE"), QStringLiteral("Descricao"),
+                                                             QStringLiteral("Codigo_indice"), Campo("CODIGO_INDICE").value()));
+        }
+        for (const char* valor : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO"})
+            Campo(valor).setDisplayFormat(Campo("VALOR").displayFormat());
+    }
+    const QVariant indice = Campo("CODIGO_INDICE").value();
+    const bool cotacao = !indice.isNull() && numero(indice) != configuracao("MOEDA_NACIONAL") &&
+                         numero(indice) != configuracao("MOEDA_ESTRANGEIRA1");
+    if (cotacao && Editando()) {
+        const Decimal taxa = ValorIndiceHoje(indice);
+        Campo("COTACAO_DIA").setAsString(DataServidor().date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - ") +
+                                         taxa.round(3, RoundingMode::HalfAwayFromZero).toString().replace(u'.', u','));
+    }
+    Label45->setVisible(cotacao);
+    DBText28->setVisible(cotacao);
+    VerificaFechamentoCambio();
+}
+
+void TF_Titulo_Pagar_Detalhe::DBDateEdit2Exit() {
+    if (!Editando() || !DBDateEdit3->isEnabled() || !Campo("DATA_VENCIMENTO").isNull()) return;
+    Campo("DATA_VENCIMENTO").setValue(Campo("DATA_VENCIMENTO_ORIGINAL").value());
+}
+
+void TF_Titulo_Pagar_Detalhe::DBDateEdit3Exit() {
+    if (!Editando()) return;
+    if (Campo("DATA_VENCIMENTO").isNull()) {
+        Dialogs::information(tr("Atenção! Informe a data de vencimento! "));
+        DBDateEdit3->setFocus();
+        throw Abort();
+    }
+    VerificaDataLimiteDesconto();
+}
+
+void TF_Titulo_Pagar_Detalhe::dbMultaPercExit() {
+    if (Editando() && Valor("JUROS_MULTA") > kZero)
+        Campo("MULTA").setAsDecimal(centavos((Valor("JUROS_MULTA") * Valor("VALOR")).divide(Decimal::fromInt(100), 6)));
+    Calcula_Valor_Liquido();
+}
+
+void TF_Titulo_Pagar_Detalhe::dbMoraPercExit() {
+    if (!Editando()) return;
+    if (Valor("JUROS_MORA") > kZero)
+        Campo("MORA_DIARIA").setAsDecimal(centavos((Valor("JUROS_MORA") * Valor("VALOR")).divide(Decimal::fromInt(100), 6)));
+    if (Valor("MORA_DIARIA") != kZero && Valor("VALOR_JUROS") != kZero) Campo("VALOR_JUROS").setAsDecimal(kZero);
+    Calcula_Valor_Liquido();
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit12Exit() {
+    if (!Editando()) return;
+    if (Valor("VALOR_JUROS") != kZero && Valor("MORA_DIARIA") != kZero) {
+        Campo("MORA_DIARIA").setAsDecimal(kZero);
+        Campo("JUROS_MORA").setAsDecimal(kZero);
+    }
+    Calcula_Valor_Liquido();
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit16Exit() {
+    if (!Editando()) return;
+    if (Valor("DESCONTO_DIARIO") > kZero && Valor("DESCONTO") > kZero) {
+        Campo("DESCONTO").setAsDecimal(kZero);
+        Campo("DATA_DESCONTO").clear();
+    }
+    Calcula_Valor_Liquido();
+}
+
+void TF_Titulo_Pagar_Detalhe::AdrockDBCalcEdit4Exit() {
+    if (!Editando()) return;
+    const bool comDesconto = Valor("DESCONTO") != kZero;
+    Habilita({DBDateEdit4, DBComboBox1}, comDesconto);
+    if (comDesconto) {
+        if (Valor("DESCONTO_DIARIO") != kZero) Campo("DESCONTO_DIARIO").setAsDecimal(kZero);
+        if (DBComboBox1->isVisible()) DBComboBox1->setFocus();
+    } else {
+        Campo("DATA_DESCONTO").clear();
+        if (DBEdit16->isVisible() && DBEdit16->isEnabled()) DBEdit16->setFocus();
+    }
+    Calcula_Valor_Liquido();
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "framework/C_DetailGrid2.h"
 
+#include "platform/core/Decimal.h"
+
 #include <QString>
 
 #include <functional>
@@ -95,6 +97,22 @@ public:
     void RecarregaTitulo();
     // The user's right to add (0), change (1) or delete (2) a cost line: 1, or a message and Abort.
     int VerificaPermissaoDistribuicao(int tipo);
+    // The net value of the title as it stands today (the server's date): the value less the
+    // rebate, with fine, late interest, interest amount, discounts and slip fee.
+    Decimal ValorLiquidoCalculado();
+    // In edit or insert: the updated value of the stored title and the net value.
+    void Calcula_Valor_Liquido();
+    // The index's rate on the server's date; 1 without one.
+    Decimal ValorIndiceHoje(const QVariant& indice);
+    // The index's currency symbol; empty for an unknown index.
+    QString CifraMoeda(const QVariant& indice);
+    // The company must be one the user may work for; else the focus goes back to `sender`
+    // and the error refuses the exit.
+    void VerificaEmpresaPermitida(const QVariant& codigo, QWidget* sender);
+    // The user's fixed collecting company for the title's company (invoice titles only).
+    void AplicaLocalCobranca();
+    // A national-currency title being edited keeps no exchange closing.
+    void VerificaFechamentoCambio();
     // Saves; an origin change's invoice unlink runs inside the same transaction.
     void Grava() override;
 
@@ -126,6 +144,21 @@ private:
     bool PrazoVencimentoValido();
     void ReabilitaControles();
     void AplicaTravasAdiantamento();
+    void LigaRegrasDosCampos();
+    db::Field& Campo(const char* nome) const;
+    Decimal Valor(const char* nome) const;
+    void VerificaDataLimiteDesconto();
+    void DBEdit1Exit();
+    void DBEdit2Exit();
+    void DBEdit15Exit();
+    void DBEdit4Exit();
+    void DBDateEdit2Exit();
+    void DBDateEdit3Exit();
+    void dbMultaPercExit();
+    void dbMoraPercExit();
+    void DBEdit12Exit();
+    void DBEdit16Exit();
+    void AdrockDBCalcEdit4Exit();
 
     // An origin change left the title's invoices to be unlinked by the next save.
     bool desvinculaNotas_ = false;

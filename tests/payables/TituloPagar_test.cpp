@@ -812,7 +812,7 @@ TEST_F(TituloPagarRegrasTest, CadaVerificacaoRecusaComSuaMensagemENaoGrava) {
         {"fornecedor inativo",
          [&] { admin(QStringLiteral("UPDATE zorve_mat.fornecedor SET situacao = 'I' WHERE codigo_fornecedor = %1").arg(fornecedor)); },
          Kind::Error, QStringLiteral("ATENÇÃO: Este fornecedor está inativo !"),
-         QStringLiteral("UPDATE zorve_mat.fornecedor SET situacao = NULL WHERE codigo_fornecedor = %1").arg(fornecedor)},
+         QStringLiteral("UPDATE zorve_mat.fornecedor SET situacao = 'A' WHERE codigo_fornecedor = %1").arg(fornecedor)},
         {"entidade inativa", [&] { admin(QStringLiteral("UPDATE zorve_ven.entidade SET ativa = 0 WHERE id_entidade = %1").arg(entidade)); },
          Kind::Error,
          QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
@@ -1157,6 +1157,214 @@ TEST_F(TituloPagarAdiantamentoTest, TituloExistenteEditavelSoVisualizacaoOuInvis
     ScriptedDialogs dialogos;
     dialogos.expect(Kind::Information, QStringLiteral("Usuário não possui direitos para alterar este vencimento !"));
     EXPECT_FALSE(lista->AlteraTituloAdiantamento(91002));
+}
+
+// ---- field rules -----------------------------------------------------------------------------
+
+class TituloPagarCamposTest : public TituloPagarRegrasTest {
+protected:
+    void SetUp() override {
+        TituloPagarRegrasTest::SetUp();
+        novoTitulo();
+        campo("VALOR").setAsDecimal(Decimal::parse("1000.00"));
+    }
+    void TearDown() override {
+        PQclear(PQexec(conn, "RESET zorve.clock_shift"));
+        TituloPagarRegrasTest::TearDown();
+    }
+    // Moves the server's clock to `dia`.
+    void hojeEh(const QDate& dia) {
+        const QByteArray sql = QStringLiteral("SET zorve.clock_shift = '%1 days'").arg(QDate::currentDate().daysTo(dia)).toUtf8();
+        PQclear(PQexec(conn, sql.constData()));
+        ASSERT_EQ(DataServidor().date(), dia);
+    }
+    void data(const char* nome, const QDate& dia) { campo(nome).setAsDateTime(QDateTime(dia, QTime(0, 0))); }
+    TF_Titulo_Pagar_Detalhe& janela() { return *lista->Detalhe; }
+};
+
+TEST_F(TituloPagarCamposTest, ValorLiquidoNoRelogioDoServidor) {
+    QDate segunda = QDate::currentDate().addDays(1);
+    while (segunda.dayOfWeek() != Qt::Monday) segunda = segunda.addDays(1);
+    const QDate sabado = segunda.addDays(-2), domingo = segunda.addDays(-1), terca = segunda.addDays(1);
+    struct Caso {
+        const char* nome;
+        QDate hoje;
+        std::function<void()> prepara;
+        const char* liquido;
+    } casos[] = {
+        {"liquidado", segunda, [&] { data("DATA_BAIXA", segunda); }, "0"},
+        {"abatimento", segunda, [&] { campo("ABATIMENTO").setAsDecimal(Decimal::parse("100")); }, "900.00"},
+        {"sábado visto na segunda", segunda, [&] { data("DATA_VENCIMENTO_ORIGINAL", sabado); }, "1000.00"},
+        {"domingo visto na segunda", segunda, [&] { data("DATA_VENCIMENTO_ORIGINAL", domingo); }, "1000.00"},
+        {"sábado visto na terça", terca, [&] { data("DATA_VENCIMENTO_ORIGINAL", sabado); }, "1036.00"},
+        {"multa e mora", segunda, [&] { data("DATA_VENCIMENTO_ORIGINAL", segunda.addDays(-5)); }, "1040.00"},
+        {"desconto em %", segunda,
+         [&] {
+             campo("DESCONTO").setAsDecimal(Decimal::parse("10"));
+             data("DATA_DESCONTO", segunda);
+         },
+         "900.00"},
+        {"desconto em $", segunda,
+         [&] {
+             campo("DESCONTO").setAsDecimal(Decimal::parse("10"));
+             campo("DESC_TIPO_DESCONTO").setAsString(QStringLiteral("$"));
+             data("DATA_DESCONTO", segunda);
+         },
+         "990.00"},
+        {"desconto vencido", segunda,
+         [&] {
+             campo("DESCONTO").setAsDecimal(Decimal::parse("10"));
+             data("DATA_DESCONTO", domingo);
+         },
+         "1000.00"},
+        {"desconto diário", segunda,
+         [&] {
+             campo("DESCONTO_DIARIO").setAsDecimal(Decimal::parse("1.5"));
+             data("DATA_VENCIMENTO_ORIGINAL", segunda.addDays(4));
+         },
+         "994.00"},
+        {"abatimento com os dois descontos", segunda,
+         [&] {
+             campo("ABATIMENTO").setAsDecimal(Decimal::parse("100"));
+             campo("DESCONTO").setAsDecimal(Decimal::parse("10"));
+             campo("DESC_TIPO_DESCONTO").setAsString(QStringLiteral("$"));
+             data("DATA_DESCONTO", segunda.addDays(1));
+             campo("DESCONTO_DIARIO").setAsDecimal(Decimal::parse("1.5"));
+             data("DATA_VENCIMENTO_ORIGINAL", segunda.addDays(4));
+         },
+         "890.00"},
+        {"taxa de boleto", segunda, [&] { campo("TAXA_BOLETO").setAsDecimal(Decimal::parse("3.50")); }, "1003.50"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        hojeEh(c.hoje);
+        for (const char* zero : {"ABATIMENTO", "DESCONTO", "DESCONTO_DIARIO", "TAXA_BOLETO"}) campo(zero).setAsDecimal(Decimal::fromInt(0));
+        campo("MULTA").setAsDecimal(Decimal::parse("30"));
+        campo("MORA_DIARIA").setAsDecimal(Decimal::parse("2"));
+        campo("DESC_TIPO_DESCONTO").setAsString(QStringLiteral("%"));
+        for (const char* vazio : {"DATA_BAIXA", "DATA_DESCONTO"}) campo(vazio).clear();
+        data("DATA_VENCIMENTO_ORIGINAL", c.hoje.addDays(10));
+        c.prepara();
+        janela().Calcula_Valor_Liquido();
+        EXPECT_EQ(campo("VALOR_LIQUIDO").asDecimal(), Decimal::parse(c.liquido)) << campo("VALOR_LIQUIDO").asString().toStdString();
+    }
+}
+
+// Fine and late interest from their percentages, and the pairs where the one typed last wins.
+TEST_F(TituloPagarCamposTest, PercentuaisEParesExclusivos) {
+    auto zera = [&] {
+        for (const char* zero : {"JUROS_MULTA", "MULTA", "JUROS_MORA", "MORA_DIARIA", "VALOR_JUROS", "DESCONTO", "DESCONTO_DIARIO"})
+            campo(zero).setAsDecimal(Decimal::fromInt(0));
+    };
+    zera();
+    campo("VALOR").setAsDecimal(Decimal::parse("1500.00"));
+    campo("JUROS_MULTA").setAsDecimal(Decimal::parse("2"));
+    janela().dbMultaPerc->onExit();
+    EXPECT_EQ(campo("MULTA").asDecimal(), Decimal::parse("30.00"));
+
+    campo("VALOR_JUROS").setAsDecimal(Decimal::parse("12"));
+    campo("JUROS_MORA").setAsDecimal(Decimal::parse("0.333"));
+    janela().dbMoraPerc->onExit();
+    EXPECT_EQ(campo("MORA_DIARIA").asDecimal(), Decimal::parse("5.00"));  // 4.995 to centavos
+    EXPECT_EQ(campo("VALOR_JUROS").asDecimal(), Decimal::fromInt(0));
+
+    campo("VALOR_JUROS").setAsDecimal(Decimal::parse("12"));
+    janela().DBEdit12->onExit();
+    EXPECT_EQ(campo("MORA_DIARIA").asDecimal(), Decimal::fromInt(0));
+    EXPECT_EQ(campo("JUROS_MORA").asDecimal(), Decimal::fromInt(0));
+
+    campo("DESCONTO").setAsDecimal(Decimal::parse("10"));
+    data("DATA_DESCONTO", QDate::currentDate());
+    campo("DESCONTO_DIARIO").setAsDecimal(Decimal::parse("1"));
+    janela().DBEdit16->onExit();
+    EXPECT_EQ(campo("DESCONTO").asDecimal(), Decimal::fromInt(0));
+    EXPECT_TRUE(campo("DATA_DESCONTO").isNull());
+
+    campo("DESCONTO").setAsDecimal(Decimal::parse("10"));
+    janela().AdrockDBCalcEdit4->onExit();
+    EXPECT_EQ(campo("DESCONTO_DIARIO").asDecimal(), Decimal::fromInt(0));
+    EXPECT_TRUE(janela().DBDateEdit4->isEnabled());
+    campo("DESCONTO").setAsDecimal(Decimal::fromInt(0));
+    data("DATA_DESCONTO", QDate::currentDate());
+    janela().AdrockDBCalcEdit4->onExit();
+    EXPECT_TRUE(campo("DATA_DESCONTO").isNull());
+    EXPECT_FALSE(janela().DBDateEdit4->isEnabled());
+}
+
+TEST_F(TituloPagarCamposTest, NumeroSemCaracteresRecusados) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"NF-Ação 12", "NF-Açao 12"}, {"ª1º", ".1."}, {"ÀÉÎÕÜ-àéîõü/$@^`~´", "AEIOU-aeiou/......"}, {"ÇçX-9", "ÇçX-9"}};
+    for (const auto& [digitado, gravado] : casos) {
+        campo("NUMERO_TITULO").setAsString(QString::fromUtf8(digitado));
+        janela().DBEdit1->onExit();
+        EXPECT_EQ(campo("NUMERO_TITULO").asString(), QString::fromUtf8(gravado));
+    }
+}
+
+TEST_F(TituloPagarCamposTest, FornecedorEspecieEmpresaEMoedaAoSair) {
+    const QString entidade = adminValor(QStringLiteral("SELECT id_entidade FROM zorve_mat.fornecedor WHERE codigo_fornecedor = %1").arg(fornecedor));
+    const auto restaura = qScopeGuard([&] {
+        admin(QStringLiteral("UPDATE zorve_mat.fornecedor SET bloqueado = 0, situacao = 'A' WHERE codigo_fornecedor = %1").arg(fornecedor));
+        admin(QStringLiteral("UPDATE zorve_ven.entidade SET ativa = 1 WHERE id_entidade = %1").arg(entidade));
+    });
+    campo("RAZAO_SOCIAL_FORNECEDOR").clear();
+    janela().DBEdit2->onExit();
+    EXPECT_FALSE(campo("RAZAO_SOCIAL_FORNECEDOR").isNull());
+    {
+        admin(QStringLiteral("UPDATE zorve_mat.fornecedor SET bloqueado = 1 WHERE codigo_fornecedor = %1").arg(fornecedor));
+        ScriptedDialogs dialogos;
+        dialogos.expect(Kind::Warning, QStringLiteral("Não é possível realizar esta operação com um fornecedor bloqueado"));
+        EXPECT_THROW(janela().DBEdit2->onExit(), Abort);
+        EXPECT_TRUE(dialogos.shown().join(u'\n').contains(QStringLiteral("Fornecedor bloqueado")));
+    }
+    {
+        admin(QStringLiteral("UPDATE zorve_ven.entidade SET ativa = 0 WHERE id_entidade = %1").arg(entidade));
+        ScriptedDialogs dialogos;
+        dialogos.expect(Kind::Error, QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+        EXPECT_THROW(janela().DBEdit2->onExit(), Abort);
+    }
+    admin(QStringLiteral("UPDATE zorve_mat.fornecedor SET situacao = 'I' WHERE codigo_fornecedor = %1").arg(fornecedor));
+    janela().DBEdit2->onExit();
+    EXPECT_TRUE(campo("RAZAO_SOCIAL_FORNECEDOR").isNull());
+
+    for (const char* especie : {"XX", "BL"}) {
+        SCOPED_TRACE(especie);
+        admin(QStringLiteral("DELETE FROM zorve_fin.especie_titulo_usuario WHERE usuario = '%1' AND id_especie_titulo = 90003").arg(usuario()));
+        campo("CODIGO_ESPECIE").setAsString(QLatin1String(especie));
+        ScriptedDialogs dialogos;
+        dialogos.expect(Kind::Information, QStringLiteral("Espécie de título não permitida para o usuário! Por favor, verifique!"));
+        EXPECT_THROW(janela().DBEdit15->onExit(), Abort);
+        EXPECT_TRUE(campo("CODIGO_ESPECIE").isNull());
+        EXPECT_TRUE(campo("DESCRICAO_ESPECIE_TITULO").isNull());
+    }
+    admin(QStringLiteral("INSERT INTO zorve_fin.especie_titulo_usuario VALUES ('%1', 90003)").arg(usuario()));
+    campo("CODIGO_ESPECIE").setAsString(QStringLiteral("BL"));
+    janela().DBEdit15->onExit();
+    EXPECT_EQ(campo("DESCRICAO_ESPECIE_TITULO").asString(), QStringLiteral("BOLETO BANCÁRIO"));
+
+    campo("CODIGO_EMPRESA").setAsInteger(999);
+    try {
+        janela().DBEdit20->onExit();
+        ADD_FAILURE() << "a company not permitted passed";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Empresa não permitida!");
+    }
+
+    // A national-currency title keeps no exchange closing; a foreign one keeps it.
+    const QString nacional = adminValor(QStringLiteral("SELECT moeda_nacional FROM zorve.config_zorve"));
+    const QString estrangeira = adminValor(QStringLiteral("SELECT moeda_estrangeira1 FROM zorve.config_zorve"));
+    for (const QString& indice : {estrangeira, nacional}) {
+        SCOPED_TRACE(indice.toStdString());
+        campo("CODIGO_INDICE").setAsString(indice);
+        data("DATA_FECHAMENTO_CAMBIO", QDate::currentDate());
+        campo("VALOR_FECHAMENTO_CAMBIO").setAsDecimal(Decimal::parse("5.1"));
+        janela().DBEdit4->onExit();
+        EXPECT_FALSE(campo("DESCRICAO_INDICE").isNull());
+        EXPECT_EQ(campo("DATA_FECHAMENTO_CAMBIO").isNull(), indice == nacional);
+        EXPECT_EQ(campo("VALOR_FECHAMENTO_CAMBIO").asDecimal(), indice == nacional ? Decimal::fromInt(0) : Decimal::parse("5.1"));
+    }
+    EXPECT_EQ(janela().CifraMoeda(estrangeira), adminValor(QStringLiteral("SELECT cifra FROM zorve_fin.indice WHERE codigo_indice = %1").arg(estrangeira)));
+    EXPECT_EQ(janela().ValorIndiceHoje(QVariant(999999)), Decimal::fromInt(1));
 }
 
 }  // namespace
