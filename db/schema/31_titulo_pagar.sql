@@ -307,7 +307,6 @@ CREATE TABLE IF NOT EXISTS zorve_fin.contrato (
 );
 
 -- Schooling: courses of a company, their classes and the enrollments in them.
-CREATE SCHEMA IF NOT EXISTS zorve_acad;
 CREATE TABLE IF NOT EXISTS zorve_acad.pessoa (
   id_pessoa numeric(10) PRIMARY KEY,
   nome      varchar(100) NOT NULL
@@ -334,3 +333,13 @@ ALTER TABLE zorve_fin.conta_corrente_entidade
 
 -- The currency a company's titles are in by default.
 ALTER TABLE zorve_fis.empresa ADD COLUMN IF NOT EXISTS codigo_indice numeric(10) REFERENCES zorve_fin.indice (codigo_indice);
+
+-- Exchange conversions: a foreign-currency title settled by national-currency titles at one
+-- rate; the items above name the origin and destination titles of each.
+CREATE TABLE IF NOT EXISTS zorve_fin.conversao_pagar (
+  sequencial_conversao numeric(10) PRIMARY KEY,
+  data                 timestamp(0) NOT NULL,
+  codigo_indice        numeric(10) NOT NULL REFERENCES zorve_fin.indice (codigo_indice),
+  valor_cotacao        numeric(15,6) NOT NULL,
+  usuario              varchar(128)
+);

@@ -438,10 +438,7 @@ void TF_Titulo_Pagar_Detalhe::AplicaTravasAdiantamento() {
     Novo1->setVisible(false);
 }
 
-void TF_Titulo_Pagar_Detalhe::ConsultaTitulo(db::Query& query) {
-    MainTable = &query;
-    showModal(this);
-}
+void TF_Titulo_Pagar_Detalhe::ConsultaTitulo(db::Query& query) { ConsultaRegistro(query); }
 
 // Every control state comes from the row and the open mode: nothing is kept from the
 // previous opening.

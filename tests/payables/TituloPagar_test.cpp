@@ -326,6 +326,7 @@ TEST_F(TituloPagarTest, AlteraEditavelOuSoVisualizacao) {
         alteraTitulo([&](TF_Titulo_Pagar_Detalhe& janela) {
             estado = janela.MainTable->state();
             EXPECT_EQ(janela.AtivaOuDesativa, c.editavel);
+            EXPECT_EQ(janela.B_Grava->isEnabled(), c.editavel);
             EXPECT_EQ(janela.DBEdit14->isEnabled(), c.editavel);
         });
         EXPECT_EQ(estado, c.editavel ? db::Dataset::State::Edit : db::Dataset::State::Browse);
@@ -782,9 +783,9 @@ TEST_F(TituloPagarRegrasTest, CadaVerificacaoRecusaComSuaMensagemENaoGrava) {
     admin(QStringLiteral("INSERT INTO zorve_acad.curso VALUES (1, 'AGRONOMIA', %1) ON CONFLICT DO NOTHING;"
                          "INSERT INTO zorve_acad.serie VALUES (1, 1, '1º ANO') ON CONFLICT DO NOTHING;"
                          "INSERT INTO zorve_acad.matricula VALUES (501, 1, NULL) ON CONFLICT DO NOTHING;"
-                         "INSERT INTO zorve_fin.tipo_contrato VALUES (1, 'FO', 'FORNECIMENTO'), (2, 'VE', 'VENDA') ON CONFLICT DO NOTHING;"
+                         "INSERT INTO zorve_fin.tipo_contrato VALUES (1, 'FO', 'FORNECIMENTO'), (9, 'VE', 'VENDA') ON CONFLICT DO NOTHING;"
                          "INSERT INTO zorve_fin.contrato (id_contrato, id_tipo_contrato, codigo_fornecedor) VALUES "
-                         "(801, 1, %2), (802, 2, NULL) ON CONFLICT DO NOTHING")
+                         "(801, 1, %2), (802, 9, NULL) ON CONFLICT DO NOTHING")
               .arg(outra, outroFornecedor));
     const QString usuarioEmpresa = QStringLiteral("zorve.usuario_empresa WHERE usuario = '%1' AND codigo_empresa = %2").arg(usuario(), outra);
     struct Caso {
@@ -1141,6 +1142,7 @@ TEST_F(TituloPagarAdiantamentoTest, TituloExistenteEditavelSoVisualizacaoOuInvis
             TF_Titulo_Pagar_Detalhe& janela = *lista->Detalhe;
             EXPECT_EQ(lista->Q_TituloPagar.isEditing(), c.editavel);
             EXPECT_EQ(janela.AtivaOuDesativa, c.editavel);
+            EXPECT_EQ(janela.B_Grava->isEnabled(), c.editavel);
             EXPECT_FALSE(janela.B_Novo->isVisible());
             EXPECT_FALSE(janela.Novo1->isVisible());
             EXPECT_FALSE(janela.Novo1->isEnabled());
