@@ -4327,5 +4327,33 @@ Valid format: 1.234,56</translation>
         <source>Atenção! Informe a data de vencimento! </source>
         <translation>Attention! Enter the due date! </translation>
     </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Conversão: %1</source>
+        <translation>Conversion: %1</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Valor: %1</source>
+        <translation>Amount: %1</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Esp</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Número Título</source>
+        <translation>Title number</translation>
+    </message>
 </context>
 </TS>

@@ -4327,5 +4327,33 @@ Formato válido : 1.234,56</translation>
         <source>Atenção! Informe a data de vencimento! </source>
         <translation>¡Atención! ¡Informe la fecha de vencimiento! </translation>
     </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Conversão: %1</source>
+        <translation>Conversión: %1</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Fecha: %1</translation>
+    </message>
+    <message>
+        <source>Valor: %1</source>
+        <translation>Valor: %1</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Esp</source>
+        <translation>Esp</translation>
+    </message>
+    <message>
+        <source>Número Título</source>
+        <translation>Número título</translation>
+    </message>
 </context>
 </TS>

@@ -152,8 +152,8 @@ VALUES (90002, 1, 'FO-2026/014', NULL, 1)
 ON CONFLICT DO NOTHING;
 
 -- The dollar title 91010 converted at 5.40 into two real titles.
-INSERT INTO zorve_fin.conversao_pagar (sequencial_conversao, data, codigo_indice, valor_cotacao, usuario)
-SELECT 90001, t.data_emissao, 2, 5.4, 'FINANCEIRO' FROM zorve_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = 91010
+INSERT INTO zorve_fin.conversao_titulo_pagar (sequencial_conversao, codigo_empresa, data, codigo_indice, valor_cotacao, usuario)
+SELECT 90001, t.codigo_empresa, t.data_emissao, 2, 5.4, 'FINANCEIRO' FROM zorve_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = 91010
 ON CONFLICT DO NOTHING;
 INSERT INTO zorve_fin.titulo_pagar (
   sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, numero_titulo, data_emissao,
@@ -167,7 +167,8 @@ SELECT 91900 + p, t.codigo_empresa, t.codigo_empresa_local, t.codigo_fornecedor,
   FROM zorve_fin.titulo_pagar t CROSS JOIN generate_series(1, 2) p
  WHERE t.sequencial_titulo_pagar = 91010
 ON CONFLICT DO NOTHING;
-INSERT INTO zorve_fin.item_conversao_pagar (sequencial_conversao, sequencial_titulo_origem, sequencial_titulo_destino)
-SELECT 90001, 91010, 91900 + p FROM generate_series(1, 2) p
+INSERT INTO zorve_fin.item_conversao_pagar (sequencial_conversao, sequencial_titulo_origem, sequencial_titulo_destino, valor)
+SELECT 90001, 91010, 91900 + p, CASE p WHEN 1 THEN round(t.valor / 2, 2) ELSE t.valor - round(t.valor / 2, 2) END
+  FROM generate_series(1, 2) p JOIN zorve_fin.titulo_pagar t ON t.sequencial_titulo_pagar = 91010
  WHERE EXISTS (SELECT 1 FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = 91901)
    AND NOT EXISTS (SELECT 1 FROM zorve_fin.item_conversao_pagar WHERE sequencial_conversao = 90001);

@@ -336,10 +336,13 @@ ALTER TABLE zorve_fis.empresa ADD COLUMN IF NOT EXISTS codigo_indice numeric(10)
 
 -- Exchange conversions: a foreign-currency title settled by national-currency titles at one
 -- rate; the items above name the origin and destination titles of each.
-CREATE TABLE IF NOT EXISTS zorve_fin.conversao_pagar (
+CREATE TABLE IF NOT EXISTS zorve_fin.conversao_titulo_pagar (
   sequencial_conversao numeric(10) PRIMARY KEY,
+  codigo_empresa       numeric(10) NOT NULL REFERENCES zorve_fis.empresa (codigo_empresa),
   data                 timestamp(0) NOT NULL,
   codigo_indice        numeric(10) NOT NULL REFERENCES zorve_fin.indice (codigo_indice),
   valor_cotacao        numeric(15,6) NOT NULL,
   usuario              varchar(128)
 );
+-- The amount of its origin title an item took into the conversion.
+ALTER TABLE zorve_fin.item_conversao_pagar ADD COLUMN IF NOT EXISTS valor numeric(15,2);

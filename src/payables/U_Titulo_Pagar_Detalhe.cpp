@@ -7,7 +7,9 @@
 #include "payables/U_Titulo_Pagar.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Decimal.h"
+#include "platform/core/DisplayFormat.h"
 #include "platform/widgets/DBControls.h"
+#include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Guard.h"
 #include "platform/widgets/Windows.h"
@@ -42,9 +44,50 @@ QPushButton* botaoLateral(const char* nome, const QString& texto, QWidget* pai) 
 
 }  // namespace
 
-TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista) : TF_DetailGrid2(lista), Lista(lista) {
+namespace {
+
+// The titles of one side of a conversion: `lado` is the item's column naming them.
+QStringList conversaoSql(const char* lado, bool valorDoItem) {
+    const QString colunas = QStringLiteral(
+        "SELECT A.SEQUENCIAL_TITULO_PAGAR \"Chave\", A.CODIGO_FORNECEDOR \"Fornecedor\", A.DATA_EMISSAO \"Emissão\","
+        " A.DATA_VENCIMENTO \"Vencimento\", %1 \"Valor\", A.CODIGO_EMPRESA_LOCAL \"Local\", A.CODIGO_EMPRESA \"Empresa\","
+        " A.NUMERO_TITULO \"Número Título\", C.SEQUENCIAL_CONVERSAO \"Conversão\", C.DATA \"Data\", E.CODIGO_ESPECIE \"Esp\"")
+                                 .arg(valorDoItem ? QStringLiteral("B.VALOR") : QStringLiteral("A.VALOR"));
+    QStringList sql = {colunas,
+                       QStringLiteral("  FROM ZORVE_FIN.TITULO_PAGAR A"),
+                       QStringLiteral("  JOIN ZORVE_FIN.ITEM_CONVERSAO_PAGAR B ON A.SEQUENCIAL_TITULO_PAGAR = B.%1").arg(QLatin1String(lado)),
+                       QStringLiteral("  JOIN ZORVE_FIN.CONVERSAO_TITULO_PAGAR C ON B.SEQUENCIAL_CONVERSAO = C.SEQUENCIAL_CONVERSAO"
+                                      " AND A.CODIGO_EMPRESA = C.CODIGO_EMPRESA"),
+                       QStringLiteral("  JOIN ZORVE_FIN.ESPECIE_TITULO E ON A.SEQUENCIAL_ESPECIE_TITULO = E.SEQUENCIAL_ESPECIE_TITULO"),
+                       QStringLiteral(" WHERE C.SEQUENCIAL_CONVERSAO = CAST(:SEQUENCIAL_CONVERSAO AS NUMERIC)")};
+    // A destination that received several origin items is listed once.
+    if (!valorDoItem) sql << QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11");
+    sql << QStringLiteral(" ORDER BY 1");
+    return sql;
+}
+
+}  // namespace
+
+TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
+    : TF_DetailGrid2(lista),
+      Lista(lista),
+      Q_ConversaoOrigem(Data_Base(), conversaoSql("SEQUENCIAL_TITULO_ORIGEM", true), QStringLiteral("Q_ConversaoOrigem")),
+      Q_ConversaoDestino(Data_Base(), conversaoSql("SEQUENCIAL_TITULO_DESTINO", false), QStringLiteral("Q_ConversaoDestino")),
+      Q_Cotacao(Data_Base(),
+                {QStringLiteral("SELECT DECODE(CAST(:ORIGEM AS VARCHAR), 'T', CAST(:VALOR AS NUMERIC),"
+                                " ZORVE_FIN.VALOR_INDICE(:CODIGO_INDICE, :HOJE)) VALOR_CAMBIO,"),
+                 QStringLiteral("       ZORVE_FIN.VALOR_INDICE(:CODIGO_INDICE, :HOJE) COTACAO_HOJE FROM DUAL")},
+                QStringLiteral("Q_Cotacao")),
+      DS_ConversaoOrigem(&Q_ConversaoOrigem),
+      DS_ConversaoDestino(&Q_ConversaoDestino) {
     setObjectName(QStringLiteral("F_Titulo_Pagar_Detalhe"));
     setWindowTitle(tr("Título Pagar Detalhe"));
+    for (db::Query* q : {&Q_ConversaoOrigem, &Q_ConversaoDestino})
+        q->afterOpen = [](db::Dataset& d) { d.fieldByName(QStringLiteral("Valor")).setDisplayFormat(QStringLiteral(",0.00;-,0.00")); };
+    Q_Cotacao.beforeOpen = [this](db::Dataset&) { Q_CotacaoBeforeOpen(); };
+    Q_Cotacao.afterOpen = [](db::Dataset& d) {
+        for (const char* campo : {"VALOR_CAMBIO", "COTACAO_HOJE"}) d.fieldByName(QLatin1String(campo)).setDisplayFormat(QStringLiteral(",0.00"));
+    };
     OnCommit = [this](bool excluindo) {
         if (!excluindo && desvinculaNotas_) DesvinculaNotas();
         if (!excluindo && AoGravarTitulo) AoGravarTitulo(MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
@@ -125,7 +168,7 @@ void TF_Titulo_Pagar_Detalhe::MontaJanela() {
     PageControl1->addTab(TabSheet6, tr("Nota Entrada"));
     TabSheet7 = AbaVazia(QStringLiteral("TabSheet7"), {});
     PageControl1->addTab(TabSheet7, tr("Histórico Cancelamento PagFor"));
-    tbs_Conversao = AbaVazia(QStringLiteral("tbs_Conversao"), {});
+    tbs_Conversao = MontaConversao();
     PageControl1->addTab(tbs_Conversao, tr("Conversão"));
     tabTitulosAdiantamento = AbaVazia(QStringLiteral("tabTitulosAdiantamento"), {});
     PageControl1->addTab(tabTitulosAdiantamento, tr("Títulos de Adiantamento"));
@@ -471,8 +514,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
     DBText28->setVisible(cotacao);
 
     // The payment, occurrence, conversion and history tabs have no rows yet.
-    for (QWidget* aba : {TabSheet7, tbs_Conversao, tabTitulosAdiantamento})
-        PageControl1->setTabVisible(PageControl1->indexOf(aba), false);
+    for (QWidget* aba : {TabSheet7, tabTitulosAdiantamento}) PageControl1->setTabVisible(PageControl1->indexOf(aba), false);
+    AbreConversao();
     const QVariant aprovacoes = PesquisaValor(QStringLiteral("ZORVE_FIN.PARAMETROS"), QStringLiteral("QTDE_APROVACAO_FINANCEIRA"),
                                               QStringLiteral("CODIGO_EMPRESA"),
                                               MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
@@ -1151,4 +1194,77 @@ void TF_Titulo_Pagar_Detalhe::AdrockDBCalcEdit4Exit() {
         if (DBEdit16->isVisible() && DBEdit16->isEnabled()) DBEdit16->setFocus();
     }
     Calcula_Valor_Liquido();
+}
+
+// ---- conversion ---------------------------------------------------------------------------------
+
+QWidget* TF_Titulo_Pagar_Detalhe::MontaConversao() {
+    auto* aba = new QWidget;
+    aba->setObjectName(QStringLiteral("tbs_Conversao"));
+    auto* coluna = new QVBoxLayout(aba);
+    auto* cabecalho = new QHBoxLayout;
+    lblConversao = new QLabel(aba);
+    lblDataConversao = new QLabel(aba);
+    lblValorConversao = new QLabel(aba);
+    for (QLabel* l : {lblConversao, lblDataConversao, lblValorConversao}) {
+        l->setMinimumWidth(200);
+        cabecalho->addWidget(l);
+    }
+    cabecalho->addStretch();
+    coluna->addLayout(cabecalho);
+    auto grade = [&](const char* nome, const QString& titulo, db::DataSource* ds, db::Query* q) {
+        coluna->addWidget(new QLabel(titulo, aba));
+        auto* g = new DBGrid(aba);
+        g->setObjectName(QLatin1String(nome));
+        g->setDataSource(ds);
+        for (const char* campo : {"Local", "Empresa", "Chave", "Esp", "Número Título", "Emissão", "Vencimento", "Valor"})
+            g->addColumn(QString::fromUtf8(campo), tr(campo));
+        g->setReadOnly(true);
+        g->setSelectionBehavior(QAbstractItemView::SelectRows);
+        g->setCellStyle([this, q](int row, const GridColumn&, CellStyle& style) { DestacaTituloAtual(*q, row, style); });
+        coluna->addWidget(g, 1);
+        return g;
+    };
+    dbg_Origem = grade("dbg_Origem", tr("Origem"), &DS_ConversaoOrigem, &Q_ConversaoOrigem);
+    dbg_Destino = grade("dbg_Destino", tr("Destino"), &DS_ConversaoDestino, &Q_ConversaoDestino);
+    return aba;
+}
+
+// The current title's row stands out in bold navy in whichever grid lists it.
+void TF_Titulo_Pagar_Detalhe::DestacaTituloAtual(const db::Query& conversao, int row, CellStyle& style) const {
+    const QVariant chave = conversao.valueAt(row, conversao.fieldByName(QStringLiteral("Chave")).index());
+    const bool atual = MainTable && MainTable->active() &&
+                       numero(chave) == numero(MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
+    style.text = atual ? QColor(0, 0, 128) : QColor(Qt::black);
+    style.bold = atual;
+}
+
+void TF_Titulo_Pagar_Detalhe::AbreConversao() {
+    const QVariant chave = Campo("SEQUENCIAL_TITULO_PAGAR").value();
+    db::Query item(Data_Base(), {QStringLiteral("SELECT MIN(SEQUENCIAL_CONVERSAO) FROM ZORVE_FIN.ITEM_CONVERSAO_PAGAR"),
+                                 QStringLiteral(" WHERE SEQUENCIAL_TITULO_ORIGEM = :CHAVE OR SEQUENCIAL_TITULO_DESTINO = :CHAVE")});
+    item.paramByName(QStringLiteral("CHAVE")).setValue(chave);
+    item.open();
+    const QVariant conversao = item.field(0).value();
+    for (db::Query* q : {&Q_ConversaoOrigem, &Q_ConversaoDestino}) {
+        q->close();
+        q->paramByName(QStringLiteral("SEQUENCIAL_CONVERSAO")).setAsString(conversao.isNull() ? QStringLiteral("0") : QString::number(numero(conversao), 'f', 0));
+        q->open();
+    }
+    const bool temConversao = !Q_ConversaoDestino.isEmpty();
+    PageControl1->setTabVisible(PageControl1->indexOf(tbs_Conversao), temConversao);
+    if (!temConversao) return;
+    Q_ConversaoDestino.first();
+    lblConversao->setText(tr("Conversão: %1").arg(Q_ConversaoDestino.fieldByName(QStringLiteral("Conversão")).asString()));
+    lblDataConversao->setText(
+        tr("Data: %1").arg(Q_ConversaoDestino.fieldByName(QStringLiteral("Data")).asDateTime().date().toString(QStringLiteral("dd/MM/yyyy"))));
+    lblValorConversao->setText(tr("Valor: %1").arg(DisplayFormat(QStringLiteral(",0.00")).format(
+        Q_ConversaoDestino.fieldByName(QStringLiteral("Valor")).asDecimal())));
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_CotacaoBeforeOpen() {
+    Q_Cotacao.paramByName(QStringLiteral("ORIGEM")).setAsString(Origem());
+    Q_Cotacao.paramByName(QStringLiteral("VALOR")).setValue(Campo("VALOR_CAMBIO").value());
+    Q_Cotacao.paramByName(QStringLiteral("HOJE")).setValue(Campo("DATA_EMISSAO").value());
+    Q_Cotacao.paramByName(QStringLiteral("CODIGO_INDICE")).setValue(Campo("CODIGO_INDICE").value());
 }

@@ -2,12 +2,15 @@
 #include "framework/C_DetailGrid2.h"
 
 #include "platform/core/Decimal.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
 
 #include <QString>
 
 #include <functional>
 
 class DBComboBox;
+class DBGrid;
 class DBDateEdit;
 class DBEdit;
 class DBMemo;
@@ -17,6 +20,7 @@ class QAbstractButton;
 class QLabel;
 class QTabWidget;
 class TF_Titulo_Pagar;
+struct CellStyle;
 
 // The record window of one payable title: it edits the current row of the list's title
 // query in place, never a record of its own. Show sets every control from the row and the
@@ -79,6 +83,21 @@ public:
     // The buttons of the side tabs, off until their pieces come.
     QPushButton *b_adiciona, *b_modifica, *b_exclui, *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton6;
     QPushButton *b_add_ocorrencia, *b_del_ocorrencia, *b_imprimir;
+
+    // The conversion the title takes part in: its origin and destination titles, and the
+    // exchange quote of the title's currency on its issue date.
+    db::Query Q_ConversaoOrigem;
+    db::Query Q_ConversaoDestino;
+    db::Query Q_Cotacao;
+    db::DataSource DS_ConversaoOrigem;
+    db::DataSource DS_ConversaoDestino;
+    DBGrid *dbg_Origem, *dbg_Destino;
+    QLabel *lblConversao, *lblDataConversao, *lblValorConversao;
+    // Opens the conversion of the title (the first item naming it), shows the "Conversão"
+    // tab with it, or hides the tab when the title is in none.
+    void AbreConversao();
+    // The style of a row of either conversion grid: bold navy for the current title.
+    void DestacaTituloAtual(const db::Query& conversao, int row, CellStyle& style) const;
 
     // Shows the row the caller inserted and prefilled, for editing.
     void EditaTituloInserido(db::Query& query);
@@ -144,6 +163,8 @@ private:
     bool PrazoVencimentoValido();
     void ReabilitaControles();
     void AplicaTravasAdiantamento();
+    QWidget* MontaConversao();
+    void Q_CotacaoBeforeOpen();
     void LigaRegrasDosCampos();
     db::Field& Campo(const char* nome) const;
     Decimal Valor(const char* nome) const;

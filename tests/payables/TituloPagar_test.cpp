@@ -1369,4 +1369,52 @@ TEST_F(TituloPagarCamposTest, FornecedorEspecieEmpresaEMoedaAoSair) {
     EXPECT_EQ(janela().ValorIndiceHoje(QVariant(999999)), Decimal::fromInt(1));
 }
 
+// The demo dollar title 91010 converted into 91901 and 91902: each side of the conversion,
+// the current title in bold navy, and the quote by origin.
+TEST_F(TituloPagarTest, ConversaoEOrigemEDestinoECotacaoPorOrigem) {
+    for (const int chave : {91901, 91010}) {
+        SCOPED_TRACE(chave);
+        abreTitulo(chave);
+        lista->hide();
+        alteraTitulo([&](TF_Titulo_Pagar_Detalhe& janela) {
+            EXPECT_TRUE(janela.PageControl1->isTabVisible(janela.PageControl1->indexOf(janela.tbs_Conversao)));
+            db::Query& origem = janela.Q_ConversaoOrigem;
+            db::Query& destino = janela.Q_ConversaoDestino;
+            ASSERT_EQ(origem.recordCount(), 2);  // one row per item
+            ASSERT_EQ(destino.recordCount(), 2);
+            EXPECT_EQ(origem.fieldByName(QStringLiteral("Chave")).asString(), QStringLiteral("91010"));
+            Decimal itens;
+            for (origem.first(); !origem.eof(); origem.next()) itens = itens + origem.fieldByName(QStringLiteral("Valor")).asDecimal();
+            EXPECT_EQ(itens.toString(), adminValor(QStringLiteral("SELECT valor FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = 91010")));
+            EXPECT_TRUE(janela.lblConversao->text().endsWith(QStringLiteral("90001")));
+            for (db::Query* q : {&origem, &destino})
+                for (int linha = 0; linha < q->recordCount(); ++linha) {
+                    CellStyle estilo;
+                    janela.DestacaTituloAtual(*q, linha, estilo);
+                    const bool atual = q->valueAt(linha, q->fieldByName(QStringLiteral("Chave")).index()).value<Decimal>() == Decimal::fromInt(chave);
+                    EXPECT_EQ(estilo.bold, atual);
+                    EXPECT_EQ(estilo.text, atual ? QColor(0, 0, 128) : QColor(Qt::black));
+                }
+            // A contract title keeps its own exchange value; any other gets the index's value on the issue date.
+            const QString cotacao = adminValor(QStringLiteral(
+                "SELECT zorve_fin.valor_indice(codigo_indice, data_emissao) FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = 91010"));
+            janela.MainTable->fieldByName(QStringLiteral("CODIGO_INDICE")).setAsInteger(2);
+            janela.MainTable->fieldByName(QStringLiteral("DATA_EMISSAO")).setValue(
+                lista->Q_TituloPagar.fieldByName(QStringLiteral("DATA_EMISSAO")).value());
+            janela.MainTable->fieldByName(QStringLiteral("VALOR_CAMBIO")).setAsDecimal(Decimal::parse("4.75"));
+            for (const char* origemDoTitulo : {"T", "M"}) {
+                janela.MainTable->fieldByName(QStringLiteral("ORIGEM")).setAsString(QLatin1String(origemDoTitulo));
+                janela.Q_Cotacao.close();
+                janela.Q_Cotacao.open();
+                EXPECT_EQ(janela.Q_Cotacao.fieldByName(QStringLiteral("COTACAO_HOJE")).asDecimal().toString(), cotacao);
+                EXPECT_EQ(janela.Q_Cotacao.fieldByName(QStringLiteral("VALOR_CAMBIO")).asDecimal().toString(),
+                          *origemDoTitulo == 'T' ? QStringLiteral("4.75") : cotacao);
+            }
+            ScriptedDialogs dialogos;
+            dialogos.expect(Kind::Confirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), Button::No);
+            janela.B_Sair->click();
+        });
+    }
+}
+
 }  // namespace
