@@ -11,6 +11,7 @@ CREATE SCHEMA IF NOT EXISTS zorve_ger AUTHORIZATION zorve;
 CREATE SCHEMA IF NOT EXISTS zorve_rh AUTHORIZATION zorve;
 CREATE SCHEMA IF NOT EXISTS zorve_pcp AUTHORIZATION zorve;
 CREATE SCHEMA IF NOT EXISTS zorve_nfe AUTHORIZATION zorve;
+CREATE SCHEMA IF NOT EXISTS zorve_acad AUTHORIZATION zorve;
 -- Written by the outside system that takes the exported slaughter schedules.
 CREATE SCHEMA IF NOT EXISTS inac AUTHORIZATION zorve;
 

@@ -4073,6 +4073,86 @@ Please contact technical support!</translation>
         <source>Localizar informações - Use F9</source>
         <translation>Find - press F9</translation>
     </message>
+    <message>
+        <source>Data de Emissão não permitida!</source>
+        <translation>Issue date not allowed!</translation>
+    </message>
+    <message>
+        <source> Informe uma data entre %1 e %2</source>
+        <translation> Enter a date between %1 and %2</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Fornecedor inexistente ou inativo!</source>
+        <translation>Supplier does not exist or is inactive!</translation>
+    </message>
+    <message>
+        <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
+        <translation>Title type not allowed for the user! Please check!</translation>
+    </message>
+    <message>
+        <source>A matrícula informada não pertence a mesma empresa do título!</source>
+        <translation>The enrollment entered does not belong to the title's company!</translation>
+    </message>
+    <message>
+        <source>Data vencimento maior que %1 dias!</source>
+        <translation>Due date more than %1 days away!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Este fornecedor está inativo !</source>
+        <translation>ATTENTION: This supplier is inactive!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This supplier is deactivated in the system. Check the entity register! </translation>
+    </message>
+    <message>
+        <source>É necessário informar o contrato !</source>
+        <translation>The contract must be entered!</translation>
+    </message>
+    <message>
+        <source>Este contrato não pertence a este fornecedor !</source>
+        <translation>This contract does not belong to this supplier!</translation>
+    </message>
+    <message>
+        <source>Empresa não permitida para este usuário! </source>
+        <translation>Company not allowed for this user! </translation>
+    </message>
+    <message>
+        <source>Local de Cobrança não permitido para este usuário! </source>
+        <translation>Collecting company not allowed for this user! </translation>
+    </message>
+    <message>
+        <source>Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, verifique!</source>
+        <translation>A discount was entered for this title but not the discount's deadline. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de aprovação!</source>
+        <translation>Attention! The payee cannot be changed on an approved title; if needed, undo the approval!</translation>
+    </message>
+    <message>
+        <source>Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, Adiantamentos e Conversão por suas respectivas Telas!</source>
+        <translation>Attention! Titles from purchase invoices, contracts, advances and conversions can only be deleted in their own windows!</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é permitido excluir um título já aprovado!</source>
+        <translation>Attention! An approved title cannot be deleted!</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é permitido excluir um título já vistado!</source>
+        <translation>Attention! A checked title cannot be deleted!</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é permitido excluir um título reprovado!</source>
+        <translation>Attention! A rejected title cannot be deleted!</translation>
+    </message>
+    <message>
+        <source>Usuário não possui direitos para alterar este vencimento !</source>
+        <translation>The user has no rights to change this due item!</translation>
+    </message>
 </context>
 <context>
     <name>TF_OrdemCompraPesquisa</name>
@@ -4430,6 +4510,66 @@ Please contact technical support!</translation>
     <message>
         <source>Usuário não possui permissão para %1 a Distribuição Financeira de Títulos Aprovados ou Vistados !</source>
         <translation>The user may not %1 the cost distribution of approved or checked titles!</translation>
+    </message>
+    <message>
+        <source>Empresa não permitida!</source>
+        <translation>Company not allowed!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!</source>
+        <translation>ATTENTION: The discount's deadline cannot be later than the title's due date!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This supplier is deactivated in the system. Check the entity register! </translation>
+    </message>
+    <message>
+        <source>Não é possível realizar esta operação com um fornecedor bloqueado</source>
+        <translation>This cannot be done with a blocked supplier</translation>
+    </message>
+    <message>
+        <source>Fornecedor bloqueado</source>
+        <translation>Blocked supplier</translation>
+    </message>
+    <message>
+        <source>Espécie de título não permitida para o usuário! Por favor, verifique!</source>
+        <translation>Title type not allowed for the user! Please check!</translation>
+    </message>
+    <message>
+        <source>Moeda Inválida</source>
+        <translation>Invalid currency</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe a data de vencimento! </source>
+        <translation>Attention! Enter the due date! </translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Conversão: %1</source>
+        <translation>Conversion: %1</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Valor: %1</source>
+        <translation>Amount: %1</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Esp</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Número Título</source>
+        <translation>Title number</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@ UPDATE zorve.config_zorve
        utiliza_academico = coalesce(utiliza_academico, 0), utiliza_replicacao_dados = coalesce(utiliza_replicacao_dados, 0),
        plano_contas_unificado = coalesce(plano_contas_unificado, 0);
 UPDATE zorve_fin.indice SET cifra = simbolo WHERE cifra IS NULL;
+UPDATE zorve_fis.empresa SET codigo_indice = (SELECT moeda_nacional FROM zorve.config_zorve) WHERE codigo_indice IS NULL;
 
 INSERT INTO zorve_fin.parametros (id_parametro, codigo_empresa, altera_titulo_pagar, qtde_aprovacao_financeira)
 VALUES (90001, 1, 0, 1), (90002, 2, 1, 1)
@@ -124,3 +125,50 @@ BEGIN
     END IF;
   END LOOP;
 END $$;
+
+-- The demo company's payable settings: manual titles may be issued up to 30 days back, due at
+-- most 180 days after issue, and company 1 collects company 2's titles keyed by its users.
+UPDATE zorve_fin.parametros SET dias_vencimento_futuro_pagar = 180, codigo_empresa_local_tit_pagar = 1
+ WHERE codigo_empresa = 1 AND codigo_empresa_local_tit_pagar IS NULL;
+INSERT INTO zorve_fis.parametro_contabil (nome, valor_n) VALUES ('p$dias_emissao_titulo_avulso', 30)
+ON CONFLICT (nome) DO NOTHING;
+INSERT INTO zorve_fin.parametro_local_cobranca (codigo_empresa, usuario, codigo_empresa_local)
+SELECT 2, upper(r.rolname), 1
+  FROM pg_roles r
+  JOIN pg_auth_members m ON m.member = r.oid
+  JOIN pg_roles g ON g.oid = m.roleid AND g.rolname = 'zorve_user'
+ WHERE r.rolcanlogin
+ON CONFLICT DO NOTHING;
+
+-- Two supply contracts: one of a supplier, one open to any supplier.
+INSERT INTO zorve_fin.tipo_contrato (id_tipo_contrato, sigla, descricao)
+VALUES (1, 'FO', 'FORNECIMENTO'), (2, 'DP', 'DESPESA'), (3, 'CG', 'COMPRA DE GADO')
+ON CONFLICT DO NOTHING;
+INSERT INTO zorve_fin.contrato (id_contrato, id_tipo_contrato, numero_contrato, codigo_fornecedor, codigo_empresa)
+SELECT 90001, 3, 'CG-2026/001', min(codigo_fornecedor), 1 FROM zorve_mat.fornecedor
+ON CONFLICT DO NOTHING;
+INSERT INTO zorve_fin.contrato (id_contrato, id_tipo_contrato, numero_contrato, codigo_fornecedor, codigo_empresa)
+VALUES (90002, 1, 'FO-2026/014', NULL, 1)
+ON CONFLICT DO NOTHING;
+
+-- The dollar title 91010 converted at 5.40 into two real titles.
+INSERT INTO zorve_fin.conversao_titulo_pagar (sequencial_conversao, codigo_empresa, data, codigo_indice, valor_cotacao, usuario)
+SELECT 90001, t.codigo_empresa, t.data_emissao, 2, 5.4, 'FINANCEIRO' FROM zorve_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = 91010
+ON CONFLICT DO NOTHING;
+INSERT INTO zorve_fin.titulo_pagar (
+  sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, numero_titulo, data_emissao,
+  data_vencimento_original, data_vencimento, valor, origem, sequencial_especie_titulo, codigo_indice, numero_titulo_banco,
+  multa, mora_diaria, juros_multa, juros_mora, desconto, despesas, abatimento, valor_juros, desconto_diario, taxa_boleto,
+  situacao_aprovacao, usuario_criacao, data_criacao, codigo_usuario, modalidade_pagamento)
+SELECT 91900 + p, t.codigo_empresa, t.codigo_empresa_local, t.codigo_fornecedor, concat(t.numero_titulo, '-C', p),
+       t.data_emissao, t.data_vencimento + (p * 15 || ' days')::interval, t.data_vencimento + (p * 15 || ' days')::interval,
+       CASE p WHEN 1 THEN round(t.valor * 5.4 / 2, 2) ELSE round(t.valor * 5.4, 2) - round(t.valor * 5.4 / 2, 2) END,
+       'O', t.sequencial_especie_titulo, 1, '.', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'N', 'FINANCEIRO', t.data_emissao, 1, '00'
+  FROM zorve_fin.titulo_pagar t CROSS JOIN generate_series(1, 2) p
+ WHERE t.sequencial_titulo_pagar = 91010
+ON CONFLICT DO NOTHING;
+INSERT INTO zorve_fin.item_conversao_pagar (sequencial_conversao, sequencial_titulo_origem, sequencial_titulo_destino, valor)
+SELECT 90001, 91010, 91900 + p, CASE p WHEN 1 THEN round(t.valor / 2, 2) ELSE t.valor - round(t.valor / 2, 2) END
+  FROM generate_series(1, 2) p JOIN zorve_fin.titulo_pagar t ON t.sequencial_titulo_pagar = 91010
+ WHERE EXISTS (SELECT 1 FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = 91901)
+   AND NOT EXISTS (SELECT 1 FROM zorve_fin.item_conversao_pagar WHERE sequencial_conversao = 90001);

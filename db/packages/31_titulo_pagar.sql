@@ -88,3 +88,10 @@ LANGUAGE sql STABLE AS $$
     FROM zorve_fin.titulo_pagar t
    WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar
 $$;
+
+-- ZORVE_MAT.SITUACAO_FORNECEDOR: the supplier's situation for payments ('B' when blocked).
+CREATE OR REPLACE FUNCTION zorve_mat.situacao_fornecedor(p_codigo_fornecedor numeric) RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN f.bloqueado = 1 THEN 'B' ELSE f.situacao END
+    FROM zorve_mat.fornecedor f WHERE f.codigo_fornecedor = p_codigo_fornecedor
+$$;

@@ -237,3 +237,112 @@ CREATE TABLE IF NOT EXISTS zorve_fin.item_conversao_pagar (
 );
 CREATE INDEX IF NOT EXISTS item_conversao_pagar_destino ON zorve_fin.item_conversao_pagar (sequencial_titulo_destino);
 CREATE INDEX IF NOT EXISTS item_conversao_pagar_origem ON zorve_fin.item_conversao_pagar (sequencial_titulo_origem);
+
+-- What the title's defaults and checks read ----------------------------------------------------
+
+-- Accounting parameters by name (numeric values in valor_n).
+CREATE TABLE IF NOT EXISTS zorve_fis.parametro_contabil (
+  nome    varchar(60) PRIMARY KEY,
+  valor_n numeric(15,4),
+  valor_c varchar(200)
+);
+
+-- The company that collects a company's new manual titles.
+ALTER TABLE zorve_fin.parametros
+  ADD COLUMN IF NOT EXISTS codigo_empresa_local_tit_pagar numeric(10) REFERENCES zorve_fis.empresa (codigo_empresa);
+
+-- A supplier's situation: 'A' active or 'I' inactive; an active one may be blocked for
+-- payments, which zorve_mat.situacao_fornecedor() tells as 'B'.
+ALTER TABLE zorve_mat.fornecedor
+  ADD COLUMN IF NOT EXISTS situacao varchar(1) NOT NULL DEFAULT 'A' CHECK (situacao IN ('A', 'I')),
+  ADD COLUMN IF NOT EXISTS bloqueado numeric(1) NOT NULL DEFAULT 0;
+
+-- The collecting company a user's titles of a company always take.
+CREATE TABLE IF NOT EXISTS zorve_fin.parametro_local_cobranca (
+  codigo_empresa       numeric(10) NOT NULL REFERENCES zorve_fis.empresa (codigo_empresa),
+  usuario              varchar(128) NOT NULL,
+  codigo_empresa_local numeric(10) NOT NULL REFERENCES zorve_fis.empresa (codigo_empresa),
+  PRIMARY KEY (codigo_empresa, usuario)
+);
+
+-- The payee text of a title, as its origin describes it.
+CREATE OR REPLACE VIEW zorve_fin.descricao_titulo AS
+  SELECT t.sequencial_titulo_pagar,
+         COALESCE(f.razao_social, t.razao_social_favorecido) AS descricao
+    FROM zorve_fin.titulo_pagar t
+    LEFT JOIN zorve_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor;
+
+-- Occurrences of titles and their kinds.
+CREATE TABLE IF NOT EXISTS zorve_fin.ocorrencia_pagar (
+  codigo_ocorrencia  numeric(5) PRIMARY KEY,
+  descricao          varchar(60) NOT NULL,
+  tipo_complemento   varchar(1),
+  campo_modificacao  varchar(1),
+  tipo_modificacao   varchar(1),
+  atualiza_titulo    numeric(1) NOT NULL DEFAULT 0
+);
+CREATE SEQUENCE IF NOT EXISTS zorve_fin.sq_historico_ocorrencia;
+CREATE TABLE IF NOT EXISTS zorve_fin.historico_ocorrencia (
+  id_historico_ocorrencia numeric(10) PRIMARY KEY DEFAULT nextval('zorve_fin.sq_historico_ocorrencia'),
+  sequencial_titulo_pagar numeric(10) NOT NULL REFERENCES zorve_fin.titulo_pagar (sequencial_titulo_pagar) ON DELETE CASCADE,
+  codigo_ocorrencia       numeric(5) NOT NULL REFERENCES zorve_fin.ocorrencia_pagar (codigo_ocorrencia),
+  complemento             varchar(60),
+  data                    timestamp(0)
+);
+CREATE INDEX IF NOT EXISTS historico_ocorrencia_titulo ON zorve_fin.historico_ocorrencia (sequencial_titulo_pagar);
+
+-- Contracts and their types ('FO' supply, 'DP' expense, 'CG' cattle purchase and others).
+CREATE TABLE IF NOT EXISTS zorve_fin.tipo_contrato (
+  id_tipo_contrato numeric(10) PRIMARY KEY,
+  sigla            varchar(2) NOT NULL,
+  descricao        varchar(60) NOT NULL
+);
+CREATE SEQUENCE IF NOT EXISTS zorve_fin.sq_contrato;
+CREATE TABLE IF NOT EXISTS zorve_fin.contrato (
+  id_contrato       numeric(10) PRIMARY KEY DEFAULT nextval('zorve_fin.sq_contrato'),
+  id_tipo_contrato  numeric(10) NOT NULL REFERENCES zorve_fin.tipo_contrato (id_tipo_contrato),
+  numero_contrato   varchar(30),
+  codigo_fornecedor numeric(10) REFERENCES zorve_mat.fornecedor (codigo_fornecedor),
+  codigo_empresa    numeric(10) REFERENCES zorve_fis.empresa (codigo_empresa)
+);
+
+-- Schooling: courses of a company, their classes and the enrollments in them.
+CREATE TABLE IF NOT EXISTS zorve_acad.pessoa (
+  id_pessoa numeric(10) PRIMARY KEY,
+  nome      varchar(100) NOT NULL
+);
+CREATE TABLE IF NOT EXISTS zorve_acad.curso (
+  id_curso       numeric(10) PRIMARY KEY,
+  descricao      varchar(60) NOT NULL,
+  codigo_empresa numeric(10) NOT NULL REFERENCES zorve_fis.empresa (codigo_empresa)
+);
+CREATE TABLE IF NOT EXISTS zorve_acad.serie (
+  id_serie  numeric(10) PRIMARY KEY,
+  id_curso  numeric(10) NOT NULL REFERENCES zorve_acad.curso (id_curso),
+  descricao varchar(60) NOT NULL
+);
+CREATE TABLE IF NOT EXISTS zorve_acad.matricula (
+  id_matricula numeric(10) PRIMARY KEY,
+  id_serie     numeric(10) NOT NULL REFERENCES zorve_acad.serie (id_serie),
+  id_pessoa    numeric(10) REFERENCES zorve_acad.pessoa (id_pessoa)
+);
+
+-- The entity an account of a supplier's entity pays for, when it is a payee's account.
+ALTER TABLE zorve_fin.conta_corrente_entidade
+  ADD COLUMN IF NOT EXISTS id_entidade_favorecido numeric(10) REFERENCES zorve_ven.entidade (id_entidade);
+
+-- The currency a company's titles are in by default.
+ALTER TABLE zorve_fis.empresa ADD COLUMN IF NOT EXISTS codigo_indice numeric(10) REFERENCES zorve_fin.indice (codigo_indice);
+
+-- Exchange conversions: a foreign-currency title settled by national-currency titles at one
+-- rate; the items above name the origin and destination titles of each.
+CREATE TABLE IF NOT EXISTS zorve_fin.conversao_titulo_pagar (
+  sequencial_conversao numeric(10) PRIMARY KEY,
+  codigo_empresa       numeric(10) NOT NULL REFERENCES zorve_fis.empresa (codigo_empresa),
+  data                 timestamp(0) NOT NULL,
+  codigo_indice        numeric(10) NOT NULL REFERENCES zorve_fin.indice (codigo_indice),
+  valor_cotacao        numeric(15,6) NOT NULL,
+  usuario              varchar(128)
+);
+-- The amount of its origin title an item took into the conversion.
+ALTER TABLE zorve_fin.item_conversao_pagar ADD COLUMN IF NOT EXISTS valor numeric(15,2);

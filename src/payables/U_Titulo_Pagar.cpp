@@ -9,6 +9,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/DisplayFormat.h"
+#include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Guard.h"
@@ -55,6 +56,8 @@ const CampoPesquisa kCampos[14] = {
     {"No. Referência Cliente", "NUMERO_REFERENCIA_CLIENTE", Tipo::Texto},
 };
 
+QString usuarioDaEspecie() { return UsuarioBanco().trimmed().toUpper(); }
+
 const QStringList kOperadoresTexto = {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
                                       QStringLiteral("="),        QStringLiteral("<"),        QStringLiteral("<="),
                                       QStringLiteral(">"),        QStringLiteral(">="),       QStringLiteral("<>")};
@@ -77,6 +80,14 @@ QString simNao(bool marcado) { return marcado ? QStringLiteral("S") : QStringLit
 double numero(const QVariant& v) {
     if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>().toString().toDouble();
     return v.toDouble();
+}
+
+// The first column of the first row of `sql` with its named values bound; Null without a row.
+QVariant valorDe(const QStringList& sql, std::initializer_list<std::pair<const char*, QVariant>> valores) {
+    db::Query q(Data_Base(), sql);
+    for (const auto& [nome, valor] : valores) q.paramByName(QLatin1String(nome)).setValue(valor);
+    q.open();
+    return q.isEmpty() ? QVariant() : q.field(0).value();
 }
 
 // The "PagFor" column: the first icon for a title without a pending electronic payment,
@@ -124,6 +135,11 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* owner)
     Q_TituloPagar.setKeyFields(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"));
     Q_TituloPagar.beforeOpen = [this](db::Dataset&) { Q_TituloPagarBeforeOpen(); };
     Q_TituloPagar.afterOpen = [this](db::Dataset&) { Q_TituloPagarAfterOpen(); };
+    Q_TituloPagar.afterInsert = [this](db::Dataset&) { Q_TituloPagarAfterInsert(); };
+    Q_TituloPagar.beforePost = [this](db::Dataset&) { Q_TituloPagarBeforePost(); };
+    Q_TituloPagar.afterPost = [this](db::Dataset&) { Q_TituloPagarAfterPost(); };
+    Q_TituloPagar.afterEdit = [this](db::Dataset&) { Q_TituloPagarAfterEdit(); };
+    Q_TituloPagar.beforeDelete = [this](db::Dataset&) { Q_TituloPagarBeforeDelete(); };
     MainTable = &Q_TituloPagar;
 
     MontaImagens();
@@ -614,4 +630,393 @@ void TF_Titulo_Pagar::MontaRelatorio(TF_Relatorio_Default& relatorio) {
                     static_cast<Label*>(e.get())->setText(DisplayFormat(QStringLiteral("##,##0.00")).format(soma));
         }
     };
+}
+
+// ---- the title's defaults, checks and reactions ----------------------------------------------
+
+int TF_Titulo_Pagar::DiasEmissaoTituloAvulso() {
+    const QVariant dias = valorDe({QStringLiteral("SELECT VALOR_N FROM ZORVE_FIS.PARAMETRO_CONTABIL WHERE NOME = :NOME")},
+                                  {{"NOME", QStringLiteral("p$dias_emissao_titulo_avulso")}});
+    return dias.isNull() ? 0 : std::max(0, static_cast<int>(numero(dias)));
+}
+
+bool TF_Titulo_Pagar::habilitarDataEmissao(db::Dataset& dataSet) {
+    return dataSet.state() == db::Dataset::State::Insert &&
+           dataSet.fieldByName(QStringLiteral("ORIGEM")).asString().startsWith(u'D') && DiasEmissaoTituloAvulso() > 0;
+}
+
+void TF_Titulo_Pagar::ValidaDataEmissao() {
+    const int dias = DiasEmissaoTituloAvulso();
+    const QDate hoje = DataServidor().date();
+    const QDate inicio = hoje.addDays(-dias);
+    const QDate emissao = Q_TituloPagar.fieldByName(QStringLiteral("DATA_EMISSAO")).asDateTime().date();
+    if (emissao >= inicio && emissao <= hoje) {
+        Detalhe->DBDateEdit1->setEnabled(false);
+        Detalhe->DBDateEdit1->setStyleSheet(QStringLiteral("background-color: palette(button);"));
+        return;
+    }
+    Dialogs::warning(tr("Data de Emissão não permitida!") + u'\r' +
+                         tr(" Informe uma data entre %1 e %2")
+                             .arg(inicio.toString(QStringLiteral("dd/MM/yyyy")), hoje.toString(QStringLiteral("dd/MM/yyyy"))),
+                     tr("Atenção"));
+    throw Abort();
+}
+
+void TF_Titulo_Pagar::AtualizaTipoDesconto() {
+    const bool percentual = Q_TituloPagar.fieldByName(QStringLiteral("DESC_TIPO_DESCONTO")).asString() == QStringLiteral("%");
+    Q_TituloPagar.fieldByName(QStringLiteral("TIPO_DESCONTO")).setAsString(percentual ? QStringLiteral("P") : QStringLiteral("V"));
+}
+
+void TF_Titulo_Pagar::Q_TituloPagarAfterInsert() {
+    db::Query& t = Q_TituloPagar;
+    auto campo = [&t](const char* nome) -> db::Field& { return t.fieldByName(QLatin1String(nome)); };
+    campo("SEQUENCIAL_TITULO_PAGAR").setValue(valorDe({QStringLiteral("SELECT /*PRG #4043*/ nextval('zorve_fin.sq_titulo_pagar') SEQUENCIAL")}, {}));
+
+    const double daCaixa = Combo_Empresa->count() > 0 ? Combo_Empresa->currentData().toDouble() : 0;
+    const QVariant empresa = daCaixa != 0 ? QVariant(daCaixa) : EmpresaAtual();
+    campo("CODIGO_EMPRESA").setValue(empresa);
+    campo("RAZAO_SOCIAL_EMPRESA").setValue(PesquisaValor(QStringLiteral("ZORVE_FIS.EMPRESA"), QStringLiteral("Razao_social"),
+                                                         QStringLiteral("Codigo_Empresa"), empresa));
+    // The collecting company follows the session's company, whatever the company box says.
+    QVariant local = PesquisaValor(QStringLiteral("ZORVE_FIN.PARAMETROS"), QStringLiteral("CODIGO_EMPRESA_LOCAL_TIT_PAGAR"),
+                                   QStringLiteral("CODIGO_EMPRESA"), EmpresaAtual());
+    if (local.isNull()) local = EmpresaAtual();
+    campo("CODIGO_EMPRESA_LOCAL").setValue(local);
+    campo("RAZAO_SOCIAL_LOCAL").setValue(PesquisaValor(QStringLiteral("ZORVE_FIS.EMPRESA"), QStringLiteral("Razao_social"),
+                                                       QStringLiteral("Codigo_Empresa"), local));
+
+    campo("CODIGO_USUARIO").setAsInteger(CodigoUsuarioBanco());
+    campo("ORIGEM").setAsString(QStringLiteral("D"));
+    campo("USUARIO_CRIACAO").setAsString(UsuarioBanco());
+    campo("MODALIDADE_PAGAMENTO").setAsString(QStringLiteral("00"));
+    for (const char* zero : {"VALOR", "VALOR_PAGO", "VALOR_LIQUIDO", "DESPESAS", "ABATIMENTO", "DESCONTO", "MULTA", "MORA_DIARIA",
+                             "JUROS_MULTA", "JUROS_MORA", "DESCONTO_DIARIO", "VALOR_JUROS", "VALOR_CARTEIRA", "TAXA_BOLETO",
+                             "VALOR_FECHAMENTO_CAMBIO"})
+        campo(zero).setAsDecimal(Decimal::fromInt(0));
+    campo("TIPO_DESCONTO").setAsString(QStringLiteral("P"));
+    campo("DESC_TIPO_DESCONTO").setAsString(QStringLiteral("%"));
+
+    db::Query especie(Data_Base(),
+                      {QStringLiteral("SELECT E.SEQUENCIAL_ESPECIE_TITULO, E.CODIGO_ESPECIE, E.DESCRICAO"),
+                       QStringLiteral("  FROM ZORVE_FIN.ESPECIE_TITULO_USUARIO EU"),
+                       QStringLiteral("  JOIN ZORVE_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = EU.ID_ESPECIE_TITULO"),
+                       QStringLiteral(" WHERE EU.USUARIO = :USUARIO"),
+                       QStringLiteral(" ORDER BY CASE E.CODIGO_ESPECIE WHEN 'DUP' THEN 1 WHEN 'TIT' THEN 2 ELSE 3 END,"),
+                       QStringLiteral("          E.SEQUENCIAL_ESPECIE_TITULO")});
+    especie.paramByName(QStringLiteral("USUARIO")).setAsString(usuarioDaEspecie());
+    especie.open();
+    campo("SEQUENCIAL_ESPECIE_TITULO").setAsInteger(especie.isEmpty() ? 0 : especie.field(0).asInteger());
+    campo("CODIGO_ESPECIE").setValue(especie.isEmpty() ? QVariant() : especie.field(1).value());
+    campo("DESCRICAO_ESPECIE_TITULO").setValue(especie.isEmpty() ? QVariant() : especie.field(2).value());
+
+    const QVariant indice = PesquisaValor(QStringLiteral("ZORVE_FIS.EMPRESA"), QStringLiteral("codigo_indice"),
+                                          QStringLiteral("Codigo_Empresa"), empresa);
+    campo("CODIGO_INDICE").setValue(indice);
+    campo("DESCRICAO_INDICE").setValue(
+        PesquisaValor(QStringLiteral("ZORVE_FIN.INDICE"), QStringLiteral("descricao"), QStringLiteral("codigo_indice"), indice));
+    for (const char* valor : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO"})
+        campo(valor).setDisplayFormat(campo("VALOR").displayFormat());
+    campo("DATA_EMISSAO").setAsDateTime(QDateTime(DataServidor().date(), QTime(0, 0)));
+}
+
+void TF_Titulo_Pagar::Q_TituloPagarBeforePost() {
+    db::Query& t = Q_TituloPagar;
+    auto campo = [&t](const char* nome) -> db::Field& { return t.fieldByName(QLatin1String(nome)); };
+    const QVariant chave = campo("SEQUENCIAL_TITULO_PAGAR").value();
+
+    if (campo("MODALIDADE_PAGAMENTO").isNull()) campo("MODALIDADE_PAGAMENTO").setAsString(QStringLiteral("00"));
+    if (campo("RAZAO_SOCIAL_FORNECEDOR").isNull()) {
+        Dialogs::error(tr("Fornecedor inexistente ou inativo!"));
+        throw Abort();
+    }
+    // An unknown species code is refused as a species the user may not use.
+    const QVariant especie = PesquisaValor(QStringLiteral("ZORVE_FIN.ESPECIE_TITULO"), QStringLiteral("SEQUENCIAL_ESPECIE_TITULO"),
+                                           QStringLiteral("Codigo_especie"), campo("CODIGO_ESPECIE").value());
+    if (especie.isNull()) {
+        Dialogs::error(tr("Espécie de título não permitida para o usuário! Por favor, verifique!"));
+        if (Detalhe->DBEdit15->isVisible() && Detalhe->DBEdit15->isEnabled()) Detalhe->DBEdit15->setFocus();
+        throw Abort();
+    }
+    campo("SEQUENCIAL_ESPECIE_TITULO").setValue(especie);
+    campo("FAVORECIDO").setAsString(
+        PesquisaValor(QStringLiteral("ZORVE_FIN.DESCRICAO_TITULO"), QStringLiteral("DESCRICAO"),
+                      QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave)
+            .toString()
+            .left(40));
+
+    if (campo("ORIGEM").asString() == QStringLiteral("C")) {
+        bool numerica = false;
+        const qint64 matricula = campo("DOCUMENTO").asString().trimmed().toLongLong(&numerica);
+        const QVariant achou =
+            numerica ? valorDe({QStringLiteral("SELECT 1 FROM ZORVE_ACAD.MATRICULA M"),
+                                QStringLiteral("  JOIN ZORVE_ACAD.SERIE S ON S.ID_SERIE = M.ID_SERIE"),
+                                QStringLiteral("  JOIN ZORVE_ACAD.CURSO C ON C.ID_CURSO = S.ID_CURSO"),
+                                QStringLiteral(" WHERE C.CODIGO_EMPRESA = :CODIGO_EMPRESA AND M.ID_MATRICULA = :ID_MATRICULA")},
+                               {{"CODIGO_EMPRESA", campo("CODIGO_EMPRESA").value()}, {"ID_MATRICULA", matricula}})
+                     : QVariant();
+        if (achou.isNull()) {
+            Dialogs::error(tr("A matrícula informada não pertence a mesma empresa do título!"));
+            throw Abort();
+        }
+    }
+
+    // The due term limit applies to titles already distributed to cost lines.
+    const QVariant comCusto = PesquisaValor(QStringLiteral("ZORVE_FIN.CUSTO_TITULO_PAGAR"), QStringLiteral("1"),
+                                            QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave);
+    if (!comCusto.isNull()) {
+        const int limite = static_cast<int>(numero(PesquisaValor(QStringLiteral("ZORVE_FIN.PARAMETROS"),
+                                                                 QStringLiteral("dias_vencimento_futuro_pagar"),
+                                                                 QStringLiteral("CODIGO_EMPRESA"), campo("CODIGO_EMPRESA_LOCAL").value())));
+        const qint64 dias = campo("DATA_EMISSAO").asDateTime().date().daysTo(campo("DATA_VENCIMENTO").asDateTime().date());
+        if (limite > 0 && dias > limite) {
+            Dialogs::information(tr("Data vencimento maior que %1 dias!").arg(limite));
+            throw Abort();
+        }
+    }
+
+    VerificaFornecedor();
+    VerificaContrato();
+
+    const QVariant ocorrencias =
+        valorDe({QStringLiteral("SELECT COALESCE(SUM(CAST(H.COMPLEMENTO AS NUMERIC)), 0) FROM ZORVE_FIN.HISTORICO_OCORRENCIA H"),
+                 QStringLiteral("  JOIN ZORVE_FIN.OCORRENCIA_PAGAR O ON O.CODIGO_OCORRENCIA = H.CODIGO_OCORRENCIA"),
+                 QStringLiteral(" WHERE H.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR AND O.TIPO_COMPLEMENTO = 'N'"),
+                 QStringLiteral("   AND O.CAMPO_MODIFICACAO = 'A' AND O.TIPO_MODIFICACAO = 'A' AND O.ATUALIZA_TITULO = 1")},
+                {{"SEQUENCIAL_TITULO_PAGAR", chave}});
+    const Decimal abatimento = ocorrencias.isNull() ? Decimal::fromInt(0) : ocorrencias.value<Decimal>();
+    if (campo("ABATIMENTO").isNull() || campo("ABATIMENTO").asDecimal() != abatimento)
+        campo("ABATIMENTO").setAsDecimal(abatimento.round(2));
+
+    VerificaEmpresasPermitidas();
+    if (!campo("DESCONTO").isNull() && campo("DESCONTO").asDecimal() != Decimal::fromInt(0) && campo("DATA_DESCONTO").isNull()) {
+        Dialogs::error(tr("Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, "
+                          "verifique!"));
+        if (Detalhe->DBDateEdit4->isVisible() && Detalhe->DBDateEdit4->isEnabled()) Detalhe->DBDateEdit4->setFocus();
+        throw Abort();
+    }
+    VerificaEspecieDoUsuario();
+    AtualizaTipoDesconto();
+    if (habilitarDataEmissao(t)) ValidaDataEmissao();
+    AplicaContaDoFavorecido();
+}
+
+void TF_Titulo_Pagar::VerificaFornecedor() {
+    db::Query f(Data_Base(), {QStringLiteral("SELECT F.SITUACAO, F.ID_ENTIDADE FROM ZORVE_MAT.FORNECEDOR F"),
+                              QStringLiteral(" WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR")});
+    f.paramByName(QStringLiteral("CODIGO_FORNECEDOR")).setValue(Q_TituloPagar.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value());
+    f.open();
+    if (f.isEmpty()) return;
+    if (f.field(0).asString() == QStringLiteral("I")) {
+        Dialogs::error(tr("ATENÇÃO: Este fornecedor está inativo !"));
+        throw Abort();
+    }
+    if (!f.field(1).isNull() && EntidadeAtiva(f.field(1).asFloat()) == 0) {
+        Dialogs::error(tr("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+        throw Abort();
+    }
+}
+
+void TF_Titulo_Pagar::VerificaContrato() {
+    db::Query& t = Q_TituloPagar;
+    auto zeroOuNulo = [&t](const char* nome) {
+        const db::Field& f = t.fieldByName(QLatin1String(nome));
+        return f.isNull() || f.asFloat() == 0;
+    };
+    if (t.fieldByName(QStringLiteral("ORIGEM")).asString() != QStringLiteral("T") || !zeroOuNulo("CONTRATO_CAMBIO") ||
+        !zeroOuNulo("ID_CONTRATO_CAMBIO"))
+        return;
+    if (zeroOuNulo("ID_CONTRATO")) {
+        Dialogs::warning(tr("É necessário informar o contrato !"));
+        throw Abort();
+    }
+    const QVariant doFornecedor =
+        valorDe({QStringLiteral("SELECT 1 FROM ZORVE_FIN.CONTRATO C"),
+                 QStringLiteral("  JOIN ZORVE_FIN.TIPO_CONTRATO TC ON TC.ID_TIPO_CONTRATO = C.ID_TIPO_CONTRATO"),
+                 QStringLiteral(" WHERE C.ID_CONTRATO = :ID_CONTRATO AND TC.SIGLA IN ('FO', 'DP', 'CG')"),
+                 QStringLiteral("   AND (C.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR OR C.CODIGO_FORNECEDOR IS NULL)")},
+                {{"ID_CONTRATO", t.fieldByName(QStringLiteral("ID_CONTRATO")).value()},
+                 {"CODIGO_FORNECEDOR", t.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value()}});
+    if (doFornecedor.isNull()) {
+        Dialogs::warning(tr("Este contrato não pertence a este fornecedor !"));
+        throw Abort();
+    }
+}
+
+void TF_Titulo_Pagar::VerificaEmpresasPermitidas() {
+    auto permitida = [](const QVariant& empresa) {
+        return !PesquisaValor(QStringLiteral("ZORVE.EMPRESAS_PERMITIDAS"), QStringLiteral("1"), QStringLiteral("CODIGO_EMPRESA"), empresa)
+                    .isNull();
+    };
+    if (!permitida(Q_TituloPagar.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value())) {
+        Dialogs::error(tr("Empresa não permitida para este usuário! "));
+        throw Abort();
+    }
+    if (!permitida(Q_TituloPagar.fieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).value())) {
+        Dialogs::error(tr("Local de Cobrança não permitido para este usuário! "));
+        throw Abort();
+    }
+}
+
+void TF_Titulo_Pagar::VerificaEspecieDoUsuario() {
+    const QVariant concedida = valorDe(
+        {QStringLiteral("SELECT 1 FROM ZORVE_FIN.ESPECIE_TITULO_USUARIO EU"),
+         QStringLiteral(" WHERE EU.ID_ESPECIE_TITULO = :SEQUENCIAL_ESPECIE_TITULO AND EU.USUARIO = :USUARIO")},
+        {{"SEQUENCIAL_ESPECIE_TITULO", Q_TituloPagar.fieldByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO")).value()},
+         {"USUARIO", usuarioDaEspecie()}});
+    if (!concedida.isNull()) return;
+    Dialogs::error(tr("Espécie de título não permitida para o usuário! Por favor, verifique!"));
+    if (Detalhe->DBEdit15->isVisible() && Detalhe->DBEdit15->isEnabled()) Detalhe->DBEdit15->setFocus();
+    throw Abort();
+}
+
+// The payee's account among the supplier entity's accounts; a payee of an approved title
+// never changes, not even to none.
+void TF_Titulo_Pagar::AplicaContaDoFavorecido() {
+    db::Query& t = Q_TituloPagar;
+    db::Field& favorecido = t.fieldByName(QStringLiteral("CODIGO_FAVORECIDO"));
+    db::Field& conta = t.fieldByName(QStringLiteral("ID_CONTA_CORRENTE_ENTIDADE"));
+    if (favorecido.isNull() || favorecido.asFloat() == 0) {
+        conta.clear();
+    } else {
+        conta.setValue(valorDe(
+            {QStringLiteral("SELECT MIN(C.ID_CONTA_CORRENTE_ENTIDADE) FROM ZORVE_FIN.CONTA_CORRENTE_ENTIDADE C"),
+             QStringLiteral("  JOIN ZORVE_MAT.FORNECEDOR F ON F.ID_ENTIDADE = C.ID_ENTIDADE"),
+             QStringLiteral("  JOIN ZORVE_MAT.FORNECEDOR FAV ON FAV.ID_ENTIDADE = C.ID_ENTIDADE_FAVORECIDO"),
+             QStringLiteral(" WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR AND FAV.CODIGO_FORNECEDOR = :CODIGO_FAVORECIDO")},
+            {{"CODIGO_FORNECEDOR", t.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value()},
+             {"CODIGO_FAVORECIDO", favorecido.value()}}));
+    }
+    if (t.state() != db::Dataset::State::Edit || numero(favorecido.value()) == numero(favorecido.oldValue())) return;
+    const QVariant situacao = PesquisaValor(QStringLiteral("ZORVE_FIN.TITULO_PAGAR"), QStringLiteral("SITUACAO_APROVACAO"),
+                                            QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
+                                            t.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
+    if (situacao.toString() == QStringLiteral("A")) {
+        Dialogs::error(tr("Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de "
+                          "aprovação!"));
+        throw Abort();
+    }
+}
+
+void TF_Titulo_Pagar::Q_TituloPagarAfterPost() {
+    if (numero(ConfiguracaoDaSessao(QStringLiteral("utiliza_replicacao_dados"))) == 1 && !Q_TituloPagar.fieldByName(QStringLiteral("CODIGO_EMPRESA")).isNull()) {
+        Detalhe->DBEdit20->setReadOnly(true);
+        Detalhe->DBEdit20->setStyleSheet(QStringLiteral("background-color: palette(button);"));
+        Detalhe->b_Empresa->setEnabled(false);
+    }
+    Detalhe->AplicaItensOrigem();
+}
+
+void TF_Titulo_Pagar::Q_TituloPagarAfterEdit() {
+    Q_TituloPagar.fieldByName(QStringLiteral("VALOR_LIQUIDO")).setDisplayFormat(QStringLiteral("##,###,##0.00"));
+    Detalhe->AplicaItensOrigem();
+    AplicaSituacaoArmazenada();
+}
+
+// The approval and due date as stored now: another desk may have approved or moved it.
+void TF_Titulo_Pagar::AplicaSituacaoArmazenada() {
+    db::Query q(Data_Base(),
+                {QStringLiteral("SELECT T.SITUACAO_APROVACAO, CASE T.SITUACAO_APROVACAO WHEN 'N' THEN 'Pendente' WHEN 'V' THEN"),
+                 QStringLiteral("       'Vistado' WHEN 'A' THEN 'Aprovado' WHEN 'R' THEN 'Não Aprovado' END SITUACAO, T.DATA_VENCIMENTO"),
+                 QStringLiteral("  FROM ZORVE_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR")});
+    q.paramByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
+        .setValue(Q_TituloPagar.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
+    q.open();
+    if (q.isEmpty()) return;
+    Q_TituloPagar.fieldByName(QStringLiteral("SITUACAO_APROVACAO")).setValue(q.field(0).value());
+    Q_TituloPagar.fieldByName(QStringLiteral("SITUACAO")).setValue(q.field(1).value());
+    db::Field& vencimento = Q_TituloPagar.fieldByName(QStringLiteral("DATA_VENCIMENTO"));
+    if (vencimento.asDateTime() != q.field(2).asDateTime()) vencimento.setValue(q.field(2).value());
+}
+
+void TF_Titulo_Pagar::Q_TituloPagarBeforeDelete() {
+    const QString origem = Q_TituloPagar.fieldByName(QStringLiteral("ORIGEM")).asString();
+    if (v_origem != QStringLiteral("O") && QStringList{QStringLiteral("M"), QStringLiteral("T"), QStringLiteral("A"),
+                                                       QStringLiteral("O")}.contains(origem)) {
+        Dialogs::information(tr("Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, Adiantamentos e "
+                                "Conversão por suas respectivas Telas!"));
+        throw Abort();
+    }
+    if (numero(ValorConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO"))) != 1) return;
+    db::Query q(Data_Base(), {QStringLiteral("SELECT COUNT(*) FILTER (WHERE TIPO = 'A'), COUNT(*) FILTER (WHERE TIPO = 'V'),"),
+                              QStringLiteral("       COUNT(*) FILTER (WHERE TIPO = 'R')"),
+                              QStringLiteral("  FROM ZORVE_FIN.TITULO_PAGAR_APROVACAO"),
+                              QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR")});
+    q.paramByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
+        .setValue(Q_TituloPagar.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
+    q.open();
+    const char* mensagem = q.field(0).asInteger() > 0   ? QT_TR_NOOP("Atenção! Não é permitido excluir um título já aprovado!")
+                           : q.field(1).asInteger() > 0 ? QT_TR_NOOP("Atenção! Não é permitido excluir um título já vistado!")
+                           : q.field(2).asInteger() > 0 ? QT_TR_NOOP("Atenção! Não é permitido excluir um título reprovado!")
+                                                        : nullptr;
+    if (!mensagem) return;
+    Dialogs::information(tr(mensagem));
+    throw Abort();
+}
+
+// ---- the advance hand-over ----------------------------------------------------------------------
+
+void TF_Titulo_Pagar::AbreParaAdiantamento(double chave) {
+    if (!Q_Empresa.active()) Q_Empresa.open();
+    Q_TituloPagar.close();
+    Q_TituloPagar.sql().setText(sql_titulo_pagar);
+    Q_TituloPagar.paramByName(QStringLiteral("CHAVE")).setAsFloat(chave);
+    Q_TituloPagar.paramByName(QStringLiteral("EMPRESA")).setAsFloat(0);
+    Q_TituloPagar.paramByName(QStringLiteral("USUARIO")).setAsString(UsuarioBanco());
+    for (const char* situacao : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+        Q_TituloPagar.paramByName(QLatin1String(situacao)).setAsString(QStringLiteral("S"));
+    Q_TituloPagar.open();
+}
+
+QVariant TF_Titulo_Pagar::GeraTituloAdiantamento(const AdiantamentoDoTitulo& adiantamento,
+                                                 const std::function<void(const QVariant& chave)>& vincula) {
+    // Key 1 opens a practically empty list to insert into.
+    AbreParaAdiantamento(1);
+    titulo = true;
+    Q_TituloPagar.insert();
+    auto campo = [this](const char* nome) -> db::Field& { return Q_TituloPagar.fieldByName(QLatin1String(nome)); };
+    campo("CODIGO_EMPRESA").setAsFloat(adiantamento.codigo_empresa);
+    campo("CODIGO_EMPRESA_LOCAL").setAsFloat(adiantamento.codigo_empresa_local);
+    if (adiantamento.codigo_fornecedor != 0) campo("CODIGO_FORNECEDOR").setAsFloat(adiantamento.codigo_fornecedor);
+    campo("DATA_EMISSAO").setAsDateTime(DataServidor());
+    campo("DATA_VENCIMENTO_ORIGINAL").setAsDateTime(adiantamento.data_pagamento);
+    campo("DATA_VENCIMENTO").setAsDateTime(adiantamento.data_pagamento);
+    campo("CODIGO_INDICE").setAsInteger(1);
+    campo("ORIGEM").setAsString(QStringLiteral("A"));
+    campo("VALOR").setAsDecimal(adiantamento.valor);
+    campo("NUMERO_TITULO").setAsString(adiantamento.numero_ordem);
+    campo("NUMERO_TITULO_BANCO").setAsString(QStringLiteral("."));
+    campo("CODIGO_EMPENHO").setValue(adiantamento.codigo_empenho);
+    campo("SEQUENCIAL_ESPECIE_TITULO").setAsFloat(adiantamento.sequencial_especie_titulo);
+    for (const char* especie : {"CODIGO_ESPECIE", "DESCRICAO_ESPECIE_TITULO"})
+        campo(especie).setValue(PesquisaValor(QStringLiteral("ZORVE_FIN.ESPECIE_TITULO"),
+                                              especie[0] == 'C' ? QStringLiteral("CODIGO_ESPECIE") : QStringLiteral("DESCRICAO"),
+                                              QStringLiteral("SEQUENCIAL_ESPECIE_TITULO"), adiantamento.sequencial_especie_titulo));
+    campo("COMPRA_GADO_APROVADA").setAsInteger(adiantamento.compra_gado_aprovada ? 1 : 0);
+    campo("RAZAO_SOCIAL_FORNECEDOR").setValue(PesquisaValor(QStringLiteral("ZORVE_MAT.FORNECEDOR"), QStringLiteral("RAZAO_SOCIAL"),
+                                                            QStringLiteral("CODIGO_FORNECEDOR"), campo("CODIGO_FORNECEDOR").value()));
+    const QVariant chave = campo("SEQUENCIAL_TITULO_PAGAR").value();
+
+    Detalhe->AtivaOuDesativa = true;
+    Detalhe->TravaAdiantamento = true;
+    Detalhe->AoGravarTitulo = vincula;
+    const auto solta = qScopeGuard([this] {
+        Detalhe->TravaAdiantamento = false;
+        Detalhe->AoGravarTitulo = nullptr;
+    });
+    Detalhe->EditaTituloInserido(Q_TituloPagar);
+    const QVariant gravado = PesquisaValor(QStringLiteral("ZORVE_FIN.TITULO_PAGAR"), QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
+                                           QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave);
+    return gravado.isNull() ? QVariant() : QVariant(static_cast<qint64>(numero(gravado)));
+}
+
+bool TF_Titulo_Pagar::AlteraTituloAdiantamento(double chave) {
+    AbreParaAdiantamento(chave);
+    if (Q_TituloPagar.isEmpty()) {
+        Dialogs::information(tr("Usuário não possui direitos para alterar este vencimento !"));
+        return false;
+    }
+    Detalhe->TravaAdiantamento = true;
+    const auto solta = qScopeGuard([this] { Detalhe->TravaAdiantamento = false; });
+    B_AlteraClick();
+    return true;
 }

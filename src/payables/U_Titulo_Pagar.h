@@ -3,11 +3,13 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
+#include "platform/core/Decimal.h"
 
 #include <QColor>
 #include <QIcon>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -21,6 +23,20 @@ struct CellStyle;
 // A flag column of the session user's employee row (names matched ignoring case and
 // surrounding blanks); nothing when the user has no row.
 std::optional<int> FlagDoFuncionario(const char* coluna);
+
+// What an advance gives its new payable title.
+struct AdiantamentoDoTitulo {
+    double codigo_empresa = 0;
+    double codigo_empresa_local = 0;
+    double codigo_fornecedor = 0;  // 0: the order's owner is no supplier
+    QDateTime data_pagamento;
+    Decimal valor;
+    QString numero_ordem;
+    QVariant codigo_empenho;
+    double sequencial_especie_titulo = 0;
+    // False while the order waits for its approval.
+    bool compra_gado_aprovada = true;
+};
 
 // The payable title list window: the titles of the companies the user may see, found by
 // situation, company and one typed search field. Its query is the payable title record
@@ -82,6 +98,28 @@ public:
     // company, one line per title and the totals of the four amounts.
     void MontaRelatorio(TF_Relatorio_Default& relatorio);
 
+    // A new manual title ("D" origin, in insert) has its issue date checked when the
+    // accounting parameter gives a number of days.
+    bool habilitarDataEmissao(db::Dataset& dataSet);
+    // The days an issue date of a new manual title may lie in the past; 0 or less: no check.
+    int DiasEmissaoTituloAvulso();
+    // The issue date lies from today less DiasEmissaoTituloAvulso() days to today; else a
+    // warning and Abort.
+    void ValidaDataEmissao();
+    // TIPO_DESCONTO from the discount kind shown ("%" percent, else value).
+    void AtualizaTipoDesconto();
+
+    // The advance hand-over, on a list that was created and never shown. A new title
+    // prefilled from the advance is edited in the record window with the advance's locks;
+    // `vincula` gets the title's key inside the save's transaction and writes the advance's
+    // links there, so a failure of either leaves neither. The stored title's key, or Null
+    // when the window was left without saving.
+    QVariant GeraTituloAdiantamento(const AdiantamentoDoTitulo& adiantamento,
+                                    const std::function<void(const QVariant& chave)>& vincula);
+    // The advance's title opened for change (or view only, as the list's change button
+    // decides); false after a message when the user may not see it.
+    bool AlteraTituloAdiantamento(double chave);
+
 protected:
     void FormShow() override;
     void B_AlteraClick() override;
@@ -91,6 +129,11 @@ protected:
 
     void Q_TituloPagarBeforeOpen();
     void Q_TituloPagarAfterOpen();
+    void Q_TituloPagarAfterInsert();
+    void Q_TituloPagarBeforePost();
+    void Q_TituloPagarAfterPost();
+    void Q_TituloPagarAfterEdit();
+    void Q_TituloPagarBeforeDelete();
     void ComboBox1Change();
     void B_NovoClick();
 
@@ -105,4 +148,11 @@ private:
     void AplicaOperadorCriterio(const QString& bloco, const QString& operador);
     void DefineParametrosDaPesquisa(bool retornoPagFor);
     void ColoreLinha(int row, const GridColumn& column, CellStyle& style) const;
+    void VerificaFornecedor();
+    void VerificaContrato();
+    void VerificaEmpresasPermitidas();
+    void VerificaEspecieDoUsuario();
+    void AplicaContaDoFavorecido();
+    void AplicaSituacaoArmazenada();
+    void AbreParaAdiantamento(double chave);
 };

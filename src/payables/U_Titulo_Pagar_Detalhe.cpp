@@ -7,7 +7,9 @@
 #include "payables/U_Titulo_Pagar.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Decimal.h"
+#include "platform/core/DisplayFormat.h"
 #include "platform/widgets/DBControls.h"
+#include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Guard.h"
 #include "platform/widgets/Windows.h"
@@ -42,13 +44,56 @@ QPushButton* botaoLateral(const char* nome, const QString& texto, QWidget* pai) 
 
 }  // namespace
 
-TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista) : TF_DetailGrid2(lista), Lista(lista) {
+namespace {
+
+// The titles of one side of a conversion: `lado` is the item's column naming them.
+QStringList conversaoSql(const char* lado, bool valorDoItem) {
+    const QString colunas = QStringLiteral(
+        "SELECT A.SEQUENCIAL_TITULO_PAGAR \"Chave\", A.CODIGO_FORNECEDOR \"Fornecedor\", A.DATA_EMISSAO \"Emissão\","
+        " A.DATA_VENCIMENTO \"Vencimento\", %1 \"Valor\", A.CODIGO_EMPRESA_LOCAL \"Local\", A.CODIGO_EMPRESA \"Empresa\","
+        " A.NUMERO_TITULO \"Número Título\", C.SEQUENCIAL_CONVERSAO \"Conversão\", C.DATA \"Data\", E.CODIGO_ESPECIE \"Esp\"")
+                                 .arg(valorDoItem ? QStringLiteral("B.VALOR") : QStringLiteral("A.VALOR"));
+    QStringList sql = {colunas,
+                       QStringLiteral("  FROM ZORVE_FIN.TITULO_PAGAR A"),
+                       QStringLiteral("  JOIN ZORVE_FIN.ITEM_CONVERSAO_PAGAR B ON A.SEQUENCIAL_TITULO_PAGAR = B.%1").arg(QLatin1String(lado)),
+                       QStringLiteral("  JOIN ZORVE_FIN.CONVERSAO_TITULO_PAGAR C ON B.SEQUENCIAL_CONVERSAO = C.SEQUENCIAL_CONVERSAO"
+                                      " AND A.CODIGO_EMPRESA = C.CODIGO_EMPRESA"),
+                       QStringLiteral("  JOIN ZORVE_FIN.ESPECIE_TITULO E ON A.SEQUENCIAL_ESPECIE_TITULO = E.SEQUENCIAL_ESPECIE_TITULO"),
+                       QStringLiteral(" WHERE C.SEQUENCIAL_CONVERSAO = CAST(:SEQUENCIAL_CONVERSAO AS NUMERIC)")};
+    // A destination that received several origin items is listed once.
+    if (!valorDoItem) sql << QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11");
+    sql << QStringLiteral(" ORDER BY 1");
+    return sql;
+}
+
+}  // namespace
+
+TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
+    : TF_DetailGrid2(lista),
+      Lista(lista),
+      Q_ConversaoOrigem(Data_Base(), conversaoSql("SEQUENCIAL_TITULO_ORIGEM", true), QStringLiteral("Q_ConversaoOrigem")),
+      Q_ConversaoDestino(Data_Base(), conversaoSql("SEQUENCIAL_TITULO_DESTINO", false), QStringLiteral("Q_ConversaoDestino")),
+      Q_Cotacao(Data_Base(),
+                {QStringLiteral("SELECT DECODE(CAST(:ORIGEM AS VARCHAR), 'T', CAST(:VALOR AS NUMERIC),"
+                                " ZORVE_FIN.VALOR_INDICE(:CODIGO_INDICE, :HOJE)) VALOR_CAMBIO,"),
+                 QStringLiteral("       ZORVE_FIN.VALOR_INDICE(:CODIGO_INDICE, :HOJE) COTACAO_HOJE FROM DUAL")},
+                QStringLiteral("Q_Cotacao")),
+      DS_ConversaoOrigem(&Q_ConversaoOrigem),
+      DS_ConversaoDestino(&Q_ConversaoDestino) {
     setObjectName(QStringLiteral("F_Titulo_Pagar_Detalhe"));
     setWindowTitle(tr("Título Pagar Detalhe"));
+    for (db::Query* q : {&Q_ConversaoOrigem, &Q_ConversaoDestino})
+        q->afterOpen = [](db::Dataset& d) { d.fieldByName(QStringLiteral("Valor")).setDisplayFormat(QStringLiteral(",0.00;-,0.00")); };
+    Q_Cotacao.beforeOpen = [this](db::Dataset&) { Q_CotacaoBeforeOpen(); };
+    Q_Cotacao.afterOpen = [](db::Dataset& d) {
+        for (const char* campo : {"VALOR_CAMBIO", "COTACAO_HOJE"}) d.fieldByName(QLatin1String(campo)).setDisplayFormat(QStringLiteral(",0.00"));
+    };
     OnCommit = [this](bool excluindo) {
         if (!excluindo && desvinculaNotas_) DesvinculaNotas();
+        if (!excluindo && AoGravarTitulo) AoGravarTitulo(MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
     };
     MontaJanela();
+    LigaRegrasDosCampos();
     MarcaNaoConstruidos();
     resize(900, 640);
 }
@@ -84,6 +129,7 @@ void TF_Titulo_Pagar_Detalhe::MontaJanela() {
         valores << QStringLiteral("O") << QStringLiteral("L");
     }
     RG_Origem->setItems(legendas, valores, 4);
+    valoresOrigem_ = valores;
     RG_Origem->findChildren<QAbstractButton*>().at(2)->setEnabled(false);
     connect(RG_Origem, &DBRadioGroup::changed, this, guard([this](int index) {
         RG_OrigemClick(index);
@@ -122,7 +168,7 @@ void TF_Titulo_Pagar_Detalhe::MontaJanela() {
     PageControl1->addTab(TabSheet6, tr("Nota Entrada"));
     TabSheet7 = AbaVazia(QStringLiteral("TabSheet7"), {});
     PageControl1->addTab(TabSheet7, tr("Histórico Cancelamento PagFor"));
-    tbs_Conversao = AbaVazia(QStringLiteral("tbs_Conversao"), {});
+    tbs_Conversao = MontaConversao();
     PageControl1->addTab(tbs_Conversao, tr("Conversão"));
     tabTitulosAdiantamento = AbaVazia(QStringLiteral("tabTitulosAdiantamento"), {});
     PageControl1->addTab(tabTitulosAdiantamento, tr("Títulos de Adiantamento"));
@@ -404,6 +450,7 @@ void TF_Titulo_Pagar_Detalhe::ReabilitaControles() {
               RG_Origem, Panel1, PageControl1, TabSheet5},
              true);
     DBEdit20->setReadOnly(false);
+    DBEdit7->setReadOnly(false);
     edmObservacao->setReadOnly(false);
     edmObservacaoPagEletronico->setReadOnly(false);
     RG_Origem->setReadOnly(false);
@@ -414,10 +461,27 @@ void TF_Titulo_Pagar_Detalhe::ReabilitaControles() {
 
 // ---- opening ------------------------------------------------------------------------------
 
-void TF_Titulo_Pagar_Detalhe::ConsultaTitulo(db::Query& query) {
+void TF_Titulo_Pagar_Detalhe::EditaTituloInserido(db::Query& query) {
     MainTable = &query;
+    LeDireitosDaJanela();
     showModal(this);
+    if (MainTable->isEditing()) MainTable->cancel();
 }
+
+void TF_Titulo_Pagar_Detalhe::AplicaTravasAdiantamento() {
+    RG_Origem->setReadOnly(true);
+    Novo1->setEnabled(false);
+    B_Novo->setEnabled(false);
+    if (MainTable->state() == db::Dataset::State::Insert) {
+        Habilita({RG_Origem, DBEdit2, b_Fornecedor}, false);
+        DBEdit7->setReadOnly(true);
+        return;
+    }
+    B_Novo->setVisible(false);
+    Novo1->setVisible(false);
+}
+
+void TF_Titulo_Pagar_Detalhe::ConsultaTitulo(db::Query& query) { ConsultaRegistro(query); }
 
 // Every control state comes from the row and the open mode: nothing is kept from the
 // previous opening.
@@ -450,8 +514,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
     DBText28->setVisible(cotacao);
 
     // The payment, occurrence, conversion and history tabs have no rows yet.
-    for (QWidget* aba : {TabSheet7, tbs_Conversao, tabTitulosAdiantamento})
-        PageControl1->setTabVisible(PageControl1->indexOf(aba), false);
+    for (QWidget* aba : {TabSheet7, tabTitulosAdiantamento}) PageControl1->setTabVisible(PageControl1->indexOf(aba), false);
+    AbreConversao();
     const QVariant aprovacoes = PesquisaValor(QStringLiteral("ZORVE_FIN.PARAMETROS"), QStringLiteral("QTDE_APROVACAO_FINANCEIRA"),
                                               QStringLiteral("CODIGO_EMPRESA"),
                                               MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
@@ -554,6 +618,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
     if (origem == QStringLiteral("M")) Habilita({DBEdit20, b_Empresa, DBEdit2, b_Fornecedor}, false);
 
     RG_OrigemChange();
+    if (TravaAdiantamento) AplicaTravasAdiantamento();
     FirstTabField = RG_Origem->isEnabled() ? static_cast<QWidget*>(RG_Origem)
                     : DBEdit13->isEnabled() ? static_cast<QWidget*>(DBEdit13)
                     : DBEdit20->isEnabled() ? static_cast<QWidget*>(DBEdit20)
@@ -602,6 +667,23 @@ void TF_Titulo_Pagar_Detalhe::desabilita_origem_avulso() {
     const QList<QAbstractButton*> botoes = RG_Origem->findChildren<QAbstractButton*>();
     for (int i : {0, 1, 2, 4, 5, 6}) botoes.at(i)->setEnabled(false);
     botoes.at(3)->setEnabled(true);
+}
+
+QAbstractButton* TF_Titulo_Pagar_Detalhe::ItemOrigem(const QString& valor) const {
+    const int i = valoresOrigem_.indexOf(valor);
+    const QList<QAbstractButton*> botoes = RG_Origem->findChildren<QAbstractButton*>();
+    return i >= 0 && i < botoes.size() ? botoes.at(i) : nullptr;
+}
+
+void TF_Titulo_Pagar_Detalhe::AplicaItensOrigem() {
+    if (Origem() == QStringLiteral("O")) {
+        RG_Origem->setEnabled(false);
+    } else {
+        for (const char* valor : {"O", "L"})
+            if (QAbstractButton* b = ItemOrigem(QLatin1String(valor))) b->setEnabled(false);
+    }
+    if (QAbstractButton* adiantamento = ItemOrigem(QStringLiteral("A"))) adiantamento->setEnabled(AdiantamentoFornecedorDetalhe);
+    desabilita_origem_avulso();
 }
 
 // A forecast still checked or pending may become an expense.
@@ -802,4 +884,387 @@ int TF_Titulo_Pagar_Detalhe::VerificaPermissaoDistribuicao(int tipo) {
         throw Abort();
     }
     return 1;
+}
+
+// ---- field rules --------------------------------------------------------------------------------
+
+namespace {
+
+const Decimal kZero = Decimal::fromInt(0);
+
+// A computed amount as the money column keeps it.
+Decimal centavos(const Decimal& valor) { return valor.round(2, RoundingMode::HalfAwayFromZero); }
+
+// The title number without the characters banks refuse.
+QString NumeroLimpo(const QString& numero) {
+    static const std::pair<const char*, char> trocas[] = {
+        {"$@^`~ª´º", '.'}, {"ÀÁÂÃÄ", 'A'}, {"ÈÉÊË", 'E'}, {"ÌÍÎÏ", 'I'}, {"ÒÓÔÕÖ", 'O'}, {"ÙÚÛÜ", 'U'},
+        {"àáâãä", 'a'},     {"èéêë", 'e'},  {"ìíîï", 'i'}, {"òóôõö", 'o'}, {"ùúûü", 'u'}};
+    QString limpo = numero;
+    for (QChar& c : limpo)
+        for (const auto& [de, para] : trocas)
+            if (QString::fromUtf8(de).contains(c)) c = QLatin1Char(para);
+    return limpo;
+}
+
+}  // namespace
+
+db::Field& TF_Titulo_Pagar_Detalhe::Campo(const char* nome) const { return MainTable->fieldByName(QLatin1String(nome)); }
+
+Decimal TF_Titulo_Pagar_Detalhe::Valor(const char* nome) const {
+    const db::Field& f = Campo(nome);
+    return f.isNull() ? kZero : f.asDecimal();
+}
+
+void TF_Titulo_Pagar_Detalhe::LigaRegrasDosCampos() {
+    auto liga = [this](auto* controle, void (TF_Titulo_Pagar_Detalhe::*regra)()) {
+        controle->onExit = [this, regra] { (this->*regra)(); };
+    };
+    liga(DBEdit1, &TF_Titulo_Pagar_Detalhe::DBEdit1Exit);
+    liga(DBEdit2, &TF_Titulo_Pagar_Detalhe::DBEdit2Exit);
+    liga(DBEdit15, &TF_Titulo_Pagar_Detalhe::DBEdit15Exit);
+    liga(DBEdit4, &TF_Titulo_Pagar_Detalhe::DBEdit4Exit);
+    liga(DBDateEdit2, &TF_Titulo_Pagar_Detalhe::DBDateEdit2Exit);
+    liga(DBDateEdit3, &TF_Titulo_Pagar_Detalhe::DBDateEdit3Exit);
+    liga(dbMultaPerc, &TF_Titulo_Pagar_Detalhe::dbMultaPercExit);
+    liga(dbMoraPerc, &TF_Titulo_Pagar_Detalhe::dbMoraPercExit);
+    liga(DBEdit12, &TF_Titulo_Pagar_Detalhe::DBEdit12Exit);
+    liga(DBEdit16, &TF_Titulo_Pagar_Detalhe::DBEdit16Exit);
+    liga(AdrockDBCalcEdit4, &TF_Titulo_Pagar_Detalhe::AdrockDBCalcEdit4Exit);
+    DBEdit8->onExit = [this] {
+        VerificaDataLimiteDesconto();
+        Calcula_Valor_Liquido();
+    };
+    DBDateEdit4->onExit = DBEdit8->onExit;
+    DBEdit9->onExit = [this] { Calcula_Valor_Liquido(); };
+    dbEdtTaxaBoleto->onExit = [this] {
+        if (Editando() && Valor("TAXA_BOLETO") != kZero) Calcula_Valor_Liquido();
+    };
+    DBEdit20->onExit = [this] {
+        if (!Editando()) return;
+        VerificaEmpresaPermitida(Campo("CODIGO_EMPRESA").value(), DBEdit20);
+        AplicaLocalCobranca();
+        Campo("RAZAO_SOCIAL_EMPRESA").setValue(PesquisaValor(QStringLiteral("ZORVE_FIS.EMPRESA"), QStringLiteral("Razao_social"),
+                                                             QStringLiteral("Codigo_Empresa"), Campo("CODIGO_EMPRESA").value()));
+    };
+    DBEdit13->onExit = [this] {
+        if (!Editando()) return;
+        VerificaEmpresaPermitida(Campo("CODIGO_EMPRESA_LOCAL").value(), DBEdit13);
+        Campo("RAZAO_SOCIAL_LOCAL").setValue(PesquisaValor(QStringLiteral("ZORVE_FIS.EMPRESA"), QStringLiteral("Razao_social"),
+                                                           QStringLiteral("Codigo_Empresa"), Campo("CODIGO_EMPRESA_LOCAL").value()));
+    };
+    DBEdit10->onExit = [this] {
+        if (!Editando()) return;
+        Campo("NOME_BANCO").setValue(PesquisaValor(QStringLiteral("ZORVE_FIN.BANCO"), QStringLiteral("Nome"),
+                                                   QStringLiteral("Codigo_Banco"), Campo("CODIGO_BANCO").value()));
+    };
+}
+
+Decimal TF_Titulo_Pagar_Detalhe::ValorLiquidoCalculado() {
+    if (!Campo("DATA_BAIXA").isNull()) return kZero;
+    const QDate hoje = DataServidor().date();
+    const Decimal valor = Valor("VALOR");
+    const Decimal abatimento = Valor("ABATIMENTO");
+    const Decimal base = abatimento > kZero ? valor - abatimento : valor;
+
+    const QDate original = Campo("DATA_VENCIMENTO_ORIGINAL").isNull() ? QDate(1899, 12, 30)
+                                                                      : Campo("DATA_VENCIMENTO_ORIGINAL").asDateTime().date();
+    // Seen on a Monday, a due date on the weekend before falls on that Monday.
+    QDate vencimento = original;
+    if (hoje.dayOfWeek() == Qt::Monday && vencimento.dayOfWeek() == Qt::Saturday) vencimento = vencimento.addDays(2);
+    else if (hoje.dayOfWeek() == Qt::Monday && vencimento.dayOfWeek() == Qt::Sunday) vencimento = vencimento.addDays(1);
+    const bool vencido = hoje > vencimento;
+    const Decimal multa = vencido && Valor("MULTA") > kZero ? Valor("MULTA") : kZero;
+    const Decimal mora = vencido && Valor("MORA_DIARIA") > kZero
+                             ? Decimal::fromInt(vencimento.daysTo(hoje)) * Valor("MORA_DIARIA")
+                             : kZero;
+    const Decimal juros = Valor("VALOR_JUROS") > kZero ? Valor("VALOR_JUROS") : kZero;
+    const Decimal bruto = base + multa + mora + juros;
+
+    Decimal descontoFixo = kZero;
+    if (!Campo("DATA_DESCONTO").isNull() && Campo("DATA_DESCONTO").asDateTime().date() >= hoje && Valor("DESCONTO") > kZero)
+        descontoFixo = Campo("DESC_TIPO_DESCONTO").asString() == QStringLiteral("%")
+                           ? (Valor("DESCONTO") * valor).divide(Decimal::fromInt(100), 6)
+                           : Valor("DESCONTO");
+    Decimal descontoDiario = kZero;
+    if (!Campo("DATA_VENCIMENTO_ORIGINAL").isNull() && original > hoje && Valor("DESCONTO_DIARIO") > kZero)
+        descontoDiario = Valor("DESCONTO_DIARIO") * Decimal::fromInt(hoje.daysTo(original));
+
+    Decimal liquido;
+    if (abatimento <= kZero) liquido = bruto - descontoFixo - descontoDiario;
+    else liquido = descontoFixo > kZero ? bruto - descontoFixo : bruto - descontoDiario;
+    return liquido + Valor("TAXA_BOLETO");
+}
+
+void TF_Titulo_Pagar_Detalhe::Calcula_Valor_Liquido() {
+    if (!Editando()) return;
+    const QVariant atualizado = PesquisaValor(
+        QStringLiteral("ZORVE_FIN.TITULO_PAGAR T"),
+        QStringLiteral("ZORVE_FIN.PKG_TITULO_PAGAR_VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, TRUNC(ZORVE.SYSDATE()))"),
+        QStringLiteral("T.SEQUENCIAL_TITULO_PAGAR"), Campo("SEQUENCIAL_TITULO_PAGAR").value());
+    Campo("VALOR_ATUALIZADO").setValue(atualizado);
+    Campo("VALOR_LIQUIDO").setAsDecimal(centavos(ValorLiquidoCalculado()));
+}
+
+Decimal TF_Titulo_Pagar_Detalhe::ValorIndiceHoje(const QVariant& indice) {
+    db::Query q(Data_Base(), {QStringLiteral("SELECT ZORVE_FIN.VALOR_INDICE(:INDICE, :DATA) FROM DUAL")});
+    q.paramByName(QStringLiteral("INDICE")).setValue(indice);
+    q.paramByName(QStringLiteral("DATA")).setAsDateTime(QDateTime(DataServidor().date(), QTime(0, 0)));
+    q.open();
+    return q.isEmpty() || q.field(0).isNull() ? Decimal::fromInt(1) : q.field(0).asDecimal();
+}
+
+QString TF_Titulo_Pagar_Detalhe::CifraMoeda(const QVariant& indice) {
+    return PesquisaValor(QStringLiteral("ZORVE_FIN.INDICE"), QStringLiteral("CIFRA"), QStringLiteral("CODIGO_INDICE"), indice).toString();
+}
+
+void TF_Titulo_Pagar_Detalhe::VerificaEmpresaPermitida(const QVariant& codigo, QWidget* sender) {
+    if (!PesquisaValor(QStringLiteral("ZORVE.EMPRESAS_PERMITIDAS"), QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_EMPRESA"),
+                       codigo)
+             .isNull())
+        return;
+    if (sender && sender->isVisible() && sender->isEnabled()) sender->setFocus();
+    throw std::runtime_error(tr("Empresa não permitida!").toStdString());
+}
+
+void TF_Titulo_Pagar_Detalhe::AplicaLocalCobranca() {
+    if (Origem() != QStringLiteral("M")) return;
+    db::Query q(Data_Base(),
+                {QStringLiteral("SELECT /*PRG #4044*/ p.codigo_empresa_local, e.razao_social"),
+                 QStringLiteral("  FROM zorve_fin.parametro_local_cobranca p JOIN zorve_fis.empresa e ON p.codigo_empresa_local = e.codigo_empresa"),
+                 QStringLiteral(" WHERE p.codigo_empresa = :codigo_empresa AND upper(p.usuario) = upper(:usuario)")});
+    q.paramByName(QStringLiteral("codigo_empresa")).setValue(Campo("CODIGO_EMPRESA").value());
+    q.paramByName(QStringLiteral("usuario")).setAsString(UsuarioBanco());
+    q.open();
+    const bool fixo = !q.isEmpty();
+    if (fixo && (MainTable->state() == db::Dataset::State::Insert || Valor("CODIGO_EMPRESA_LOCAL") == kZero)) {
+        Campo("CODIGO_EMPRESA_LOCAL").setValue(q.field(0).value());
+        Campo("RAZAO_SOCIAL_LOCAL").setValue(q.field(1).value());
+    }
+    Habilita({DBEdit13, B_Local}, !fixo);
+}
+
+void TF_Titulo_Pagar_Detalhe::VerificaFechamentoCambio() {
+    const QVariant nacional = ValorConfiguracao(QStringLiteral("MOEDA_NACIONAL"));
+    if (nacional.isNull() || numero(Campo("CODIGO_INDICE").value()) != numero(nacional)) return;
+    // Only within an edit the user may save: a view-only title is never put in edit.
+    if (!AtivaOuDesativa || !Editando()) return;
+    Campo("DATA_FECHAMENTO_CAMBIO").clear();
+    Campo("VALOR_FECHAMENTO_CAMBIO").setAsDecimal(kZero);
+}
+
+void TF_Titulo_Pagar_Detalhe::VerificaDataLimiteDesconto() {
+    if (Campo("DATA_DESCONTO").isNull() || Campo("DATA_VENCIMENTO").isNull() ||
+        Campo("DATA_DESCONTO").asDateTime().date() <= Campo("DATA_VENCIMENTO").asDateTime().date())
+        return;
+    Dialogs::information(tr("ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!"));
+    Campo("DATA_DESCONTO").clear();
+    if (DBDateEdit4->isVisible() && DBDateEdit4->isEnabled()) DBDateEdit4->setFocus();
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit1Exit() {
+    if (!Editando()) return;
+    Campo("NUMERO_TITULO").setAsString(NumeroLimpo(Campo("NUMERO_TITULO").asString()));
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit2Exit() {
+    if (!Editando() || Campo("CODIGO_FORNECEDOR").isNull()) return;
+    db::Query q(Data_Base(), {QStringLiteral("SELECT /*PRG #4044*/ f.codigo_fornecedor, f.razao_social, f.cgc,"),
+                              QStringLiteral("       ZORVE_MAT.SITUACAO_FORNECEDOR(f.codigo_fornecedor) situacao, e.tipo_pessoa, f.id_entidade"),
+                              QStringLiteral("  FROM zorve_mat.fornecedor f LEFT JOIN zorve_ven.entidade e ON e.id_entidade = f.id_entidade"),
+                              QStringLiteral(" WHERE f.codigo_fornecedor = :codigo_fornecedor AND f.situacao = 'A'")});
+    q.paramByName(QStringLiteral("codigo_fornecedor")).setValue(Campo("CODIGO_FORNECEDOR").value());
+    q.open();
+    if (q.isEmpty()) {
+        Campo("RAZAO_SOCIAL_FORNECEDOR").clear();
+        return;
+    }
+    Campo("RAZAO_SOCIAL_FORNECEDOR").setValue(q.field(1).value());
+    Campo("CGC_FORNECEDOR").setValue(q.field(2).value());
+    Campo("TIPO_PESSOA_FORNECEDOR").setValue(q.field(4).value());
+    if (!q.field(5).isNull() && EntidadeAtiva(q.field(5).asFloat()) == 0) {
+        Dialogs::error(tr("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+        throw Abort();
+    }
+    if (q.field(3).asString() == QStringLiteral("B")) {
+        Dialogs::warning(tr("Não é possível realizar esta operação com um fornecedor bloqueado"), tr("Fornecedor bloqueado"));
+        if (DBEdit2->isVisible()) DBEdit2->setFocus();
+        throw Abort();
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit15Exit() {
+    if (!Editando()) return;
+    db::Query q(Data_Base(), {QStringLiteral("SELECT E.DESCRICAO FROM ZORVE_FIN.ESPECIE_TITULO E"),
+                              QStringLiteral(" WHERE E.CODIGO_ESPECIE = :CODIGO_ESPECIE AND EXISTS (SELECT 1 FROM ZORVE_FIN.ESPECIE_TITULO_USUARIO EU"),
+                              QStringLiteral("   WHERE EU.ID_ESPECIE_TITULO = E.SEQUENCIAL_ESPECIE_TITULO AND EU.USUARIO = :USUARIO)")});
+    q.paramByName(QStringLiteral("CODIGO_ESPECIE")).setValue(Campo("CODIGO_ESPECIE").value());
+    q.paramByName(QStringLiteral("USUARIO")).setAsString(UsuarioBanco().trimmed().toUpper());
+    q.open();
+    if (q.isEmpty() || q.field(0).asString().isEmpty()) {
+        Dialogs::information(tr("Espécie de título não permitida para o usuário! Por favor, verifique!"));
+        Campo("CODIGO_ESPECIE").clear();
+        Campo("DESCRICAO_ESPECIE_TITULO").clear();
+        throw Abort();
+    }
+    Campo("DESCRICAO_ESPECIE_TITULO").setValue(q.field(0).value());
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit4Exit() {
+    if (Editando()) {
+        if (Campo("CODIGO_INDICE").isNull()) {
+            Dialogs::warning(tr("Moeda Inválida"));
+            DBEdit4->setFocus();
+        } else {
+            Campo("DESCRICAO_INDICE").setValue(PesquisaValor(QStringLiteral("ZORVE_FIN.INDICE"), QStringLiteral("Descricao"),
+                                                             QStringLiteral("Codigo_indice"), Campo("CODIGO_INDICE").value()));
+        }
+        for (const char* valor : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO"})
+            Campo(valor).setDisplayFormat(Campo("VALOR").displayFormat());
+    }
+    const QVariant indice = Campo("CODIGO_INDICE").value();
+    const bool cotacao = !indice.isNull() && numero(indice) != configuracao("MOEDA_NACIONAL") &&
+                         numero(indice) != configuracao("MOEDA_ESTRANGEIRA1");
+    if (cotacao && Editando()) {
+        const Decimal taxa = ValorIndiceHoje(indice);
+        Campo("COTACAO_DIA").setAsString(DataServidor().date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - ") +
+                                         taxa.round(3, RoundingMode::HalfAwayFromZero).toString().replace(u'.', u','));
+    }
+    Label45->setVisible(cotacao);
+    DBText28->setVisible(cotacao);
+    VerificaFechamentoCambio();
+}
+
+void TF_Titulo_Pagar_Detalhe::DBDateEdit2Exit() {
+    if (!Editando() || !DBDateEdit3->isEnabled() || !Campo("DATA_VENCIMENTO").isNull()) return;
+    Campo("DATA_VENCIMENTO").setValue(Campo("DATA_VENCIMENTO_ORIGINAL").value());
+}
+
+void TF_Titulo_Pagar_Detalhe::DBDateEdit3Exit() {
+    if (!Editando()) return;
+    if (Campo("DATA_VENCIMENTO").isNull()) {
+        Dialogs::information(tr("Atenção! Informe a data de vencimento! "));
+        DBDateEdit3->setFocus();
+        throw Abort();
+    }
+    VerificaDataLimiteDesconto();
+}
+
+void TF_Titulo_Pagar_Detalhe::dbMultaPercExit() {
+    if (Editando() && Valor("JUROS_MULTA") > kZero)
+        Campo("MULTA").setAsDecimal(centavos((Valor("JUROS_MULTA") * Valor("VALOR")).divide(Decimal::fromInt(100), 6)));
+    Calcula_Valor_Liquido();
+}
+
+void TF_Titulo_Pagar_Detalhe::dbMoraPercExit() {
+    if (!Editando()) return;
+    if (Valor("JUROS_MORA") > kZero)
+        Campo("MORA_DIARIA").setAsDecimal(centavos((Valor("JUROS_MORA") * Valor("VALOR")).divide(Decimal::fromInt(100), 6)));
+    if (Valor("MORA_DIARIA") != kZero && Valor("VALOR_JUROS") != kZero) Campo("VALOR_JUROS").setAsDecimal(kZero);
+    Calcula_Valor_Liquido();
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit12Exit() {
+    if (!Editando()) return;
+    if (Valor("VALOR_JUROS") != kZero && Valor("MORA_DIARIA") != kZero) {
+        Campo("MORA_DIARIA").setAsDecimal(kZero);
+        Campo("JUROS_MORA").setAsDecimal(kZero);
+    }
+    Calcula_Valor_Liquido();
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit16Exit() {
+    if (!Editando()) return;
+    if (Valor("DESCONTO_DIARIO") > kZero && Valor("DESCONTO") > kZero) {
+        Campo("DESCONTO").setAsDecimal(kZero);
+        Campo("DATA_DESCONTO").clear();
+    }
+    Calcula_Valor_Liquido();
+}
+
+void TF_Titulo_Pagar_Detalhe::AdrockDBCalcEdit4Exit() {
+    if (!Editando()) return;
+    const bool comDesconto = Valor("DESCONTO") != kZero;
+    Habilita({DBDateEdit4, DBComboBox1}, comDesconto);
+    if (comDesconto) {
+        if (Valor("DESCONTO_DIARIO") != kZero) Campo("DESCONTO_DIARIO").setAsDecimal(kZero);
+        if (DBComboBox1->isVisible()) DBComboBox1->setFocus();
+    } else {
+        Campo("DATA_DESCONTO").clear();
+        if (DBEdit16->isVisible() && DBEdit16->isEnabled()) DBEdit16->setFocus();
+    }
+    Calcula_Valor_Liquido();
+}
+
+// ---- conversion ---------------------------------------------------------------------------------
+
+QWidget* TF_Titulo_Pagar_Detalhe::MontaConversao() {
+    auto* aba = new QWidget;
+    aba->setObjectName(QStringLiteral("tbs_Conversao"));
+    auto* coluna = new QVBoxLayout(aba);
+    auto* cabecalho = new QHBoxLayout;
+    lblConversao = new QLabel(aba);
+    lblDataConversao = new QLabel(aba);
+    lblValorConversao = new QLabel(aba);
+    for (QLabel* l : {lblConversao, lblDataConversao, lblValorConversao}) {
+        l->setMinimumWidth(200);
+        cabecalho->addWidget(l);
+    }
+    cabecalho->addStretch();
+    coluna->addLayout(cabecalho);
+    auto grade = [&](const char* nome, const QString& titulo, db::DataSource* ds, db::Query* q) {
+        coluna->addWidget(new QLabel(titulo, aba));
+        auto* g = new DBGrid(aba);
+        g->setObjectName(QLatin1String(nome));
+        g->setDataSource(ds);
+        for (const char* campo : {"Local", "Empresa", "Chave", "Esp", "Número Título", "Emissão", "Vencimento", "Valor"})
+            g->addColumn(QString::fromUtf8(campo), tr(campo));
+        g->setReadOnly(true);
+        g->setSelectionBehavior(QAbstractItemView::SelectRows);
+        g->setCellStyle([this, q](int row, const GridColumn&, CellStyle& style) { DestacaTituloAtual(*q, row, style); });
+        coluna->addWidget(g, 1);
+        return g;
+    };
+    dbg_Origem = grade("dbg_Origem", tr("Origem"), &DS_ConversaoOrigem, &Q_ConversaoOrigem);
+    dbg_Destino = grade("dbg_Destino", tr("Destino"), &DS_ConversaoDestino, &Q_ConversaoDestino);
+    return aba;
+}
+
+// The current title's row stands out in bold navy in whichever grid lists it.
+void TF_Titulo_Pagar_Detalhe::DestacaTituloAtual(const db::Query& conversao, int row, CellStyle& style) const {
+    const QVariant chave = conversao.valueAt(row, conversao.fieldByName(QStringLiteral("Chave")).index());
+    const bool atual = MainTable && MainTable->active() &&
+                       numero(chave) == numero(MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
+    style.text = atual ? QColor(0, 0, 128) : QColor(Qt::black);
+    style.bold = atual;
+}
+
+void TF_Titulo_Pagar_Detalhe::AbreConversao() {
+    const QVariant chave = Campo("SEQUENCIAL_TITULO_PAGAR").value();
+    db::Query item(Data_Base(), {QStringLiteral("SELECT MIN(SEQUENCIAL_CONVERSAO) FROM ZORVE_FIN.ITEM_CONVERSAO_PAGAR"),
+                                 QStringLiteral(" WHERE SEQUENCIAL_TITULO_ORIGEM = :CHAVE OR SEQUENCIAL_TITULO_DESTINO = :CHAVE")});
+    item.paramByName(QStringLiteral("CHAVE")).setValue(chave);
+    item.open();
+    const QVariant conversao = item.field(0).value();
+    for (db::Query* q : {&Q_ConversaoOrigem, &Q_ConversaoDestino}) {
+        q->close();
+        q->paramByName(QStringLiteral("SEQUENCIAL_CONVERSAO")).setAsString(conversao.isNull() ? QStringLiteral("0") : QString::number(numero(conversao), 'f', 0));
+        q->open();
+    }
+    const bool temConversao = !Q_ConversaoDestino.isEmpty();
+    PageControl1->setTabVisible(PageControl1->indexOf(tbs_Conversao), temConversao);
+    if (!temConversao) return;
+    Q_ConversaoDestino.first();
+    lblConversao->setText(tr("Conversão: %1").arg(Q_ConversaoDestino.fieldByName(QStringLiteral("Conversão")).asString()));
+    lblDataConversao->setText(
+        tr("Data: %1").arg(Q_ConversaoDestino.fieldByName(QStringLiteral("Data")).asDateTime().date().toString(QStringLiteral("dd/MM/yyyy"))));
+    lblValorConversao->setText(tr("Valor: %1").arg(DisplayFormat(QStringLiteral(",0.00")).format(
+        Q_ConversaoDestino.fieldByName(QStringLiteral("Valor")).asDecimal())));
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_CotacaoBeforeOpen() {
+    Q_Cotacao.paramByName(QStringLiteral("ORIGEM")).setAsString(Origem());
+    Q_Cotacao.paramByName(QStringLiteral("VALOR")).setValue(Campo("VALOR_CAMBIO").value());
+    Q_Cotacao.paramByName(QStringLiteral("HOJE")).setValue(Campo("DATA_EMISSAO").value());
+    Q_Cotacao.paramByName(QStringLiteral("CODIGO_INDICE")).setValue(Campo("CODIGO_INDICE").value());
 }

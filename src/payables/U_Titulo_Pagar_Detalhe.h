@@ -1,17 +1,26 @@
 #pragma once
 #include "framework/C_DetailGrid2.h"
 
+#include "platform/core/Decimal.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+
 #include <QString>
 
+#include <functional>
+
 class DBComboBox;
+class DBGrid;
 class DBDateEdit;
 class DBEdit;
 class DBMemo;
 class DBRadioGroup;
 class DBText;
+class QAbstractButton;
 class QLabel;
 class QTabWidget;
 class TF_Titulo_Pagar;
+struct CellStyle;
 
 // The record window of one payable title: it edits the current row of the list's title
 // query in place, never a record of its own. Show sets every control from the row and the
@@ -34,6 +43,14 @@ public:
     bool altera_distribuicao = false;
     int plano_contas_unificado = 0;
     int oldOrigem = -1;
+    // Set by the advance's window: only then may a title take the advance origin.
+    bool AdiantamentoFornecedorDetalhe = false;
+    // The advance hand-over's locks, kept over every show: origin, supplier, value and "new"
+    // stay as the advance gave them.
+    bool TravaAdiantamento = false;
+    // Run inside the save's transaction after the title is written, with its key: the
+    // advance hand-over writes its links there.
+    std::function<void(const QVariant& chave)> AoGravarTitulo;
 
     QPushButton* b_parcela;
     DBRadioGroup* RG_Origem;
@@ -67,6 +84,23 @@ public:
     QPushButton *b_adiciona, *b_modifica, *b_exclui, *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton6;
     QPushButton *b_add_ocorrencia, *b_del_ocorrencia, *b_imprimir;
 
+    // The conversion the title takes part in: its origin and destination titles, and the
+    // exchange quote of the title's currency on its issue date.
+    db::Query Q_ConversaoOrigem;
+    db::Query Q_ConversaoDestino;
+    db::Query Q_Cotacao;
+    db::DataSource DS_ConversaoOrigem;
+    db::DataSource DS_ConversaoDestino;
+    DBGrid *dbg_Origem, *dbg_Destino;
+    QLabel *lblConversao, *lblDataConversao, *lblValorConversao;
+    // Opens the conversion of the title (the first item naming it), shows the "Conversão"
+    // tab with it, or hides the tab when the title is in none.
+    void AbreConversao();
+    // The style of a row of either conversion grid: bold navy for the current title.
+    void DestacaTituloAtual(const db::Query& conversao, int row, CellStyle& style) const;
+
+    // Shows the row the caller inserted and prefilled, for editing.
+    void EditaTituloInserido(db::Query& query);
     // Shows the list's current row locked, without putting it in edit.
     void ConsultaTitulo(db::Query& query);
     // Saves in one transaction and puts the row back in edit; on failure the row goes back
@@ -74,11 +108,30 @@ public:
     void Gravar(db::Query& query);
     void AtivaDesativaControle();
     void desabilita_origem_avulso();
+    // The origin items a stored or edited title may take: none for a conversion, never the
+    // conversion or payroll ones, the advance one only from the advance's window.
+    void AplicaItensOrigem();
     void habilita_origem_previsao();
     // Reads the title again as stored: no pending change, nothing written.
     void RecarregaTitulo();
     // The user's right to add (0), change (1) or delete (2) a cost line: 1, or a message and Abort.
     int VerificaPermissaoDistribuicao(int tipo);
+    // The net value of the title as it stands today (the server's date): the value less the
+    // rebate, with fine, late interest, interest amount, discounts and slip fee.
+    Decimal ValorLiquidoCalculado();
+    // In edit or insert: the updated value of the stored title and the net value.
+    void Calcula_Valor_Liquido();
+    // The index's rate on the server's date; 1 without one.
+    Decimal ValorIndiceHoje(const QVariant& indice);
+    // The index's currency symbol; empty for an unknown index.
+    QString CifraMoeda(const QVariant& indice);
+    // The company must be one the user may work for; else the focus goes back to `sender`
+    // and the error refuses the exit.
+    void VerificaEmpresaPermitida(const QVariant& codigo, QWidget* sender);
+    // The user's fixed collecting company for the title's company (invoice titles only).
+    void AplicaLocalCobranca();
+    // A national-currency title being edited keeps no exchange closing.
+    void VerificaFechamentoCambio();
     // Saves; an origin change's invoice unlink runs inside the same transaction.
     void Grava() override;
 
@@ -100,6 +153,7 @@ private:
     void RegraReplicacao();
     void MostraNotaEntrada(const QString& origem);
     QString Origem() const;
+    QAbstractButton* ItemOrigem(const QString& valor) const;
     QString Situacao() const;
     bool Editando() const;
     bool ListaVisivel() const;
@@ -108,7 +162,27 @@ private:
     // Refuses the close when the due term is below the company's minimum.
     bool PrazoVencimentoValido();
     void ReabilitaControles();
+    void AplicaTravasAdiantamento();
+    QWidget* MontaConversao();
+    void Q_CotacaoBeforeOpen();
+    void LigaRegrasDosCampos();
+    db::Field& Campo(const char* nome) const;
+    Decimal Valor(const char* nome) const;
+    void VerificaDataLimiteDesconto();
+    void DBEdit1Exit();
+    void DBEdit2Exit();
+    void DBEdit15Exit();
+    void DBEdit4Exit();
+    void DBDateEdit2Exit();
+    void DBDateEdit3Exit();
+    void dbMultaPercExit();
+    void dbMoraPercExit();
+    void DBEdit12Exit();
+    void DBEdit16Exit();
+    void AdrockDBCalcEdit4Exit();
 
     // An origin change left the title's invoices to be unlinked by the next save.
     bool desvinculaNotas_ = false;
+    // The stored value of each origin item, in order.
+    QStringList valoresOrigem_;
 };

@@ -6,6 +6,9 @@
 #include "framework/C_DataModule_Library.h"
 #include "framework/U_Relatorio_Default.h"
 #include "platform/core/Abort.h"
+#include "platform/core/Decimal.h"
+#include "platform/widgets/Guard.h"
+#include "framework/C_Global.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
 #include "support/DataModuleFixture.h"
@@ -323,6 +326,7 @@ TEST_F(TituloPagarTest, AlteraEditavelOuSoVisualizacao) {
         alteraTitulo([&](TF_Titulo_Pagar_Detalhe& janela) {
             estado = janela.MainTable->state();
             EXPECT_EQ(janela.AtivaOuDesativa, c.editavel);
+            EXPECT_EQ(janela.B_Grava->isEnabled(), c.editavel);
             EXPECT_EQ(janela.DBEdit14->isEnabled(), c.editavel);
         });
         EXPECT_EQ(estado, c.editavel ? db::Dataset::State::Edit : db::Dataset::State::Browse);
@@ -483,7 +487,7 @@ TEST_F(TituloPagarTest, PrevisaoPodeVirarDespesa) {
     }
 }
 
-TEST_F(TituloPagarTest, ContratoSemNovoETituloNovoComecaEmNotasDeEntrada) {
+TEST_F(TituloPagarTest, ContratoSemNovoETituloNovoComecaEmOutrasDespesas) {
     admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET origem = 'T' WHERE sequencial_titulo_pagar = 91001"));
     abreTitulo(91001);
     lista->hide();
@@ -500,8 +504,8 @@ TEST_F(TituloPagarTest, ContratoSemNovoETituloNovoComecaEmNotasDeEntrada) {
         TF_Titulo_Pagar_Detalhe& janela = *lista->Detalhe;
         rodou = true;
         EXPECT_TRUE(janela.B_Novo->isVisible());
-        EXPECT_EQ(janela.MainTable->fieldByName(QStringLiteral("ORIGEM")).asString(), QStringLiteral("M"));
-        EXPECT_FALSE(janela.DBEdit20->isEnabled());
+        EXPECT_EQ(janela.MainTable->fieldByName(QStringLiteral("ORIGEM")).asString(), QStringLiteral("D"));
+        EXPECT_TRUE(janela.DBEdit20->isEnabled());
         EXPECT_TRUE(janela.RG_Origem->isEnabled());
         EXPECT_FALSE(janela.RG_Origem->findChildren<QAbstractButton*>().at(2)->isEnabled());  // Adiantamento
         ScriptedDialogs dialogos;
@@ -700,6 +704,717 @@ TEST_F(TituloPagarTest, TelasDaListaEDasAbas) {
             if (!pasta.isEmpty()) aba.save(QStringLiteral("%1/detalhe_%2.png").arg(pasta).arg(i, 2, 10, QLatin1Char('0')));
         }
     });
+}
+
+
+// ---- defaults and checks of a title -----------------------------------------------------------
+
+class TituloPagarRegrasTest : public TituloPagarTest {
+protected:
+    void SetUp() override {
+        TituloPagarTest::SetUp();
+        DataModule_Library->SetEmpresa(1);
+        fornecedor = adminValor(QStringLiteral("SELECT min(f.codigo_fornecedor) FROM zorve_mat.fornecedor f "
+                                               "JOIN zorve_ven.entidade e ON e.id_entidade = f.id_entidade WHERE e.ativa = 1"));
+        lista->hide();
+        lista->Detalhe->MainTable = &lista->Q_TituloPagar;
+    }
+
+    db::Field& campo(const char* nome) { return lista->Q_TituloPagar.fieldByName(QLatin1String(nome)); }
+
+    // A new title as the record window starts it, filled so that it passes every check.
+    void novoTitulo() {
+        db::Query& q = lista->Q_TituloPagar;
+        q.close();
+        q.paramByName(QStringLiteral("CHAVE")).setAsFloat(1);
+        q.open();
+        q.insert();
+        campo("NUMERO_TITULO").setAsString(QStringLiteral("NF-1"));
+        campo("CODIGO_FORNECEDOR").setAsString(fornecedor);
+        campo("RAZAO_SOCIAL_FORNECEDOR").setAsString(QStringLiteral("FORNECEDOR"));
+        const QDateTime hoje = QDateTime(QDate::currentDate(), QTime(0, 0));
+        campo("DATA_VENCIMENTO").setAsDateTime(hoje.addDays(10));
+        campo("DATA_VENCIMENTO_ORIGINAL").setAsDateTime(hoje.addDays(10));
+        campo("VALOR").setAsDecimal(Decimal::parse("150.00"));
+    }
+
+    QString gravados() {
+        return adminValor(QStringLiteral("SELECT count(*) FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1")
+                              .arg(campo("SEQUENCIAL_TITULO_PAGAR").asString()));
+    }
+
+    QString fornecedor;
+};
+
+TEST_F(TituloPagarRegrasTest, TituloNovoTomaOsPadroesEOLocalDaEmpresaDaSessao) {
+    const QString atual = EmpresaAtual().toString();
+    const QString outra = adminValor(QStringLiteral("SELECT min(codigo_empresa) FROM zorve_fis.empresa WHERE codigo_empresa <> %1").arg(atual));
+    const auto restaura = qScopeGuard([] { admin(QStringLiteral("UPDATE zorve_fin.parametros SET codigo_empresa_local_tit_pagar = NULL")); });
+    // Each company's collecting company is the other one: the session's company decides.
+    admin(QStringLiteral("UPDATE zorve_fin.parametros SET codigo_empresa_local_tit_pagar = %1 WHERE codigo_empresa = %2").arg(outra, atual));
+    admin(QStringLiteral("UPDATE zorve_fin.parametros SET codigo_empresa_local_tit_pagar = %1 WHERE codigo_empresa = %2").arg(atual, outra));
+    lista->show();
+    lista->Combo_Empresa->setCurrentIndex(lista->Combo_Empresa->findData(outra.toDouble()));
+    lista->hide();
+    novoTitulo();
+    EXPECT_EQ(campo("CODIGO_EMPRESA").asString(), outra);
+    EXPECT_EQ(campo("CODIGO_EMPRESA_LOCAL").asString(), outra);
+    EXPECT_FALSE(campo("RAZAO_SOCIAL_LOCAL").isNull());
+    EXPECT_EQ(campo("ORIGEM").asString(), QStringLiteral("D"));
+    EXPECT_EQ(campo("MODALIDADE_PAGAMENTO").asString(), QStringLiteral("00"));
+    EXPECT_EQ(campo("USUARIO_CRIACAO").asString(), usuario());
+    EXPECT_EQ(campo("TIPO_DESCONTO").asString(), QStringLiteral("P"));
+    EXPECT_EQ(campo("DESC_TIPO_DESCONTO").asString(), QStringLiteral("%"));
+    EXPECT_EQ(campo("DESCONTO").asDecimal(), Decimal::fromInt(0));
+    EXPECT_EQ(campo("DATA_EMISSAO").asDateTime(), QDateTime(DataServidor().date(), QTime(0, 0)));
+    EXPECT_EQ(campo("CODIGO_ESPECIE").asString(), QStringLiteral("DP"));
+    EXPECT_EQ(campo("CODIGO_INDICE").asString(),
+              adminValor(QStringLiteral("SELECT codigo_indice FROM zorve_fis.empresa WHERE codigo_empresa = %1").arg(outra)));
+    lista->Detalhe->Grava();
+    EXPECT_EQ(gravados(), QStringLiteral("1"));
+}
+
+// Each refused check shows its own message, keeps the title as typed and writes nothing.
+TEST_F(TituloPagarRegrasTest, CadaVerificacaoRecusaComSuaMensagemENaoGrava) {
+    const QString atual = EmpresaAtual().toString();
+    const QString outra = adminValor(QStringLiteral("SELECT min(codigo_empresa) FROM zorve_fis.empresa WHERE codigo_empresa <> %1").arg(atual));
+    const QString outroFornecedor = adminValor(QStringLiteral("SELECT max(codigo_fornecedor) FROM zorve_mat.fornecedor"));
+    const QString entidade = adminValor(QStringLiteral("SELECT id_entidade FROM zorve_mat.fornecedor WHERE codigo_fornecedor = %1").arg(fornecedor));
+    admin(QStringLiteral("INSERT INTO zorve_acad.curso VALUES (1, 'AGRONOMIA', %1) ON CONFLICT DO NOTHING;"
+                         "INSERT INTO zorve_acad.serie VALUES (1, 1, '1º ANO') ON CONFLICT DO NOTHING;"
+                         "INSERT INTO zorve_acad.matricula VALUES (501, 1, NULL) ON CONFLICT DO NOTHING;"
+                         "INSERT INTO zorve_fin.tipo_contrato VALUES (1, 'FO', 'FORNECIMENTO'), (9, 'VE', 'VENDA') ON CONFLICT DO NOTHING;"
+                         "INSERT INTO zorve_fin.contrato (id_contrato, id_tipo_contrato, codigo_fornecedor) VALUES "
+                         "(801, 1, %2), (802, 9, NULL) ON CONFLICT DO NOTHING")
+              .arg(outra, outroFornecedor));
+    const QString usuarioEmpresa = QStringLiteral("zorve.usuario_empresa WHERE usuario = '%1' AND codigo_empresa = %2").arg(usuario(), outra);
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        Kind kind;
+        QString mensagem;
+        QString desfaz;
+    } casos[] = {
+        {"sem fornecedor", [&] { campo("RAZAO_SOCIAL_FORNECEDOR").clear(); }, Kind::Error, QStringLiteral("Fornecedor inexistente ou inativo!"), {}},
+        {"espécie desconhecida", [&] { campo("CODIGO_ESPECIE").setAsString(QStringLiteral("XX")); }, Kind::Error,
+         QStringLiteral("Espécie de título não permitida para o usuário! Por favor, verifique!"), {}},
+        {"matrícula não numérica",
+         [&] {
+             campo("ORIGEM").setAsString(QStringLiteral("C"));
+             campo("DOCUMENTO").setAsString(QStringLiteral("5O1"));
+         },
+         Kind::Error, QStringLiteral("A matrícula informada não pertence a mesma empresa do título!"), {}},
+        {"matrícula de outra empresa",
+         [&] {
+             campo("ORIGEM").setAsString(QStringLiteral("C"));
+             campo("DOCUMENTO").setAsString(QStringLiteral("501"));
+         },
+         Kind::Error, QStringLiteral("A matrícula informada não pertence a mesma empresa do título!"), {}},
+        {"fornecedor inativo",
+         [&] { admin(QStringLiteral("UPDATE zorve_mat.fornecedor SET situacao = 'I' WHERE codigo_fornecedor = %1").arg(fornecedor)); },
+         Kind::Error, QStringLiteral("ATENÇÃO: Este fornecedor está inativo !"),
+         QStringLiteral("UPDATE zorve_mat.fornecedor SET situacao = 'A' WHERE codigo_fornecedor = %1").arg(fornecedor)},
+        {"entidade inativa", [&] { admin(QStringLiteral("UPDATE zorve_ven.entidade SET ativa = 0 WHERE id_entidade = %1").arg(entidade)); },
+         Kind::Error,
+         QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+         QStringLiteral("UPDATE zorve_ven.entidade SET ativa = 1 WHERE id_entidade = %1").arg(entidade)},
+        {"contrato ausente", [&] { campo("ORIGEM").setAsString(QStringLiteral("T")); }, Kind::Warning,
+         QStringLiteral("É necessário informar o contrato !"), {}},
+        {"contrato de outro fornecedor",
+         [&] {
+             campo("ORIGEM").setAsString(QStringLiteral("T"));
+             campo("ID_CONTRATO").setAsInteger(801);
+         },
+         Kind::Warning, QStringLiteral("Este contrato não pertence a este fornecedor !"), {}},
+        {"contrato de tipo alheio",
+         [&] {
+             campo("ORIGEM").setAsString(QStringLiteral("T"));
+             campo("ID_CONTRATO").setAsInteger(802);
+         },
+         Kind::Warning, QStringLiteral("Este contrato não pertence a este fornecedor !"), {}},
+        {"empresa não permitida",
+         [&] {
+             admin(QStringLiteral("DELETE FROM ") + usuarioEmpresa);
+             campo("CODIGO_EMPRESA").setAsString(outra);
+         },
+         Kind::Error, QStringLiteral("Empresa não permitida para este usuário! "),
+         QStringLiteral("INSERT INTO zorve.usuario_empresa (usuario, codigo_empresa) VALUES ('%1', %2)").arg(usuario(), outra)},
+        {"local não permitido",
+         [&] {
+             admin(QStringLiteral("DELETE FROM ") + usuarioEmpresa);
+             campo("CODIGO_EMPRESA").setAsString(atual);
+             campo("CODIGO_EMPRESA_LOCAL").setAsString(outra);
+         },
+         Kind::Error, QStringLiteral("Local de Cobrança não permitido para este usuário! "),
+         QStringLiteral("INSERT INTO zorve.usuario_empresa (usuario, codigo_empresa) VALUES ('%1', %2)").arg(usuario(), outra)},
+        {"desconto sem data", [&] { campo("DESCONTO").setAsDecimal(Decimal::parse("5")); }, Kind::Error,
+         QStringLiteral("Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, "
+                        "verifique!"),
+         {}},
+        {"espécie não concedida",
+         [&] { admin(QStringLiteral("DELETE FROM zorve_fin.especie_titulo_usuario WHERE usuario = '%1' AND id_especie_titulo = 90001").arg(usuario())); },
+         Kind::Error, QStringLiteral("Espécie de título não permitida para o usuário! Por favor, verifique!"),
+         QStringLiteral("INSERT INTO zorve_fin.especie_titulo_usuario VALUES ('%1', 90001)").arg(usuario())},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        novoTitulo();
+        c.prepara();
+        const auto desfaz = qScopeGuard([&] {
+            if (!c.desfaz.isEmpty()) admin(c.desfaz);
+        });
+        const QString numero = campo("NUMERO_TITULO").asString();
+        ScriptedDialogs dialogos;
+        dialogos.expect(c.kind, c.mensagem);
+        EXPECT_THROW(lista->Detalhe->Grava(), Abort);
+        EXPECT_TRUE(lista->Q_TituloPagar.isEditing());
+        EXPECT_EQ(campo("NUMERO_TITULO").asString(), numero);
+        EXPECT_EQ(gravados(), QStringLiteral("0"));
+        lista->Q_TituloPagar.cancel();
+    }
+}
+
+TEST_F(TituloPagarRegrasTest, JanelaDaDataDeEmissaoDeUmTituloAvulso) {
+    const auto restaura = qScopeGuard([] { admin(QStringLiteral("DELETE FROM zorve_fis.parametro_contabil")); });
+    const QDate hoje = DataServidor().date();
+    struct Caso {
+        int parametro;
+        int diasAtras;
+        bool passa;
+    } casos[] = {{5, 5, true}, {5, 0, true}, {5, 6, false}, {5, -1, false}, {0, 400, true}, {-3, 400, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("N=%1, %2 dias atrás").arg(c.parametro).arg(c.diasAtras).toStdString());
+        admin(QStringLiteral("INSERT INTO zorve_fis.parametro_contabil (nome, valor_n) VALUES ('p$dias_emissao_titulo_avulso', %1) "
+                             "ON CONFLICT (nome) DO UPDATE SET valor_n = EXCLUDED.valor_n").arg(c.parametro));
+        novoTitulo();
+        EXPECT_EQ(lista->habilitarDataEmissao(lista->Q_TituloPagar), c.parametro > 0);
+        campo("DATA_EMISSAO").setAsDateTime(QDateTime(hoje.addDays(-c.diasAtras), QTime(0, 0)));
+        lista->Detalhe->DBDateEdit1->setEnabled(true);
+        if (c.passa) {
+            lista->Detalhe->Grava();
+            EXPECT_EQ(gravados(), QStringLiteral("1"));
+            EXPECT_EQ(lista->Detalhe->DBDateEdit1->isEnabled(), c.parametro <= 0);
+            continue;
+        }
+        ScriptedDialogs dialogos;
+        dialogos.expect(Kind::Warning, QStringLiteral("Data de Emissão não permitida!\r Informe uma data entre %1 e %2")
+                                           .arg(hoje.addDays(-5).toString(QStringLiteral("dd/MM/yyyy")),
+                                                hoje.toString(QStringLiteral("dd/MM/yyyy"))));
+        EXPECT_THROW(lista->Detalhe->Grava(), Abort);
+        EXPECT_EQ(gravados(), QStringLiteral("0"));
+        lista->Q_TituloPagar.cancel();
+    }
+}
+
+TEST_F(TituloPagarRegrasTest, AbatimentoEhASomaDasOcorrenciasEPrazoSoComCusto) {
+    novoTitulo();
+    campo("ABATIMENTO").setAsDecimal(Decimal::parse("7.00"));
+    lista->Detalhe->Grava();
+    const QString chave = campo("SEQUENCIAL_TITULO_PAGAR").asString();
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT abatimento FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1").arg(chave)),
+              QStringLiteral("0.00"));
+    admin(QStringLiteral("INSERT INTO zorve_fin.ocorrencia_pagar VALUES (1, 'ABATIMENTO', 'N', 'A', 'A', 1), (2, 'OUTRA', 'N', 'A', 'A', 0);"
+                         "INSERT INTO zorve_fin.historico_ocorrencia (sequencial_titulo_pagar, codigo_ocorrencia, complemento) VALUES "
+                         "(%1, 1, '10.5'), (%1, 1, '2'), (%1, 2, '100')").arg(chave));
+    const QString local = campo("CODIGO_EMPRESA_LOCAL").asString();
+    const auto restaura = qScopeGuard([&] {
+        admin(QStringLiteral("UPDATE zorve_fin.parametros SET dias_vencimento_futuro_pagar = 0"));
+    });
+    admin(QStringLiteral("UPDATE zorve_fin.parametros SET dias_vencimento_futuro_pagar = 10 WHERE codigo_empresa = %1").arg(local));
+    // Eleven days without cost lines pass; with one, ten pass and eleven do not.
+    const QDateTime emissao = campo("DATA_EMISSAO").asDateTime();
+    lista->Q_TituloPagar.edit();
+    campo("DATA_VENCIMENTO").setAsDateTime(emissao.addDays(11));
+    lista->Detalhe->Grava();
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT abatimento FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1").arg(chave)),
+              QStringLiteral("12.50"));
+    admin(QStringLiteral("INSERT INTO zorve_fin.custo_titulo_pagar (sequencial_titulo_pagar, valor) VALUES (%1, 150)").arg(chave));
+    lista->Q_TituloPagar.edit();
+    campo("DATA_VENCIMENTO").setAsDateTime(emissao.addDays(10));
+    lista->Detalhe->Grava();
+    lista->Q_TituloPagar.edit();
+    campo("DATA_VENCIMENTO").setAsDateTime(emissao.addDays(11));
+    ScriptedDialogs dialogos;
+    dialogos.expect(Kind::Information, QStringLiteral("Data vencimento maior que 10 dias!"));
+    EXPECT_THROW(lista->Detalhe->Grava(), Abort);
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT CAST(data_vencimento AS date) - CAST(data_emissao AS date) FROM zorve_fin.titulo_pagar "
+                                        "WHERE sequencial_titulo_pagar = %1").arg(chave)),
+              QStringLiteral("10"));
+}
+
+TEST_F(TituloPagarRegrasTest, FavorecidoDeTituloAprovadoNaoMudaNemSai) {
+    novoTitulo();
+    lista->Detalhe->Grava();
+    const QString chave = campo("SEQUENCIAL_TITULO_PAGAR").asString();
+    const QString favorecido = adminValor(QStringLiteral("SELECT max(codigo_fornecedor) FROM zorve_mat.fornecedor"));
+    lista->Q_TituloPagar.edit();
+    campo("CODIGO_FAVORECIDO").setAsString(favorecido);
+    lista->Detalhe->Grava();
+    admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET situacao_aprovacao = 'A' WHERE sequencial_titulo_pagar = %1").arg(chave));
+    for (const QVariant& novo : {QVariant(fornecedor), QVariant()}) {
+        SCOPED_TRACE(novo.toString().toStdString());
+        lista->Q_TituloPagar.edit();
+        campo("CODIGO_FAVORECIDO").setValue(novo);
+        ScriptedDialogs dialogos;
+        dialogos.expect(Kind::Error, QStringLiteral("Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso "
+                                                    "necessário desfaça o processo de aprovação!"));
+        EXPECT_THROW(lista->Detalhe->Grava(), Abort);
+        EXPECT_EQ(adminValor(QStringLiteral("SELECT codigo_favorecido FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1").arg(chave)),
+                  favorecido);
+        lista->Q_TituloPagar.cancel();
+    }
+}
+
+TEST_F(TituloPagarRegrasTest, ExclusaoPorOrigemEAprovacao) {
+    const auto restaura = qScopeGuard([] { admin(QStringLiteral("DELETE FROM zorve_fin.titulo_pagar_aprovacao WHERE usuario = 'TESTE'")); });
+    struct Caso {
+        const char* origem;
+        const char* aprovacoes;
+        bool listaMostrada;
+        QString mensagem;
+    } casos[] = {
+        {"A", "A", true, QStringLiteral("Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, Adiantamentos e "
+                                        "Conversão por suas respectivas Telas!")},
+        {"A", "", false, {}},
+        {"D", "AV", true, QStringLiteral("Atenção! Não é permitido excluir um título já aprovado!")},
+        {"D", "VR", true, QStringLiteral("Atenção! Não é permitido excluir um título já vistado!")},
+        {"D", "R", true, QStringLiteral("Atenção! Não é permitido excluir um título reprovado!")},
+        {"D", "", true, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.origem) + "/" + c.aprovacoes);
+        novoTitulo();
+        lista->Detalhe->Grava();
+        const QString chave = campo("SEQUENCIAL_TITULO_PAGAR").asString();
+        admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET origem = '%1' WHERE sequencial_titulo_pagar = %2").arg(QLatin1String(c.origem), chave));
+        for (const char* tipo = c.aprovacoes; *tipo; ++tipo)
+            admin(QStringLiteral("INSERT INTO zorve_fin.titulo_pagar_aprovacao (sequencial_titulo_pagar, tipo, usuario, data) "
+                                 "VALUES (%1, '%2', 'TESTE', current_timestamp)").arg(chave).arg(QLatin1Char(*tipo)));
+        abreTitulo(chave.toInt());
+        lista->v_origem = c.listaMostrada ? QStringLiteral("T") : QStringLiteral("O");
+        if (c.mensagem.isEmpty()) {
+            admin(QStringLiteral("DELETE FROM zorve_fin.titulo_pagar_aprovacao WHERE sequencial_titulo_pagar = %1").arg(chave));
+            lista->Q_TituloPagar.remove();
+            lista->Q_TituloPagar.applyUpdates();
+            lista->Q_TituloPagar.commitUpdates();
+            EXPECT_EQ(adminValor(QStringLiteral("SELECT count(*) FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1").arg(chave)),
+                      QStringLiteral("0"));
+            continue;
+        }
+        ScriptedDialogs dialogos;
+        dialogos.expect(Kind::Information, c.mensagem);
+        EXPECT_THROW(lista->Q_TituloPagar.remove(), Abort);
+    }
+}
+
+// ---- the advance hand-over ---------------------------------------------------------------------
+
+// A stand-in for the order detail window's "Gera Título": a list created and never shown,
+// the title prefilled from an advance and its links written by the save.
+class TituloPagarAdiantamentoTest : public TituloPagarRegrasTest {
+protected:
+    void SetUp() override {
+        TituloPagarRegrasTest::SetUp();
+        lista = std::make_unique<TF_Titulo_Pagar>();
+        admin(QStringLiteral("INSERT INTO zorve_fin.adiantamento_fornecedor (id_adiantamento_fornecedor, valor) VALUES (95001, 800) "
+                             "ON CONFLICT (id_adiantamento_fornecedor) DO UPDATE SET sequencial_titulo_pagar = NULL, valor = 800"));
+        adiantamento.codigo_empresa = 1;
+        adiantamento.codigo_empresa_local = 2;
+        adiantamento.codigo_fornecedor = fornecedor.toDouble();
+        adiantamento.data_pagamento = QDateTime(QDate::currentDate().addDays(3), QTime(0, 0));
+        adiantamento.valor = Decimal::parse("800.00");
+        adiantamento.numero_ordem = QStringLiteral("4711");
+        adiantamento.sequencial_especie_titulo = 90002;
+        adiantamento.compra_gado_aprovada = false;
+    }
+
+    // The caller's links: the title's key in the advance, the advance's id in the title.
+    std::function<void(const QVariant&)> vinculos(const char* valorDoAdiantamento = "800") {
+        return [valorDoAdiantamento](const QVariant& chave) {
+            for (const QString& sql : {QStringLiteral("UPDATE zorve_fin.adiantamento_fornecedor SET sequencial_titulo_pagar = :chave "
+                                                      "WHERE id_adiantamento_fornecedor = 95001"),
+                                       QStringLiteral("UPDATE zorve_fin.titulo_pagar SET id_adiantamento_fornecedor = 95001 "
+                                                      "WHERE sequencial_titulo_pagar = :chave"),
+                                       QStringLiteral("UPDATE zorve_fin.adiantamento_fornecedor SET valor = %1 "
+                                                      "WHERE id_adiantamento_fornecedor = 95001").arg(QLatin1String(valorDoAdiantamento))}) {
+                db::Query q(Data_Base(), {sql});
+                if (sql.contains(QStringLiteral(":chave"))) q.paramByName(QStringLiteral("chave")).setValue(chave);
+                q.execSql();
+            }
+        };
+    }
+
+    QString vinculoDoAdiantamento() {
+        return adminValor(QStringLiteral("SELECT sequencial_titulo_pagar FROM zorve_fin.adiantamento_fornecedor WHERE id_adiantamento_fornecedor = 95001"));
+    }
+
+    AdiantamentoDoTitulo adiantamento;
+};
+
+TEST_F(TituloPagarAdiantamentoTest, TituloNovoPreenchidoTravadoEVinculadoAoGravar) {
+    ModalDriver motorista([&](QWidget*) {
+        TF_Titulo_Pagar_Detalhe& janela = *lista->Detalhe;
+        db::Query& q = lista->Q_TituloPagar;
+        EXPECT_EQ(q.state(), db::Dataset::State::Insert);
+        auto valor = [&q](const char* nome) { return q.fieldByName(QLatin1String(nome)).asString(); };
+        EXPECT_EQ(valor("CODIGO_EMPRESA"), QStringLiteral("1"));
+        EXPECT_EQ(valor("CODIGO_EMPRESA_LOCAL"), QStringLiteral("2"));
+        EXPECT_EQ(valor("CODIGO_FORNECEDOR"), fornecedor);
+        EXPECT_FALSE(q.fieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).isNull());
+        EXPECT_EQ(q.fieldByName(QStringLiteral("DATA_VENCIMENTO")).asDateTime(), adiantamento.data_pagamento);
+        EXPECT_EQ(q.fieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).asDateTime(), adiantamento.data_pagamento);
+        EXPECT_EQ(q.fieldByName(QStringLiteral("DATA_EMISSAO")).asDateTime().date(), DataServidor().date());
+        EXPECT_EQ(valor("CODIGO_INDICE"), QStringLiteral("1"));
+        EXPECT_EQ(valor("ORIGEM"), QStringLiteral("A"));
+        EXPECT_EQ(q.fieldByName(QStringLiteral("VALOR")).asDecimal(), Decimal::parse("800"));
+        EXPECT_EQ(valor("NUMERO_TITULO"), QStringLiteral("4711"));
+        EXPECT_EQ(valor("NUMERO_TITULO_BANCO"), QStringLiteral("."));
+        EXPECT_EQ(valor("CODIGO_ESPECIE"), QStringLiteral("AD"));
+        EXPECT_EQ(valor("DESCRICAO_ESPECIE_TITULO"), QStringLiteral("ADIANTAMENTO A FORNECEDOR"));
+        EXPECT_EQ(valor("COMPRA_GADO_APROVADA"), QStringLiteral("0"));
+        EXPECT_TRUE(lista->titulo);
+        EXPECT_TRUE(janela.AtivaOuDesativa);
+        EXPECT_TRUE(janela.RG_Origem->isReadOnly());
+        for (QWidget* travado : std::initializer_list<QWidget*>{janela.RG_Origem, janela.DBEdit2, janela.b_Fornecedor, janela.B_Novo})
+            EXPECT_FALSE(travado->isEnabled()) << travado->objectName().toStdString();
+        EXPECT_FALSE(janela.Novo1->isEnabled());
+        EXPECT_TRUE(janela.DBEdit7->isReadOnly());
+        janela.B_Grava->click();
+        EXPECT_FALSE(janela.isVisible());
+    });
+    const QVariant chave = lista->GeraTituloAdiantamento(adiantamento, vinculos());
+    EXPECT_TRUE(motorista.ran());
+    ASSERT_FALSE(chave.isNull());
+    EXPECT_EQ(vinculoDoAdiantamento(), chave.toString());
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT concat(origem, ' ', id_adiantamento_fornecedor, ' ', valor, ' ', compra_gado_aprovada) "
+                                        "FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1").arg(chave.toString())),
+              QStringLiteral("A 95001 800.00 0"));
+    EXPECT_FALSE(lista->Detalhe->TravaAdiantamento);
+}
+
+TEST_F(TituloPagarAdiantamentoTest, JanelaCanceladaOuVinculoRecusadoNaoDeixaTituloNemVinculo) {
+    adiantamento.numero_ordem = QStringLiteral("4712");
+    const QString titulos = QStringLiteral("SELECT count(*) FROM zorve_fin.titulo_pagar WHERE numero_titulo = '4712'");
+    {
+        ModalDriver motorista([&](QWidget*) {
+            ScriptedDialogs dialogos;
+            dialogos.expect(Kind::Confirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), Button::No);
+            lista->Detalhe->B_Sair->click();
+        });
+        EXPECT_TRUE(lista->GeraTituloAdiantamento(adiantamento, vinculos()).isNull());
+        EXPECT_TRUE(motorista.ran());
+    }
+    EXPECT_EQ(adminValor(titulos), QStringLiteral("0"));
+    EXPECT_TRUE(vinculoDoAdiantamento().isEmpty());
+
+    // The second link fails after the first was written: the save rolls everything back and
+    // the title stays in the window to be saved again or left.
+    QStringList erros;
+    setExceptionHandler([&erros](const std::exception_ptr& e) { erros << QString::fromUtf8(exceptionText(e)); });
+    const auto restaura = qScopeGuard([] { setExceptionHandler(nullptr); });
+    ModalDriver motorista([&](QWidget*) {
+        TF_Titulo_Pagar_Detalhe& janela = *lista->Detalhe;
+        janela.B_Grava->click();
+        EXPECT_TRUE(janela.isVisible());
+        EXPECT_EQ(erros.size(), 1);
+        EXPECT_EQ(adminValor(titulos), QStringLiteral("0"));
+        ScriptedDialogs dialogos;
+        dialogos.expect(Kind::Confirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), Button::No);
+        janela.B_Sair->click();
+    });
+    EXPECT_TRUE(lista->GeraTituloAdiantamento(adiantamento, vinculos("1e20")).isNull());
+    EXPECT_TRUE(motorista.ran());
+    EXPECT_EQ(adminValor(titulos), QStringLiteral("0"));
+    EXPECT_TRUE(vinculoDoAdiantamento().isEmpty());
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT valor FROM zorve_fin.adiantamento_fornecedor WHERE id_adiantamento_fornecedor = 95001")),
+              QStringLiteral("800.00"));
+}
+
+TEST_F(TituloPagarAdiantamentoTest, TituloExistenteEditavelSoVisualizacaoOuInvisivel) {
+    // 91001 is pending; 91008 approved in a company that forbids changing approved titles.
+    struct Caso {
+        int chave;
+        bool editavel;
+    } casos[] = {{91001, true}, {91008, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.chave);
+        ModalDriver motorista([&](QWidget*) {
+            TF_Titulo_Pagar_Detalhe& janela = *lista->Detalhe;
+            EXPECT_EQ(lista->Q_TituloPagar.isEditing(), c.editavel);
+            EXPECT_EQ(janela.AtivaOuDesativa, c.editavel);
+            EXPECT_EQ(janela.B_Grava->isEnabled(), c.editavel);
+            EXPECT_FALSE(janela.B_Novo->isVisible());
+            EXPECT_FALSE(janela.Novo1->isVisible());
+            EXPECT_FALSE(janela.Novo1->isEnabled());
+            EXPECT_TRUE(janela.RG_Origem->isReadOnly());
+            ScriptedDialogs dialogos;
+            janela.B_Sair->click();
+        });
+        EXPECT_TRUE(lista->AlteraTituloAdiantamento(c.chave));
+        EXPECT_TRUE(motorista.ran());
+    }
+    admin(QStringLiteral("DELETE FROM zorve_fin.especie_titulo_usuario WHERE usuario = '%1' AND id_especie_titulo = "
+                         "(SELECT sequencial_especie_titulo FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = 91002)")
+              .arg(usuario()));
+    ScriptedDialogs dialogos;
+    dialogos.expect(Kind::Information, QStringLiteral("Usuário não possui direitos para alterar este vencimento !"));
+    EXPECT_FALSE(lista->AlteraTituloAdiantamento(91002));
+}
+
+// ---- field rules -----------------------------------------------------------------------------
+
+class TituloPagarCamposTest : public TituloPagarRegrasTest {
+protected:
+    void SetUp() override {
+        TituloPagarRegrasTest::SetUp();
+        novoTitulo();
+        campo("VALOR").setAsDecimal(Decimal::parse("1000.00"));
+    }
+    void TearDown() override {
+        PQclear(PQexec(conn, "RESET zorve.clock_shift"));
+        TituloPagarRegrasTest::TearDown();
+    }
+    // Moves the server's clock to `dia`.
+    void hojeEh(const QDate& dia) {
+        const QByteArray sql = QStringLiteral("SET zorve.clock_shift = '%1 days'").arg(QDate::currentDate().daysTo(dia)).toUtf8();
+        PQclear(PQexec(conn, sql.constData()));
+        ASSERT_EQ(DataServidor().date(), dia);
+    }
+    void data(const char* nome, const QDate& dia) { campo(nome).setAsDateTime(QDateTime(dia, QTime(0, 0))); }
+    TF_Titulo_Pagar_Detalhe& janela() { return *lista->Detalhe; }
+};
+
+TEST_F(TituloPagarCamposTest, ValorLiquidoNoRelogioDoServidor) {
+    QDate segunda = QDate::currentDate().addDays(1);
+    while (segunda.dayOfWeek() != Qt::Monday) segunda = segunda.addDays(1);
+    const QDate sabado = segunda.addDays(-2), domingo = segunda.addDays(-1), terca = segunda.addDays(1);
+    struct Caso {
+        const char* nome;
+        QDate hoje;
+        std::function<void()> prepara;
+        const char* liquido;
+    } casos[] = {
+        {"liquidado", segunda, [&] { data("DATA_BAIXA", segunda); }, "0"},
+        {"abatimento", segunda, [&] { campo("ABATIMENTO").setAsDecimal(Decimal::parse("100")); }, "900.00"},
+        {"sábado visto na segunda", segunda, [&] { data("DATA_VENCIMENTO_ORIGINAL", sabado); }, "1000.00"},
+        {"domingo visto na segunda", segunda, [&] { data("DATA_VENCIMENTO_ORIGINAL", domingo); }, "1000.00"},
+        {"sábado visto na terça", terca, [&] { data("DATA_VENCIMENTO_ORIGINAL", sabado); }, "1036.00"},
+        {"multa e mora", segunda, [&] { data("DATA_VENCIMENTO_ORIGINAL", segunda.addDays(-5)); }, "1040.00"},
+        {"desconto em %", segunda,
+         [&] {
+             campo("DESCONTO").setAsDecimal(Decimal::parse("10"));
+             data("DATA_DESCONTO", segunda);
+         },
+         "900.00"},
+        {"desconto em $", segunda,
+         [&] {
+             campo("DESCONTO").setAsDecimal(Decimal::parse("10"));
+             campo("DESC_TIPO_DESCONTO").setAsString(QStringLiteral("$"));
+             data("DATA_DESCONTO", segunda);
+         },
+         "990.00"},
+        {"desconto vencido", segunda,
+         [&] {
+             campo("DESCONTO").setAsDecimal(Decimal::parse("10"));
+             data("DATA_DESCONTO", domingo);
+         },
+         "1000.00"},
+        {"desconto diário", segunda,
+         [&] {
+             campo("DESCONTO_DIARIO").setAsDecimal(Decimal::parse("1.5"));
+             data("DATA_VENCIMENTO_ORIGINAL", segunda.addDays(4));
+         },
+         "994.00"},
+        {"abatimento com os dois descontos", segunda,
+         [&] {
+             campo("ABATIMENTO").setAsDecimal(Decimal::parse("100"));
+             campo("DESCONTO").setAsDecimal(Decimal::parse("10"));
+             campo("DESC_TIPO_DESCONTO").setAsString(QStringLiteral("$"));
+             data("DATA_DESCONTO", segunda.addDays(1));
+             campo("DESCONTO_DIARIO").setAsDecimal(Decimal::parse("1.5"));
+             data("DATA_VENCIMENTO_ORIGINAL", segunda.addDays(4));
+         },
+         "890.00"},
+        {"taxa de boleto", segunda, [&] { campo("TAXA_BOLETO").setAsDecimal(Decimal::parse("3.50")); }, "1003.50"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        hojeEh(c.hoje);
+        for (const char* zero : {"ABATIMENTO", "DESCONTO", "DESCONTO_DIARIO", "TAXA_BOLETO"}) campo(zero).setAsDecimal(Decimal::fromInt(0));
+        campo("MULTA").setAsDecimal(Decimal::parse("30"));
+        campo("MORA_DIARIA").setAsDecimal(Decimal::parse("2"));
+        campo("DESC_TIPO_DESCONTO").setAsString(QStringLiteral("%"));
+        for (const char* vazio : {"DATA_BAIXA", "DATA_DESCONTO"}) campo(vazio).clear();
+        data("DATA_VENCIMENTO_ORIGINAL", c.hoje.addDays(10));
+        c.prepara();
+        janela().Calcula_Valor_Liquido();
+        EXPECT_EQ(campo("VALOR_LIQUIDO").asDecimal(), Decimal::parse(c.liquido)) << campo("VALOR_LIQUIDO").asString().toStdString();
+    }
+}
+
+// Fine and late interest from their percentages, and the pairs where the one typed last wins.
+TEST_F(TituloPagarCamposTest, PercentuaisEParesExclusivos) {
+    auto zera = [&] {
+        for (const char* zero : {"JUROS_MULTA", "MULTA", "JUROS_MORA", "MORA_DIARIA", "VALOR_JUROS", "DESCONTO", "DESCONTO_DIARIO"})
+            campo(zero).setAsDecimal(Decimal::fromInt(0));
+    };
+    zera();
+    campo("VALOR").setAsDecimal(Decimal::parse("1500.00"));
+    campo("JUROS_MULTA").setAsDecimal(Decimal::parse("2"));
+    janela().dbMultaPerc->onExit();
+    EXPECT_EQ(campo("MULTA").asDecimal(), Decimal::parse("30.00"));
+
+    campo("VALOR_JUROS").setAsDecimal(Decimal::parse("12"));
+    campo("JUROS_MORA").setAsDecimal(Decimal::parse("0.333"));
+    janela().dbMoraPerc->onExit();
+    EXPECT_EQ(campo("MORA_DIARIA").asDecimal(), Decimal::parse("5.00"));  // 4.995 to centavos
+    EXPECT_EQ(campo("VALOR_JUROS").asDecimal(), Decimal::fromInt(0));
+
+    campo("VALOR_JUROS").setAsDecimal(Decimal::parse("12"));
+    janela().DBEdit12->onExit();
+    EXPECT_EQ(campo("MORA_DIARIA").asDecimal(), Decimal::fromInt(0));
+    EXPECT_EQ(campo("JUROS_MORA").asDecimal(), Decimal::fromInt(0));
+
+    campo("DESCONTO").setAsDecimal(Decimal::parse("10"));
+    data("DATA_DESCONTO", QDate::currentDate());
+    campo("DESCONTO_DIARIO").setAsDecimal(Decimal::parse("1"));
+    janela().DBEdit16->onExit();
+    EXPECT_EQ(campo("DESCONTO").asDecimal(), Decimal::fromInt(0));
+    EXPECT_TRUE(campo("DATA_DESCONTO").isNull());
+
+    campo("DESCONTO").setAsDecimal(Decimal::parse("10"));
+    janela().AdrockDBCalcEdit4->onExit();
+    EXPECT_EQ(campo("DESCONTO_DIARIO").asDecimal(), Decimal::fromInt(0));
+    EXPECT_TRUE(janela().DBDateEdit4->isEnabled());
+    campo("DESCONTO").setAsDecimal(Decimal::fromInt(0));
+    data("DATA_DESCONTO", QDate::currentDate());
+    janela().AdrockDBCalcEdit4->onExit();
+    EXPECT_TRUE(campo("DATA_DESCONTO").isNull());
+    EXPECT_FALSE(janela().DBDateEdit4->isEnabled());
+}
+
+TEST_F(TituloPagarCamposTest, NumeroSemCaracteresRecusados) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"NF-Ação 12", "NF-Açao 12"}, {"ª1º", ".1."}, {"ÀÉÎÕÜ-àéîõü/$@^`~´", "AEIOU-aeiou/......"}, {"ÇçX-9", "ÇçX-9"}};
+    for (const auto& [digitado, gravado] : casos) {
+        campo("NUMERO_TITULO").setAsString(QString::fromUtf8(digitado));
+        janela().DBEdit1->onExit();
+        EXPECT_EQ(campo("NUMERO_TITULO").asString(), QString::fromUtf8(gravado));
+    }
+}
+
+TEST_F(TituloPagarCamposTest, FornecedorEspecieEmpresaEMoedaAoSair) {
+    const QString entidade = adminValor(QStringLiteral("SELECT id_entidade FROM zorve_mat.fornecedor WHERE codigo_fornecedor = %1").arg(fornecedor));
+    const auto restaura = qScopeGuard([&] {
+        admin(QStringLiteral("UPDATE zorve_mat.fornecedor SET bloqueado = 0, situacao = 'A' WHERE codigo_fornecedor = %1").arg(fornecedor));
+        admin(QStringLiteral("UPDATE zorve_ven.entidade SET ativa = 1 WHERE id_entidade = %1").arg(entidade));
+    });
+    campo("RAZAO_SOCIAL_FORNECEDOR").clear();
+    janela().DBEdit2->onExit();
+    EXPECT_FALSE(campo("RAZAO_SOCIAL_FORNECEDOR").isNull());
+    {
+        admin(QStringLiteral("UPDATE zorve_mat.fornecedor SET bloqueado = 1 WHERE codigo_fornecedor = %1").arg(fornecedor));
+        ScriptedDialogs dialogos;
+        dialogos.expect(Kind::Warning, QStringLiteral("Não é possível realizar esta operação com um fornecedor bloqueado"));
+        EXPECT_THROW(janela().DBEdit2->onExit(), Abort);
+        EXPECT_TRUE(dialogos.shown().join(u'\n').contains(QStringLiteral("Fornecedor bloqueado")));
+    }
+    {
+        admin(QStringLiteral("UPDATE zorve_ven.entidade SET ativa = 0 WHERE id_entidade = %1").arg(entidade));
+        ScriptedDialogs dialogos;
+        dialogos.expect(Kind::Error, QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+        EXPECT_THROW(janela().DBEdit2->onExit(), Abort);
+    }
+    admin(QStringLiteral("UPDATE zorve_mat.fornecedor SET situacao = 'I' WHERE codigo_fornecedor = %1").arg(fornecedor));
+    janela().DBEdit2->onExit();
+    EXPECT_TRUE(campo("RAZAO_SOCIAL_FORNECEDOR").isNull());
+
+    for (const char* especie : {"XX", "BL"}) {
+        SCOPED_TRACE(especie);
+        admin(QStringLiteral("DELETE FROM zorve_fin.especie_titulo_usuario WHERE usuario = '%1' AND id_especie_titulo = 90003").arg(usuario()));
+        campo("CODIGO_ESPECIE").setAsString(QLatin1String(especie));
+        ScriptedDialogs dialogos;
+        dialogos.expect(Kind::Information, QStringLiteral("Espécie de título não permitida para o usuário! Por favor, verifique!"));
+        EXPECT_THROW(janela().DBEdit15->onExit(), Abort);
+        EXPECT_TRUE(campo("CODIGO_ESPECIE").isNull());
+        EXPECT_TRUE(campo("DESCRICAO_ESPECIE_TITULO").isNull());
+    }
+    admin(QStringLiteral("INSERT INTO zorve_fin.especie_titulo_usuario VALUES ('%1', 90003)").arg(usuario()));
+    campo("CODIGO_ESPECIE").setAsString(QStringLiteral("BL"));
+    janela().DBEdit15->onExit();
+    EXPECT_EQ(campo("DESCRICAO_ESPECIE_TITULO").asString(), QStringLiteral("BOLETO BANCÁRIO"));
+
+    campo("CODIGO_EMPRESA").setAsInteger(999);
+    try {
+        janela().DBEdit20->onExit();
+        ADD_FAILURE() << "a company not permitted passed";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Empresa não permitida!");
+    }
+
+    // A national-currency title keeps no exchange closing; a foreign one keeps it.
+    const QString nacional = adminValor(QStringLiteral("SELECT moeda_nacional FROM zorve.config_zorve"));
+    const QString estrangeira = adminValor(QStringLiteral("SELECT moeda_estrangeira1 FROM zorve.config_zorve"));
+    for (const QString& indice : {estrangeira, nacional}) {
+        SCOPED_TRACE(indice.toStdString());
+        campo("CODIGO_INDICE").setAsString(indice);
+        data("DATA_FECHAMENTO_CAMBIO", QDate::currentDate());
+        campo("VALOR_FECHAMENTO_CAMBIO").setAsDecimal(Decimal::parse("5.1"));
+        janela().DBEdit4->onExit();
+        EXPECT_FALSE(campo("DESCRICAO_INDICE").isNull());
+        EXPECT_EQ(campo("DATA_FECHAMENTO_CAMBIO").isNull(), indice == nacional);
+        EXPECT_EQ(campo("VALOR_FECHAMENTO_CAMBIO").asDecimal(), indice == nacional ? Decimal::fromInt(0) : Decimal::parse("5.1"));
+    }
+    EXPECT_EQ(janela().CifraMoeda(estrangeira), adminValor(QStringLiteral("SELECT cifra FROM zorve_fin.indice WHERE codigo_indice = %1").arg(estrangeira)));
+    EXPECT_EQ(janela().ValorIndiceHoje(QVariant(999999)), Decimal::fromInt(1));
+}
+
+// The demo dollar title 91010 converted into 91901 and 91902: each side of the conversion,
+// the current title in bold navy, and the quote by origin.
+TEST_F(TituloPagarTest, ConversaoEOrigemEDestinoECotacaoPorOrigem) {
+    for (const int chave : {91901, 91010}) {
+        SCOPED_TRACE(chave);
+        abreTitulo(chave);
+        lista->hide();
+        alteraTitulo([&](TF_Titulo_Pagar_Detalhe& janela) {
+            EXPECT_TRUE(janela.PageControl1->isTabVisible(janela.PageControl1->indexOf(janela.tbs_Conversao)));
+            db::Query& origem = janela.Q_ConversaoOrigem;
+            db::Query& destino = janela.Q_ConversaoDestino;
+            ASSERT_EQ(origem.recordCount(), 2);  // one row per item
+            ASSERT_EQ(destino.recordCount(), 2);
+            EXPECT_EQ(origem.fieldByName(QStringLiteral("Chave")).asString(), QStringLiteral("91010"));
+            Decimal itens;
+            for (origem.first(); !origem.eof(); origem.next()) itens = itens + origem.fieldByName(QStringLiteral("Valor")).asDecimal();
+            EXPECT_EQ(itens.toString(), adminValor(QStringLiteral("SELECT valor FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = 91010")));
+            EXPECT_TRUE(janela.lblConversao->text().endsWith(QStringLiteral("90001")));
+            for (db::Query* q : {&origem, &destino})
+                for (int linha = 0; linha < q->recordCount(); ++linha) {
+                    CellStyle estilo;
+                    janela.DestacaTituloAtual(*q, linha, estilo);
+                    const bool atual = q->valueAt(linha, q->fieldByName(QStringLiteral("Chave")).index()).value<Decimal>() == Decimal::fromInt(chave);
+                    EXPECT_EQ(estilo.bold, atual);
+                    EXPECT_EQ(estilo.text, atual ? QColor(0, 0, 128) : QColor(Qt::black));
+                }
+            // A contract title keeps its own exchange value; any other gets the index's value on the issue date.
+            const QString cotacao = adminValor(QStringLiteral(
+                "SELECT zorve_fin.valor_indice(codigo_indice, data_emissao) FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = 91010"));
+            janela.MainTable->fieldByName(QStringLiteral("CODIGO_INDICE")).setAsInteger(2);
+            janela.MainTable->fieldByName(QStringLiteral("DATA_EMISSAO")).setValue(
+                lista->Q_TituloPagar.fieldByName(QStringLiteral("DATA_EMISSAO")).value());
+            janela.MainTable->fieldByName(QStringLiteral("VALOR_CAMBIO")).setAsDecimal(Decimal::parse("4.75"));
+            for (const char* origemDoTitulo : {"T", "M"}) {
+                janela.MainTable->fieldByName(QStringLiteral("ORIGEM")).setAsString(QLatin1String(origemDoTitulo));
+                janela.Q_Cotacao.close();
+                janela.Q_Cotacao.open();
+                EXPECT_EQ(janela.Q_Cotacao.fieldByName(QStringLiteral("COTACAO_HOJE")).asDecimal().toString(), cotacao);
+                EXPECT_EQ(janela.Q_Cotacao.fieldByName(QStringLiteral("VALOR_CAMBIO")).asDecimal().toString(),
+                          *origemDoTitulo == 'T' ? QStringLiteral("4.75") : cotacao);
+            }
+            ScriptedDialogs dialogos;
+            dialogos.expect(Kind::Confirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), Button::No);
+            janela.B_Sair->click();
+        });
+    }
 }
 
 }  // namespace
