@@ -274,8 +274,9 @@ CREATE OR REPLACE VIEW zorve_fin.descricao_titulo AS
 
 -- Occurrences of titles and their kinds.
 CREATE TABLE IF NOT EXISTS zorve_fin.ocorrencia_pagar (
-  codigo_ocorrencia  numeric(5) PRIMARY KEY,
-  descricao          varchar(60) NOT NULL,
+  id_ocorrencia_pagar numeric(10) PRIMARY KEY,
+  descricao          varchar(100) NOT NULL,
+  complemento        numeric(1) NOT NULL DEFAULT 0,
   tipo_complemento   varchar(1),
   campo_modificacao  varchar(1),
   tipo_modificacao   varchar(1),
@@ -285,7 +286,7 @@ CREATE SEQUENCE IF NOT EXISTS zorve_fin.sq_historico_ocorrencia;
 CREATE TABLE IF NOT EXISTS zorve_fin.historico_ocorrencia (
   id_historico_ocorrencia numeric(10) PRIMARY KEY DEFAULT nextval('zorve_fin.sq_historico_ocorrencia'),
   sequencial_titulo_pagar numeric(10) NOT NULL REFERENCES zorve_fin.titulo_pagar (sequencial_titulo_pagar) ON DELETE CASCADE,
-  codigo_ocorrencia       numeric(5) NOT NULL REFERENCES zorve_fin.ocorrencia_pagar (codigo_ocorrencia),
+  id_ocorrencia_pagar     numeric(10) NOT NULL REFERENCES zorve_fin.ocorrencia_pagar (id_ocorrencia_pagar),
   complemento             varchar(60),
   data                    timestamp(0)
 );

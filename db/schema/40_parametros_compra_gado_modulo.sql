@@ -43,10 +43,6 @@ CREATE TABLE IF NOT EXISTS zorve_fis.historico (
   codigo_historico numeric(10) NOT NULL,
   descricao        varchar(100) NOT NULL
 );
-CREATE TABLE IF NOT EXISTS zorve_fin.ocorrencia_pagar (
-  id_ocorrencia_pagar numeric(10) PRIMARY KEY,
-  descricao           varchar(100) NOT NULL
-);
 CREATE TABLE IF NOT EXISTS zorve_mat.tipo_movimentacao (
   codigo_tipo_movimentacao numeric(10) PRIMARY KEY,
   descricao                varchar(100) NOT NULL

@@ -779,7 +779,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost() {
 
     const QVariant ocorrencias =
         valorDe({QStringLiteral("SELECT COALESCE(SUM(CAST(H.COMPLEMENTO AS NUMERIC)), 0) FROM ZORVE_FIN.HISTORICO_OCORRENCIA H"),
-                 QStringLiteral("  JOIN ZORVE_FIN.OCORRENCIA_PAGAR O ON O.CODIGO_OCORRENCIA = H.CODIGO_OCORRENCIA"),
+                 QStringLiteral("  JOIN ZORVE_FIN.OCORRENCIA_PAGAR O ON O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR"),
                  QStringLiteral(" WHERE H.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR AND O.TIPO_COMPLEMENTO = 'N'"),
                  QStringLiteral("   AND O.CAMPO_MODIFICACAO = 'A' AND O.TIPO_MODIFICACAO = 'A' AND O.ATUALIZA_TITULO = 1")},
                 {{"SEQUENCIAL_TITULO_PAGAR", chave}});

@@ -767,7 +767,13 @@ TEST_F(TituloPagarRegrasTest, TituloNovoTomaOsPadroesEOLocalDaEmpresaDaSessao) {
     EXPECT_EQ(campo("DESC_TIPO_DESCONTO").asString(), QStringLiteral("%"));
     EXPECT_EQ(campo("DESCONTO").asDecimal(), Decimal::fromInt(0));
     EXPECT_EQ(campo("DATA_EMISSAO").asDateTime(), QDateTime(DataServidor().date(), QTime(0, 0)));
-    EXPECT_EQ(campo("CODIGO_ESPECIE").asString(), QStringLiteral("DP"));
+    // The user's "DUP", else "TIT", else the first species granted.
+    EXPECT_EQ(campo("CODIGO_ESPECIE").asString(),
+              adminValor(QStringLiteral("SELECT e.codigo_especie FROM zorve_fin.especie_titulo_usuario eu"
+                                        "  JOIN zorve_fin.especie_titulo e ON e.sequencial_especie_titulo = eu.id_especie_titulo"
+                                        " WHERE eu.usuario = '%1' ORDER BY CASE e.codigo_especie WHEN 'DUP' THEN 1"
+                                        " WHEN 'TIT' THEN 2 ELSE 3 END, e.sequencial_especie_titulo LIMIT 1")
+                             .arg(usuario())));
     EXPECT_EQ(campo("CODIGO_INDICE").asString(),
               adminValor(QStringLiteral("SELECT codigo_indice FROM zorve_fis.empresa WHERE codigo_empresa = %1").arg(outra)));
     lista->Detalhe->Grava();
@@ -852,7 +858,11 @@ TEST_F(TituloPagarRegrasTest, CadaVerificacaoRecusaComSuaMensagemENaoGrava) {
                         "verifique!"),
          {}},
         {"espécie não concedida",
-         [&] { admin(QStringLiteral("DELETE FROM zorve_fin.especie_titulo_usuario WHERE usuario = '%1' AND id_especie_titulo = 90001").arg(usuario())); },
+         [&] {
+             campo("SEQUENCIAL_ESPECIE_TITULO").setAsInteger(90001);
+             campo("CODIGO_ESPECIE").setAsString(QStringLiteral("DP"));
+             admin(QStringLiteral("DELETE FROM zorve_fin.especie_titulo_usuario WHERE usuario = '%1' AND id_especie_titulo = 90001").arg(usuario()));
+         },
          Kind::Error, QStringLiteral("Espécie de título não permitida para o usuário! Por favor, verifique!"),
          QStringLiteral("INSERT INTO zorve_fin.especie_titulo_usuario VALUES ('%1', 90001)").arg(usuario())},
     };
@@ -913,9 +923,11 @@ TEST_F(TituloPagarRegrasTest, AbatimentoEhASomaDasOcorrenciasEPrazoSoComCusto) {
     const QString chave = campo("SEQUENCIAL_TITULO_PAGAR").asString();
     EXPECT_EQ(adminValor(QStringLiteral("SELECT abatimento FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1").arg(chave)),
               QStringLiteral("0.00"));
-    admin(QStringLiteral("INSERT INTO zorve_fin.ocorrencia_pagar VALUES (1, 'ABATIMENTO', 'N', 'A', 'A', 1), (2, 'OUTRA', 'N', 'A', 'A', 0);"
-                         "INSERT INTO zorve_fin.historico_ocorrencia (sequencial_titulo_pagar, codigo_ocorrencia, complemento) VALUES "
-                         "(%1, 1, '10.5'), (%1, 1, '2'), (%1, 2, '100')").arg(chave));
+    admin(QStringLiteral("INSERT INTO zorve_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, tipo_complemento,"
+                         " campo_modificacao, tipo_modificacao, atualiza_titulo)"
+                         " VALUES (9001, 'ABATIMENTO', 'N', 'A', 'A', 1), (9002, 'OUTRA', 'N', 'A', 'A', 0);"
+                         "INSERT INTO zorve_fin.historico_ocorrencia (sequencial_titulo_pagar, id_ocorrencia_pagar, complemento) VALUES "
+                         "(%1, 9001, '10.5'), (%1, 9001, '2'), (%1, 9002, '100')").arg(chave));
     const QString local = campo("CODIGO_EMPRESA_LOCAL").asString();
     const auto restaura = qScopeGuard([&] {
         admin(QStringLiteral("UPDATE zorve_fin.parametros SET dias_vencimento_futuro_pagar = 0"));
