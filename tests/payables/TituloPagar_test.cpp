@@ -333,6 +333,29 @@ TEST_F(TituloPagarTest, AlteraEditavelOuSoVisualizacao) {
     }
 }
 
+// Controls whose actions are not built stay off whether the title opens for change or locked.
+TEST_F(TituloPagarTest, ControlesSemAcaoFicamDesligadosEmTodoModo) {
+    EXPECT_FALSE(lista->B_Recibo->isEnabled());
+    for (int chave : {91001, 91004}) {
+        SCOPED_TRACE(chave);
+        abreTitulo(chave);
+        alteraTitulo([&](TF_Titulo_Pagar_Detalhe& j) {
+            for (QWidget* c : {static_cast<QWidget*>(j.b_parcela), static_cast<QWidget*>(j.b_Empresa),
+                               static_cast<QWidget*>(j.B_Local), static_cast<QWidget*>(j.B_Especie),
+                               static_cast<QWidget*>(j.b_Fornecedor), static_cast<QWidget*>(j.B_Contrato),
+                               static_cast<QWidget*>(j.b_Matricula), static_cast<QWidget*>(j.b_indice),
+                               static_cast<QWidget*>(j.b_Banco), static_cast<QWidget*>(j.b_adiciona),
+                               static_cast<QWidget*>(j.b_modifica), static_cast<QWidget*>(j.b_exclui),
+                               static_cast<QWidget*>(j.SpeedButton1), static_cast<QWidget*>(j.SpeedButton2),
+                               static_cast<QWidget*>(j.SpeedButton3), static_cast<QWidget*>(j.SpeedButton6),
+                               static_cast<QWidget*>(j.b_add_ocorrencia), static_cast<QWidget*>(j.b_del_ocorrencia),
+                               static_cast<QWidget*>(j.b_imprimir)})
+                EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+            for (QAction* a : {j.Adiciona1, j.Modifica1, j.Exclui1}) EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+        });
+    }
+}
+
 TEST_F(TituloPagarTest, ListagemDosTitulosMostrados) {
     lista->CheckBox1->setChecked(false);
     lista->CheckBox2->setChecked(true);
