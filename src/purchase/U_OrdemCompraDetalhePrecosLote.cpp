@@ -260,9 +260,10 @@ void TF_OrdemCompraDetalhe::PesquisaDaColuna(const QString& campo) {
     if (campo == QLatin1String("CLASSIFICACAO")) {
         escolhido = F_PesquisaGlobal5->Open(
             QStringLiteral("SELECT ID_CLASSIFICACAO_PESAGEM AS \"Código\", DESCRICAO AS \"Descrição\" "
-                           "FROM ZORVE_PEC.CLASSIFICACAO_PESAGEM WHERE ID_ESPECIE_GADO = %1 AND CODIGO_EMPRESA = %2")
-                .arg(chave(p.fieldByName(QStringLiteral("ID_ESPECIE_GADO")).value()))
-                .arg(static_cast<qint64>(MainTable->fieldByName(QStringLiteral("Empresa")).asFloat())),
+                           "FROM ZORVE_PEC.CLASSIFICACAO_PESAGEM WHERE ID_ESPECIE_GADO = :ID_ESPECIE_GADO "
+                           "AND CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+            {{QStringLiteral("ID_ESPECIE_GADO"), p.fieldByName(QStringLiteral("ID_ESPECIE_GADO")).value()},
+             {QStringLiteral("CODIGO_EMPRESA"), MainTable->fieldByName(QStringLiteral("Empresa")).value()}},
             1, 2, 3, pgWordSearch);
         if (escolhido.isNull()) return;
         auto c = consulta({"SELECT C.ID_CLASSIFICACAO_PESAGEM, C.DESCRICAO, C.ID_ESPECIE_GADO, E.DESCRICAO AS ESPECIE",
