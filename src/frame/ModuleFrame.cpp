@@ -7,12 +7,11 @@
 #include "framework/U_PesquisaGlobal2.h"
 #include "framework/U_PesquisaGlobal5.h"
 #include "framework/U_PesquisaGlobal5Report.h"
-#include "platform/core/Abort.h"
-#include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Guard.h"
 #include "platform/widgets/Windows.h"
+#include "frame/ExportBoundary.h"
 
 #include <memory>
 
@@ -20,22 +19,10 @@
 #include <QWidget>
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
 SuiteDbHandle* lastHandle = nullptr;
-
-void report(SuiteDbHandle* handle, SuiteFailureKind kind, const QString& message) {
-    if (!handle) {
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-        return;
-    }
-    handle->failureKind = kind;
-    const QByteArray text = message.toUtf8();
-    std::strncpy(handle->failureMessage, text.constData(), sizeof handle->failureMessage - 1);
-    handle->failureMessage[sizeof handle->failureMessage - 1] = '\0';
-}
 
 }  // namespace
 
@@ -44,23 +31,10 @@ namespace frame {
 SuiteDbHandle* hostHandle() { return lastHandle; }
 
 void runExport(SuiteDbHandle* handle, const std::function<void()>& body) noexcept {
-    if (handle) {
-        handle->failureKind = SUITE_OK;
-        handle->failureMessage[0] = '\0';
-    }
-    try {
+    runAtBoundary(handle, [&] {
         if (!DataModule_Library) throw std::runtime_error("O módulo não foi iniciado.");
         body();
-    } catch (const Abort&) {
-    } catch (const db::DatabaseError& e) {
-        QString text = e.message();
-        if (!e.sqlState().isEmpty()) text += QStringLiteral(" [SQLSTATE %1]").arg(e.sqlState());
-        report(handle, SUITE_DATABASE_FAILURE, text);
-    } catch (const std::exception& e) {
-        report(handle, SUITE_FAILURE, QString::fromUtf8(e.what()));
-    } catch (...) {
-        report(handle, SUITE_FAILURE, QStringLiteral("Erro desconhecido."));
-    }
+    }, "");
 }
 
 void IniciaBiblioteca() {
