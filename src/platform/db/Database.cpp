@@ -8,6 +8,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -37,6 +38,15 @@ QByteArray escapeOption(const QString& value) {
         out += c;
     }
     return out;
+}
+
+// Batch statements kept prepared per session: the windows' change statements, with room to spare.
+constexpr qsizetype kMaxKeptStatements = 200;
+
+// Unique in the process: several databases may be attached to one session.
+QByteArray newStatementName() {
+    static std::atomic<quint64> last{0};
+    return "zorve_batch_" + QByteArray::number(++last);
 }
 
 // Bound values as the arrays libpq takes; they point into the values, which must outlive them.
@@ -363,15 +373,28 @@ std::vector<Database::BatchResult> Database::executeBatch(size_t count,
     constexpr size_t kPerRoundTrip = 256;
     std::vector<BatchResult> done;
     done.reserve(count);
-    // The unnamed statement stays prepared from one round trip to the next: nothing else
-    // is sent on the connection in between.
+    // A reset, here or by another database attached to the same connection, is a new session.
+    if (keptOn_ != conn || keptPid_ != PQbackendPID(conn)) {
+        kept_.clear();
+        keptOn_ = conn;
+        keptPid_ = PQbackendPID(conn);
+    }
+    // The statement last prepared stays prepared from one round trip to the next: nothing
+    // else is sent on the connection in between.
     const QString* prepared = nullptr;
+    QByteArray preparedName;  // empty: the unnamed statement
     BatchStatement st;
     ParamArrays p;
     for (size_t start = 0; start < count; start += kPerRoundTrip) {
         const size_t end = std::min(count, start + kPerRoundTrip);
         if (!PQenterPipelineMode(conn)) throwIfFailed(conn, nullptr);
         std::vector<bool> isPrepare;  // what each result answers
+        struct ToKeep {
+            size_t answer;  // the index of its prepare's result
+            QString sql;
+            KeptStatement statement;
+        };
+        std::vector<ToKeep> toKeep;  // kept once the server has prepared them
         bool sent = true;
         std::exception_ptr unbound;  // what stopped a statement from being bound: sent ones are still read
         for (size_t i = start; i < end && sent && !unbound; ++i) {
@@ -383,11 +406,19 @@ std::vector<Database::BatchResult> Database::executeBatch(size_t count,
             }
             p.assign(st.values);
             if (prepared != st.sql && (!prepared || *prepared != *st.sql)) {
-                sent = PQsendPrepare(conn, "", st.sql->toUtf8().constData(), p.count(), p.oids.data());
-                isPrepare.push_back(true);
                 prepared = st.sql;
+                if (const KeptStatement* k = keptStatement(*st.sql, p.oids)) {
+                    preparedName = k->name;
+                } else {
+                    preparedName = kept_.size() < kMaxKeptStatements ? newStatementName() : QByteArray();
+                    sent = PQsendPrepare(conn, preparedName.constData(), st.sql->toUtf8().constData(), p.count(),
+                                         p.oids.data());
+                    if (!preparedName.isEmpty()) toKeep.push_back({isPrepare.size(), *st.sql, {p.oids, preparedName}});
+                    isPrepare.push_back(true);
+                }
             }
-            sent = sent && PQsendQueryPrepared(conn, "", p.count(), p.data.data(), p.lengths.data(), p.formats.data(), 0);
+            sent = sent && PQsendQueryPrepared(conn, preparedName.constData(), p.count(), p.data.data(), p.lengths.data(),
+                                               p.formats.data(), 0);
             isPrepare.push_back(false);
         }
         sent = sent && PQpipelineSync(conn);
@@ -406,7 +437,10 @@ std::vector<Database::BatchResult> Database::executeBatch(size_t count,
             if (status != PGRES_PIPELINE_ABORTED && !failure) {
                 try {
                     throwIfFailed(conn, r);
-                    if (!prepare) {
+                    if (prepare) {
+                        for (ToKeep& k : toKeep)
+                            if (k.answer == answered - 1) kept_.insert(k.sql, std::move(k.statement));
+                    } else {
                         Database::BatchResult b{std::atoi(PQcmdTuples(r)), {}};
                         if (status == PGRES_TUPLES_OK) {
                             b.rows = adoptResult(r);
@@ -426,6 +460,11 @@ std::vector<Database::BatchResult> Database::executeBatch(size_t count,
         if (unbound) std::rethrow_exception(unbound);
     }
     return done;
+}
+
+const Database::KeptStatement* Database::keptStatement(const QString& sql, const std::vector<Oid>& oids) {
+    const auto it = kept_.constFind(sql);
+    return it != kept_.cend() && it->oids == oids ? &*it : nullptr;
 }
 
 // ---- the reader ---------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "platform/db/FieldType.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -169,6 +170,13 @@ private:
     void closeReader();
     PgResult runOnReader(Statements statements);
     static QString fetchSql(const QByteArray& name, int rows);
+    // A batch statement kept prepared on the session under its own name, so the server parses
+    // and plans a wide row's change once per session instead of at every save.
+    struct KeptStatement {
+        std::vector<Oid> oids;
+        QByteArray name;
+    };
+    const KeptStatement* keptStatement(const QString& sql, const std::vector<Oid>& oids);
 
     QString aliasName_;
     QStringList params_;
@@ -181,6 +189,9 @@ private:
     std::future<PGconn*> readerAhead_;  // the reader being opened by openReaderAhead
     std::vector<QByteArray> readerCursors_;  // open on the reader, in its one transaction
     quint64 lastCursor_ = 0;
+    QHash<QString, KeptStatement> kept_;  // on the session of keptOn_ served by keptPid_
+    PGconn* keptOn_ = nullptr;
+    int keptPid_ = 0;
 };
 
 // Throws DatabaseError for a failed result (or a missing one, with the connection's message).

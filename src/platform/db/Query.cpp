@@ -148,6 +148,8 @@ void Query::prepareSelect() {
     if (!database()) throw DatabaseError(QStringLiteral("Query sem banco de dados."));
     scanIfChanged();
     rowVersion_ = checkRowVersions_ && updateSql_ ? RowVersion::of(*updateSql_) : std::nullopt;
+    preparedChanges_ = {};
+    versionsOfRowsSql_.clear();
 }
 
 bool Query::readsThroughReader() const { return fetchInPages_ && !database()->inTransaction(); }
@@ -238,13 +240,6 @@ void Query::applyUpdates() {
     if (!updatesPending()) return;
     if (!updateSql_) throw DatabaseError(QStringLiteral("%1: sem comandos de atualização.").arg(displayName()));
     const std::vector<Row*> changes = pendingChanges();
-    const auto statement = [this](const QStringList& lines) {
-        const QString sql = lines.join(u'\n');
-        return changeStatement(scanParameters(rowVersion_ ? rowVersion_->checked(sql) : sql));
-    };
-    const ChangeStatement modify = statement(updateSql_->modifySql);
-    const ChangeStatement insert = statement(updateSql_->insertSql);
-    const ChangeStatement remove = statement(updateSql_->deleteSql);
     struct Write {
         Row* row;
         const ChangeStatement* statement;
@@ -252,8 +247,7 @@ void Query::applyUpdates() {
     std::vector<Write> writes;
     writes.reserve(changes.size());
     for (Row* row : changes) {
-        const ChangeStatement& s = row->status == UpdateStatus::Modified ? modify
-                                   : row->status == UpdateStatus::Inserted ? insert : remove;
+        const ChangeStatement& s = preparedChange(row->status);
         if (!s.sql.trimmed().isEmpty()) writes.push_back({row, &s});
     }
 
@@ -261,7 +255,8 @@ void Query::applyUpdates() {
     std::vector<Row*> reread;
     for (const Write& w : writes)
         if (rowVersion_ && w.row->status != UpdateStatus::Deleted) reread.push_back(w.row);
-    const QString versionsSql = reread.empty() ? QString() : rowVersion_->versionsOfRows();
+    if (!reread.empty() && versionsOfRowsSql_.isEmpty()) versionsOfRowsSql_ = rowVersion_->versionsOfRows();
+    const QString& versionsSql = versionsOfRowsSql_;
 
     Database& db = *database();
     const bool ownTransaction = !db.inTransaction();
@@ -325,6 +320,19 @@ std::vector<BoundValue> Query::keyArrays(const std::vector<Row*>& rows) const {
         arrays.push_back(std::move(a));
     }
     return arrays;
+}
+
+const Query::ChangeStatement& Query::preparedChange(UpdateStatus kind) {
+    const int slot = kind == UpdateStatus::Modified ? 0 : kind == UpdateStatus::Inserted ? 1 : 2;
+    const QStringList& lines = slot == 0 ? updateSql_->modifySql : slot == 1 ? updateSql_->insertSql : updateSql_->deleteSql;
+    PreparedChange& prepared = preparedChanges_[static_cast<size_t>(slot)];
+    if (!prepared.ready || prepared.lines != lines) {
+        const QString sql = lines.join(u'\n');
+        prepared.statement = changeStatement(scanParameters(rowVersion_ ? rowVersion_->checked(sql) : sql));
+        prepared.lines = lines;
+        prepared.ready = true;
+    }
+    return prepared.statement;
 }
 
 // The statement's parameters resolved once, for all the rows it writes.

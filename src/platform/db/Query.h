@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 namespace db {
@@ -59,7 +60,11 @@ public:
 
     // The statements applyUpdates writes the cached changes with. Set before the query is
     // opened: the opening reads each row's version for them (see RowVersion).
-    void setUpdateObject(const UpdateSql* updateSql) { updateSql_ = updateSql; }
+    void setUpdateObject(const UpdateSql* updateSql) {
+        updateSql_ = updateSql;
+        preparedChanges_ = {};
+        versionsOfRowsSql_.clear();
+    }
     // On (the default), a change or delete writes only a row that nobody else changed
     // since this dataset read it; off, the statements alone decide and the last save wins.
     // Takes effect at the next opening.
@@ -151,6 +156,14 @@ private:
         std::vector<ChangeParameter> parameters;
     };
     ChangeStatement changeStatement(const ScannedSql& scanned) const;
+    // One of the update object's statements made positional, kept until the lines, the update
+    // object or the open rows' fields change: scanning a wide row's statement costs more than sending it.
+    struct PreparedChange {
+        QStringList lines;
+        ChangeStatement statement;
+        bool ready = false;
+    };
+    const ChangeStatement& preparedChange(UpdateStatus kind);
     // The values of `statement` for `row`, into `values` (whose memory is reused).
     void boundChange(const ChangeStatement& statement, const Row& row, std::vector<BoundValue>& values) const;
     std::vector<BoundValue> keyArrays(const std::vector<Row*>& rows) const;
@@ -163,6 +176,8 @@ private:
     const UpdateSql* updateSql_ = nullptr;
     bool checkRowVersions_ = true;
     std::optional<RowVersion> rowVersion_;  // how the open rows' versions were read
+    std::array<PreparedChange, 3> preparedChanges_;  // modify, insert, delete
+    QString versionsOfRowsSql_;  // kept with them, for the same reason
     QString keyFields_;
     bool readOnly_ = false;
     bool fetchInPages_ = false;

@@ -190,6 +190,36 @@ TEST_F(ConnectionTest, ChangesPendingWhenTheApplyMetTheLossAreWrittenByTheNextAp
               QStringLiteral("1:PRIMEIRO,2:DOIS,4:QUATRO"));
 }
 
+// Change statements stay prepared on the session between saves: one first prepared in a
+// transaction that was rolled back, and every one after the session was lost, must still run.
+TEST_F(ConnectionTest, SavesRunAfterARolledBackFirstSaveAndAfterTheSessionWasLost) {
+    const auto rename = [this](const QString& nome) {
+        rows.first();
+        rows.edit();
+        rows.fieldByName(QStringLiteral("nome")).setAsString(nome);
+        rows.post();
+    };
+    database.startTransaction();
+    rename(QStringLiteral("DESFEITO"));
+    rows.applyUpdates();
+    database.rollback();
+    EXPECT_EQ(stored(QStringLiteral("SELECT nome FROM zorve.teste_conexao WHERE id = 1")), QStringLiteral("UM"));
+
+    rows.applyUpdates();
+    rows.commitUpdates();
+    rename(QStringLiteral("SEGUNDO"));
+    rows.applyUpdates();
+    rows.commitUpdates();
+    EXPECT_EQ(stored(QStringLiteral("SELECT nome FROM zorve.teste_conexao WHERE id = 1")), QStringLiteral("SEGUNDO"));
+
+    TestDatabase::instance().endSession(conn);
+    rename(QStringLiteral("TERCEIRO"));
+    rows.applyUpdates();
+    rows.commitUpdates();
+    EXPECT_EQ(reconnects, 1);
+    EXPECT_EQ(stored(QStringLiteral("SELECT nome FROM zorve.teste_conexao WHERE id = 1")), QStringLiteral("TERCEIRO"));
+}
+
 TEST_F(ConnectionTest, AResetThatFailsIsTheLostConnectionAgainAndTheNextStatementTriesAgain) {
     const auto reopen = qScopeGuard([] { TestDatabase::instance().allowConnections(true); });
     TestDatabase::instance().endSession(conn);

@@ -185,6 +185,37 @@ TEST_F(DatasetTest, CachedUpdatesRoundTrip) {
     EXPECT_EQ(animals.fieldByName(QStringLiteral("id")).oldValue().value<Decimal>().toInt64(), 10);
 }
 
+// The statements are prepared once and kept between saves: a changed statement, another update
+// object or a reopening with the fields in another order must each be followed at the next save.
+TEST_F(DatasetTest, EachSaveFollowsTheStatementsAndFieldsAsTheyStandThen) {
+    const auto saveFirst = [this](const QString& nome, const QString& peso) {
+        animals.first();
+        animals.edit();
+        animals.fieldByName(QStringLiteral("nome")).setAsString(nome);
+        animals.fieldByName(QStringLiteral("peso")).setAsString(peso);
+        animals.post();
+        animals.applyUpdates();
+        animals.commitUpdates();
+    };
+    const QString first = QStringLiteral("SELECT nome || ':' || peso FROM zorve.teste_animal WHERE id = 1");
+    saveFirst(QStringLiteral("Um"), QStringLiteral("1"));
+    EXPECT_EQ(stored(first), QStringLiteral("Um:1.00"));
+
+    updates.modifySql = {QStringLiteral("UPDATE zorve.teste_animal SET nome = :nome WHERE id = :OLD_id")};
+    saveFirst(QStringLiteral("Dois"), QStringLiteral("2"));
+    EXPECT_EQ(stored(first), QStringLiteral("Dois:1.00"));
+
+    const db::UpdateSql weightOnly{{QStringLiteral("UPDATE zorve.teste_animal SET peso = :peso WHERE id = :OLD_id")}, {}, {}};
+    animals.setUpdateObject(&weightOnly);
+    saveFirst(QStringLiteral("Tres"), QStringLiteral("3"));
+    EXPECT_EQ(stored(first), QStringLiteral("Dois:3.00"));
+
+    animals.sql().setText(QStringLiteral("SELECT peso, foto, ativo, nascimento, nome, id FROM zorve.teste_animal ORDER BY id"));
+    animals.open();
+    saveFirst(QStringLiteral("Quatro"), QStringLiteral("4"));
+    EXPECT_EQ(stored(first), QStringLiteral("Dois:4.00"));
+}
+
 TEST_F(DatasetTest, RefusedPostKeepsTheRowInEditAndWritesNothing) {
     animals.beforePost = [](Dataset& d) {
         if (d.fieldByName(QStringLiteral("peso")).isNull()) throw Abort();
