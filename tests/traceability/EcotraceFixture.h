@@ -33,7 +33,7 @@ protected:
         TraceabilityFixture::TearDown();
     }
 
-    // The platform row 300 at `url` with its resources; CancelaPeso has a blank path.
+    // The platform row 300 at `url` with its resources.
     static void configura(const QString& url) {
         admin(QStringLiteral(
                   "DELETE FROM zorve_mat.integracao_log; DELETE FROM zorve_pec.carcaca_pesagem_ecotrace;"
@@ -45,7 +45,9 @@ protected:
                   " stored_procedure) VALUES (301, 300, 'EnviaCorrelacionamentoAbate', ' /v1/correlacionamento '),"
                   " (302, 300, 'EnviaClassificacaoAbate', '/v1/classificacao'),"
                   " (303, 300, 'SolicitaCodigoBarras', '/v1/codigo-barras'), (304, 300, 'EscalaAbate', '/v1/escala'),"
-                  " (305, 300, 'ConsultaSequencial', '/ia/sequencial'), (306, 300, 'CancelaPeso', ' ')")
+                  " (305, 300, 'ConsultaSequencial', '/ia/sequencial'), (306, 300, 'CancelaPeso', '/v1/peso/cancela'),"
+                  " (307, 300, 'AtualizaPeso', '/v1/peso'), (308, 300, 'AtualizaPesoResgate', '/v1/peso/resgate'),"
+                  " (309, 300, 'CancelaPesoMorto', '/v1/peso-morto/cancela')")
                   .arg(url.isNull() ? QStringLiteral("NULL") : u'\'' + url + u'\'',
                        secret::SecretStore::configured().seal(QLatin1String(kSenha))));
     }

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -70,7 +72,8 @@ TEST_F(EcotraceOperacoesTest, CorrelationOfAnUnreachablePlatformRaisesAfterThree
 TEST_F(EcotraceOperacoesTest, CorrelationThatCannotBeBuiltIsLoggedAndSendsNothing) {
     const auto invalida = consulta(QStringLiteral("SELECT 'doze' nr_sequencial"));
     EXPECT_FALSE(novoCliente().EnviaCorrelacionamentoAbateEcotraceMETODO(invalida.get()));
-    admin(QStringLiteral("UPDATE zorve_mat.integracao_recurso SET stored_procedure = NULL WHERE id_integracao_recurso = 301"));
+    admin(QStringLiteral("UPDATE zorve_mat.integracao_recurso SET stored_procedure = NULL"
+                         " WHERE id_integracao_recurso IN (301, 306)"));
     const auto linha = consulta(QString::fromUtf8(kCorrelacao).arg(900));
     EXPECT_FALSE(novoCliente().EnviaCorrelacionamentoAbateEcotraceMETODO(linha.get()));
     EXPECT_EQ(log(), QStringList({QStringLiteral("301|Lote 77-1 - Sequêncial 12|Falha na Execução|'doze' não é um número válido"),
@@ -82,6 +85,9 @@ TEST_F(EcotraceOperacoesTest, CorrelationThatCannotBeBuiltIsLoggedAndSendsNothin
 }
 
 TEST_F(EcotraceOperacoesTest, ScheduleSendsEveryRowWithTheInvoicesAndBlankColumnsEmpty) {
+    // A path stored as a whole address is requested as it is.
+    admin(QStringLiteral("UPDATE zorve_mat.integracao_recurso SET stored_procedure = '%1/v1/escala'"
+                         " WHERE id_integracao_recurso = 304").arg(servidor.baseUrl()));
     servidor.enqueue(token());
     servidor.enqueue(resposta(R"({"success":true,"msg":"Escala recebida"})"));
     const auto escala = consulta(QStringLiteral(
@@ -174,6 +180,45 @@ TEST_F(EcotraceOperacoesTest, BarCodesGoOnAfterARowThatFailsThreeTimesAndAreStor
                   " numero_lote_abate, tipo_selo, peso_vivo, peso_carcaca, peso_pagadoria, numero_lado)"
                   " FROM zorve_pec.carcaca_pesagem_ecotrace")),
               QStringLiteral("5002|7891234|05/03/2024|8|77 & 1|SIF|480.500|0.000|255.250|2"));
+}
+
+TEST_F(EcotraceOperacoesTest, WeightOperationsPostTheirRowToTheirPath) {
+    const auto pesos = consulta(QStringLiteral(
+        "SELECT CAST('2024-03-05' AS timestamp(0)) data_abate, 12 sequencia, 1 carcaca, CAST(250.5 AS numeric(12,3)) peso,"
+        " '77-1' id_lote_ecotrace UNION ALL SELECT CAST('2024-03-05' AS timestamp(0)), 13, 2, 248.25, '77-1'"));
+    struct Caso {
+        std::function<bool(TFMXEcoTrace&)> operacao;
+        const char* caminho;
+        const char* corpo;
+    };
+    const Caso casos[] = {
+        {[&](TFMXEcoTrace& c) { return c.AtualizaPesoEcotraceMETODO(pesos.get()); }, "/v1/peso",
+         R"({"in_dt_abate":"2024-03-05","in_nr_sequencial":12,"in_nr_banda":1,"in_peso":250.5})"},
+        {[&](TFMXEcoTrace& c) { return c.AtualizaPesoResgateEcotraceMETODO(pesos.get()); }, "/v1/peso/resgate",
+         R"({"in_dt_abate":"2024-03-05","in_nr_sequencial":12,"in_nr_banda":1,"in_peso":250.5,"in_nr_lote_abate":"77-1"})"},
+        {[&](TFMXEcoTrace& c) { return c.CancelaPesoEcotraceMETODO(pesos.get()); }, "/v1/peso/cancela",
+         R"({"in_dt_abate":"2024-03-05","in_nr_sequencial":13,"in_nr_banda":2,"in_nr_lote_abate":"77-1"})"},
+    };
+    for (const Caso& caso : casos) {
+        pesos->first();
+        servidor.enqueue(token());
+        servidor.enqueue(resposta(R"({"success":true,"msg":"ok"})"));
+        EXPECT_TRUE(caso.operacao(novoCliente())) << caso.caminho;
+        const auto enviado = envios(servidor).last();
+        EXPECT_EQ(enviado.method, "POST");
+        EXPECT_EQ(enviado.target, caso.caminho);
+        EXPECT_EQ(corpoDe(enviado), Json::parse(caso.corpo)) << caso.caminho;
+    }
+    EXPECT_EQ(log().size(), 3);
+
+    // The dead-animal cancellation posts an empty body and logs nothing but a missing token.
+    servidor.enqueue(token());
+    EXPECT_TRUE(novoCliente().CancelaPesoMortoEcotraceMETODO());
+    EXPECT_EQ(envios(servidor).last().target, "/v1/peso-morto/cancela");
+    EXPECT_TRUE(envios(servidor).last().body.isEmpty());
+    configura(portaFechada());
+    EXPECT_FALSE(novoCliente().CancelaPesoMortoEcotraceMETODO());
+    EXPECT_EQ(log().size(), 3);  // three failed logins, the empty reply logs no fourth row
 }
 
 TEST_F(EcotraceOperacoesTest, SequentialQueryAsksWithABearerToken) {

@@ -76,13 +76,17 @@ TEST_F(EcotraceConfiguracaoTest, ResourcesResolveTheirPathsAndRememberTheirIds) 
     EXPECT_EQ(recursos.ULTIMOIDINTEGRACAO(), 305);
     EXPECT_EQ(recursos.EnviaCorrelacionamentoAbate(), QStringLiteral("/v1/correlacionamento"));
     EXPECT_EQ(recursos.ULTIMOIDINTEGRACAO(), 301);
+    admin(QStringLiteral("UPDATE zorve_mat.integracao_recurso SET stored_procedure = ' ' WHERE id_integracao_recurso = 306;"
+                         "DELETE FROM zorve_mat.integracao_recurso WHERE id_integracao_recurso = 307"));
     EXPECT_EQ(mensagemDaFalha([&] { recursos.CancelaPeso(); }), "CancelaPeso , Recurso não encontrado/não cadastrado");
     EXPECT_EQ(recursos.ULTIMOIDINTEGRACAO(), 306);
     EXPECT_EQ(mensagemDaFalha([&] { recursos.AtualizaPeso(); }), "AtualizaPeso , Recurso não encontrado/não cadastrado");
     EXPECT_EQ(recursos.ULTIMOIDINTEGRACAO(), 0);
-    // A name holding a quote is bound, not written into the statement.
+    // By id, whatever the name; a name holding a quote is bound, not written into the statement.
+    TFMXRecursosAPI porId(library->DBXConnection, QStringLiteral("ECO'TRACE"), 300);
+    EXPECT_EQ(porId.EscalaAbate(), QStringLiteral("/v1/escala"));
     TFMXRecursosAPI outra(library->DBXConnection, QStringLiteral("ECO'TRACE"), 0);
-    EXPECT_THROW(outra.EscalaAbate(), std::runtime_error);
+    EXPECT_EQ(mensagemDaFalha([&] { outra.EscalaAbate(); }), "EscalaAbate , Recurso não encontrado/não cadastrado");
 }
 
 // --- authentication and sending -------------------------------------------------------------
@@ -118,6 +122,14 @@ TEST_F(EcotraceClienteTest, LoginFailuresSayWhy) {
     configura(portaFechada());
     EXPECT_EQ(mensagemDaFalha([&] { novoCliente().AutenticacaoExceptionEcoTraceMETODO(); }),
               "Autenticação falhou: Socket Error - Servidor não Localizado");
+}
+
+TEST_F(EcotraceClienteTest, ASilentPlatformIsATransportFailure) {
+    LocalHttpServer::Reply lenta = token();
+    lenta.delayMs = 4000;  // well past the client's second of silence
+    servidor.enqueue(lenta);
+    const std::string falha = mensagemDaFalha([&] { novoCliente().AutenticacaoExceptionEcoTraceMETODO(); });
+    EXPECT_EQ(falha.rfind("Autenticação falhou: Tempo esgotado", 0), 0u) << falha;
 }
 
 TEST_F(EcotraceClienteTest, RetryingLoginLogsEachOfItsThreeAttemptsAndNeverTheCredentials) {
