@@ -158,6 +158,16 @@ const TListaMapeamento& mapa(const TListaMapeamento* carregado) {
     return *carregado;
 }
 
+QString semJson(const QString& rotina) { return QStringLiteral("Não foi possível gerar o JSON em %1.").arg(rotina); }
+
+// The correlation's failure reply, whose "success" is the text "false".
+QString retornoFalhaCorrelacao(const QString& mensagem) {
+    Json erro = Json::object();
+    erro["msg"] = utf8(mensagem);
+    erro["success"] = "false";
+    return textoDe(erro);
+}
+
 // A login request that got no reply or was refused: the retrying login tries again.
 class FalhaAutenticacao : public std::runtime_error {
 public:
@@ -467,11 +477,8 @@ bool TFMXEcoTrace::EnviaComTentativas(const QString& corpo, QString& erro) {
 }
 
 void TFMXEcoTrace::RegistraProblemaJson(const QString& rotina, const QString& retorno) {
-    Json padrao = Json::object();
-    padrao["msg"] = utf8(QStringLiteral("Não foi possível gerar o JSON em %1.").arg(rotina));
-    padrao["success"] = false;
     RegistraLogEcotrace(QStringLiteral("Problema com a geração do JSON em %1").arg(rotina),
-                        retorno.isEmpty() ? textoDe(padrao) : retorno);
+                        retorno.isEmpty() ? MontaRetornoErro(semJson(rotina)) : retorno);
 }
 
 bool TFMXEcoTrace::EnviaCorrelacionamentoAbateEcotraceMETODO(db::Dataset* ADataSet) {
@@ -483,17 +490,11 @@ bool TFMXEcoTrace::EnviaCorrelacionamentoAbateEcotraceMETODO(db::Dataset* ADataS
         FMetodo = "POST";
         corpo = MontaJSONRegistro(ADataSet, mapa(ListaCorrelacionamentoAbate));
     } catch (const std::exception& e) {
-        Json erro = Json::object();
-        erro["msg"] = utf8(mensagemDe(e));
-        erro["success"] = "false";
-        RegistraProblemaJson(rotina, textoDe(erro));
+        RegistraProblemaJson(rotina, retornoFalhaCorrelacao(mensagemDe(e)));
         return false;
     }
     if (corpo.isEmpty()) {
-        Json padrao = Json::object();
-        padrao["msg"] = utf8(QStringLiteral("Não foi possível gerar o JSON em %1.").arg(rotina));
-        padrao["success"] = "false";
-        RegistraProblemaJson(rotina, textoDe(padrao));
+        RegistraProblemaJson(rotina, retornoFalhaCorrelacao(semJson(rotina)));
         return false;
     }
     QString erro;
@@ -509,10 +510,6 @@ bool TFMXEcoTrace::EnviaClassificaoAbateEcotraceMETODO(db::Dataset* ADataSet) {
     bool aceito = false;
     for (; !ADataSet->eof(); ADataSet->next()) {
         const QString corpo = MontaJSONRegistro(ADataSet, mapa(ListaClassificacaoAbate));
-        if (corpo.isEmpty() || corpo == u"[]") {
-            RegistraProblemaJson(QStringLiteral("EnviaClassificacaoAbateMETODO"));
-            continue;
-        }
         QString erro;
         if (EnviaComTentativas(corpo, erro)) aceito = true;
     }

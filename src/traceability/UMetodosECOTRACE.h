@@ -113,14 +113,15 @@ private:
     // Up to three attempts of: authenticate, send, log. A failed attempt is logged with its
     // error; `erro` keeps the last one.
     bool EnviaComTentativas(const QString& corpo, QString& erro);
-    // An operation's body could not be built: logged, and the operation gives up.
+    // An operation's body could not be built: logged (with `retorno`, or the standard error
+    // reply when it is empty), and the operation gives up.
     void RegistraProblemaJson(const QString& rotina, const QString& retorno = {});
 
     QString FSeqCodBarras;
     QString FLoteCodBarras;
     QString FBandaCodBarras;
     QString FIdentificador;
-    net::HttpClient FRestClient;
+    net::HttpClient FRestClient;  // the plain requests and the newer service's alike
     QString FMSGRetorno;
     QString FServico;
     std::unique_ptr<TFMXRecursosAPI> FRecursoAPI;
