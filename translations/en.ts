@@ -3522,6 +3522,74 @@ Please contact technical support!</translation>
     </message>
 </context>
 <context>
+    <name>TFMXUtils</name>
+    <message>
+        <source>&apos;%1&apos; não é um valor hexadecimal válido</source>
+        <translation>&apos;%1&apos; is not a valid hexadecimal value</translation>
+    </message>
+</context>
+<context>
+    <name>TFMXAutenticacao</name>
+    <message>
+        <source>Atenção! URL não informada na API ECOTRACE</source>
+        <translation>Attention! No URL given for the ECOTRACE API</translation>
+    </message>
+</context>
+<context>
+    <name>TFMXRecursosAPI</name>
+    <message>
+        <source>%1 , Recurso não encontrado/não cadastrado</source>
+        <translation>%1 , Resource not found/not registered</translation>
+    </message>
+</context>
+<context>
+    <name>TFMXEcoTrace</name>
+    <message>
+        <source>Socket Error - Servidor não Localizado</source>
+        <translation>Socket Error - Server not found</translation>
+    </message>
+    <message>
+        <source>Resposta da autenticação sem &quot;token&quot;: %1</source>
+        <translation>Authentication reply without &quot;token&quot;: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é uma data válida</source>
+        <translation>&apos;%1&apos; is not a valid date</translation>
+    </message>
+    <message>
+        <source>Autenticação falhou: %1</source>
+        <translation>Authentication failed: %1</translation>
+    </message>
+    <message>
+        <source>Autenticação falhou. Código: %1 Mensagem:  Erro desconhecido</source>
+        <translation>Authentication failed. Code: %1 Message:  Unknown error</translation>
+    </message>
+    <message>
+        <source>Autenticação falhou. Código: %1 Mensagem: %2</source>
+        <translation>Authentication failed. Code: %1 Message: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível fechar a Escala de Abate porque houve falha na comunicação! Por favor, contacte o Setor de TI!</source>
+        <translation>The Slaughter Schedule could not be closed because communication failed! Please contact the IT department!</translation>
+    </message>
+    <message>
+        <source>O Serviço (%1) falhou. Código: %2 Mensagem: Erro desconhecido</source>
+        <translation>The Service (%1) failed. Code: %2 Message: Unknown error</translation>
+    </message>
+    <message>
+        <source>O Serviço (%1) falhou. Código: %2 Mensagem: %3</source>
+        <translation>The Service (%1) failed. Code: %2 Message: %3</translation>
+    </message>
+    <message>
+        <source>Resposta sem o código de barras: %1</source>
+        <translation>Reply without the bar code: %1</translation>
+    </message>
+    <message>
+        <source>Escala de abate sem o conjunto de notas fiscais.</source>
+        <translation>Slaughter schedule without its invoice rows.</translation>
+    </message>
+</context>
+<context>
     <name>TF_JustificativaOrdemCompraGado</name>
     <message>
         <source>Justificativa Ordem de Compra Gado</source>

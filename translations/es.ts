@@ -3522,6 +3522,74 @@ Entre em contato com o suporte técnico!</source>
     </message>
 </context>
 <context>
+    <name>TFMXUtils</name>
+    <message>
+        <source>&apos;%1&apos; não é um valor hexadecimal válido</source>
+        <translation>&apos;%1&apos; no es un valor hexadecimal válido</translation>
+    </message>
+</context>
+<context>
+    <name>TFMXAutenticacao</name>
+    <message>
+        <source>Atenção! URL não informada na API ECOTRACE</source>
+        <translation>¡Atención! URL no informada en la API ECOTRACE</translation>
+    </message>
+</context>
+<context>
+    <name>TFMXRecursosAPI</name>
+    <message>
+        <source>%1 , Recurso não encontrado/não cadastrado</source>
+        <translation>%1 , Recurso no encontrado/no registrado</translation>
+    </message>
+</context>
+<context>
+    <name>TFMXEcoTrace</name>
+    <message>
+        <source>Socket Error - Servidor não Localizado</source>
+        <translation>Socket Error - Servidor no localizado</translation>
+    </message>
+    <message>
+        <source>Resposta da autenticação sem &quot;token&quot;: %1</source>
+        <translation>Respuesta de la autenticación sin &quot;token&quot;: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é uma data válida</source>
+        <translation>&apos;%1&apos; no es una fecha válida</translation>
+    </message>
+    <message>
+        <source>Autenticação falhou: %1</source>
+        <translation>La autenticación falló: %1</translation>
+    </message>
+    <message>
+        <source>Autenticação falhou. Código: %1 Mensagem:  Erro desconhecido</source>
+        <translation>La autenticación falló. Código: %1 Mensaje:  Error desconocido</translation>
+    </message>
+    <message>
+        <source>Autenticação falhou. Código: %1 Mensagem: %2</source>
+        <translation>La autenticación falló. Código: %1 Mensaje: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível fechar a Escala de Abate porque houve falha na comunicação! Por favor, contacte o Setor de TI!</source>
+        <translation>¡No fue posible cerrar la Escala de Faena porque hubo una falla en la comunicación! ¡Por favor, contacte al Sector de TI!</translation>
+    </message>
+    <message>
+        <source>O Serviço (%1) falhou. Código: %2 Mensagem: Erro desconhecido</source>
+        <translation>El Servicio (%1) falló. Código: %2 Mensaje: Error desconocido</translation>
+    </message>
+    <message>
+        <source>O Serviço (%1) falhou. Código: %2 Mensagem: %3</source>
+        <translation>El Servicio (%1) falló. Código: %2 Mensaje: %3</translation>
+    </message>
+    <message>
+        <source>Resposta sem o código de barras: %1</source>
+        <translation>Respuesta sin el código de barras: %1</translation>
+    </message>
+    <message>
+        <source>Escala de abate sem o conjunto de notas fiscais.</source>
+        <translation>Escala de faena sin el conjunto de facturas.</translation>
+    </message>
+</context>
+<context>
     <name>TF_JustificativaOrdemCompraGado</name>
     <message>
         <source>Justificativa Ordem de Compra Gado</source>

@@ -1,10 +1,12 @@
 #include "traceability/U_BibliotecaRastreabilidade.h"
 
+#include "mapping/UMapeamentoDadosParaJSON.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Windows.h"
 #include "traceability/C_PesquisaGlobal7.h"
 #include "traceability/C_PesquisaGlobal7Report.h"
 #include "traceability/U_Global_Library.h"
+#include "traceability/UMetodosECOTRACE.h"
 #include "traceability/U_PontoControleRastreabilidade1.h"
 #include "traceability/U_ZORVE7.h"
 
@@ -13,7 +15,10 @@
 #include <memory>
 #include <stdexcept>
 
-void IniciaBibliotecaRastreabilidade() { Global_Library = new TGlobal_Library(); }
+void IniciaBibliotecaRastreabilidade() {
+    Global_Library = new TGlobal_Library();
+    CriaListasMapeamento();
+}
 
 void ConectaRastreabilidade(const QString& textoConexao) {
     if (!Global_Library) throw std::runtime_error("O módulo não foi iniciado.");
@@ -67,5 +72,7 @@ void libera(T*& variavel) {
 void FinalizaBibliotecaRastreabilidade() {
     libera(F_PesquisaGlobal7);
     libera(F_PesquisaGlobal7Report);
+    LiberaListasMapeamento();
+    FechaConexaoLogEcotrace();
     libera(Global_Library);
 }

@@ -1,6 +1,7 @@
 // The three entry points of pcorder.so; everything else in the module is hidden.
 #include "frame/HostHandle.h"
 #include "frame/ModuleFrame.h"
+#include "mapping/UMapeamentoDadosParaJSON.h"
 #include "purchase/U_OrdemCompra.h"
 #include "platform/widgets/Windows.h"
 
@@ -21,6 +22,8 @@ __attribute__((constructor)) void loadModule() noexcept {
     }
     try {
         frame::IniciaBiblioteca();
+        CriaMapasBoleto();
+        CriaListasMapeamento();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pcorder: start-up failed: %s\n", e.what());
     }
@@ -41,5 +44,9 @@ SUITE_EXPORT void Ex_F_OrdemCompra(void* /*application*/, unsigned char modal) n
 }
 
 SUITE_EXPORT void LibExit() noexcept {
-    frame::runExport(frame::hostHandle(), [] { frame::LibExit(); });
+    frame::runExport(frame::hostHandle(), [] {
+        LiberaMapasBoleto();
+        LiberaListasMapeamento();
+        frame::LibExit();
+    });
 }
