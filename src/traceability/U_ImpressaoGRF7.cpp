@@ -33,9 +33,9 @@ TF_ImpressaoGRF7::TF_ImpressaoGRF7(QWidget* parent) : TCF_Single_Form7(parent) {
     grdGRF = new DBGrid(tabPacotes);
     grdGRF->setObjectName(QStringLiteral("grdGRF"));
     grdGRF->setDataSource(&DS_Grf);
-    grdGRF->addColumn(QStringLiteral("SELECIONADO"), QString(), 24).setCheck(1, 0);
+    grdGRF->addColumn(QStringLiteral("SELECIONADO"), QString(), 24).setCheck(1, 0).setTitle(QString());
     grdGRF->addColumn(QStringLiteral("ID_PACOTE_GRF"), tr("Código Pacote"), 90).setReadOnly(true);
-    grdGRF->addColumn(QStringLiteral("DESCRICAO"), tr("Descrição Pacote"), 380).setReadOnly(true);
+    grdGRF->addColumn(QStringLiteral("DESCRICAO"), tr("Descrição Pacote"), 400).setReadOnly(true);
     const auto botao = [this](const char* nome, const QString& texto) {
         auto* b = new QPushButton(texto, tabPacotes);
         b->setObjectName(QString::fromLatin1(nome));

@@ -34,11 +34,11 @@ TF_ImpressaoGRF7_Enviar::TF_ImpressaoGRF7_Enviar(TF_ImpressaoGRF7& pacotes) : TC
     grdGRFItem = new DBGrid(ClientArea);
     grdGRFItem->setObjectName(QStringLiteral("grdGRFItem"));
     grdGRFItem->setDataSource(&pacotes.DS_GrfItem);
-    grdGRFItem->addColumn(QStringLiteral("SELECIONADO"), QString(), 24).setCheck(1, 0);
-    grdGRFItem->addColumn(QStringLiteral("NOME_ARQUIVO"), tr("Arquivo GRF"), 160).setReadOnly(true);
-    grdGRFItem->addColumn(QStringLiteral("ID_ARQUIVOS_GRF"), tr("ID"), 50).setReadOnly(true);
-    grdGRFItem->addColumn(QStringLiteral("DESCRICAO_PACOTE"), tr("Pacote"), 150).setReadOnly(true);
-    grdGRFItem->addColumn(QStringLiteral("STATUS"), tr("Status"), 160).setReadOnly(true);
+    grdGRFItem->addColumn(QStringLiteral("SELECIONADO"), QString(), 24).setCheck(1, 0).setTitle(QString());
+    grdGRFItem->addColumn(QStringLiteral("NOME_ARQUIVO"), tr("Arquivo GRF"), 110).setReadOnly(true);
+    grdGRFItem->addColumn(QStringLiteral("ID_ARQUIVOS_GRF"), tr("ID"), 40).setReadOnly(true);
+    grdGRFItem->addColumn(QStringLiteral("DESCRICAO_PACOTE"), tr("Pacote"), 220).setReadOnly(true);
+    grdGRFItem->addColumn(QStringLiteral("STATUS"), tr("Status"), 150).setReadOnly(true);
     Memo1 = new QPlainTextEdit(ClientArea);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
