@@ -113,11 +113,11 @@ QString trocaBlocos(QString texto, const TrocaBloco& troca) {
     }
 }
 
-QString nomeComputador() {
+}  // namespace
+
+QString NomeComputador() {
     return QSysInfo::machineHostName().section(u'.', 0, 0).left(15).toUpper();
 }
-
-}  // namespace
 
 QVariant PesquisaValor(const QString& tabela, const QString& campo, const QString& chave, const QVariant& valor,
                        const QString& condicao, db::Database& database) {
@@ -346,7 +346,7 @@ QString NomeEstacao() {
     // Outside a terminal session the variable is unset or holds a placeholder.
     if (nome.isEmpty() || nome == QStringLiteral("Console") || nome == QStringLiteral("MS Sans Serif") ||
         nome.size() < 4 || nome.contains(u'?') || nome.contains(QChar(0xFF)))
-        nome = nomeComputador();
+        nome = NomeComputador();
     return nome.toUpper();
 }
 

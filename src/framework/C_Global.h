@@ -102,6 +102,8 @@ void AtivaBlocoSql(db::Query& query, const QStringList& blocos, bool ativa);
 // The workstation name, upper-cased: the terminal client's name ("ClientName") when it
 // looks like one, else the computer's name (at most 15 characters).
 QString NomeEstacao();
+// The computer's name, upper-cased, at most 15 characters.
+QString NomeComputador();
 
 // Whether the current row of a dataset holds a change: a modified blob, in edit a value
 // whose text differs from its old one, in insert any value. False without an open
