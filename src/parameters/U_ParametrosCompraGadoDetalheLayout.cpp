@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 
 #include <initializer_list>
@@ -43,13 +44,24 @@ public:
         return abas;
     }
 
-    // A page of `abas`, laid out top to bottom.
-    QWidget* pagina(QTabWidget* abas, const char* titulo, const char* nome) {
+    // A page of `abas`, laid out top to bottom; a page that scrolls keeps the page's name
+    // on its scroll area.
+    QWidget* pagina(QTabWidget* abas, const char* titulo, const char* nome, bool rola = false) {
         auto* pagina = new QWidget;
         pagina->setObjectName(QLatin1String(nome));
         auto* coluna = new QVBoxLayout(pagina);
         coluna->setContentsMargins(6, 6, 6, 6);
-        const int indice = abas->addTab(pagina, QString());
+        QWidget* aba = pagina;
+        if (rola) {
+            auto* rolagem = new QScrollArea;
+            rolagem->setObjectName(QLatin1String(nome));
+            pagina->setObjectName(QLatin1String(nome) + QStringLiteral("Conteudo"));
+            rolagem->setWidgetResizable(true);
+            rolagem->setFrameShape(QFrame::NoFrame);
+            rolagem->setWidget(pagina);
+            aba = rolagem;
+        }
+        const int indice = abas->addTab(aba, QString());
         j_->traducoes_.push_back([abas, indice, titulo] { abas->setTabText(indice, traduz(titulo)); });
         return pagina;
     }
@@ -59,9 +71,8 @@ public:
         auto* quadro = new QFrame(pai);
         quadro->setObjectName(QLatin1String(nome));
         quadro->setFrameShape(QFrame::StyledPanel);
-        auto* form = new QFormLayout(quadro);
+        auto* form = formulario(quadro);
         form->setContentsMargins(8, 4, 8, 6);
-        form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (titulo) {
             auto* rotulo = new QLabel(quadro);
             QFont fonte = rotulo->font();
@@ -74,14 +85,23 @@ public:
         return quadro;
     }
 
-    // A plain panel: a form without a frame, or a row of controls.
-    QWidget* painel(QWidget* pai, const char* nome, bool emLinha = false) {
+    // A plain panel: a form without a frame, a row of controls or a column of them.
+    enum Arranjo { Formulario, Linha, Coluna };
+    QWidget* painel(QWidget* pai, const char* nome, Arranjo arranjo = Formulario) {
         auto* painel = new QWidget(pai);
         painel->setObjectName(QLatin1String(nome));
-        QLayout* l = emLinha ? static_cast<QLayout*>(new QHBoxLayout(painel)) : new QFormLayout(painel);
+        QLayout* l = arranjo == Linha    ? static_cast<QLayout*>(new QHBoxLayout(painel))
+                     : arranjo == Coluna ? static_cast<QLayout*>(new QVBoxLayout(painel))
+                                         : formulario(painel);
         l->setContentsMargins(0, 0, 0, 0);
         adiciona(pai, nullptr, painel);
         return painel;
+    }
+
+    static QFormLayout* formulario(QWidget* w) {
+        auto* form = new QFormLayout(w);
+        form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return form;
     }
 
     DBCheckBox* check(QWidget* pai, const char* rotulo, const char* coluna, const char* nome = nullptr) {
@@ -117,7 +137,8 @@ public:
         auto* m = new DBMemo(pai);
         m->setObjectName(QLatin1String(nome ? nome : coluna));
         m->bind(fonte_, QLatin1String(coluna));
-        m->setMinimumHeight(60);
+        m->setMinimumHeight(50);
+        m->setMaximumHeight(110);
         adiciona(pai, rotulo, m);
         return m;
     }
@@ -196,7 +217,7 @@ public:
         t->setObjectName(QLatin1String(m.descricao));
         t->bind(fonte_, QLatin1String(m.descricao));
         t->setFrameShape(QFrame::StyledPanel);
-        t->setMinimumWidth(220);
+        t->setMinimumWidth(160);
         l->addWidget(e);
         l->addWidget(b);
         l->addWidget(t, 1);
@@ -209,6 +230,7 @@ public:
         auto* g = new DBGrid(pai);
         g->setObjectName(QLatin1String(nome));
         g->setMinimumHeight(90);
+        g->setMaximumHeight(150);
         g->setEnabled(false);
         adiciona(pai, nullptr, g);
         return g;
@@ -275,7 +297,9 @@ void TF_ParametrosCompraGadoDetalhe::MontaCabecalho(db::DataSource* fonte) {
 
 namespace {
 
-void montaGeral(TMontadorParametros& m, QWidget* p) {
+void montaGeral(TMontadorParametros& m, QWidget* pagina) {
+    QWidget* colunas = m.painel(pagina, "pnlGeralColunas", TMontadorParametros::Linha);
+    QWidget* p = m.painel(colunas, "pnlGeralEsquerda", TMontadorParametros::Coluna);
     QFrame* transferencia = m.grupo(p, TXT(" Transferência "), "grpTransferencia");
     m.codigo(transferencia, "EMPENHO_TRANSFERENCIA");
     m.codigo(transferencia, "CODIGO_ESPECIE_TRANSF");
@@ -297,6 +321,8 @@ void montaGeral(TMontadorParametros& m, QWidget* p) {
     m.check(gerais, TXT("Ativa Alçada para Compra"), "ATIVA_ALCADA_COMPRA");
     m.edit(gerais, TXT("Dias Limite de Abate"), "DIAS_LIMITE_ABATE", nullptr, 60);
     m.edit(gerais, TXT("Função"), "FUNCAO", nullptr, 200);
+    m.estica(p);
+    p = m.painel(colunas, "pnlGeralDireita", TMontadorParametros::Coluna);
     QFrame* acerto = m.grupo(p, TXT("Acerto"), "grpAcerto");
     m.check(acerto, TXT("Imprime frete, comissão e despesas com GTA"), "IMPR_FRETE_COMISS_DESPESA_GTA");
     m.combo(acerto, TXT("Layout Relatório Acerto"), "LAYOUT_ACERTO", {{"A", "A"}, {"B", "B"}}, "cmbLayoutAcerto");
@@ -309,6 +335,7 @@ void montaGeral(TMontadorParametros& m, QWidget* p) {
     QFrame* balancao = m.grupo(p, TXT("Pesagem Balanção"), "grpPesagemBalancao");
     m.check(balancao, TXT("Obrigatório informar a Entrada do Veículo no Balanção"), "OBRIGATORIO_ENTRADA_VEICULO");
     m.estica(p);
+    m.estica(pagina);
 }
 
 void montaFunrural(TMontadorParametros& m, QWidget* p) {
@@ -354,7 +381,7 @@ void montaFunrural(TMontadorParametros& m, QWidget* p) {
     }
 
     QWidget* composicao = m.pagina(paginas, TXT("Composição Alíquota"), "tsComposicaoAliquota");
-    QWidget* linhas = m.painel(composicao, "pnlComposicao", true);
+    QWidget* linhas = m.painel(composicao, "pnlComposicao", TMontadorParametros::Linha);
     for (const char* pessoa : {"PF", "PJ"}) {
         const bool fisica = pessoa[1] == 'F';
         QFrame* grupo = m.grupo(linhas, fisica ? TXT("Pessoa Física") : TXT("Pessoa Juridica"),
@@ -450,7 +477,7 @@ void montaFaturamento(TMontadorParametros& m, QWidget* p) {
     m.codigo(gt, "TFSA_CODIGO_OCORRENCIA");
     m.codigo(gt, "TFSA_CODIGO_INDICE");
     m.grade(gt, "grdTFSA");
-    QWidget* botoesTfsa = m.painel(gt, "pnlBotoesTFSA", true);
+    QWidget* botoesTfsa = m.painel(gt, "pnlBotoesTFSA", TMontadorParametros::Linha);
     for (const char* nome : {"bAdicionaTFSA", "bExcluiTFSA"}) {
         auto* b = new QPushButton(botoesTfsa);
         b->setObjectName(QLatin1String(nome));
@@ -467,7 +494,7 @@ void montaFaturamento(TMontadorParametros& m, QWidget* p) {
 
     QWidget* mortos = m.pagina(sub, TXT("Animais Mortos"), "tsAnimaisMortos");
     m.check(mortos, TXT("Informar Animais Mortos no Acerto"), "INFORMAR_ANIMAIS_MORTOS", "DBChk_AnimaisMortos");
-    QWidget* gm = m.painel(mortos, "grpAnimaisMortos", true);
+    QWidget* gm = m.painel(mortos, "grpAnimaisMortos", TMontadorParametros::Linha);
     QFrame* viagem = m.grupo(gm, TXT("Mortos em Viagem"), "grpMortosViagem");
     m.codigo(viagem, "TIPIFICACAO_MORTOS");
     m.codigo(viagem, "QUALIDADE_MORTOS");
@@ -496,7 +523,8 @@ void montaFaturamento(TMontadorParametros& m, QWidget* p) {
     m.codigo(gf, "FUNDESA_CODIGO_TIPO_IMPOSTO");
     m.grade(gf, "grdFundesa");
 
-    QWidget* rodape = m.painel(p, "pnlFaturamentoRodape");
+    QWidget* baixo = m.painel(p, "pnlFaturamentoBaixo", TMontadorParametros::Coluna);
+    QWidget* rodape = m.painel(baixo, "pnlFaturamentoRodape");
     m.codigo(rodape, "OBJETO_CUSTO_FATURAMENTO");
     m.codigo(rodape, "CODIGO_GRUPO_ICMS");
     auto* grupos = new QPushButton(rodape);
@@ -505,7 +533,7 @@ void montaFaturamento(TMontadorParametros& m, QWidget* p) {
     static_cast<QFormLayout*>(rodape->layout())->addRow(QString(), grupos);
     m.codigo(rodape, "UNIDADE_MEDIDA_NOTA_ENTRADA");
     m.edit(rodape, TXT("Série"), "SERIE", nullptr, 60);
-    QWidget* checks = m.painel(p, "pnlFaturamentoOpcoes", true);
+    QWidget* checks = m.painel(baixo, "pnlFaturamentoOpcoes", TMontadorParametros::Linha);
     QWidget* c1 = m.painel(checks, "pnlFaturamentoOpcoes1");
     QWidget* c2 = m.painel(checks, "pnlFaturamentoOpcoes2");
     m.check(c1, TXT("Imprime Valores de Pauta na Nota Fiscal"), "IMPRIME_PAUTA_NOTA");
@@ -528,13 +556,13 @@ void montaFaturamento(TMontadorParametros& m, QWidget* p) {
 
 void montaAbateGeral(TMontadorParametros& m, QWidget* p) {
     QFrame* resumos = m.grupo(p, TXT("Modo de Exibir Resumos da Pesagem Abate"), "grpResumosAbate");
-    QWidget* rl = m.painel(resumos, "pnlResumosAbate", true);
+    QWidget* rl = m.painel(resumos, "pnlResumosAbate", TMontadorParametros::Linha);
     m.check(rl, TXT("Destino"), "exibir_resumo_abate_destino");
     m.check(rl, TXT("Sexo"), "exibir_resumo_abate_sexo");
     m.check(rl, TXT("Faixa Peso"), "exibir_resumo_abate_peso");
     m.check(rl, TXT("Espécie"), "exibir_resumo_abate_especie");
     m.check(rl, TXT("Classificação"), "exibir_resumo_abate_classif");
-    QWidget* topo = m.painel(p, "pnlAbateTopo", true);
+    QWidget* topo = m.painel(p, "pnlAbateTopo", TMontadorParametros::Linha);
     QWidget* t1 = m.painel(topo, "pnlAbateTopo1");
     QWidget* t2 = m.painel(topo, "pnlAbateTopo2");
     m.edit(t1, TXT("Balança"), "BALANCA", nullptr, 60);
@@ -585,7 +613,7 @@ void montaEscala(TMontadorParametros& m, QWidget* p) {
     m.check(ip, TXT("Imprimir somente lotes com Recebimento Integral"), "IMPRIME_SOMENTE_LOTE_INTEGRAL");
     m.check(ip, TXT("Imprimir Procedência"), "IMPRIME_PROCEDENCIA");
     QFrame* identificacao = m.grupo(impressao, TXT("Identificação Empresa"), "grpIdentificacaoEmpresa");
-    QWidget* escolha = m.painel(identificacao, "pnlIdentificacaoEmpresa", true);
+    QWidget* escolha = m.painel(identificacao, "pnlIdentificacaoEmpresa", TMontadorParametros::Linha);
     for (const char* nome : {"rb_razao_social", "rb_outra"}) {
         auto* rb = new QRadioButton(escolha);
         rb->setObjectName(QLatin1String(nome));
@@ -651,7 +679,7 @@ void montaClassificacaoFinal(TMontadorParametros& m, QWidget* p) {
     m.check(c, TXT("Informar Cronologia"), "INFORMAR_IDADE_CLASSIF_FINAL");
     m.check(c, TXT("Utiliza Endereçamento na Classificação Final"), "UTILIZA_END_CLASS_FINAL");
     m.check(c, TXT("Utiliza Impressão de Etiquetas Simultâneas"), "UTILIZA_ETIQUETAS_SIMULTANEAS", "chkEtqSimultaneas");
-    QWidget* impressoras = m.painel(c, "pnlImpressorasSimultaneas", true);
+    QWidget* impressoras = m.painel(c, "pnlImpressorasSimultaneas", TMontadorParametros::Linha);
     for (const char* n : {"1", "2"}) {
         QFrame* g = m.grupo(impressoras, n[0] == '1' ? TXT("Imprimir na Impressora #1:") : TXT("Imprimir na Impressora #2:"),
                             n[0] == '1' ? "grpImpressora1" : "grpImpressora2");
@@ -757,9 +785,9 @@ void montaObservacoes(TMontadorParametros& m, QWidget* p) {
 
 void TF_ParametrosCompraGadoDetalhe::MontaAbas(db::DataSource* fonte) {
     TMontadorParametros m(this, fonte);
-    montaGeral(m, m.pagina(PageControl1, TXT("Geral"), "tsGeral"));
-    montaFaturamento(m, m.pagina(PageControl1, TXT("Faturamento"), "tsFaturamento"));
-    montaAbate(m, m.pagina(PageControl1, TXT("Abate"), "tsAbate"));
-    montaAdiantamento(m, m.pagina(PageControl1, TXT("Adiantamento"), "tsAdiantamento"));
-    montaObservacoes(m, m.pagina(PageControl1, TXT("Observações Nota Entrada"), "tsObservacoes"));
+    montaGeral(m, m.pagina(PageControl1, TXT("Geral"), "tsGeral", true));
+    montaFaturamento(m, m.pagina(PageControl1, TXT("Faturamento"), "tsFaturamento", true));
+    montaAbate(m, m.pagina(PageControl1, TXT("Abate"), "tsAbate", true));
+    montaAdiantamento(m, m.pagina(PageControl1, TXT("Adiantamento"), "tsAdiantamento", true));
+    montaObservacoes(m, m.pagina(PageControl1, TXT("Observações Nota Entrada"), "tsObservacoes", true));
 }
