@@ -126,7 +126,11 @@ public:
             linha->setContentsMargins(0, 0, 0, 0);
             e->setParent(controle);
             linha->addWidget(e);
-            if (unidade) linha->addWidget(new QLabel(QString::fromUtf8(unidade), controle));
+            if (unidade) {
+                auto* rotuloUnidade = new QLabel(controle);
+                texto(rotuloUnidade, unidade);
+                linha->addWidget(rotuloUnidade);
+            }
             linha->addStretch(1);
         }
         adiciona(pai, rotulo, controle, e);
@@ -650,7 +654,7 @@ void montaPontoControle1(TMontadorParametros& m, QWidget* p) {
     m.check(c, TXT("Utiliza Tolerância para Idade Diferente de D.I.A"), "UTILIZA_TOLERANCIA_DESCL_IDADE",
             "DBCheckBoxUtilizaToleranciaDesclassificacaoIdadePonto1");
     QWidget* tolerancia = m.painel(c, "pnlTolerancia");
-    m.edit(tolerancia, TXT("Tolerância (+-)"), "TOLERANCIA_MES", "edtToleranciaMes", 60, "Meses");
+    m.edit(tolerancia, TXT("Tolerância (+-)"), "TOLERANCIA_MES", "edtToleranciaMes", 60, TXT("Meses"));
     m.check(c, TXT("Informar Gênero da Carcaça  no 1º.Ponto "), "INFORMA_GENERO_PRIMEIRO_PONTO", "DBChckInformaGeneroPonto1");
     m.check(c, TXT("Confirmar Gênero da Carcaça  na Classificação Final"), "CONFIRMAR_GENERO_CLAS_FINAL",
             "chkConfirmarGeneroClassFinal");
