@@ -543,6 +543,28 @@ TEST_F(ParametrosDetalheTest, NovaEmpresaGravadaEAlteradaPelaJanela) {
               QStringLiteral("FUNDEPEC GO"));
 }
 
+// The checks before saving move the focus to these edits by name, and the list window shows
+// or hides the lot reservation check by name: each is the edit of its column.
+TEST_F(ParametrosDetalheTest, ControlesQueAsVerificacoesAlcancam) {
+    abre(Estado::Novo);
+    const std::pair<const char*, const char*> nomes[] = {
+        {"dbLayoutAbate", "ID_LAYOUT_ETQ_ABATE"}, {"DBEdit22", "LAYOUT_ETIQUETA_CLASSIFICACAO"},
+        {"DBEdit6", "CATEGORIA_A_PRAZO"}, {"DBEdit7", "CATEGORIA_A_VISTA"}, {"DBEdit2", "CATEGORIA_COMPLEMENTO"},
+        {"DBEdit29", "CATEGORIA_DEVOLUCAO_ENTRADA"}, {"edtPercentualDescontoAbate", "PERC_DESCONTO_ACERTO_PRECO"},
+        {"edtDiasValidadeOC", "DIAS_VALIDADE_OC"}, {"edtDescricaoCampo", "DESCRICAO_CAMPO_FUNDEPEC"},
+        {"edtAliquotaFundepec", "ALIQUOTA_FUNDEPEC"}, {"edtTipoImpostoFundepec", "TIPO_IMPOSTO_FUNDEPEC"},
+        {"edtDescricaoCampoFundeinfra", "DESCRICAO_CAMPO_FUNDEINFRA"}, {"edtAliquotaFundeinfra", "ALIQUOTA_FUNDEINFRA"},
+        {"edtTipoImpostoFundeinfra", "TIPO_IMPOSTO_FUNDEINFRA"}};
+    for (const auto& [nome, coluna] : nomes) {
+        auto* edit = detalhe->controle<DBEdit>(nome);
+        ASSERT_NE(edit, nullptr) << nome;
+        EXPECT_EQ(edit->link().field(), &campo(coluna)) << nome;
+    }
+    EXPECT_NE(detalhe->controle<DBCheckBox>("dbcbLoteAbateReservaPecuarista"), nullptr);
+    EXPECT_NE(detalhe->controle<DBMemo>("mmDadosFolha"), nullptr);
+    EXPECT_NE(detalhe->controle<DBMemo>("mmDadosReceita"), nullptr);
+}
+
 // The controls whose action is not built stay off whatever the opening enables.
 TEST_F(ParametrosDetalheTest, ControlesNaoConstruidosFicamDesligados) {
     abre(Estado::Novo, [this] { campo("TFSA_UTILIZA").setAsInteger(1); });
