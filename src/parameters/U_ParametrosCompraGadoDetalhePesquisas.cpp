@@ -301,7 +301,6 @@ QString TF_ParametrosCompraGadoDetalhe::ListaEmpenho(std::vector<std::pair<QStri
 
 void TF_ParametrosCompraGadoDetalhe::PesquisaClick(const TCodigo& c) {
     const TMembroCodigo& m = *c.membro;
-    if (!c.botao->isEnabled()) return;
     if (m.f3 == TTeclaF3::BotaoVisivel && !c.botao->isVisibleTo(this)) return;
     if (m.foco == TFocoPesquisa::Antes || (m.foco == TFocoPesquisa::SePuder && c.edit->isEnabled() && !c.edit->isReadOnly()))
         c.edit->setFocus();
