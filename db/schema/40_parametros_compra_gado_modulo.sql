@@ -355,9 +355,3 @@ ALTER TABLE zorve_pec.parametros ALTER COLUMN funrural_pessoa_juridica DROP NOT 
 ALTER TABLE zorve_fin.indice ADD COLUMN IF NOT EXISTS tipo varchar(1);
 ALTER TABLE zorve_pec.motivo_desclassificacao ADD COLUMN IF NOT EXISTS ativo numeric(1);
 ALTER TABLE zorve_mat.tipo_movimentacao ADD COLUMN IF NOT EXISTS operacao varchar(1);
--- The slaughter line's control points, as the chronology disqualification point lists them.
-CREATE OR REPLACE VIEW zorve_pec.v_descricao_ponto_controle AS
-SELECT CAST(v.ponto_controle AS varchar(3)) ponto_controle, CAST(v.descricao AS varchar(60)) descricao,
-       CAST(v.ordem AS numeric(3)) ordem
-  FROM (VALUES ('CAL', 'Calibração', 1), ('CRO', 'Cronologia', 2), ('FIN', 'Classificação Final', 3),
-               ('PES', 'Pesagem Abate', 4)) AS v(ponto_controle, descricao, ordem);
