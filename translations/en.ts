@@ -4919,6 +4919,1350 @@ Please contact technical support!</translation>
         <source>Ocorrência Acerto não informada!</source>
         <translation>Settlement occurrence not given!</translation>
     </message>
+    <message>
+        <source> Categoria Entrada </source>
+        <translation> Entry Category </translation>
+    </message>
+    <message>
+        <source> Fornecedor </source>
+        <translation> Supplier </translation>
+    </message>
+    <message>
+        <source> Impressão NPR </source>
+        <translation> NPR Printing </translation>
+    </message>
+    <message>
+        <source> Impressão SIF </source>
+        <translation> SIF Printing </translation>
+    </message>
+    <message>
+        <source> Isenções Fundeinfra </source>
+        <translation> Fundeinfra Exemptions </translation>
+    </message>
+    <message>
+        <source> Recebimento </source>
+        <translation> Receiving </translation>
+    </message>
+    <message>
+        <source> Transferência </source>
+        <translation> Transfer </translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>% Rebaixamento do Lote</source>
+        <translation>% Lot Downgrade</translation>
+    </message>
+    <message>
+        <source>A Prazo</source>
+        <translation>On Credit</translation>
+    </message>
+    <message>
+        <source>A Vista</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>API</source>
+        <translation>API</translation>
+    </message>
+    <message>
+        <source>Abate</source>
+        <translation>Slaughter</translation>
+    </message>
+    <message>
+        <source>Acerto</source>
+        <translation>Settlement</translation>
+    </message>
+    <message>
+        <source>Adiantamento</source>
+        <translation>Advance</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Agrupar Títulos por Data de Vencimento em Acerto com NF de Terceiros</source>
+        <translation>Group Titles by Due Date in Settlements with Third-Party Invoices</translation>
+    </message>
+    <message>
+        <source>Agrupar itens por Valor Unitário</source>
+        <translation>Group items by Unit Value</translation>
+    </message>
+    <message>
+        <source>Aguarda Estabilização</source>
+        <translation>Waits for Stabilisation</translation>
+    </message>
+    <message>
+        <source>Ajuste</source>
+        <translation>Adjustment</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Alíquota Fixa</source>
+        <translation>Fixed Rate</translation>
+    </message>
+    <message>
+        <source>Animais Mortos</source>
+        <translation>Dead Animals</translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Antes da Pesagem do Abate</source>
+        <translation>Before the Slaughter Weighing</translation>
+    </message>
+    <message>
+        <source>Apenas assinalar</source>
+        <translation>Only mark</translation>
+    </message>
+    <message>
+        <source>Após a Pesagem do Abate</source>
+        <translation>After the Slaughter Weighing</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Atenção! Api de Classificação Automatizada de Carcaças não localizada. Por favor verifique!</source>
+        <translation>Attention! Automated Carcass Classification API not found. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Desative a geração do Fundepec para ativar o Fundeinfra.</source>
+        <translation>Attention! Turn off the Fundepec generation to turn on Fundeinfra.</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o Local Recebimento de Animais.</source>
+        <translation>Attention! Enter the Animal Receiving Place.</translation>
+    </message>
+    <message>
+        <source>Atenção! O tipo de ocorrência informado deve deduzir do acerto. Por favor verifique</source>
+        <translation>Attention! The occurrence type given must deduct from the settlement. Please check</translation>
+    </message>
+    <message>
+        <source>Atenção! Qualidade padrão de carcaças não localizada. Por favor verifique!</source>
+        <translation>Attention! Standard carcass quality not found. Please check!</translation>
+    </message>
+    <message>
+        <source>Ativa Alçada para Compra</source>
+        <translation>Turns on Purchase Approval Limits</translation>
+    </message>
+    <message>
+        <source>Ativar Controle de Currais (Não permitir mais de uma OC dentro do mesmo curral)</source>
+        <translation>Turn on Pen Control (Do not allow more than one PO in the same pen)</translation>
+    </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Balança</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Bloqueia Negociação Ordem de Compra Aprovada</source>
+        <translation>Locks Negotiation of Approved Purchase Orders</translation>
+    </message>
+    <message>
+        <source>Boletim de Abate</source>
+        <translation>Slaughter Bulletin</translation>
+    </message>
+    <message>
+        <source>Bonificação</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>C. Contábil Adiantamento ICMS</source>
+        <translation>ICMS Advance Ledger Acc.</translation>
+    </message>
+    <message>
+        <source>C. Contábil FUNRURAL</source>
+        <translation>FUNRURAL Ledger Acc.</translation>
+    </message>
+    <message>
+        <source>Cadastrar Guia Trânsito Animal por Lote Abate</source>
+        <translation>Register Animal Transit Guide per Slaughter Lot</translation>
+    </message>
+    <message>
+        <source>Calcular Fundesa</source>
+        <translation>Calculate Fundesa</translation>
+    </message>
+    <message>
+        <source>Calibração</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Campos de Substituição   F3 </source>
+        <translation>Placeholder Fields   F3 </translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Categoria </source>
+        <translation>Category </translation>
+    </message>
+    <message>
+        <source>Categoria informada não é uma categoria de complemento ou não esta cadastrada ou não está Ativa! </source>
+        <translation>The category given is not a complement category, or is not registered, or is not Active! </translation>
+    </message>
+    <message>
+        <source>Classificar Carcaça por PH</source>
+        <translation>Classify Carcass by pH</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>Classificação Automatizada de Carcaças (Integração com sistema de terceiro)</source>
+        <translation>Automated Carcass Classification (Integration with a third-party system)</translation>
+    </message>
+    <message>
+        <source>Classificação Final</source>
+        <translation>Final Classification</translation>
+    </message>
+    <message>
+        <source>Codigo</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complement</translation>
+    </message>
+    <message>
+        <source>Composição Alíquota</source>
+        <translation>Rate Breakdown</translation>
+    </message>
+    <message>
+        <source>Confirmar Gênero da Carcaça  na Classificação Final</source>
+        <translation>Confirm Carcass Gender  in the Final Classification</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Conta Contábil Compra</source>
+        <translation>Purchase Ledger Account</translation>
+    </message>
+    <message>
+        <source>Contribuição Previdênciaria</source>
+        <translation>Social Security Contribution</translation>
+    </message>
+    <message>
+        <source>Contribuição incidente pela Folha Pagamento</source>
+        <translation>Contribution on the Payroll</translation>
+    </message>
+    <message>
+        <source>Contribuição incidente pela Receita Comercialização</source>
+        <translation>Contribution on Sales Revenue</translation>
+    </message>
+    <message>
+        <source>Crachá</source>
+        <translation>Badge</translation>
+    </message>
+    <message>
+        <source>Cronologia</source>
+        <translation>Chronology</translation>
+    </message>
+    <message>
+        <source>Dados Adicionais DANFE</source>
+        <translation>Additional DANFE Data</translation>
+    </message>
+    <message>
+        <source>Dados Adicionais Danfe</source>
+        <translation>Additional Danfe Data</translation>
+    </message>
+    <message>
+        <source>Dados GTA</source>
+        <translation>GTA Data</translation>
+    </message>
+    <message>
+        <source>Dados Gerais</source>
+        <translation>General Data</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Data Acerto</source>
+        <translation>Settlement Date</translation>
+    </message>
+    <message>
+        <source>Data Embarque</source>
+        <translation>Shipping Date</translation>
+    </message>
+    <message>
+        <source>Dentro do Estado</source>
+        <translation>Within the State</translation>
+    </message>
+    <message>
+        <source>Desativado</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Desconta Funrural no Total dos Produtos e no Valor da Nota</source>
+        <translation>Deducts Funrural from the Products Total and the Invoice Value</translation>
+    </message>
+    <message>
+        <source>Desconta Funrural no Valor da Nota (Destaca Funrural)</source>
+        <translation>Deducts Funrural from the Invoice Value (Shows Funrural)</translation>
+    </message>
+    <message>
+        <source>Descontar Fundeinfra</source>
+        <translation>Deduct Fundeinfra</translation>
+    </message>
+    <message>
+        <source>Descontar Fundepec do Total do Acerto (Valor Pauta)</source>
+        <translation>Deduct Fundepec from the Settlement Total (List Value)</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Descrição Valor a Pagar </source>
+        <translation>Amount Payable Description </translation>
+    </message>
+    <message>
+        <source>Descrição do campo</source>
+        <translation>Field description</translation>
+    </message>
+    <message>
+        <source>Despesas Acessórias (ICMS Origem)</source>
+        <translation>Ancillary Expenses (Origin ICMS)</translation>
+    </message>
+    <message>
+        <source>Destaca Funrural, sem desconto no Valor da Nota e no Total dos Produtos</source>
+        <translation>Shows Funrural, with no deduction from the Invoice Value or the Products Total</translation>
+    </message>
+    <message>
+        <source>Destinatário Nota Fiscal Pessoa Jurídica</source>
+        <translation>Legal Person Invoice Recipient</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Destino não cadastrado ou configurado como &quot;Graxaria&quot;!</source>
+        <translation>Destination not registered or set as &quot;Rendering&quot;!</translation>
+    </message>
+    <message>
+        <source>Detalhado</source>
+        <translation>Detailed</translation>
+    </message>
+    <message>
+        <source>Detalhe dos Parâmetros</source>
+        <translation>Parameters Detail</translation>
+    </message>
+    <message>
+        <source>Devolução</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Devolução Matéria Prima</source>
+        <translation>Raw Material Return</translation>
+    </message>
+    <message>
+        <source>Devolução Pessoa Física</source>
+        <translation>Natural Person Return</translation>
+    </message>
+    <message>
+        <source>Dianteiro</source>
+        <translation>Forequarter</translation>
+    </message>
+    <message>
+        <source>Dias Limite de Abate</source>
+        <translation>Slaughter Days Limit</translation>
+    </message>
+    <message>
+        <source>Digita Valor Livre Funrural</source>
+        <translation>Types a Free Funrural Value</translation>
+    </message>
+    <message>
+        <source>Digitação de PH por Coletor</source>
+        <translation>pH Entry by Data Collector</translation>
+    </message>
+    <message>
+        <source>Efetuar Pesagem de Animais</source>
+        <translation>Weigh Animals</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
+    </message>
+    <message>
+        <source>Empenho Adiantamento ICMS</source>
+        <translation>ICMS Advance Commitment</translation>
+    </message>
+    <message>
+        <source>Empenho Compra </source>
+        <translation>Purchase Commitment </translation>
+    </message>
+    <message>
+        <source>Empenho FUNRURAL</source>
+        <translation>FUNRURAL Commitment</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Empresa Habilitada para Exportação União Europeia</source>
+        <translation>Company Qualified for European Union Export</translation>
+    </message>
+    <message>
+        <source>Empresa de Cobrança</source>
+        <translation>Collecting Company</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Entrada Abate</source>
+        <translation>Slaughter Entry</translation>
+    </message>
+    <message>
+        <source>Entrada Matéria Prima</source>
+        <translation>Raw Material Entry</translation>
+    </message>
+    <message>
+        <source>Escala</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Exibir Médias na Pesagem Carcaça</source>
+        <translation>Show Averages in the Carcass Weighing</translation>
+    </message>
+    <message>
+        <source>Exibir mensagem e solicitar confirmação na Pesagem do Abate caso a carcaça esteja classificada fora de sequência</source>
+        <translation>Show a message and ask for confirmation in the Slaughter Weighing when the carcass is classified out of sequence</translation>
+    </message>
+    <message>
+        <source>Exibir quadro com as sequências geradas no 1º Ponto</source>
+        <translation>Show a panel with the sequences generated at the 1st Point</translation>
+    </message>
+    <message>
+        <source>FUNRURAL</source>
+        <translation>FUNRURAL</translation>
+    </message>
+    <message>
+        <source>Faixa Peso</source>
+        <translation>Weight Range</translation>
+    </message>
+    <message>
+        <source>Faturamento</source>
+        <translation>Invoicing</translation>
+    </message>
+    <message>
+        <source>Faturamento Entrada</source>
+        <translation>Entry Invoicing</translation>
+    </message>
+    <message>
+        <source>Fechamento Frete</source>
+        <translation>Freight Closing</translation>
+    </message>
+    <message>
+        <source>Finalidade Emissão</source>
+        <translation>Issue Purpose</translation>
+    </message>
+    <message>
+        <source>Finalidade Emissão Devolução Valor</source>
+        <translation>Value Return Issue Purpose</translation>
+    </message>
+    <message>
+        <source>Fora do Estado</source>
+        <translation>Outside the State</translation>
+    </message>
+    <message>
+        <source>Forma Escala de Abate</source>
+        <translation>Slaughter Schedule Form</translation>
+    </message>
+    <message>
+        <source>Forma de Cálculo do Vencimento</source>
+        <translation>Due Date Calculation</translation>
+    </message>
+    <message>
+        <source>Formulário Pré-Impresso</source>
+        <translation>Pre-printed Form</translation>
+    </message>
+    <message>
+        <source>Formulário em Branco</source>
+        <translation>Blank Form</translation>
+    </message>
+    <message>
+        <source>Fundeinfra</source>
+        <translation>Fundeinfra</translation>
+    </message>
+    <message>
+        <source>Fundepec</source>
+        <translation>Fundepec</translation>
+    </message>
+    <message>
+        <source>Fundesa</source>
+        <translation>Fundesa</translation>
+    </message>
+    <message>
+        <source>Funrural</source>
+        <translation>Funrural</translation>
+    </message>
+    <message>
+        <source>Função</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>GILRAT</source>
+        <translation>GILRAT</translation>
+    </message>
+    <message>
+        <source>Garantir a Classificação do Animal como um Todo (quando utilizar processo por banda)</source>
+        <translation>Ensure the Animal is Classified as a Whole (when working by side)</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Gerar Crachá\Etiqueta da Rastreabilidade</source>
+        <translation>Generate Traceability Badge\Label</translation>
+    </message>
+    <message>
+        <source>Gerar ICMS Tributado igual Nota Fiscal Produtor</source>
+        <translation>Generate Taxed ICMS as on the Producer Invoice</translation>
+    </message>
+    <message>
+        <source>Grava Dados na Porta Serial</source>
+        <translation>Writes Data to the Serial Port</translation>
+    </message>
+    <message>
+        <source>Grupo ICMS</source>
+        <translation>ICMS Group</translation>
+    </message>
+    <message>
+        <source>Grupo Icms</source>
+        <translation>ICMS Group</translation>
+    </message>
+    <message>
+        <source>Habilitação</source>
+        <translation>Qualification</translation>
+    </message>
+    <message>
+        <source>Histórico Contábil</source>
+        <translation>Accounting History</translation>
+    </message>
+    <message>
+        <source>Hora Início Abate no Dia</source>
+        <translation>Slaughter Start Time of Day</translation>
+    </message>
+    <message>
+        <source>Identificação Empresa</source>
+        <translation>Company Identification</translation>
+    </message>
+    <message>
+        <source>Impressão</source>
+        <translation>Printing</translation>
+    </message>
+    <message>
+        <source>Imprime Data de Entrada na Nota Fiscal</source>
+        <translation>Prints the Entry Date on the Invoice</translation>
+    </message>
+    <message>
+        <source>Imprime Etiqueta Carcaça sem &quot;Controle de Rastreabilidade&quot;</source>
+        <translation>Prints Carcass Label without &quot;Traceability Control&quot;</translation>
+    </message>
+    <message>
+        <source>Imprime INSS no Acerto</source>
+        <translation>Prints INSS on the Settlement</translation>
+    </message>
+    <message>
+        <source>Imprime Total dos Tributos nas Informações Complementares da Nota</source>
+        <translation>Prints the Tax Total in the Invoice&apos;s Additional Information</translation>
+    </message>
+    <message>
+        <source>Imprime Valor das NFP´s no DANFE</source>
+        <translation>Prints the Producer Invoices&apos; Value on the DANFE</translation>
+    </message>
+    <message>
+        <source>Imprime Valores de Pauta na Nota Fiscal</source>
+        <translation>Prints List Values on the Invoice</translation>
+    </message>
+    <message>
+        <source>Imprime frete, comissão e despesas com GTA</source>
+        <translation>Prints freight, commission and GTA expenses</translation>
+    </message>
+    <message>
+        <source>Imprime o Romaneio Somente no Final do Lote</source>
+        <translation>Prints the Weighing List Only at the End of the Lot</translation>
+    </message>
+    <message>
+        <source>Imprime valor Funrural no grupo Fatura/Duplicata da Nota</source>
+        <translation>Prints the Funrural value in the invoice&apos;s Bill/Duplicate group</translation>
+    </message>
+    <message>
+        <source>Imprime valor de Adiantamento no grupo Fatura/Duplicata da Nota</source>
+        <translation>Prints the Advance value in the invoice&apos;s Bill/Duplicate group</translation>
+    </message>
+    <message>
+        <source>Imprime valor do ICMS nos livros fiscais</source>
+        <translation>Prints the ICMS value in the tax books</translation>
+    </message>
+    <message>
+        <source>Imprimi Data de Emissão nos Relatórios de  Rastreabilidade</source>
+        <translation>Prints the Issue Date on the  Traceability Reports</translation>
+    </message>
+    <message>
+        <source>Imprimir Etiqueta de  Rastreabilidade do Couro</source>
+        <translation>Print  Hide Traceability Label</translation>
+    </message>
+    <message>
+        <source>Imprimir Procedência</source>
+        <translation>Print Origin</translation>
+    </message>
+    <message>
+        <source>Imprimir a Data de Entrada com um dia antes da Data de Emissão</source>
+        <translation>Print the Entry Date one day before the Issue Date</translation>
+    </message>
+    <message>
+        <source>Imprimir na Impressora #1:</source>
+        <translation>Print on Printer #1:</translation>
+    </message>
+    <message>
+        <source>Imprimir na Impressora #2:</source>
+        <translation>Print on Printer #2:</translation>
+    </message>
+    <message>
+        <source>Imprimir no Acerto o valor de ICMS Origem</source>
+        <translation>Print the Origin ICMS value on the Settlement</translation>
+    </message>
+    <message>
+        <source>Imprimir somente lotes com Recebimento Integral</source>
+        <translation>Print only fully received lots</translation>
+    </message>
+    <message>
+        <source>Incluir Animais Rastreados e Não Rastreados no mesmo Lote</source>
+        <translation>Include Traced and Untraced Animals in the same Lot</translation>
+    </message>
+    <message>
+        <source>Informar Animais Mortos no Acerto</source>
+        <translation>Enter Dead Animals on the Settlement</translation>
+    </message>
+    <message>
+        <source>Informar Cronologia</source>
+        <translation>Enter Chronology</translation>
+    </message>
+    <message>
+        <source>Informar Gênero da Carcaça  no 1º.Ponto </source>
+        <translation>Enter Carcass Gender  at the 1st Point </translation>
+    </message>
+    <message>
+        <source>Informar Veículo Responsável pelo Transporte dos Animais para Abate</source>
+        <translation>Enter the Vehicle that Carries the Animals to Slaughter</translation>
+    </message>
+    <message>
+        <source>Inserir Automaticamente Ítens Comprados</source>
+        <translation>Insert Purchased Items Automatically</translation>
+    </message>
+    <message>
+        <source>Inserir Automaticamente Ítens Recebidos</source>
+        <translation>Insert Received Items Automatically</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta</source>
+        <translation>Label Layout</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta Identificação</source>
+        <translation>Identification Label Layout</translation>
+    </message>
+    <message>
+        <source>Layout Relatório Acerto</source>
+        <translation>Settlement Report Layout</translation>
+    </message>
+    <message>
+        <source>Leitura Etiqueta Pesagem Animais</source>
+        <translation>Animal Weighing Label Reading</translation>
+    </message>
+    <message>
+        <source>Limite Horas para Início do Abate</source>
+        <translation>Hours Limit to Start the Slaughter</translation>
+    </message>
+    <message>
+        <source>Limpar dados do último Brinco lido no 1º.Ponto </source>
+        <translation>Clear the last Ear Tag read at the 1st Point </translation>
+    </message>
+    <message>
+        <source>Local Impressão Etiqueta Rastreabilidade</source>
+        <translation>Traceability Label Printing Place</translation>
+    </message>
+    <message>
+        <source>Local Recebimento de Animais</source>
+        <translation>Animal Receiving Place</translation>
+    </message>
+    <message>
+        <source>Lote Abate</source>
+        <translation>Slaughter Lot</translation>
+    </message>
+    <message>
+        <source>Lotes de Abate reservados por Pecuarista</source>
+        <translation>Slaughter Lots reserved per Producer</translation>
+    </message>
+    <message>
+        <source>Manter tela sempre em Primeiro Plano</source>
+        <translation>Keep the screen always on top</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Modelo com Contrato</source>
+        <translation>Model with Contract</translation>
+    </message>
+    <message>
+        <source>Modelo sem Contrato</source>
+        <translation>Model without Contract</translation>
+    </message>
+    <message>
+        <source>Modo Exibição Nota Produtor</source>
+        <translation>Producer Invoice Display Mode</translation>
+    </message>
+    <message>
+        <source>Modo de Classificação Final</source>
+        <translation>Final Classification Mode</translation>
+    </message>
+    <message>
+        <source>Modo de Desclassificação no 1º Ponto</source>
+        <translation>Disqualification Mode at the 1st Point</translation>
+    </message>
+    <message>
+        <source>Modo de Exibir Resumos da Pesagem Abate</source>
+        <translation>Slaughter Weighing Summaries Display</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Mortos em Sequestro</source>
+        <translation>Dead in Sequestration</translation>
+    </message>
+    <message>
+        <source>Mortos em Viagem</source>
+        <translation>Dead in Transit</translation>
+    </message>
+    <message>
+        <source>Motivo Desclassificação Padrão</source>
+        <translation>Standard Disqualification Reason</translation>
+    </message>
+    <message>
+        <source>Motivo Desclassificação não encontrado, ou não esta ativo!</source>
+        <translation>Disqualification Reason not found, or not active!</translation>
+    </message>
+    <message>
+        <source>Método de Identificação do animal na Rastreabilidade</source>
+        <translation>Animal Identification Method in Traceability</translation>
+    </message>
+    <message>
+        <source>NF Entrada</source>
+        <translation>Entry Invoice</translation>
+    </message>
+    <message>
+        <source>NF Saída</source>
+        <translation>Exit Invoice</translation>
+    </message>
+    <message>
+        <source>Na Pesagem do Abate</source>
+        <translation>At the Slaughter Weighing</translation>
+    </message>
+    <message>
+        <source>Natureza Fora Estado</source>
+        <translation>Out-of-State Operation Nature</translation>
+    </message>
+    <message>
+        <source>Natureza Operação</source>
+        <translation>Operation Nature</translation>
+    </message>
+    <message>
+        <source>Natureza Operação  </source>
+        <translation>Operation Nature  </translation>
+    </message>
+    <message>
+        <source>Natureza da Operação / Categoria</source>
+        <translation>Operation Nature / Category</translation>
+    </message>
+    <message>
+        <source>Negociável na Ordem de Compra</source>
+        <translation>Negotiable on the Purchase Order</translation>
+    </message>
+    <message>
+        <source>No 1º Ponto</source>
+        <translation>At the 1st Point</translation>
+    </message>
+    <message>
+        <source>No 2º Ponto</source>
+        <translation>At the 2nd Point</translation>
+    </message>
+    <message>
+        <source>Nomenclatura Padrão</source>
+        <translation>Standard Naming</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Não permitir alterar dados de classificação feitos em pontos anteriores</source>
+        <translation>Do not allow changing classification data made at earlier points</translation>
+    </message>
+    <message>
+        <source>Não permitirá encerrar o lote que tenha pesagens em espécies diferentes das negociadas na Ordem de Compra</source>
+        <translation>A lot with weighings of species other than those negotiated on the Purchase Order cannot be closed</translation>
+    </message>
+    <message>
+        <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>Layout (%1) is inactive! Please check! </translation>
+    </message>
+    <message>
+        <source>Obedecer Sequência da Escala Abate no processo</source>
+        <translation>Follow the Slaughter Schedule Sequence in the process</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo Adiantamento</source>
+        <translation>Advance Cost Object</translation>
+    </message>
+    <message>
+        <source>Obrigatório Descontar o Adiantamento no mesmo Acerto</source>
+        <translation>The Advance Must Be Deducted in the same Settlement</translation>
+    </message>
+    <message>
+        <source>Obrigatório Fechamento Recebimento Gado</source>
+        <translation>Cattle Receiving Closing Required</translation>
+    </message>
+    <message>
+        <source>Obrigatório a Identificação da Raça no 1º.Ponto </source>
+        <translation>Breed Identification Required at the 1st Point </translation>
+    </message>
+    <message>
+        <source>Obrigatório informar Data do Abate na produção Tendal</source>
+        <translation>Slaughter Date Required in the Hanging Production</translation>
+    </message>
+    <message>
+        <source>Obrigatório informar a Entrada do Veículo no Balanção</source>
+        <translation>Vehicle Entry at the Truck Scale Required</translation>
+    </message>
+    <message>
+        <source>Observação Ocorrência</source>
+        <translation>Occurrence Note</translation>
+    </message>
+    <message>
+        <source>Observações Nota Entrada</source>
+        <translation>Entry Invoice Notes</translation>
+    </message>
+    <message>
+        <source>Observações da NPR</source>
+        <translation>NPR Notes</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Occurrence</translation>
+    </message>
+    <message>
+        <source>Ocorrência Acerto</source>
+        <translation>Settlement Occurrence</translation>
+    </message>
+    <message>
+        <source>Ocorrência não cadastrada!</source>
+        <translation>Occurrence not registered!</translation>
+    </message>
+    <message>
+        <source>Ocorrência não permitida! Informe apenas ocorrências do tipo Débito</source>
+        <translation>Occurrence not allowed! Enter only Debit occurrences</translation>
+    </message>
+    <message>
+        <source>Outra</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Outras Operações</source>
+        <translation>Other Operations</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Producer</translation>
+    </message>
+    <message>
+        <source>Percentual de ocorrências de Motivos de Desclassificação que rebaixam o lote (R01 e R02)</source>
+        <translation>Share of Disqualification Reason occurrences that downgrade the lot (R01 and R02)</translation>
+    </message>
+    <message>
+        <source>Permissão Alteração Pesagem</source>
+        <translation>Weighing Change Permission</translation>
+    </message>
+    <message>
+        <source>Permite Alterar Vencimentos no Faturamento</source>
+        <translation>Allows Changing Due Dates when Invoicing</translation>
+    </message>
+    <message>
+        <source>Permite Manutenção no DIA após início da Rastreabilidade </source>
+        <translation>Allows DIA Maintenance after Traceability Starts </translation>
+    </message>
+    <message>
+        <source>Permitir Recebimento/Abate de &quot;Generos&quot; não negociados na Ordem de Compra</source>
+        <translation>Allow Receiving/Slaughtering &quot;Genders&quot; not negotiated on the Purchase Order</translation>
+    </message>
+    <message>
+        <source>Pesagem Abate</source>
+        <translation>Slaughter Weighing</translation>
+    </message>
+    <message>
+        <source>Pesagem Balanção</source>
+        <translation>Truck Scale Weighing</translation>
+    </message>
+    <message>
+        <source>Pessoa Física</source>
+        <translation>Natural Person</translation>
+    </message>
+    <message>
+        <source>Pessoa Juridica</source>
+        <translation>Legal Person</translation>
+    </message>
+    <message>
+        <source>Pessoa Jurídica</source>
+        <translation>Legal Person</translation>
+    </message>
+    <message>
+        <source>Ponta de Agulha</source>
+        <translation>Flank</translation>
+    </message>
+    <message>
+        <source>Ponto Controle #1</source>
+        <translation>Control Point #1</translation>
+    </message>
+    <message>
+        <source>Ponto Desclassificação Cronologia</source>
+        <translation>Chronology Disqualification Point</translation>
+    </message>
+    <message>
+        <source>Ponto de Controle</source>
+        <translation>Control Point</translation>
+    </message>
+    <message>
+        <source>Por Empresa</source>
+        <translation>By Company</translation>
+    </message>
+    <message>
+        <source>Por Linha de Produção</source>
+        <translation>By Production Line</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Porta Impressora Romaneio Abate</source>
+        <translation>Slaughter Weighing List Printer Port</translation>
+    </message>
+    <message>
+        <source>Porta Impressão</source>
+        <translation>Printing Port</translation>
+    </message>
+    <message>
+        <source>Portaria CAT</source>
+        <translation>CAT Ordinance</translation>
+    </message>
+    <message>
+        <source>Primeira Carcaça</source>
+        <translation>First Carcass</translation>
+    </message>
+    <message>
+        <source>Procedimento Checagem PH</source>
+        <translation>pH Check Procedure</translation>
+    </message>
+    <message>
+        <source>Produtos Cupim</source>
+        <translation>Hump Products</translation>
+    </message>
+    <message>
+        <source>Propriedade Rural</source>
+        <translation>Farm</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Qualidade Padrão</source>
+        <translation>Standard Quality</translation>
+    </message>
+    <message>
+        <source>Qualidade não Cadastrada no Sistema!</source>
+        <translation>Quality not Registered in the System!</translation>
+    </message>
+    <message>
+        <source>Quando Imprimir</source>
+        <translation>When to Print</translation>
+    </message>
+    <message>
+        <source>Quantidade Cabeças Abatidas por Hs</source>
+        <translation>Head Slaughtered per Hour</translation>
+    </message>
+    <message>
+        <source>RCM Máximo</source>
+        <translation>Maximum RCM</translation>
+    </message>
+    <message>
+        <source>RCM Mínimo</source>
+        <translation>Minimum RCM</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade</source>
+        <translation>Traceability</translation>
+    </message>
+    <message>
+        <source>Ratear o valor do ICMS nos itens da Nota</source>
+        <translation>Spread the ICMS value over the Invoice items</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Legal Name</translation>
+    </message>
+    <message>
+        <source>Reclassificação Matéria Prima do Abate</source>
+        <translation>Slaughter Raw Material Reclassification</translation>
+    </message>
+    <message>
+        <source>Remoção Cupim</source>
+        <translation>Hump Removal</translation>
+    </message>
+    <message>
+        <source>Remoção Cupim antes da Balança Abate</source>
+        <translation>Hump Removal before the Slaughter Scale</translation>
+    </message>
+    <message>
+        <source>Remoção Cupim após Balança Abate</source>
+        <translation>Hump Removal after the Slaughter Scale</translation>
+    </message>
+    <message>
+        <source>Rendimento Padrão Carcaça</source>
+        <translation>Standard Carcass Yield</translation>
+    </message>
+    <message>
+        <source>Resumido</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>SENAR</source>
+        <translation>SENAR</translation>
+    </message>
+    <message>
+        <source>Saída</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Saída Matéria Prima</source>
+        <translation>Raw Material Exit</translation>
+    </message>
+    <message>
+        <source>Segunda Carcaça</source>
+        <translation>Second Carcass</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>Solicita Senha Leitura Manual</source>
+        <translation>Asks for a Password on Manual Reading</translation>
+    </message>
+    <message>
+        <source>Somar no valor do Acerto o valor da Devolução</source>
+        <translation>Add the Return value to the Settlement value</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>TFSA</source>
+        <translation>TFSA</translation>
+    </message>
+    <message>
+        <source>Tamanho Crachá</source>
+        <translation>Badge Size</translation>
+    </message>
+    <message>
+        <source>Tara Pesagem</source>
+        <translation>Weighing Tare</translation>
+    </message>
+    <message>
+        <source>Tara Pesagem Carcaça</source>
+        <translation>Carcass Weighing Tare</translation>
+    </message>
+    <message>
+        <source>Tara Pesagem Feto</source>
+        <translation>Foetus Weighing Tare</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto</source>
+        <translation>Tax Type</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto Contribuição Previdenciária não cadastrado !</source>
+        <translation>Social Security Contribution Tax Type not registered !</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto Contribuição Previdenciária não é do tipo entrada !</source>
+        <translation>Social Security Contribution Tax Type is not an entry type !</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto Fundeinfra não cadastrado!</source>
+        <translation>Fundeinfra Tax Type not registered!</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto Fundeinfra não é do tipo entrada!</source>
+        <translation>Fundeinfra Tax Type is not an entry type!</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto Fundepec</source>
+        <translation>Fundepec Tax Type</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto Fundepec não cadastrado!</source>
+        <translation>Fundepec Tax Type not registered!</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto Fundepec não é do tipo entrada!</source>
+        <translation>Fundepec Tax Type is not an entry type!</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto Funrural/Descontos</source>
+        <translation>Funrural/Deductions Tax Type</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto Funrural/Descontos não cadastrado !</source>
+        <translation>Funrural/Deductions Tax Type not registered !</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto Funrural/Descontos não é do tipo entrada !</source>
+        <translation>Funrural/Deductions Tax Type is not an entry type !</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto GILRAT não cadastrado !</source>
+        <translation>GILRAT Tax Type not registered !</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto Gilrat não é do tipo entrada !</source>
+        <translation>Gilrat Tax Type is not an entry type !</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto SENAR não cadastrado !</source>
+        <translation>SENAR Tax Type not registered !</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto SENAR não é do tipo entrada !</source>
+        <translation>SENAR Tax Type is not an entry type !</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto informado não cadastrado!</source>
+        <translation>The Tax Type given is not registered!</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto informado não é do tipo entrada!</source>
+        <translation>The Tax Type given is not an entry type!</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto inválido !</source>
+        <translation>Invalid Tax Type !</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto inválido!</source>
+        <translation>Invalid Tax Type!</translation>
+    </message>
+    <message>
+        <source>Tipo Lote</source>
+        <translation>Lot Type</translation>
+    </message>
+    <message>
+        <source>Tipos de Movimentação</source>
+        <translation>Movement Types</translation>
+    </message>
+    <message>
+        <source>Tolerância (+-)</source>
+        <translation>Tolerance (+-)</translation>
+    </message>
+    <message>
+        <source>Traseiro</source>
+        <translation>Hindquarter</translation>
+    </message>
+    <message>
+        <source>Título a Pagar</source>
+        <translation>Payable Title</translation>
+    </message>
+    <message>
+        <source>Unidade Medida Nota Entrada</source>
+        <translation>Entry Invoice Unit of Measure</translation>
+    </message>
+    <message>
+        <source>Usuários com Permissões para Alterações nas Pesagens do Abate</source>
+        <translation>Users Allowed to Change the Slaughter Weighings</translation>
+    </message>
+    <message>
+        <source>Utiliza Apontamento Ocorrência Qualidade</source>
+        <translation>Uses Quality Occurrence Recording</translation>
+    </message>
+    <message>
+        <source>Utiliza Bonificação por RCM (Rendimento de Carne Magra)</source>
+        <translation>Uses RCM Bonus (Lean Meat Yield)</translation>
+    </message>
+    <message>
+        <source>Utiliza Classificação na Canaleta</source>
+        <translation>Uses Classification at the Chute</translation>
+    </message>
+    <message>
+        <source>Utiliza Controle de Liberação de Câmara</source>
+        <translation>Uses Chamber Release Control</translation>
+    </message>
+    <message>
+        <source>Utiliza Desconto de peso no Acerto</source>
+        <translation>Uses Weight Discount on the Settlement</translation>
+    </message>
+    <message>
+        <source>Utiliza Endereçamento na Classificação Final</source>
+        <translation>Uses Addressing in the Final Classification</translation>
+    </message>
+    <message>
+        <source>Utiliza Fechamento</source>
+        <translation>Uses Closing</translation>
+    </message>
+    <message>
+        <source>Utiliza Folder Pesagem Gado no Recebimento</source>
+        <translation>Uses the Cattle Weighing Folder on Receiving</translation>
+    </message>
+    <message>
+        <source>Utiliza Impressão de Etiquetas Simultâneas</source>
+        <translation>Uses Simultaneous Label Printing</translation>
+    </message>
+    <message>
+        <source>Utiliza Justificativa para Reclassificação dos Preços do Lote</source>
+        <translation>Uses a Reason for Lot Price Reclassification</translation>
+    </message>
+    <message>
+        <source>Utiliza Permissão para Informar Valor Adicional no Frete</source>
+        <translation>Uses Permission to Enter an Extra Freight Value</translation>
+    </message>
+    <message>
+        <source>Utiliza Pistola Serial para Tipificação de Carcaças</source>
+        <translation>Uses a Serial Gun for Carcass Typing</translation>
+    </message>
+    <message>
+        <source>Utiliza Rastreabilidade na Pesagem de Carcaça</source>
+        <translation>Uses Traceability in the Carcass Weighing</translation>
+    </message>
+    <message>
+        <source>Utiliza Tolerância para Idade Diferente de D.I.A</source>
+        <translation>Uses Tolerance for an Age Other than the D.I.A</translation>
+    </message>
+    <message>
+        <source>Utiliza aprovação de Ordens de Compra</source>
+        <translation>Uses Purchase Order approval</translation>
+    </message>
+    <message>
+        <source>Utiliza dias de validade da OC</source>
+        <translation>Uses PO validity days</translation>
+    </message>
+    <message>
+        <source>Utilizar Controle Desclassificação por Banda</source>
+        <translation>Use Disqualification Control by Side</translation>
+    </message>
+    <message>
+        <source>Utilizar Controle de Rebaixamento Automático da Procedência</source>
+        <translation>Use Automatic Origin Downgrade Control</translation>
+    </message>
+    <message>
+        <source>Validar Destinos Permitidos na Câmara</source>
+        <translation>Check Destinations Allowed in the Chamber</translation>
+    </message>
+    <message>
+        <source>Validar Espécies Negociadas no Encerramento</source>
+        <translation>Check Negotiated Species at Closing</translation>
+    </message>
+    <message>
+        <source>Variação por Grupo Espécie</source>
+        <translation>Variation by Species Group</translation>
+    </message>
+    <message>
+        <source>Verificar consistência de Dados</source>
+        <translation>Check Data Consistency</translation>
+    </message>
+    <message>
+        <source>Versão 1.0</source>
+        <translation>Version 1.0</translation>
+    </message>
+    <message>
+        <source>Versão 2.0</source>
+        <translation>Version 2.0</translation>
+    </message>
+    <message>
+        <source>dias</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Índice Máximo</source>
+        <translation>Maximum Index</translation>
+    </message>
+    <message>
+        <source>Índice Mínimo</source>
+        <translation>Minimum Index</translation>
+    </message>
+    <message>
+        <source>Meses</source>
+        <translation>Months</translation>
+    </message>
 </context>
 <context>
     <name>TCF_AlteraEscalaAbate</name>

@@ -4923,6 +4923,1350 @@ Entre em contato com o suporte técnico!</source>
         <source>Ocorrência Acerto não informada!</source>
         <translation>¡Ocurrencia de Liquidación no informada!</translation>
     </message>
+    <message>
+        <source> Categoria Entrada </source>
+        <translation> Categoría Entrada </translation>
+    </message>
+    <message>
+        <source> Fornecedor </source>
+        <translation> Proveedor </translation>
+    </message>
+    <message>
+        <source> Impressão NPR </source>
+        <translation> Impresión NPR </translation>
+    </message>
+    <message>
+        <source> Impressão SIF </source>
+        <translation> Impresión SIF </translation>
+    </message>
+    <message>
+        <source> Isenções Fundeinfra </source>
+        <translation> Exenciones Fundeinfra </translation>
+    </message>
+    <message>
+        <source> Recebimento </source>
+        <translation> Recepción </translation>
+    </message>
+    <message>
+        <source> Transferência </source>
+        <translation> Transferencia </translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>% Rebaixamento do Lote</source>
+        <translation>% Rebaja del Lote</translation>
+    </message>
+    <message>
+        <source>A Prazo</source>
+        <translation>A Plazo</translation>
+    </message>
+    <message>
+        <source>A Vista</source>
+        <translation>Al Contado</translation>
+    </message>
+    <message>
+        <source>API</source>
+        <translation>API</translation>
+    </message>
+    <message>
+        <source>Abate</source>
+        <translation>Faena</translation>
+    </message>
+    <message>
+        <source>Acerto</source>
+        <translation>Liquidación</translation>
+    </message>
+    <message>
+        <source>Adiantamento</source>
+        <translation>Anticipo</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Agrega</translation>
+    </message>
+    <message>
+        <source>Agrupar Títulos por Data de Vencimento em Acerto com NF de Terceiros</source>
+        <translation>Agrupar Títulos por Fecha de Vencimiento en Liquidación con NF de Terceros</translation>
+    </message>
+    <message>
+        <source>Agrupar itens por Valor Unitário</source>
+        <translation>Agrupar ítems por Valor Unitario</translation>
+    </message>
+    <message>
+        <source>Aguarda Estabilização</source>
+        <translation>Espera Estabilización</translation>
+    </message>
+    <message>
+        <source>Ajuste</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Alícuota</translation>
+    </message>
+    <message>
+        <source>Alíquota Fixa</source>
+        <translation>Alícuota Fija</translation>
+    </message>
+    <message>
+        <source>Animais Mortos</source>
+        <translation>Animales Muertos</translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Antes da Pesagem do Abate</source>
+        <translation>Antes del Pesaje de Faena</translation>
+    </message>
+    <message>
+        <source>Apenas assinalar</source>
+        <translation>Solo señalar</translation>
+    </message>
+    <message>
+        <source>Após a Pesagem do Abate</source>
+        <translation>Después del Pesaje de Faena</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Atenção! Api de Classificação Automatizada de Carcaças não localizada. Por favor verifique!</source>
+        <translation>¡Atención! API de Clasificación Automatizada de Canales no encontrada. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Desative a geração do Fundepec para ativar o Fundeinfra.</source>
+        <translation>¡Atención! Desactive la generación del Fundepec para activar el Fundeinfra.</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o Local Recebimento de Animais.</source>
+        <translation>¡Atención! Informe el Lugar de Recepción de Animales.</translation>
+    </message>
+    <message>
+        <source>Atenção! O tipo de ocorrência informado deve deduzir do acerto. Por favor verifique</source>
+        <translation>¡Atención! El tipo de ocurrencia informado debe deducir de la liquidación. Por favor verifique</translation>
+    </message>
+    <message>
+        <source>Atenção! Qualidade padrão de carcaças não localizada. Por favor verifique!</source>
+        <translation>¡Atención! Calidad estándar de canales no encontrada. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Ativa Alçada para Compra</source>
+        <translation>Activa Nivel de Aprobación para Compra</translation>
+    </message>
+    <message>
+        <source>Ativar Controle de Currais (Não permitir mais de uma OC dentro do mesmo curral)</source>
+        <translation>Activar Control de Corrales (No permitir más de una OC en el mismo corral)</translation>
+    </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Balança</source>
+        <translation>Balanza</translation>
+    </message>
+    <message>
+        <source>Bloqueia Negociação Ordem de Compra Aprovada</source>
+        <translation>Bloquea Negociación de Orden de Compra Aprobada</translation>
+    </message>
+    <message>
+        <source>Boletim de Abate</source>
+        <translation>Boletín de Faena</translation>
+    </message>
+    <message>
+        <source>Bonificação</source>
+        <translation>Bonificación</translation>
+    </message>
+    <message>
+        <source>C. Contábil Adiantamento ICMS</source>
+        <translation>C. Contable Anticipo ICMS</translation>
+    </message>
+    <message>
+        <source>C. Contábil FUNRURAL</source>
+        <translation>C. Contable FUNRURAL</translation>
+    </message>
+    <message>
+        <source>Cadastrar Guia Trânsito Animal por Lote Abate</source>
+        <translation>Registrar Guía de Tránsito Animal por Lote de Faena</translation>
+    </message>
+    <message>
+        <source>Calcular Fundesa</source>
+        <translation>Calcular Fundesa</translation>
+    </message>
+    <message>
+        <source>Calibração</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <source>Campos de Substituição   F3 </source>
+        <translation>Campos de Sustitución   F3 </translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Categoria </source>
+        <translation>Categoría </translation>
+    </message>
+    <message>
+        <source>Categoria informada não é uma categoria de complemento ou não esta cadastrada ou não está Ativa! </source>
+        <translation>¡La categoría informada no es una categoría de complemento o no está registrada o no está Activa! </translation>
+    </message>
+    <message>
+        <source>Classificar Carcaça por PH</source>
+        <translation>Clasificar Canal por PH</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Classificação Automatizada de Carcaças (Integração com sistema de terceiro)</source>
+        <translation>Clasificación Automatizada de Canales (Integración con sistema de terceros)</translation>
+    </message>
+    <message>
+        <source>Classificação Final</source>
+        <translation>Clasificación Final</translation>
+    </message>
+    <message>
+        <source>Codigo</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complemento</translation>
+    </message>
+    <message>
+        <source>Composição Alíquota</source>
+        <translation>Composición de la Alícuota</translation>
+    </message>
+    <message>
+        <source>Confirmar Gênero da Carcaça  na Classificação Final</source>
+        <translation>Confirmar Género del Canal  en la Clasificación Final</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Conta Contábil Compra</source>
+        <translation>Cuenta Contable Compra</translation>
+    </message>
+    <message>
+        <source>Contribuição Previdênciaria</source>
+        <translation>Contribución Previsional</translation>
+    </message>
+    <message>
+        <source>Contribuição incidente pela Folha Pagamento</source>
+        <translation>Contribución sobre la Nómina</translation>
+    </message>
+    <message>
+        <source>Contribuição incidente pela Receita Comercialização</source>
+        <translation>Contribución sobre el Ingreso de Comercialización</translation>
+    </message>
+    <message>
+        <source>Crachá</source>
+        <translation>Credencial</translation>
+    </message>
+    <message>
+        <source>Cronologia</source>
+        <translation>Cronología</translation>
+    </message>
+    <message>
+        <source>Dados Adicionais DANFE</source>
+        <translation>Datos Adicionales DANFE</translation>
+    </message>
+    <message>
+        <source>Dados Adicionais Danfe</source>
+        <translation>Datos Adicionales Danfe</translation>
+    </message>
+    <message>
+        <source>Dados GTA</source>
+        <translation>Datos GTA</translation>
+    </message>
+    <message>
+        <source>Dados Gerais</source>
+        <translation>Datos Generales</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha de Faena</translation>
+    </message>
+    <message>
+        <source>Data Acerto</source>
+        <translation>Fecha de Liquidación</translation>
+    </message>
+    <message>
+        <source>Data Embarque</source>
+        <translation>Fecha de Embarque</translation>
+    </message>
+    <message>
+        <source>Dentro do Estado</source>
+        <translation>Dentro del Estado</translation>
+    </message>
+    <message>
+        <source>Desativado</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Desconta Funrural no Total dos Produtos e no Valor da Nota</source>
+        <translation>Descuenta Funrural en el Total de los Productos y en el Valor de la Nota</translation>
+    </message>
+    <message>
+        <source>Desconta Funrural no Valor da Nota (Destaca Funrural)</source>
+        <translation>Descuenta Funrural en el Valor de la Nota (Destaca Funrural)</translation>
+    </message>
+    <message>
+        <source>Descontar Fundeinfra</source>
+        <translation>Descontar Fundeinfra</translation>
+    </message>
+    <message>
+        <source>Descontar Fundepec do Total do Acerto (Valor Pauta)</source>
+        <translation>Descontar Fundepec del Total de la Liquidación (Valor de Pauta)</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Descrição Valor a Pagar </source>
+        <translation>Descripción Valor a Pagar </translation>
+    </message>
+    <message>
+        <source>Descrição do campo</source>
+        <translation>Descripción del campo</translation>
+    </message>
+    <message>
+        <source>Despesas Acessórias (ICMS Origem)</source>
+        <translation>Gastos Accesorios (ICMS Origen)</translation>
+    </message>
+    <message>
+        <source>Destaca Funrural, sem desconto no Valor da Nota e no Total dos Produtos</source>
+        <translation>Destaca Funrural, sin descuento en el Valor de la Nota y en el Total de los Productos</translation>
+    </message>
+    <message>
+        <source>Destinatário Nota Fiscal Pessoa Jurídica</source>
+        <translation>Destinatario Nota Fiscal Persona Jurídica</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Destino não cadastrado ou configurado como &quot;Graxaria&quot;!</source>
+        <translation>¡Destino no registrado o configurado como &quot;Grasería&quot;!</translation>
+    </message>
+    <message>
+        <source>Detalhado</source>
+        <translation>Detallado</translation>
+    </message>
+    <message>
+        <source>Detalhe dos Parâmetros</source>
+        <translation>Detalle de los Parámetros</translation>
+    </message>
+    <message>
+        <source>Devolução</source>
+        <translation>Devolución</translation>
+    </message>
+    <message>
+        <source>Devolução Matéria Prima</source>
+        <translation>Devolución Materia Prima</translation>
+    </message>
+    <message>
+        <source>Devolução Pessoa Física</source>
+        <translation>Devolución Persona Física</translation>
+    </message>
+    <message>
+        <source>Dianteiro</source>
+        <translation>Delantero</translation>
+    </message>
+    <message>
+        <source>Dias Limite de Abate</source>
+        <translation>Días Límite de Faena</translation>
+    </message>
+    <message>
+        <source>Digita Valor Livre Funrural</source>
+        <translation>Digita Valor Libre Funrural</translation>
+    </message>
+    <message>
+        <source>Digitação de PH por Coletor</source>
+        <translation>Digitación de PH por Colector</translation>
+    </message>
+    <message>
+        <source>Efetuar Pesagem de Animais</source>
+        <translation>Efectuar Pesaje de Animales</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>Empenho Adiantamento ICMS</source>
+        <translation>Compromiso Anticipo ICMS</translation>
+    </message>
+    <message>
+        <source>Empenho Compra </source>
+        <translation>Compromiso Compra </translation>
+    </message>
+    <message>
+        <source>Empenho FUNRURAL</source>
+        <translation>Compromiso FUNRURAL</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Empresa Habilitada para Exportação União Europeia</source>
+        <translation>Empresa Habilitada para Exportación Unión Europea</translation>
+    </message>
+    <message>
+        <source>Empresa de Cobrança</source>
+        <translation>Empresa de Cobranza</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Entrada Abate</source>
+        <translation>Entrada Faena</translation>
+    </message>
+    <message>
+        <source>Entrada Matéria Prima</source>
+        <translation>Entrada Materia Prima</translation>
+    </message>
+    <message>
+        <source>Escala</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Excluye</translation>
+    </message>
+    <message>
+        <source>Exibir Médias na Pesagem Carcaça</source>
+        <translation>Mostrar Promedios en el Pesaje de Canal</translation>
+    </message>
+    <message>
+        <source>Exibir mensagem e solicitar confirmação na Pesagem do Abate caso a carcaça esteja classificada fora de sequência</source>
+        <translation>Mostrar mensaje y pedir confirmación en el Pesaje de Faena si el canal está clasificado fuera de secuencia</translation>
+    </message>
+    <message>
+        <source>Exibir quadro com as sequências geradas no 1º Ponto</source>
+        <translation>Mostrar cuadro con las secuencias generadas en el 1º Punto</translation>
+    </message>
+    <message>
+        <source>FUNRURAL</source>
+        <translation>FUNRURAL</translation>
+    </message>
+    <message>
+        <source>Faixa Peso</source>
+        <translation>Rango de Peso</translation>
+    </message>
+    <message>
+        <source>Faturamento</source>
+        <translation>Facturación</translation>
+    </message>
+    <message>
+        <source>Faturamento Entrada</source>
+        <translation>Facturación Entrada</translation>
+    </message>
+    <message>
+        <source>Fechamento Frete</source>
+        <translation>Cierre de Flete</translation>
+    </message>
+    <message>
+        <source>Finalidade Emissão</source>
+        <translation>Finalidad de Emisión</translation>
+    </message>
+    <message>
+        <source>Finalidade Emissão Devolução Valor</source>
+        <translation>Finalidad de Emisión Devolución de Valor</translation>
+    </message>
+    <message>
+        <source>Fora do Estado</source>
+        <translation>Fuera del Estado</translation>
+    </message>
+    <message>
+        <source>Forma Escala de Abate</source>
+        <translation>Forma de Escala de Faena</translation>
+    </message>
+    <message>
+        <source>Forma de Cálculo do Vencimento</source>
+        <translation>Forma de Cálculo del Vencimiento</translation>
+    </message>
+    <message>
+        <source>Formulário Pré-Impresso</source>
+        <translation>Formulario Preimpreso</translation>
+    </message>
+    <message>
+        <source>Formulário em Branco</source>
+        <translation>Formulario en Blanco</translation>
+    </message>
+    <message>
+        <source>Fundeinfra</source>
+        <translation>Fundeinfra</translation>
+    </message>
+    <message>
+        <source>Fundepec</source>
+        <translation>Fundepec</translation>
+    </message>
+    <message>
+        <source>Fundesa</source>
+        <translation>Fundesa</translation>
+    </message>
+    <message>
+        <source>Funrural</source>
+        <translation>Funrural</translation>
+    </message>
+    <message>
+        <source>Função</source>
+        <translation>Función</translation>
+    </message>
+    <message>
+        <source>GILRAT</source>
+        <translation>GILRAT</translation>
+    </message>
+    <message>
+        <source>Garantir a Classificação do Animal como um Todo (quando utilizar processo por banda)</source>
+        <translation>Garantizar la Clasificación del Animal como un Todo (al utilizar proceso por media canal)</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Gerar Crachá\Etiqueta da Rastreabilidade</source>
+        <translation>Generar Credencial\Etiqueta de Trazabilidad</translation>
+    </message>
+    <message>
+        <source>Gerar ICMS Tributado igual Nota Fiscal Produtor</source>
+        <translation>Generar ICMS Tributado igual a la Nota Fiscal del Productor</translation>
+    </message>
+    <message>
+        <source>Grava Dados na Porta Serial</source>
+        <translation>Graba Datos en el Puerto Serie</translation>
+    </message>
+    <message>
+        <source>Grupo ICMS</source>
+        <translation>Grupo ICMS</translation>
+    </message>
+    <message>
+        <source>Grupo Icms</source>
+        <translation>Grupo Icms</translation>
+    </message>
+    <message>
+        <source>Habilitação</source>
+        <translation>Habilitación</translation>
+    </message>
+    <message>
+        <source>Histórico Contábil</source>
+        <translation>Histórico Contable</translation>
+    </message>
+    <message>
+        <source>Hora Início Abate no Dia</source>
+        <translation>Hora de Inicio de Faena en el Día</translation>
+    </message>
+    <message>
+        <source>Identificação Empresa</source>
+        <translation>Identificación Empresa</translation>
+    </message>
+    <message>
+        <source>Impressão</source>
+        <translation>Impresión</translation>
+    </message>
+    <message>
+        <source>Imprime Data de Entrada na Nota Fiscal</source>
+        <translation>Imprime Fecha de Entrada en la Nota Fiscal</translation>
+    </message>
+    <message>
+        <source>Imprime Etiqueta Carcaça sem &quot;Controle de Rastreabilidade&quot;</source>
+        <translation>Imprime Etiqueta de Canal sin &quot;Control de Trazabilidad&quot;</translation>
+    </message>
+    <message>
+        <source>Imprime INSS no Acerto</source>
+        <translation>Imprime INSS en la Liquidación</translation>
+    </message>
+    <message>
+        <source>Imprime Total dos Tributos nas Informações Complementares da Nota</source>
+        <translation>Imprime Total de los Tributos en la Información Complementaria de la Nota</translation>
+    </message>
+    <message>
+        <source>Imprime Valor das NFP´s no DANFE</source>
+        <translation>Imprime Valor de las NFP en el DANFE</translation>
+    </message>
+    <message>
+        <source>Imprime Valores de Pauta na Nota Fiscal</source>
+        <translation>Imprime Valores de Pauta en la Nota Fiscal</translation>
+    </message>
+    <message>
+        <source>Imprime frete, comissão e despesas com GTA</source>
+        <translation>Imprime flete, comisión y gastos con GTA</translation>
+    </message>
+    <message>
+        <source>Imprime o Romaneio Somente no Final do Lote</source>
+        <translation>Imprime el Romaneo Solo al Final del Lote</translation>
+    </message>
+    <message>
+        <source>Imprime valor Funrural no grupo Fatura/Duplicata da Nota</source>
+        <translation>Imprime valor Funrural en el grupo Factura/Duplicado de la Nota</translation>
+    </message>
+    <message>
+        <source>Imprime valor de Adiantamento no grupo Fatura/Duplicata da Nota</source>
+        <translation>Imprime valor de Anticipo en el grupo Factura/Duplicado de la Nota</translation>
+    </message>
+    <message>
+        <source>Imprime valor do ICMS nos livros fiscais</source>
+        <translation>Imprime valor del ICMS en los libros fiscales</translation>
+    </message>
+    <message>
+        <source>Imprimi Data de Emissão nos Relatórios de  Rastreabilidade</source>
+        <translation>Imprime Fecha de Emisión en los Informes de  Trazabilidad</translation>
+    </message>
+    <message>
+        <source>Imprimir Etiqueta de  Rastreabilidade do Couro</source>
+        <translation>Imprimir Etiqueta de  Trazabilidad del Cuero</translation>
+    </message>
+    <message>
+        <source>Imprimir Procedência</source>
+        <translation>Imprimir Procedencia</translation>
+    </message>
+    <message>
+        <source>Imprimir a Data de Entrada com um dia antes da Data de Emissão</source>
+        <translation>Imprimir la Fecha de Entrada un día antes de la Fecha de Emisión</translation>
+    </message>
+    <message>
+        <source>Imprimir na Impressora #1:</source>
+        <translation>Imprimir en la Impresora #1:</translation>
+    </message>
+    <message>
+        <source>Imprimir na Impressora #2:</source>
+        <translation>Imprimir en la Impresora #2:</translation>
+    </message>
+    <message>
+        <source>Imprimir no Acerto o valor de ICMS Origem</source>
+        <translation>Imprimir en la Liquidación el valor de ICMS Origen</translation>
+    </message>
+    <message>
+        <source>Imprimir somente lotes com Recebimento Integral</source>
+        <translation>Imprimir solo lotes con Recepción Integral</translation>
+    </message>
+    <message>
+        <source>Incluir Animais Rastreados e Não Rastreados no mesmo Lote</source>
+        <translation>Incluir Animales Trazados y No Trazados en el mismo Lote</translation>
+    </message>
+    <message>
+        <source>Informar Animais Mortos no Acerto</source>
+        <translation>Informar Animales Muertos en la Liquidación</translation>
+    </message>
+    <message>
+        <source>Informar Cronologia</source>
+        <translation>Informar Cronología</translation>
+    </message>
+    <message>
+        <source>Informar Gênero da Carcaça  no 1º.Ponto </source>
+        <translation>Informar Género del Canal  en el 1º.Punto </translation>
+    </message>
+    <message>
+        <source>Informar Veículo Responsável pelo Transporte dos Animais para Abate</source>
+        <translation>Informar Vehículo Responsable del Transporte de los Animales a Faena</translation>
+    </message>
+    <message>
+        <source>Inserir Automaticamente Ítens Comprados</source>
+        <translation>Insertar Automáticamente Ítems Comprados</translation>
+    </message>
+    <message>
+        <source>Inserir Automaticamente Ítens Recebidos</source>
+        <translation>Insertar Automáticamente Ítems Recibidos</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta</source>
+        <translation>Diseño de Etiqueta</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta Identificação</source>
+        <translation>Diseño Etiqueta Identificación</translation>
+    </message>
+    <message>
+        <source>Layout Relatório Acerto</source>
+        <translation>Diseño Informe de Liquidación</translation>
+    </message>
+    <message>
+        <source>Leitura Etiqueta Pesagem Animais</source>
+        <translation>Lectura Etiqueta Pesaje de Animales</translation>
+    </message>
+    <message>
+        <source>Limite Horas para Início do Abate</source>
+        <translation>Límite de Horas para Inicio de Faena</translation>
+    </message>
+    <message>
+        <source>Limpar dados do último Brinco lido no 1º.Ponto </source>
+        <translation>Limpiar datos del último Caravana leída en el 1º.Punto </translation>
+    </message>
+    <message>
+        <source>Local Impressão Etiqueta Rastreabilidade</source>
+        <translation>Lugar de Impresión de Etiqueta de Trazabilidad</translation>
+    </message>
+    <message>
+        <source>Local Recebimento de Animais</source>
+        <translation>Lugar de Recepción de Animales</translation>
+    </message>
+    <message>
+        <source>Lote Abate</source>
+        <translation>Lote de Faena</translation>
+    </message>
+    <message>
+        <source>Lotes de Abate reservados por Pecuarista</source>
+        <translation>Lotes de Faena reservados por Ganadero</translation>
+    </message>
+    <message>
+        <source>Manter tela sempre em Primeiro Plano</source>
+        <translation>Mantener pantalla siempre en Primer Plano</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Modelo com Contrato</source>
+        <translation>Modelo con Contrato</translation>
+    </message>
+    <message>
+        <source>Modelo sem Contrato</source>
+        <translation>Modelo sin Contrato</translation>
+    </message>
+    <message>
+        <source>Modo Exibição Nota Produtor</source>
+        <translation>Modo de Exhibición Nota Productor</translation>
+    </message>
+    <message>
+        <source>Modo de Classificação Final</source>
+        <translation>Modo de Clasificación Final</translation>
+    </message>
+    <message>
+        <source>Modo de Desclassificação no 1º Ponto</source>
+        <translation>Modo de Desclasificación en el 1º Punto</translation>
+    </message>
+    <message>
+        <source>Modo de Exibir Resumos da Pesagem Abate</source>
+        <translation>Modo de Mostrar Resúmenes del Pesaje de Faena</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Mortos em Sequestro</source>
+        <translation>Muertos en Secuestro</translation>
+    </message>
+    <message>
+        <source>Mortos em Viagem</source>
+        <translation>Muertos en Viaje</translation>
+    </message>
+    <message>
+        <source>Motivo Desclassificação Padrão</source>
+        <translation>Motivo de Desclasificación Estándar</translation>
+    </message>
+    <message>
+        <source>Motivo Desclassificação não encontrado, ou não esta ativo!</source>
+        <translation>¡Motivo de Desclasificación no encontrado, o no está activo!</translation>
+    </message>
+    <message>
+        <source>Método de Identificação do animal na Rastreabilidade</source>
+        <translation>Método de Identificación del animal en la Trazabilidad</translation>
+    </message>
+    <message>
+        <source>NF Entrada</source>
+        <translation>NF Entrada</translation>
+    </message>
+    <message>
+        <source>NF Saída</source>
+        <translation>NF Salida</translation>
+    </message>
+    <message>
+        <source>Na Pesagem do Abate</source>
+        <translation>En el Pesaje de Faena</translation>
+    </message>
+    <message>
+        <source>Natureza Fora Estado</source>
+        <translation>Naturaleza Fuera del Estado</translation>
+    </message>
+    <message>
+        <source>Natureza Operação</source>
+        <translation>Naturaleza de la Operación</translation>
+    </message>
+    <message>
+        <source>Natureza Operação  </source>
+        <translation>Naturaleza de la Operación  </translation>
+    </message>
+    <message>
+        <source>Natureza da Operação / Categoria</source>
+        <translation>Naturaleza de la Operación / Categoría</translation>
+    </message>
+    <message>
+        <source>Negociável na Ordem de Compra</source>
+        <translation>Negociable en la Orden de Compra</translation>
+    </message>
+    <message>
+        <source>No 1º Ponto</source>
+        <translation>En el 1º Punto</translation>
+    </message>
+    <message>
+        <source>No 2º Ponto</source>
+        <translation>En el 2º Punto</translation>
+    </message>
+    <message>
+        <source>Nomenclatura Padrão</source>
+        <translation>Nomenclatura Estándar</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Não permitir alterar dados de classificação feitos em pontos anteriores</source>
+        <translation>No permitir cambiar datos de clasificación hechos en puntos anteriores</translation>
+    </message>
+    <message>
+        <source>Não permitirá encerrar o lote que tenha pesagens em espécies diferentes das negociadas na Ordem de Compra</source>
+        <translation>No permitirá cerrar el lote que tenga pesajes en especies distintas de las negociadas en la Orden de Compra</translation>
+    </message>
+    <message>
+        <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>¡El Diseño (%1) está inactivo! ¡Por favor, verifique! </translation>
+    </message>
+    <message>
+        <source>Obedecer Sequência da Escala Abate no processo</source>
+        <translation>Obedecer la Secuencia de la Escala de Faena en el proceso</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo</source>
+        <translation>Objeto de Costo</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo Adiantamento</source>
+        <translation>Objeto de Costo Anticipo</translation>
+    </message>
+    <message>
+        <source>Obrigatório Descontar o Adiantamento no mesmo Acerto</source>
+        <translation>Obligatorio Descontar el Anticipo en la misma Liquidación</translation>
+    </message>
+    <message>
+        <source>Obrigatório Fechamento Recebimento Gado</source>
+        <translation>Obligatorio Cierre de Recepción de Ganado</translation>
+    </message>
+    <message>
+        <source>Obrigatório a Identificação da Raça no 1º.Ponto </source>
+        <translation>Obligatoria la Identificación de la Raza en el 1º.Punto </translation>
+    </message>
+    <message>
+        <source>Obrigatório informar Data do Abate na produção Tendal</source>
+        <translation>Obligatorio informar Fecha de Faena en la producción Tendal</translation>
+    </message>
+    <message>
+        <source>Obrigatório informar a Entrada do Veículo no Balanção</source>
+        <translation>Obligatorio informar la Entrada del Vehículo en la Báscula</translation>
+    </message>
+    <message>
+        <source>Observação Ocorrência</source>
+        <translation>Observación Ocurrencia</translation>
+    </message>
+    <message>
+        <source>Observações Nota Entrada</source>
+        <translation>Observaciones Nota de Entrada</translation>
+    </message>
+    <message>
+        <source>Observações da NPR</source>
+        <translation>Observaciones de la NPR</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Ocurrencia</translation>
+    </message>
+    <message>
+        <source>Ocorrência Acerto</source>
+        <translation>Ocurrencia Liquidación</translation>
+    </message>
+    <message>
+        <source>Ocorrência não cadastrada!</source>
+        <translation>¡Ocurrencia no registrada!</translation>
+    </message>
+    <message>
+        <source>Ocorrência não permitida! Informe apenas ocorrências do tipo Débito</source>
+        <translation>¡Ocurrencia no permitida! Informe solo ocurrencias del tipo Débito</translation>
+    </message>
+    <message>
+        <source>Outra</source>
+        <translation>Otra</translation>
+    </message>
+    <message>
+        <source>Outras Operações</source>
+        <translation>Otras Operaciones</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Ganadero</translation>
+    </message>
+    <message>
+        <source>Percentual de ocorrências de Motivos de Desclassificação que rebaixam o lote (R01 e R02)</source>
+        <translation>Porcentaje de ocurrencias de Motivos de Desclasificación que rebajan el lote (R01 y R02)</translation>
+    </message>
+    <message>
+        <source>Permissão Alteração Pesagem</source>
+        <translation>Permiso de Cambio de Pesaje</translation>
+    </message>
+    <message>
+        <source>Permite Alterar Vencimentos no Faturamento</source>
+        <translation>Permite Cambiar Vencimientos en la Facturación</translation>
+    </message>
+    <message>
+        <source>Permite Manutenção no DIA após início da Rastreabilidade </source>
+        <translation>Permite Mantenimiento del DIA después del inicio de la Trazabilidad </translation>
+    </message>
+    <message>
+        <source>Permitir Recebimento/Abate de &quot;Generos&quot; não negociados na Ordem de Compra</source>
+        <translation>Permitir Recepción/Faena de &quot;Géneros&quot; no negociados en la Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Pesagem Abate</source>
+        <translation>Pesaje de Faena</translation>
+    </message>
+    <message>
+        <source>Pesagem Balanção</source>
+        <translation>Pesaje en Báscula</translation>
+    </message>
+    <message>
+        <source>Pessoa Física</source>
+        <translation>Persona Física</translation>
+    </message>
+    <message>
+        <source>Pessoa Juridica</source>
+        <translation>Persona Jurídica</translation>
+    </message>
+    <message>
+        <source>Pessoa Jurídica</source>
+        <translation>Persona Jurídica</translation>
+    </message>
+    <message>
+        <source>Ponta de Agulha</source>
+        <translation>Punta de Aguja</translation>
+    </message>
+    <message>
+        <source>Ponto Controle #1</source>
+        <translation>Punto de Control #1</translation>
+    </message>
+    <message>
+        <source>Ponto Desclassificação Cronologia</source>
+        <translation>Punto de Desclasificación Cronología</translation>
+    </message>
+    <message>
+        <source>Ponto de Controle</source>
+        <translation>Punto de Control</translation>
+    </message>
+    <message>
+        <source>Por Empresa</source>
+        <translation>Por Empresa</translation>
+    </message>
+    <message>
+        <source>Por Linha de Produção</source>
+        <translation>Por Línea de Producción</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Porta Impressora Romaneio Abate</source>
+        <translation>Puerto Impresora Romaneo de Faena</translation>
+    </message>
+    <message>
+        <source>Porta Impressão</source>
+        <translation>Puerto de Impresión</translation>
+    </message>
+    <message>
+        <source>Portaria CAT</source>
+        <translation>Resolución CAT</translation>
+    </message>
+    <message>
+        <source>Primeira Carcaça</source>
+        <translation>Primer Canal</translation>
+    </message>
+    <message>
+        <source>Procedimento Checagem PH</source>
+        <translation>Procedimiento de Control de PH</translation>
+    </message>
+    <message>
+        <source>Produtos Cupim</source>
+        <translation>Productos Giba</translation>
+    </message>
+    <message>
+        <source>Propriedade Rural</source>
+        <translation>Propiedad Rural</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Qualidade Padrão</source>
+        <translation>Calidad Estándar</translation>
+    </message>
+    <message>
+        <source>Qualidade não Cadastrada no Sistema!</source>
+        <translation>¡Calidad no Registrada en el Sistema!</translation>
+    </message>
+    <message>
+        <source>Quando Imprimir</source>
+        <translation>Cuándo Imprimir</translation>
+    </message>
+    <message>
+        <source>Quantidade Cabeças Abatidas por Hs</source>
+        <translation>Cantidad de Cabezas Faenadas por Hora</translation>
+    </message>
+    <message>
+        <source>RCM Máximo</source>
+        <translation>RCM Máximo</translation>
+    </message>
+    <message>
+        <source>RCM Mínimo</source>
+        <translation>RCM Mínimo</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade</source>
+        <translation>Trazabilidad</translation>
+    </message>
+    <message>
+        <source>Ratear o valor do ICMS nos itens da Nota</source>
+        <translation>Prorratear el valor del ICMS en los ítems de la Nota</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Reclassificação Matéria Prima do Abate</source>
+        <translation>Reclasificación Materia Prima de Faena</translation>
+    </message>
+    <message>
+        <source>Remoção Cupim</source>
+        <translation>Remoción de Giba</translation>
+    </message>
+    <message>
+        <source>Remoção Cupim antes da Balança Abate</source>
+        <translation>Remoción de Giba antes de la Balanza de Faena</translation>
+    </message>
+    <message>
+        <source>Remoção Cupim após Balança Abate</source>
+        <translation>Remoción de Giba después de la Balanza de Faena</translation>
+    </message>
+    <message>
+        <source>Rendimento Padrão Carcaça</source>
+        <translation>Rendimiento Estándar del Canal</translation>
+    </message>
+    <message>
+        <source>Resumido</source>
+        <translation>Resumido</translation>
+    </message>
+    <message>
+        <source>SENAR</source>
+        <translation>SENAR</translation>
+    </message>
+    <message>
+        <source>Saída</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Saída Matéria Prima</source>
+        <translation>Salida Materia Prima</translation>
+    </message>
+    <message>
+        <source>Segunda Carcaça</source>
+        <translation>Segundo Canal</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>Solicita Senha Leitura Manual</source>
+        <translation>Solicita Contraseña en Lectura Manual</translation>
+    </message>
+    <message>
+        <source>Somar no valor do Acerto o valor da Devolução</source>
+        <translation>Sumar al valor de la Liquidación el valor de la Devolución</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>TFSA</source>
+        <translation>TFSA</translation>
+    </message>
+    <message>
+        <source>Tamanho Crachá</source>
+        <translation>Tamaño de Credencial</translation>
+    </message>
+    <message>
+        <source>Tara Pesagem</source>
+        <translation>Tara de Pesaje</translation>
+    </message>
+    <message>
+        <source>Tara Pesagem Carcaça</source>
+        <translation>Tara de Pesaje de Canal</translation>
+    </message>
+    <message>
+        <source>Tara Pesagem Feto</source>
+        <translation>Tara de Pesaje de Feto</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto</source>
+        <translation>Tipo de Impuesto</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto Contribuição Previdenciária não cadastrado !</source>
+        <translation>¡Tipo de Impuesto Contribución Previsional no registrado !</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto Contribuição Previdenciária não é do tipo entrada !</source>
+        <translation>¡Tipo de Impuesto Contribución Previsional no es del tipo entrada !</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto Fundeinfra não cadastrado!</source>
+        <translation>¡Tipo de Impuesto Fundeinfra no registrado!</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto Fundeinfra não é do tipo entrada!</source>
+        <translation>¡Tipo de Impuesto Fundeinfra no es del tipo entrada!</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto Fundepec</source>
+        <translation>Tipo de Impuesto Fundepec</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto Fundepec não cadastrado!</source>
+        <translation>¡Tipo de Impuesto Fundepec no registrado!</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto Fundepec não é do tipo entrada!</source>
+        <translation>¡Tipo de Impuesto Fundepec no es del tipo entrada!</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto Funrural/Descontos</source>
+        <translation>Tipo de Impuesto Funrural/Descuentos</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto Funrural/Descontos não cadastrado !</source>
+        <translation>¡Tipo de Impuesto Funrural/Descuentos no registrado !</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto Funrural/Descontos não é do tipo entrada !</source>
+        <translation>¡Tipo de Impuesto Funrural/Descuentos no es del tipo entrada !</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto GILRAT não cadastrado !</source>
+        <translation>¡Tipo de Impuesto GILRAT no registrado !</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto Gilrat não é do tipo entrada !</source>
+        <translation>¡Tipo de Impuesto Gilrat no es del tipo entrada !</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto SENAR não cadastrado !</source>
+        <translation>¡Tipo de Impuesto SENAR no registrado !</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto SENAR não é do tipo entrada !</source>
+        <translation>¡Tipo de Impuesto SENAR no es del tipo entrada !</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto informado não cadastrado!</source>
+        <translation>¡Tipo de Impuesto informado no registrado!</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto informado não é do tipo entrada!</source>
+        <translation>¡Tipo de Impuesto informado no es del tipo entrada!</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto inválido !</source>
+        <translation>¡Tipo de Impuesto inválido !</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto inválido!</source>
+        <translation>¡Tipo de Impuesto inválido!</translation>
+    </message>
+    <message>
+        <source>Tipo Lote</source>
+        <translation>Tipo de Lote</translation>
+    </message>
+    <message>
+        <source>Tipos de Movimentação</source>
+        <translation>Tipos de Movimiento</translation>
+    </message>
+    <message>
+        <source>Tolerância (+-)</source>
+        <translation>Tolerancia (+-)</translation>
+    </message>
+    <message>
+        <source>Traseiro</source>
+        <translation>Trasero</translation>
+    </message>
+    <message>
+        <source>Título a Pagar</source>
+        <translation>Título a Pagar</translation>
+    </message>
+    <message>
+        <source>Unidade Medida Nota Entrada</source>
+        <translation>Unidad de Medida Nota de Entrada</translation>
+    </message>
+    <message>
+        <source>Usuários com Permissões para Alterações nas Pesagens do Abate</source>
+        <translation>Usuarios con Permisos para Cambios en los Pesajes de Faena</translation>
+    </message>
+    <message>
+        <source>Utiliza Apontamento Ocorrência Qualidade</source>
+        <translation>Utiliza Registro de Ocurrencia de Calidad</translation>
+    </message>
+    <message>
+        <source>Utiliza Bonificação por RCM (Rendimento de Carne Magra)</source>
+        <translation>Utiliza Bonificación por RCM (Rendimiento de Carne Magra)</translation>
+    </message>
+    <message>
+        <source>Utiliza Classificação na Canaleta</source>
+        <translation>Utiliza Clasificación en la Canaleta</translation>
+    </message>
+    <message>
+        <source>Utiliza Controle de Liberação de Câmara</source>
+        <translation>Utiliza Control de Liberación de Cámara</translation>
+    </message>
+    <message>
+        <source>Utiliza Desconto de peso no Acerto</source>
+        <translation>Utiliza Descuento de peso en la Liquidación</translation>
+    </message>
+    <message>
+        <source>Utiliza Endereçamento na Classificação Final</source>
+        <translation>Utiliza Direccionamiento en la Clasificación Final</translation>
+    </message>
+    <message>
+        <source>Utiliza Fechamento</source>
+        <translation>Utiliza Cierre</translation>
+    </message>
+    <message>
+        <source>Utiliza Folder Pesagem Gado no Recebimento</source>
+        <translation>Utiliza Carpeta de Pesaje de Ganado en la Recepción</translation>
+    </message>
+    <message>
+        <source>Utiliza Impressão de Etiquetas Simultâneas</source>
+        <translation>Utiliza Impresión de Etiquetas Simultáneas</translation>
+    </message>
+    <message>
+        <source>Utiliza Justificativa para Reclassificação dos Preços do Lote</source>
+        <translation>Utiliza Justificación para Reclasificación de los Precios del Lote</translation>
+    </message>
+    <message>
+        <source>Utiliza Permissão para Informar Valor Adicional no Frete</source>
+        <translation>Utiliza Permiso para Informar Valor Adicional en el Flete</translation>
+    </message>
+    <message>
+        <source>Utiliza Pistola Serial para Tipificação de Carcaças</source>
+        <translation>Utiliza Pistola Serie para Tipificación de Canales</translation>
+    </message>
+    <message>
+        <source>Utiliza Rastreabilidade na Pesagem de Carcaça</source>
+        <translation>Utiliza Trazabilidad en el Pesaje de Canal</translation>
+    </message>
+    <message>
+        <source>Utiliza Tolerância para Idade Diferente de D.I.A</source>
+        <translation>Utiliza Tolerancia para Edad Distinta del D.I.A</translation>
+    </message>
+    <message>
+        <source>Utiliza aprovação de Ordens de Compra</source>
+        <translation>Utiliza aprobación de Órdenes de Compra</translation>
+    </message>
+    <message>
+        <source>Utiliza dias de validade da OC</source>
+        <translation>Utiliza días de validez de la OC</translation>
+    </message>
+    <message>
+        <source>Utilizar Controle Desclassificação por Banda</source>
+        <translation>Utilizar Control de Desclasificación por Media Canal</translation>
+    </message>
+    <message>
+        <source>Utilizar Controle de Rebaixamento Automático da Procedência</source>
+        <translation>Utilizar Control de Rebaja Automática de la Procedencia</translation>
+    </message>
+    <message>
+        <source>Validar Destinos Permitidos na Câmara</source>
+        <translation>Validar Destinos Permitidos en la Cámara</translation>
+    </message>
+    <message>
+        <source>Validar Espécies Negociadas no Encerramento</source>
+        <translation>Validar Especies Negociadas en el Cierre</translation>
+    </message>
+    <message>
+        <source>Variação por Grupo Espécie</source>
+        <translation>Variación por Grupo de Especie</translation>
+    </message>
+    <message>
+        <source>Verificar consistência de Dados</source>
+        <translation>Verificar consistencia de Datos</translation>
+    </message>
+    <message>
+        <source>Versão 1.0</source>
+        <translation>Versión 1.0</translation>
+    </message>
+    <message>
+        <source>Versão 2.0</source>
+        <translation>Versión 2.0</translation>
+    </message>
+    <message>
+        <source>dias</source>
+        <translation>días</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>Índice</translation>
+    </message>
+    <message>
+        <source>Índice Máximo</source>
+        <translation>Índice Máximo</translation>
+    </message>
+    <message>
+        <source>Índice Mínimo</source>
+        <translation>Índice Mínimo</translation>
+    </message>
+    <message>
+        <source>Meses</source>
+        <translation>Meses</translation>
+    </message>
 </context>
 <context>
     <name>TCF_AlteraEscalaAbate</name>

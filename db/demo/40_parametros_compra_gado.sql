@@ -226,3 +226,13 @@ UPDATE zorve_pec.parametros
 UPDATE zorve_pec.parametros
    SET funrural_pessoa_fisica = 1.5, funrural_pessoa_juridica = 2.05
  WHERE funrural_pessoa_fisica = 2.3 OR funrural_pessoa_juridica = 0;
+
+-- What the detail window's lookups filter by, and the accounting parameter that shows the
+-- accounting history of the purchase advance.
+UPDATE zorve_mat.tipo_movimentacao
+   SET operacao = CASE WHEN codigo_tipo_movimentacao IN (1, 4, 5) THEN 'E' ELSE 'S' END
+ WHERE operacao IS NULL;
+UPDATE zorve_fin.indice SET tipo = 'M' WHERE tipo IS NULL;
+UPDATE zorve_pec.motivo_desclassificacao SET ativo = 1 WHERE ativo IS NULL;
+INSERT INTO zorve_fis.parametro_contabil (nome, valor_n) VALUES ('p$_visualiza_historico_titulo_pagar', 1)
+ON CONFLICT DO NOTHING;

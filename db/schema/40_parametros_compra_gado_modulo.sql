@@ -349,3 +349,9 @@ ALTER TABLE zorve_pec.parametros ALTER COLUMN aliquota_fundepec DROP NOT NULL;
 ALTER TABLE zorve_pec.parametros ALTER COLUMN aliquota_fundeinfra DROP NOT NULL;
 ALTER TABLE zorve_pec.parametros ALTER COLUMN funrural_pessoa_fisica DROP NOT NULL;
 ALTER TABLE zorve_pec.parametros ALTER COLUMN funrural_pessoa_juridica DROP NOT NULL;
+
+-- What the parameters detail window's lookups filter by: the index kind, whether a
+-- disqualification reason is still used, a movement type's operation (entry or exit).
+ALTER TABLE zorve_fin.indice ADD COLUMN IF NOT EXISTS tipo varchar(1);
+ALTER TABLE zorve_pec.motivo_desclassificacao ADD COLUMN IF NOT EXISTS ativo numeric(1);
+ALTER TABLE zorve_mat.tipo_movimentacao ADD COLUMN IF NOT EXISTS operacao varchar(1);

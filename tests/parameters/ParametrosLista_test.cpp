@@ -84,27 +84,14 @@ TEST_F(ParametrosListaTest, ReservaDeLotesSoComLotesManuaisReservados) {
     TestDatabase::instance().adminExec(QStringLiteral("UPDATE zorve.config_zorve SET lotes_abate_manual_reservados = 1"));
     TF_ParametrosCompraGadoDetalhe detalhe(&lista->DS_MainTable, lista.get());
     F_ParametrosCompraGadoDetalhe = &detalhe;
-    auto* reserva = new QCheckBox(detalhe.PageControl1);
-    reserva->setObjectName(QStringLiteral("dbcbLoteAbateReservaPecuarista"));
+    auto* reserva = detalhe.controle("dbcbLoteAbateReservaPecuarista");
     lista->MainTable.edit();
     for (const char* tipo : {"A", "M"}) {
         lista->MainTable.fieldByName(QStringLiteral("TIPO_LOTE_ABATE")).setAsString(QString::fromLatin1(tipo));
         lista->HabilitaDesabilitaCheckLote();
-        EXPECT_EQ(reserva->isVisibleTo(&detalhe), *tipo == 'M') << tipo;
+        EXPECT_EQ(!reserva->isHidden(), *tipo == 'M') << tipo;
     }
     lista->MainTable.cancel();
-}
-
-}  // namespace
-
-namespace {
-
-// The company lookup of the record window is not built: it stays off whatever enables it.
-TEST_F(ParametrosListaTest, ControlesNaoConstruidosFicamDesligados) {
-    TF_ParametrosCompraGadoDetalhe detalhe(&lista->DS_MainTable, lista.get());
-    detalhe.b_empresa->setEnabled(true);
-    detalhe.setEnabled(true);
-    EXPECT_FALSE(detalhe.b_empresa->isEnabled());
 }
 
 }  // namespace

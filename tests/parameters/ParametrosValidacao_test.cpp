@@ -163,6 +163,7 @@ TEST_F(ParametrosValidacaoTest, CadaRecusaComSuaMensagem) {
 TEST_F(ParametrosValidacaoTest, ContasDoPlanoUnificado) {
     TF_ParametrosCompraGadoDetalhe detalhe(&lista->DS_MainTable, lista.get());
     F_ParametrosCompraGadoDetalhe = &detalhe;
+    detalhe.MainTable = &lista->MainTable;
     TestDatabase::instance().adminExec(QStringLiteral("UPDATE zorve.config_zorve SET plano_contas_unificado = 1"));
     detalhe.show();  // read at every show
     detalhe.hide();
@@ -184,15 +185,15 @@ TEST_F(ParametrosValidacaoTest, ContasDoPlanoUnificado) {
 TEST_F(ParametrosValidacaoTest, CategoriaInativaSoNaPaginaMostrada) {
     TF_ParametrosCompraGadoDetalhe detalhe(&lista->DS_MainTable, lista.get());
     F_ParametrosCompraGadoDetalhe = &detalhe;
-    auto* edit = new QLineEdit(detalhe.PageControl1);
-    edit->setObjectName(QStringLiteral("DBEdit6"));
-    edit->hide();
+    detalhe.MainTable = &lista->MainTable;
+    auto* edit = detalhe.controle("DBEdit6");
     campo("CATEGORIA_A_PRAZO").setAsInteger(5);
-    lista->MainTable.post();  // its page is not on view
+    lista->MainTable.post();  // the window is not on view
 
     lista->MainTable.edit();
     detalhe.show();
-    edit->show();
+    detalhe.controle<QTabWidget>("PageControl1")->setCurrentWidget(detalhe.controle("tsFaturamento"));
+    detalhe.controle<QTabWidget>("PageControl3")->setCurrentWidget(detalhe.controle("tsNatureza"));
     ScriptedDialogs caixas;
     caixas.expect(Dialogs::Kind::Error, QStringLiteral("Categoria a Prazo informada não está ativa! "));
     EXPECT_THROW(lista->MainTable.post(), Abort);
