@@ -251,7 +251,7 @@ void TF_OrdemCompraDetalhe::MarcaNaoConstruidos() {
         cxButtonAlteraPrecoNegociado, btnIncluirTabelaDesconto, btnAlterarTabelaDesconto,
         // advances, slaughter lots and payee accounts
         SpeedButton18, SpeedButton19, SpeedButton20, SpeedButton7, SpeedButton8,
-        SpeedButton3, SpeedButton4, SpeedButton5, cbxReciboUnico, b_LiberaFaturamento, btnCancelaLote, btnRetornaLote,
+        SpeedButton3, SpeedButton5, cbxReciboUnico, b_LiberaFaturamento, btnCancelaLote, btnRetornaLote,
         btn_NovoContaBancaria, btn_ExcluiContaBancaria,
         // monitoring
         btnSolicitar, btnAtualizaSolicitacao, btnIntegracaoNicePlanet, btnSolicitacaoReceb,

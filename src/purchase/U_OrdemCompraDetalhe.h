@@ -513,6 +513,7 @@ private:
     // ---- carcass weighings of the lot (U_OrdemCompraDetalheCarcacas.cpp) --------------------
     void LigaCarcacas();
     void SpeedButton2Click();
+    void SpeedButton4Click();
     void Visualizar1Click();
     // Writes a lot row and a price line still being edited.
     void PostaLoteEPreco();
