@@ -5,6 +5,8 @@
 #include "framework/C_NumEdit.h"
 #include "framework/U_PesquisaGlobal.h"
 #include "platform/core/Abort.h"
+#include "platform/db/Database.h"
+#include "platform/db/Values.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Guard.h"
@@ -22,10 +24,57 @@
 
 namespace {
 
-
 QStringList linhas(const QString& texto) { return texto.split(u'\n'); }
 
 Decimal dec(qint64 v) { return Decimal::fromInt(v); }
+
+db::BoundValue valor(const Decimal& v) { return db::boundText(v.toString().toUtf8()); }
+db::BoundValue valor(qint64 v) { return db::boundText(QByteArray::number(v)); }
+db::BoundValue valor(const QVariant& v) { return valor(db::decimalOf(v)); }
+
+// Writes of one statement travel in batches, one round trip each: a thousand heads cost a
+// few waits for the server instead of a thousand. What is left is sent by envia().
+class Remessa {
+public:
+    explicit Remessa(const char* sql) : sql_(QString::fromUtf8(sql)) {}
+    void adiciona(std::vector<db::BoundValue> valores) {
+        lote_.push_back({sql_, std::move(valores)});
+        if (lote_.size() == kPorRemessa) envia();
+    }
+    void envia() {
+        if (!lote_.empty()) Data_Base().executeTogether(lote_);
+        lote_.clear();
+    }
+
+private:
+    static constexpr size_t kPorRemessa = 250;
+    QString sql_;
+    db::Statements lote_;
+};
+
+// The new heads of a run in one statement, their keys given in the heads' order.
+const char* const kInsere = R"SQL(INSERT /*PRG# 7012*/ INTO ZORVE_PEC.CARCACA_PESAGEM
+       (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, ID_ESPECIE_GADO, CARCACA1, CARCACA2, PESO1, PESO2,
+        ID_CLASSIFICACAO_PESAGEM, ID_QUALIDADE_CARCACA, ID_TIPIFICACAO_GADO, ORIGEM, MODIFICADO)
+SELECT nextval('zorve_pec.sq_carcaca_pesagem'), $1, $2, C.CARCACA1, C.CARCACA2, C.PESO1, C.PESO2, C.CLASSE, 24, 54, 'M', 0
+  FROM unnest(CAST($3 AS NUMERIC[]), CAST($4 AS NUMERIC[]), CAST($5 AS NUMERIC[]), CAST($6 AS NUMERIC[]),
+              CAST($7 AS NUMERIC[])) WITH ORDINALITY AS C(CARCACA1, CARCACA2, PESO1, PESO2, CLASSE, ORDEM)
+ ORDER BY C.ORDEM)SQL";
+
+const char* const kSobrepoe = R"SQL(UPDATE /*PRG# 7012*/ ZORVE_PEC.CARCACA_PESAGEM
+   SET CARCACA1 = $1, CARCACA2 = $2, PESO1 = $3, PESO2 = $4, ID_CLASSIFICACAO_PESAGEM = $5,
+       ID_QUALIDADE_CARCACA = 24, ID_TIPIFICACAO_GADO = 54, ID_ESPECIE_GADO = $6, MODIFICADO = 0
+ WHERE ID_CARCACA_PESAGEM = $7)SQL";
+
+// The marked heads and their qualities in one statement.
+const char* const kQualifica = R"SQL(UPDATE /*PRG# 7012*/ ZORVE_PEC.CARCACA_PESAGEM CP
+   SET ID_QUALIDADE_CARCACA = M.QUALIDADE, ID_TIPIFICACAO_GADO = 54
+  FROM unnest(CAST($1 AS NUMERIC[]), CAST($2 AS NUMERIC[])) AS M(ID, QUALIDADE)
+ WHERE CP.ID_CARCACA_PESAGEM = M.ID)SQL";
+
+// Values as an array literal for one parameter.
+db::BoundValue lista(const QList<QByteArray>& valores) { return db::boundText('{' + valores.join(',') + '}'); }
+QByteArray texto(const Decimal& v) { return v.toString().toUtf8(); }
 
 }  // namespace
 
@@ -43,21 +92,11 @@ TF_GeraPesagemCarcaca::TF_GeraPesagemCarcaca(const LoteParaPesagem& lote, QWidge
        COALESCE(MAX(CARCACA1), 0) AS CARCACA1, COALESCE(MAX(CARCACA2), 0) AS CARCACA2
   FROM ZORVE_PEC.CARCACA_PESAGEM
  WHERE ID_LOTE_ABATE = :ID_LOTE_ABATE)SQL")), QStringLiteral("Q_Existentes")),
-      Q_Insere(Data_Base(), linhas(QStringLiteral(R"SQL(INSERT /*PRG# 7012*/ INTO ZORVE_PEC.CARCACA_PESAGEM
-       (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, ID_ESPECIE_GADO, CARCACA1, CARCACA2, PESO1, PESO2,
-        ID_CLASSIFICACAO_PESAGEM, ID_QUALIDADE_CARCACA, ID_TIPIFICACAO_GADO, ORIGEM, MODIFICADO)
-VALUES (nextval('zorve_pec.sq_carcaca_pesagem'), :ID_LOTE_ABATE, :ID_ESPECIE_GADO, :CARCACA1, :CARCACA2, :PESO1, :PESO2,
-        :ID_CLASSIFICACAO_PESAGEM, 24, 54, 'M', 0))SQL")), QStringLiteral("Q_Insere")),
       Q_Pesagens(Data_Base(), linhas(QStringLiteral(R"SQL(SELECT /*PRG# 7012*/ ID_CARCACA_PESAGEM, CARCACA1, CARCACA2
   FROM ZORVE_PEC.CARCACA_PESAGEM
  WHERE ID_LOTE_ABATE = :ID_LOTE_ABATE
    AND ID_CARCACA_PESAGEM BETWEEN :PRIMEIRA AND :ULTIMA
  ORDER BY ID_CARCACA_PESAGEM)SQL")), QStringLiteral("Q_Pesagens")),
-      Q_Sobrepoe(Data_Base(), linhas(QStringLiteral(R"SQL(UPDATE /*PRG# 7012*/ ZORVE_PEC.CARCACA_PESAGEM
-   SET CARCACA1 = :CARCACA1, CARCACA2 = :CARCACA2, PESO1 = :PESO1, PESO2 = :PESO2,
-       ID_CLASSIFICACAO_PESAGEM = :ID_CLASSIFICACAO_PESAGEM, ID_QUALIDADE_CARCACA = 24, ID_TIPIFICACAO_GADO = 54,
-       ID_ESPECIE_GADO = :ID_ESPECIE_GADO, MODIFICADO = 0
- WHERE ID_CARCACA_PESAGEM = :ID_CARCACA_PESAGEM)SQL")), QStringLiteral("Q_Sobrepoe")),
       Q_Classificacao(Data_Base(), linhas(QStringLiteral(R"SQL(SELECT /*PRG# 7012*/ ID_CLASSIFICACAO_PESAGEM, PESO_INICIAL, PESO_FINAL
   FROM ZORVE_PEC.CLASSIFICACAO_PESAGEM
  WHERE ID_ESPECIE_GADO = :ID_ESPECIE_GADO
@@ -71,9 +110,6 @@ VALUES (nextval('zorve_pec.sq_carcaca_pesagem'), :ID_LOTE_ABATE, :ID_ESPECIE_GAD
   FROM ZORVE_PEC.QUALIDADE_CARCACA
  WHERE ID_QUALIDADE_CARCACA <> 24
  ORDER BY ID_QUALIDADE_CARCACA)SQL")), QStringLiteral("Q_Qualidades")),
-      Q_Qualifica(Data_Base(), linhas(QStringLiteral(R"SQL(UPDATE /*PRG# 7012*/ ZORVE_PEC.CARCACA_PESAGEM
-   SET ID_QUALIDADE_CARCACA = :ID_QUALIDADE_CARCACA, ID_TIPIFICACAO_GADO = 54
- WHERE ID_CARCACA_PESAGEM = :ID_CARCACA_PESAGEM)SQL")), QStringLiteral("Q_Qualifica")),
       Q_Desfaz(Data_Base(), linhas(QStringLiteral(R"SQL(DELETE /*PRG# 7012*/ FROM ZORVE_PEC.CARCACA_PESAGEM
  WHERE ID_CARCACA_PESAGEM IN (SELECT ID_CARCACA_PESAGEM
                                 FROM ZORVE_PEC.CARCACA_PESAGEM
@@ -242,18 +278,19 @@ void TF_GeraPesagemCarcaca::B_SairClick() {
 
 void TF_GeraPesagemCarcaca::GeraPesagens() {
     const Decimal media = NumEdit2->value();
-    Q_Insere.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsInteger(lote_.idLoteAbate);
-    Q_Insere.paramByName(QStringLiteral("ID_ESPECIE_GADO")).setAsInteger(NumEdit3->value().toInt64());
+    QList<QByteArray> carcacas1, carcacas2, pesos1, pesos2, classes;
     for (int i = 0; i < quantidade_cabecas; ++i) {
         Decimal peso1 = media, peso2 = media;
         if (quantidade_cabecas != 1) SorteiaPesos(peso1, peso2);
-        Q_Insere.paramByName(QStringLiteral("CARCACA1")).setAsInteger(++numero_carcaca);
-        Q_Insere.paramByName(QStringLiteral("CARCACA2")).setAsInteger(++numero_carcaca);
-        Q_Insere.paramByName(QStringLiteral("PESO1")).setAsDecimal(peso1);
-        Q_Insere.paramByName(QStringLiteral("PESO2")).setAsDecimal(peso2);
-        Q_Insere.paramByName(QStringLiteral("ID_CLASSIFICACAO_PESAGEM")).setValue(Classificacao(peso1 + peso2));
-        Q_Insere.execSql();
+        carcacas1 << QByteArray::number(++numero_carcaca);
+        carcacas2 << QByteArray::number(++numero_carcaca);
+        pesos1 << texto(peso1);
+        pesos2 << texto(peso2);
+        classes << texto(db::decimalOf(Classificacao(peso1 + peso2)));
     }
+    if (quantidade_cabecas <= 0) return;
+    Data_Base().execute(QString::fromUtf8(kInsere), {valor(lote_.idLoteAbate), valor(NumEdit3->value().toInt64()), lista(carcacas1),
+                                                     lista(carcacas2), lista(pesos1), lista(pesos2), lista(classes)});
 }
 
 // One row per head from the lot's first weighing on; heads beyond the last row overwrite
@@ -268,21 +305,19 @@ void TF_GeraPesagemCarcaca::SobrepoeCarcacas() {
     numero_carcaca = static_cast<int>(std::max(Q_Pesagens.fieldByName(QStringLiteral("CARCACA1")).asInteger(),
                                                Q_Pesagens.fieldByName(QStringLiteral("CARCACA2")).asInteger())) -
                      2;
-    Q_Sobrepoe.paramByName(QStringLiteral("ID_ESPECIE_GADO")).setAsInteger(NumEdit3->value().toInt64());
+    const qint64 especie = NumEdit3->value().toInt64();
+    Remessa sobrepoe(kSobrepoe);
     for (int i = 0; i < quantidade_cabecas; ++i) {
         Decimal peso1, peso2;
         SorteiaPesos(peso1, peso2);
-        Q_Sobrepoe.paramByName(QStringLiteral("CARCACA1")).setAsInteger(++numero_carcaca);
-        Q_Sobrepoe.paramByName(QStringLiteral("CARCACA2")).setAsInteger(++numero_carcaca);
-        Q_Sobrepoe.paramByName(QStringLiteral("PESO1")).setAsDecimal(peso1);
-        Q_Sobrepoe.paramByName(QStringLiteral("PESO2")).setAsDecimal(peso2);
-        Q_Sobrepoe.paramByName(QStringLiteral("ID_CLASSIFICACAO_PESAGEM")).setValue(Classificacao(peso1 + peso2));
-        Q_Sobrepoe.paramByName(QStringLiteral("ID_CARCACA_PESAGEM"))
-            .setValue(Q_Pesagens.fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).value());
-        Q_Sobrepoe.execSql();
+        const qint64 carcaca1 = ++numero_carcaca;
+        const qint64 carcaca2 = ++numero_carcaca;
+        sobrepoe.adiciona({valor(carcaca1), valor(carcaca2), valor(peso1), valor(peso2), valor(Classificacao(peso1 + peso2)),
+                           valor(especie), valor(Q_Pesagens.fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).value())});
         Q_Pesagens.next();
         if (Q_Pesagens.eof()) Q_Pesagens.last();
     }
+    sobrepoe.envia();
 }
 
 // The lightest 30 % of the lot's heads (by half B) take the qualities in their order; the
@@ -296,17 +331,22 @@ void TF_GeraPesagemCarcaca::UpdateCarcacas() {
     if (Q_PorPeso.isEmpty() || Q_Qualidades.isEmpty()) return;
     Q_PorPeso.first();
     Q_Qualidades.first();
+    // A head given a quality again (past the end of the heads) keeps the last one.
+    QList<QByteArray> ids, qualidades;
     for (qint64 i = 0; i < marcadas; ++i) {
-        Q_Qualifica.paramByName(QStringLiteral("ID_QUALIDADE_CARCACA"))
-            .setValue(Q_Qualidades.fieldByName(QStringLiteral("ID_QUALIDADE_CARCACA")).value());
-        Q_Qualifica.paramByName(QStringLiteral("ID_CARCACA_PESAGEM"))
-            .setValue(Q_PorPeso.fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).value());
-        Q_Qualifica.execSql();
+        const QByteArray id = texto(Q_PorPeso.fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).asDecimal());
+        const QByteArray qualidade = texto(Q_Qualidades.fieldByName(QStringLiteral("ID_QUALIDADE_CARCACA")).asDecimal());
+        if (const qsizetype j = ids.indexOf(id); j >= 0) qualidades[j] = qualidade;
+        else {
+            ids << id;
+            qualidades << qualidade;
+        }
         for (db::Query* q : {&Q_PorPeso, &Q_Qualidades}) {
             q->next();
             if (q->eof()) q->last();
         }
     }
+    if (!ids.isEmpty()) Data_Base().execute(QString::fromUtf8(kQualifica), {lista(ids), lista(qualidades)});
 }
 
 void TF_GeraPesagemCarcaca::SpeedButton2Click() {

@@ -78,12 +78,9 @@ private:
     UniformDraw aleatorio_;
     std::vector<Classe> classes_;
     db::Query Q_Existentes;
-    db::Query Q_Insere;
     db::Query Q_Pesagens;
-    db::Query Q_Sobrepoe;
     db::Query Q_Classificacao;
     db::Query Q_PorPeso;
     db::Query Q_Qualidades;
-    db::Query Q_Qualifica;
     db::Query Q_Desfaz;
 };

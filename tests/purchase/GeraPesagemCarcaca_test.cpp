@@ -35,10 +35,15 @@ DELETE FROM zorve_pec.carcaca_pesagem WHERE id_lote_abate = 976101;
 DELETE FROM zorve_pec.lote_abate WHERE id_ordem_compra_gado = 976001;
 DELETE FROM zorve_pec.item_ordem_compra_gado WHERE id_ordem_compra_gado = 976001;
 DELETE FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 976001;
+DELETE FROM zorve_pec.classificacao_pesagem WHERE id_classificacao_pesagem = 976201;
 )SQL";
 
-// Order 976001 of company 1 expects 40 oxen; its lot 976101 has no weighing and no start.
+// Order 976001 of company 1 expects 40 oxen; its lot 976101 has no weighing and no start. An
+// ox class up to 9,999 kg lies after the plant's own.
 const char* const kCria = R"SQL(
+INSERT INTO zorve_pec.classificacao_pesagem (id_classificacao_pesagem, codigo_empresa, id_especie_gado, descricao,
+       peso_inicial, peso_final)
+VALUES (976201, 1, 1, 'TESTE', 0, 9999);
 INSERT INTO zorve_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, id_linha_producao, situacao,
        data_compra, data_emissao, data_embarque, data_abate, id_entidade_acessor, id_entidade_proprietario,
        id_propriedade_rural, codigo_funcionario, usuario, cabeca, codigo_indice, tipo_abate, tipo_frete, peso_morto,
@@ -259,12 +264,12 @@ TEST_F(GeraPesagemCarcacaTest, RecusasENaoSoDeixamOInicioDoAbate) {
 // A total weight outside every active class of the species refuses the run with the
 // class message, and what the run wrote before it is undone.
 TEST_F(GeraPesagemCarcacaTest, PesoSemClassificacaoRecusaAExecucaoSemGravarNada) {
-    // At A = 450 the third head weighs 522 + 527 = 1049, above the heavy ox class.
-    sorteios = {0, 0, 0, 0, 1619, 500};
+    // At A = 5,000 the third head weighs 5,800 + 5,858 = 11,658, above every ox class.
+    sorteios = {0, 0, 0, 0, 17999, 5798};
     ScriptedDialogs caixas;
     caixas.expect(Kind::Confirmation, kConfirma, Button::Yes)
-        .expect(Kind::Error, QStringLiteral("Atenção! Classificação Pesagem não localizada! Espécie: BOI Peso: 1.049,00 Empresa: 1"));
-    janela(3, "450")->B_Sair->click();
+        .expect(Kind::Error, QStringLiteral("Atenção! Classificação Pesagem não localizada! Espécie: BOI Peso: 11.658,00 Empresa: 1"));
+    janela(3, "5000")->B_Sair->click();
     EXPECT_EQ(contagem(), QStringLiteral("0"));
 }
 

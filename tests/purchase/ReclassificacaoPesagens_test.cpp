@@ -130,13 +130,13 @@ TEST_F(ReclassificacaoPesagensTest, ConfirmacaoGravaPesagensERegistrosComAClasse
 // nothing written before it stays, the replication mode is off again, and the grid keeps
 // what the user changed.
 TEST_F(ReclassificacaoPesagensTest, PesagemSemClassificacaoDesfazTudo) {
-    admin(QStringLiteral("UPDATE zorve_pec.carcaca_pesagem SET peso1 = 600, peso2 = 600 WHERE id_carcaca_pesagem = 977201"));
+    admin(QStringLiteral("UPDATE zorve_pec.carcaca_pesagem SET peso1 = 6000, peso2 = 6000 WHERE id_carcaca_pesagem = 977201"));
     auto d = janela();
     edita(*d, 977203, "QUALIDADE_A", 25);
     d->B_Confirma->click();
     ASSERT_EQ(erros.size(), 1);
     EXPECT_TRUE(erros.front().contains(
-        QStringLiteral("Atenção! Classificação Pesagem não localizada! Espécie: BOI Peso: 1.200,00 Empresa: 1")))
+        QStringLiteral("Atenção! Classificação Pesagem não localizada! Espécie: BOI Peso: 12.000,00 Empresa: 1")))
         << erros.front().toStdString();
     erros.clear();
     EXPECT_EQ(adminValor(QStringLiteral("SELECT count(*) FROM zorve_pec.carcaca_pesagem WHERE id_lote_abate = 977101 AND modificado = 1")),
