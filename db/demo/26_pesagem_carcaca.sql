@@ -5,7 +5,7 @@
 -- changes nothing.
 
 INSERT INTO zorve_pec.registro_abate (id_registro_abate, id_lote_abate, data, id_carcaca_pesagem, sequencia)
-SELECT 90100 + g, 90004, cp.data, 90000 + g, g - 9
+SELECT 90100 + g, 90004, cp.data, 90000 + g, g - 10
   FROM generate_series(12, 24) g
   JOIN (SELECT data FROM zorve_pec.registro_abate WHERE id_registro_abate = 90001) cp ON true
 ON CONFLICT DO NOTHING;

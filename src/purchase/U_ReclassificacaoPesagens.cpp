@@ -294,9 +294,14 @@ void TF_ReclassificacaoPesagens::Reclassifica() {
     db::Query liga(Data_Base(), {QStringLiteral("SELECT ZORVE.PKG_RPL_ENABLE_REPLICATION_MODE()")});
     db::Query desliga(Data_Base(), {QStringLiteral("SELECT ZORVE.PKG_RPL_DISABLE_REPLICATION_MODE()")});
     liga.execSql();
-    const auto fimReplicacao = qScopeGuard([&] { desliga.execSql(); });
-    Q_Reclassifica.execSql();
-    Q_AtualizaRegistro.execSql();
+    try {
+        Q_Reclassifica.execSql();
+        Q_AtualizaRegistro.execSql();
+    } catch (...) {
+        desliga.execSql();
+        throw;
+    }
+    desliga.execSql();
 }
 
 // The lot's routines, in this order, for the lot and the weighings' company.

@@ -184,6 +184,23 @@ TEST_F(ReclassificacaoPesagensTest, ColunasObrigatoriasRecusamValorVazio) {
     }
 }
 
+// Leaving with a change not yet posted asks first; No keeps the window open.
+TEST_F(ReclassificacaoPesagensTest, SairComAlteracaoPendentePergunta) {
+    auto d = janela();
+    ASSERT_TRUE(d->Q_Pesagens.locate(QStringLiteral("ID_CARCACA_PESAGEM"), {977202}));
+    d->Q_Pesagens.edit();
+    d->Q_Pesagens.fieldByName(QStringLiteral("QUALIDADE_A")).setValue(25);
+    ScriptedDialogs caixas;
+    const QString pergunta = QStringLiteral("As alterações realizadas não serão salvas. Deseja realmente sair?");
+    caixas.expect(Kind::Confirmation, pergunta, Button::No).expect(Kind::Confirmation, pergunta, Button::Yes);
+    d->close();
+    EXPECT_TRUE(d->isVisible());
+    d->close();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT id_qualidade_carcaca FROM zorve_pec.carcaca_pesagem WHERE id_carcaca_pesagem = 977202")),
+              QStringLiteral("24"));
+}
+
 // Closing the lot asks first; a closed lot is not closed again.
 TEST_F(ReclassificacaoPesagensTest, EncerrarLoteSemMortosEJaEncerrado) {
     {
