@@ -154,6 +154,10 @@
 <context>
     <name>TCF_OrdemCompraDetalhe</name>
     <message>
+        <source>Gera Pesagem das Carcaças</source>
+        <translation>Generate Carcass Weighings</translation>
+    </message>
+    <message>
         <source>Detalhe das Ordens de Compra de Matéria Prima</source>
         <translation>Raw Material Purchase Order Detail</translation>
     </message>
@@ -6540,6 +6544,29 @@ Check the pen allocation in the slaughter schedule</translation>
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
+</context>
+<context>
+    <name>TCF_GeraPesagemCarcaca</name>
+    <message>
+        <source>Gera Pesagem das Carcaças</source>
+        <translation>Generate Carcass Weighings</translation>
+    </message>
+    <message>
+        <source>&amp;Executa</source>
+        <translation>&amp;Run</translation>
+    </message>
+    <message>
+        <source>Executa</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>&amp;Desfazer</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>Desfazer</source>
+        <translation>Undo</translation>
+    </message>
     <message>
         <source>&amp;Sair</source>
         <translation>E&amp;xit</translation>
@@ -6618,6 +6645,228 @@ Check the pen allocation in the slaughter schedule</translation>
     <message>
         <source>Enviado com sucesso!</source>
         <translation>Sent successfully!</translation>
+    </message>
+    <message>
+        <source>Sair do programa</source>
+        <translation>Exit the program</translation>
+    </message>
+    <message>
+        <source>Pesquisa Espécie Gado</source>
+        <translation>Search Cattle Species</translation>
+    </message>
+    <message>
+        <source>Ordem Compra</source>
+        <translation>Purchase Order</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Quantidade Cabeças</source>
+        <translation>Number of Heads</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>Média</source>
+        <translation>Average</translation>
+    </message>
+</context>
+<context>
+    <name>TF_GeraPesagemCarcaca</name>
+    <message>
+        <source>Valor ultrapassa a Quantidade de Cabeças existente no Lote!</source>
+        <translation>The value exceeds the Number of Heads in the Lot!</translation>
+    </message>
+    <message>
+        <source>É necessário informar os parâmetros!</source>
+        <translation>The parameters must be entered!</translation>
+    </message>
+    <message>
+        <source>Deseja Gerar Pesagens para o Lote selecionado?</source>
+        <translation>Generate Weighings for the selected Lot?</translation>
+    </message>
+    <message>
+        <source>Já existem Pesagens para o Lote selecionado, deseja substituí-las?</source>
+        <translation>The selected Lot already has Weighings, replace them?</translation>
+    </message>
+    <message>
+        <source>Processamento Concluído com Sucesso! </source>
+        <translation>Processing Completed Successfully! </translation>
+    </message>
+    <message>
+        <source>Deseja Desfazer o Processo? </source>
+        <translation>Undo the Process? </translation>
+    </message>
+</context>
+<context>
+    <name>ClassificacaoNaoLocalizada</name>
+    <message>
+        <source>Atenção! Classificação Pesagem não localizada! Espécie: %1 Peso: %2 Empresa: %3</source>
+        <translation>Attention! Weighing Class not found! Species: %1 Weight: %2 Company: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TF_LoteAbateQuantidadeMortos</name>
+    <message>
+        <source>Quantidade Animais Mortos Lote</source>
+        <translation>Number of Dead Animals of the Lot</translation>
+    </message>
+    <message>
+        <source>Mortos Viagem</source>
+        <translation>Dead in Travel</translation>
+    </message>
+    <message>
+        <source>Mortos Sequestro</source>
+        <translation>Dead in Sequestration</translation>
+    </message>
+    <message>
+        <source>Total Mortos</source>
+        <translation>Total Dead</translation>
+    </message>
+    <message>
+        <source>Quantidade Animais</source>
+        <translation>Number of Animals</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Atenção! Não existe Destino parametrizado para Animais Mortos em Viagem nos Parametros de Compra Gado! Verifique!</source>
+        <translation>Attention! No Destination is set for Animals Dead in Travel in the Cattle Purchase Parameters! Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Não existe Destino parametrizado para Animais Mortos em Sequestro nos Parametros de Compra Gado! Verifique!</source>
+        <translation>Attention! No Destination is set for Animals Dead in Sequestration in the Cattle Purchase Parameters! Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! A quantidade de animais mortos em sequestro não confere com as pesagens cadastradas para este Lote! Verifique!</source>
+        <translation>Attention! The number of animals dead in sequestration does not match the weighings of this Lot! Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! A quantidade de animais mortos em Viagem não confere com as pesagens cadastradas para este Lote! Verifique!</source>
+        <translation>Attention! The number of animals dead in Travel does not match the weighings of this Lot! Please check!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Quantidade de animais Pesadas(%1) ultrapassou a quantidade Recebida(%2)!</source>
+        <translation>Operation not allowed! The number of Weighed animals(%1) exceeded the number Received(%2)!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ReclassificacaoPesagens</name>
+    <message>
+        <source>Reclassificação Pesagens</source>
+        <translation>Weighing Reclassification</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar Alterações</source>
+        <translation>&amp;Confirm Changes</translation>
+    </message>
+    <message>
+        <source>Confirmar Alterações</source>
+        <translation>Confirm Changes</translation>
+    </message>
+    <message>
+        <source>&amp;Encerrar Lote</source>
+        <translation>&amp;Close Lot</translation>
+    </message>
+    <message>
+        <source>Encerrar Lote</source>
+        <translation>Close Lot</translation>
+    </message>
+    <message>
+        <source>Pesagens</source>
+        <translation>Weighings</translation>
+    </message>
+    <message>
+        <source>... Aguarde atualizando registros para precificação do lote</source>
+        <translation>... Please wait, updating records for the lot's pricing</translation>
+    </message>
+    <message>
+        <source>Seq.</source>
+        <translation>Seq.</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Typification</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Peso Banda A</source>
+        <translation>Half A Weight</translation>
+    </message>
+    <message>
+        <source>Peso Banda B</source>
+        <translation>Half B Weight</translation>
+    </message>
+    <message>
+        <source>Peso Total</source>
+        <translation>Total Weight</translation>
+    </message>
+    <message>
+        <source>Classificação Pesagem</source>
+        <translation>Weighing Class</translation>
+    </message>
+    <message>
+        <source>Espécie é um campo obrigatório. Por favor, verifique!</source>
+        <translation>Species is a required field. Please check!</translation>
+    </message>
+    <message>
+        <source>Tipificação é um campo obrigatório. Por favor, verifique!</source>
+        <translation>Typification is a required field. Please check!</translation>
+    </message>
+    <message>
+        <source>Qualidade é um campo obrigatório. Por favor, verifique!</source>
+        <translation>Quality is a required field. Please check!</translation>
+    </message>
+    <message>
+        <source>Tipificação é campo obrigatório. Por favor, verifique!</source>
+        <translation>Typification is required. Please check!</translation>
+    </message>
+    <message>
+        <source>Classificação da Pesagem é um campo obrigatório. Por favor, verifique!</source>
+        <translation>Weighing Class is a required field. Please check!</translation>
+    </message>
+    <message>
+        <source>As alterações realizadas não serão salvas. Deseja realmente sair?</source>
+        <translation>The changes made will not be saved. Leave anyway?</translation>
+    </message>
+    <message>
+        <source>Carcaças Abatidas atualizadas com Sucesso!</source>
+        <translation>Slaughtered Carcasses updated Successfully!</translation>
+    </message>
+    <message>
+        <source>Deseja Encerrar o Lote?</source>
+        <translation>Close the Lot?</translation>
+    </message>
+    <message>
+        <source>Atenção!
+Este Lote já foi encerrado.</source>
+        <translation>Attention!
+This Lot has already been closed.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
     </message>
 </context>
 </TS>

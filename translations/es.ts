@@ -154,6 +154,10 @@
 <context>
     <name>TCF_OrdemCompraDetalhe</name>
     <message>
+        <source>Gera Pesagem das Carcaças</source>
+        <translation>Genera Pesaje de las Canales</translation>
+    </message>
+    <message>
         <source>Detalhe das Ordens de Compra de Matéria Prima</source>
         <translation>Detalle de las Órdenes de Compra de Materia Prima</translation>
     </message>
@@ -6544,6 +6548,29 @@ Verifique en la Escala de Faena la Asignación de Corrales</translation>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
+</context>
+<context>
+    <name>TCF_GeraPesagemCarcaca</name>
+    <message>
+        <source>Gera Pesagem das Carcaças</source>
+        <translation>Genera Pesaje de las Canales</translation>
+    </message>
+    <message>
+        <source>&amp;Executa</source>
+        <translation>&amp;Ejecuta</translation>
+    </message>
+    <message>
+        <source>Executa</source>
+        <translation>Ejecuta</translation>
+    </message>
+    <message>
+        <source>&amp;Desfazer</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Desfazer</source>
+        <translation>Deshacer</translation>
+    </message>
     <message>
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
@@ -6622,6 +6649,228 @@ Verifique en la Escala de Faena la Asignación de Corrales</translation>
     <message>
         <source>Enviado com sucesso!</source>
         <translation>¡Enviado con éxito!</translation>
+    </message>
+    <message>
+        <source>Sair do programa</source>
+        <translation>Salir del programa</translation>
+    </message>
+    <message>
+        <source>Pesquisa Espécie Gado</source>
+        <translation>Busca Especie de Ganado</translation>
+    </message>
+    <message>
+        <source>Ordem Compra</source>
+        <translation>Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha de Faena</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Quantidade Cabeças</source>
+        <translation>Cantidad de Cabezas</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>Média</source>
+        <translation>Promedio</translation>
+    </message>
+</context>
+<context>
+    <name>TF_GeraPesagemCarcaca</name>
+    <message>
+        <source>Valor ultrapassa a Quantidade de Cabeças existente no Lote!</source>
+        <translation>¡El valor supera la Cantidad de Cabezas existente en el Lote!</translation>
+    </message>
+    <message>
+        <source>É necessário informar os parâmetros!</source>
+        <translation>¡Es necesario informar los parámetros!</translation>
+    </message>
+    <message>
+        <source>Deseja Gerar Pesagens para o Lote selecionado?</source>
+        <translation>¿Desea Generar Pesajes para el Lote seleccionado?</translation>
+    </message>
+    <message>
+        <source>Já existem Pesagens para o Lote selecionado, deseja substituí-las?</source>
+        <translation>Ya existen Pesajes para el Lote seleccionado, ¿desea sustituirlos?</translation>
+    </message>
+    <message>
+        <source>Processamento Concluído com Sucesso! </source>
+        <translation>¡Procesamiento Concluido con Éxito! </translation>
+    </message>
+    <message>
+        <source>Deseja Desfazer o Processo? </source>
+        <translation>¿Desea Deshacer el Proceso? </translation>
+    </message>
+</context>
+<context>
+    <name>ClassificacaoNaoLocalizada</name>
+    <message>
+        <source>Atenção! Classificação Pesagem não localizada! Espécie: %1 Peso: %2 Empresa: %3</source>
+        <translation>¡Atención! ¡Clasificación de Pesaje no encontrada! Especie: %1 Peso: %2 Empresa: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TF_LoteAbateQuantidadeMortos</name>
+    <message>
+        <source>Quantidade Animais Mortos Lote</source>
+        <translation>Cantidad de Animales Muertos del Lote</translation>
+    </message>
+    <message>
+        <source>Mortos Viagem</source>
+        <translation>Muertos en Viaje</translation>
+    </message>
+    <message>
+        <source>Mortos Sequestro</source>
+        <translation>Muertos en Secuestro</translation>
+    </message>
+    <message>
+        <source>Total Mortos</source>
+        <translation>Total Muertos</translation>
+    </message>
+    <message>
+        <source>Quantidade Animais</source>
+        <translation>Cantidad de Animales</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Atenção! Não existe Destino parametrizado para Animais Mortos em Viagem nos Parametros de Compra Gado! Verifique!</source>
+        <translation>¡Atención! ¡No existe Destino parametrizado para Animales Muertos en Viaje en los Parámetros de Compra de Ganado! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Não existe Destino parametrizado para Animais Mortos em Sequestro nos Parametros de Compra Gado! Verifique!</source>
+        <translation>¡Atención! ¡No existe Destino parametrizado para Animales Muertos en Secuestro en los Parámetros de Compra de Ganado! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! A quantidade de animais mortos em sequestro não confere com as pesagens cadastradas para este Lote! Verifique!</source>
+        <translation>¡Atención! ¡La cantidad de animales muertos en secuestro no coincide con los pesajes registrados para este Lote! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! A quantidade de animais mortos em Viagem não confere com as pesagens cadastradas para este Lote! Verifique!</source>
+        <translation>¡Atención! ¡La cantidad de animales muertos en Viaje no coincide con los pesajes registrados para este Lote! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Quantidade de animais Pesadas(%1) ultrapassou a quantidade Recebida(%2)!</source>
+        <translation>¡Operación no permitida! ¡La cantidad de animales Pesados(%1) superó la cantidad Recibida(%2)!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ReclassificacaoPesagens</name>
+    <message>
+        <source>Reclassificação Pesagens</source>
+        <translation>Reclasificación de Pesajes</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar Alterações</source>
+        <translation>&amp;Confirmar Cambios</translation>
+    </message>
+    <message>
+        <source>Confirmar Alterações</source>
+        <translation>Confirmar Cambios</translation>
+    </message>
+    <message>
+        <source>&amp;Encerrar Lote</source>
+        <translation>&amp;Cerrar Lote</translation>
+    </message>
+    <message>
+        <source>Encerrar Lote</source>
+        <translation>Cerrar Lote</translation>
+    </message>
+    <message>
+        <source>Pesagens</source>
+        <translation>Pesajes</translation>
+    </message>
+    <message>
+        <source>... Aguarde atualizando registros para precificação do lote</source>
+        <translation>... Espere, actualizando registros para la fijación de precios del lote</translation>
+    </message>
+    <message>
+        <source>Seq.</source>
+        <translation>Sec.</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Tipificación</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Peso Banda A</source>
+        <translation>Peso Media Res A</translation>
+    </message>
+    <message>
+        <source>Peso Banda B</source>
+        <translation>Peso Media Res B</translation>
+    </message>
+    <message>
+        <source>Peso Total</source>
+        <translation>Peso Total</translation>
+    </message>
+    <message>
+        <source>Classificação Pesagem</source>
+        <translation>Clasificación de Pesaje</translation>
+    </message>
+    <message>
+        <source>Espécie é um campo obrigatório. Por favor, verifique!</source>
+        <translation>Especie es un campo obligatorio. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Tipificação é um campo obrigatório. Por favor, verifique!</source>
+        <translation>Tipificación es un campo obligatorio. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Qualidade é um campo obrigatório. Por favor, verifique!</source>
+        <translation>Calidad es un campo obligatorio. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Tipificação é campo obrigatório. Por favor, verifique!</source>
+        <translation>Tipificación es campo obligatorio. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Classificação da Pesagem é um campo obrigatório. Por favor, verifique!</source>
+        <translation>Clasificación del Pesaje es un campo obligatorio. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>As alterações realizadas não serão salvas. Deseja realmente sair?</source>
+        <translation>Los cambios realizados no se guardarán. ¿Desea realmente salir?</translation>
+    </message>
+    <message>
+        <source>Carcaças Abatidas atualizadas com Sucesso!</source>
+        <translation>¡Canales Faenadas actualizadas con Éxito!</translation>
+    </message>
+    <message>
+        <source>Deseja Encerrar o Lote?</source>
+        <translation>¿Desea Cerrar el Lote?</translation>
+    </message>
+    <message>
+        <source>Atenção!
+Este Lote já foi encerrado.</source>
+        <translation>¡Atención!
+Este Lote ya fue cerrado.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
     </message>
 </context>
 </TS>

@@ -576,7 +576,8 @@ void TCF_OrdemCompraDetalhe::MontaPesoVivo(db::DataSource* pedido) {
 void TCF_OrdemCompraDetalhe::MontaLotesAbate(db::DataSource* pedido) {
     auto* l = coluna(TabSheet12);
     SpeedButton1 = botao(TabSheet12, "SpeedButton1", tr("Preços"), tr("Altera Preços do Lote "));
-    SpeedButton2 = botao(TabSheet12, "SpeedButton2", tr("Carcaças"), tr("Carcaças"));
+    SpeedButton2 = botao(TabSheet12, "SpeedButton2", tr("Carcaças"), tr("Gera Pesagem das Carcaças"));
+    SpeedButton2->hide();  // shown by "Visualizar Tudo"
     SpeedButton3 = botao(TabSheet12, "SpeedButton3", tr("Romaneio"), tr("Imprime Romaneio de Abate"));
     SpeedButton4 = botao(TabSheet12, "SpeedButton4", tr("Classificação"), tr("Alterar Classificação"));
     SpeedButton5 = botao(TabSheet12, "SpeedButton5", tr("Imprimir Acerto"), tr("Imprimir Acerto"));

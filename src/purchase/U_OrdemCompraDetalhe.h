@@ -510,6 +510,15 @@ private:
     // ---- the slaughter schedule change (U_OrdemCompraDetalheEscala.cpp) ----------------------
     void LigaEscala();
     void SpeedButton39Click();
+    // ---- carcass weighings of the lot (U_OrdemCompraDetalheCarcacas.cpp) --------------------
+    void LigaCarcacas();
+    void SpeedButton2Click();
+    void SpeedButton4Click();
+    void Visualizar1Click();
+    // Writes a lot row and a price line still being edited.
+    void PostaLoteEPreco();
+    // The lot buttons as the current lot's settlement and release allow.
+    void BotoesDoLote();
     void LigaGradeLotes();
     void LigaGradePrecos();
     void cxGrid2DBTableView1FocusedRecordChanged();

@@ -181,22 +181,27 @@ void TF_OrdemCompraDetalhe::cxGrid2DBTableView1FocusedRecordChanged() {
         Q_LoteAbatePreco.fieldByName(QStringLiteral("QUANTIDADE_TOTAL")).asFloat() > 0)
         quantidade_inicial = Q_LoteAbatePreco.fieldByName(QStringLiteral("QUANTIDADE_TOTAL")).asFloat();
 
-    // A closed settlement freezes the lot; without a lot there is nothing to change.
     auto inteiro = [&](const char* campo) { return lote ? Q_LoteAbate.fieldByName(QLatin1String(campo)).asInteger() : 0; };
     const bool escreve = !ModoConsulta() && !NO_Update;
-    const bool acertoEncerrado = inteiro("EXISTE_ACERTO") == 1;
-    if (!lote || acertoEncerrado) {
-        habilita({SpeedButton1, SpeedButton2, SpeedButton4, b_LiberaFaturamento, DBE_Comissao}, false);
-    } else {
-        RegraLiberacao();
-        SpeedButton2->setEnabled(escreve);
-    }
-    habilita({SpeedButton3, SpeedButton5, cbxReciboUnico}, lote);
+    BotoesDoLote();
     SpeedButton39->setEnabled(escreve);
     MenuItem7->setEnabled(escreve);
     if (GridColumn* ue = cxGrid2DBTableView1->columnByField(QStringLiteral("HABILITADO_UE")))
         ue->setReadOnly(!escreve || inteiro("PROPRIEDADE_HABILITADO_UE") == 0);
     HabilitaBotoesCancelaRetornaLote();
+}
+
+// A closed settlement freezes the lot; without a lot there is nothing to change.
+void TF_OrdemCompraDetalhe::BotoesDoLote() {
+    const bool lote = Q_LoteAbate.active() && !Q_LoteAbate.isEmpty();
+    const bool escreve = !ModoConsulta() && !NO_Update;
+    if (!lote || Q_LoteAbate.fieldByName(QStringLiteral("EXISTE_ACERTO")).asInteger() == 1) {
+        habilita({SpeedButton1, SpeedButton2, SpeedButton4, b_LiberaFaturamento, DBE_Comissao}, false);
+    } else {
+        RegraLiberacao();
+        habilita({SpeedButton2, SpeedButton4}, escreve);
+    }
+    habilita({SpeedButton3, SpeedButton5, cbxReciboUnico}, lote);
 }
 
 void TF_OrdemCompraDetalhe::SegueLote() {

@@ -252,19 +252,19 @@ TEST_F(OrdemCompraDetalheLotesTest, PesoVivoMostraAsLinhasVivasEMortasComODescon
 }
 
 // What a change of the current lot sets: the price button, the release direction, the
-// commission edit and the European Union column. The lot buttons whose operations are not
-// built stay off.
+// commission edit and the European Union column; the weighing generation and reclassification
+// follow the lot's settlement. The lot buttons whose operations are not built stay off.
 TEST_F(OrdemCompraDetalheLotesTest, TrocaDeLoteAjustaLiberacaoEComissao) {
     abreLotes();
     const struct {
         int lote;
-        bool liberar, comissao, ue, precos;
+        bool liberar, comissao, ue, precos, pesagens;
         const char* dica;
     } casos[] = {
-        {970102, false, false, true, false, "Desfaz Liberação da Ordem de Compra para o Faturamento."},
-        {970103, false, false, true, false, nullptr},  // closed settlement: everything off
-        {970104, false, false, true, false, nullptr},  // not closed, carcass weight
-        {970101, true, true, true, true, "Libera Ordem de Compra para o Faturamento."},
+        {970102, false, false, true, false, true, "Desfaz Liberação da Ordem de Compra para o Faturamento."},
+        {970103, false, false, true, false, false, nullptr},  // closed settlement: everything off
+        {970104, false, false, true, false, true, nullptr},   // not closed, carcass weight
+        {970101, true, true, true, true, true, "Libera Ordem de Compra para o Faturamento."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.lote);
@@ -277,15 +277,15 @@ TEST_F(OrdemCompraDetalheLotesTest, TrocaDeLoteAjustaLiberacaoEComissao) {
         EXPECT_EQ(detalhe->DBE_Comissao->isEnabled(), c.comissao);
         EXPECT_EQ(detalhe->cxGrid2DBTableView1->columnByField(QStringLiteral("HABILITADO_UE"))->readOnly(), !c.ue);
         EXPECT_EQ(detalhe->SpeedButton1->isEnabled(), c.precos);
-        for (QWidget* b : {static_cast<QWidget*>(detalhe->SpeedButton2),
-                           static_cast<QWidget*>(detalhe->SpeedButton3), static_cast<QWidget*>(detalhe->SpeedButton4),
-                           static_cast<QWidget*>(detalhe->SpeedButton5), static_cast<QWidget*>(detalhe->b_LiberaFaturamento),
+        EXPECT_EQ(detalhe->SpeedButton2->isEnabled(), c.pesagens);
+        EXPECT_EQ(detalhe->SpeedButton4->isEnabled(), c.pesagens);
+        for (QWidget* b : {static_cast<QWidget*>(detalhe->SpeedButton3), static_cast<QWidget*>(detalhe->SpeedButton5), static_cast<QWidget*>(detalhe->b_LiberaFaturamento),
                            static_cast<QWidget*>(detalhe->cbxReciboUnico)})
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     }
 }
 
-// Consulting, the lot the rules would open for changes stays closed.
+// Consulting, the lot the rules would open for changes stays closed, its weighings included.
 TEST_F(OrdemCompraDetalheLotesTest, EmConsultaNadaDoLoteSeAbre) {
     abreLotes(kOrdem, QStringLiteral("C"));
     vaiParaLote(970102);
@@ -293,6 +293,8 @@ TEST_F(OrdemCompraDetalheLotesTest, EmConsultaNadaDoLoteSeAbre) {
     EXPECT_TRUE(detalhe->liberado_faturamento);
     EXPECT_FALSE(detalhe->DBE_Comissao->isEnabled());
     EXPECT_TRUE(detalhe->cxGrid2DBTableView1->columnByField(QStringLiteral("HABILITADO_UE"))->readOnly());
+    EXPECT_FALSE(detalhe->SpeedButton2->isEnabled());
+    EXPECT_FALSE(detalhe->SpeedButton4->isEnabled());
 }
 
 TEST_F(OrdemCompraDetalheLotesTest, UmLoteClicadoSozinhoFicaGuardado) {
