@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QHash>
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 #include <cmath>
 #include <limits>
@@ -196,21 +195,170 @@ void collectReached(const TypeRef& type, std::set<const void*>& seen, std::vecto
     }
 }
 
-// The namespaces of the classes and arrays an object of the class may hold, declared
-// once at the top of a written element; worked out once per class.
-const std::vector<QString>& namespacesReachedFrom(const ClassInfo& info) {
+// The namespaces of the classes and arrays an object of the class may hold, each with
+// its prefix, declared once at the top of a written element; worked out once per class.
+const std::vector<std::pair<QString, QString>>& declarationsFor(const ClassInfo& info) {
     static std::mutex mutex;
-    static std::map<const ClassInfo*, std::vector<QString>> cache;
+    static std::map<const ClassInfo*, std::vector<std::pair<QString, QString>>> cache;
     std::lock_guard lock(mutex);
     auto it = cache.find(&info);
     if (it == cache.end()) {
         std::set<const void*> seen;
         std::vector<QString> reached;
         collectReached(TypeRef{XsKind::Class, info.id, &info}, seen, reached);
-        it = cache.emplace(&info, std::move(reached)).first;
+        std::vector<std::pair<QString, QString>> declarations;
+        for (const QString& ns : reached) declarations.emplace_back(ns, QStringLiteral("NS%1").arg(declarations.size() + 1));
+        it = cache.emplace(&info, std::move(declarations)).first;
     }
     return it->second;
 }
+
+// ---------------------------------------------------------------- XML text
+
+class XmlOut {
+public:
+    explicit XmlOut(QByteArray* out) : out_(out) { buf_.reserve(4096); }
+
+    void writeStartDocument() { buf_ += QLatin1String(R"(<?xml version="1.0" encoding="UTF-8"?>)"); }
+    // Declared on the next element started, in force until the end of the document.
+    void writeNamespace(const QString& ns, const QString& prefix) { pending_.push_back({ns, prefix}); }
+
+    void writeStartElement(const QString& ns, const QString& name) {
+        closeStartTag();
+        const size_t firstNew = declared_.size();
+        declared_.insert(declared_.end(), pending_.begin(), pending_.end());
+        pending_.clear();
+        buf_ += u'<';
+        const QString prefix = qualify(ns, name);
+        for (size_t i = firstNew; i < declared_.size(); ++i) appendDeclaration(declared_[i]);
+        open_.push_back({prefix, name});
+        startTagOpen_ = true;
+    }
+
+    void writeStartElement(const QString& name) { writeStartElement(QString(), name); }
+
+    void writeAttribute(const QString& ns, const QString& name, const QString& value) {
+        buf_ += u' ';
+        qualify(ns, name);
+        buf_ += QLatin1String("=\"");
+        appendEscaped(value, true);
+        buf_ += u'"';
+    }
+
+    void writeAttribute(const QString& name, const QString& value) { writeAttribute(QString(), name, value); }
+
+    void writeCharacters(const QString& text) {
+        closeStartTag();
+        appendEscaped(text, false);
+    }
+
+    void writeEndElement() {
+        const Open element = std::move(open_.back());
+        open_.pop_back();
+        if (startTagOpen_) {
+            buf_ += QLatin1String("/>");
+            startTagOpen_ = false;
+            return;
+        }
+        buf_ += QLatin1String("</");
+        appendQualified(element.prefix, element.name);
+        buf_ += u'>';
+    }
+
+    void writeEndDocument() {
+        while (!open_.empty()) writeEndElement();
+        *out_ = buf_.toUtf8();
+    }
+
+private:
+    struct Declaration {
+        QString ns;
+        QString prefix;
+    };
+    struct Open {
+        QString prefix;  // empty: no namespace
+        QString name;
+    };
+
+    // Appends the qualified name and returns its prefix. A namespace nobody collected is
+    // declared right there, for that start tag alone.
+    QString qualify(const QString& ns, const QString& name) {
+        if (ns.isEmpty()) {
+            buf_ += name;
+            return {};
+        }
+        // Siblings share their namespace, most often as the very same string.
+        if (ns.constData() == lastNs_.constData() && ns.size() == lastNs_.size()) {
+            appendQualified(lastPrefix_, name);
+            return lastPrefix_;
+        }
+        for (const Declaration& d : declared_)
+            if (d.ns == ns) {
+                lastNs_ = ns;
+                lastPrefix_ = d.prefix;
+                appendQualified(d.prefix, name);
+                return d.prefix;
+            }
+        const Declaration local{ns, QStringLiteral("ns%1").arg(++undeclared_)};
+        appendQualified(local.prefix, name);
+        appendDeclaration(local);
+        return local.prefix;
+    }
+
+    void appendQualified(const QString& prefix, const QString& name) {
+        if (!prefix.isEmpty()) {
+            buf_ += prefix;
+            buf_ += u':';
+        }
+        buf_ += name;
+    }
+
+    void appendDeclaration(const Declaration& d) {
+        buf_ += QLatin1String(" xmlns:");
+        buf_ += d.prefix;
+        buf_ += QLatin1String("=\"");
+        appendEscaped(d.ns, true);
+        buf_ += u'"';
+    }
+
+    void closeStartTag() {
+        if (!startTagOpen_) return;
+        buf_ += u'>';
+        startTagOpen_ = false;
+    }
+
+    void appendEscaped(const QString& text, bool attribute) {
+        const QChar* begin = text.constData();
+        const QChar* const end = begin + text.size();
+        for (const QChar* c = begin; c != end; ++c) {
+            const char16_t u = c->unicode();
+            const char* entity = u == '&'     ? "&amp;"
+                                 : u == '<'   ? "&lt;"
+                                 : u == '>'   ? "&gt;"
+                                 : u == '\r'  ? "&#13;"
+                                 : !attribute ? nullptr
+                                 : u == '"'   ? "&quot;"
+                                 : u == '\n'  ? "&#10;"
+                                 : u == '\t'  ? "&#9;"
+                                              : nullptr;
+            if (!entity) continue;
+            buf_.append(begin, c - begin);
+            buf_ += QLatin1String(entity);
+            begin = c + 1;
+        }
+        buf_.append(begin, end - begin);
+    }
+
+    QByteArray* out_;
+    QString buf_;
+    std::vector<Declaration> declared_;
+    std::vector<Declaration> pending_;
+    std::vector<Open> open_;
+    bool startTagOpen_ = false;
+    int undeclared_ = 0;
+    QString lastNs_;
+    QString lastPrefix_;
+};
 
 class RequestWriter {
 public:
@@ -243,12 +391,10 @@ public:
     }
 
     void writeElement(const QString& ns, const QString& name, const Remotable& obj) {
-        for (const QString& reached : namespacesReachedFrom(obj.info())) addNamespace(reached);
-        addNamespace(ns);
         w_.writeStartDocument();
         w_.writeNamespace(kXsd, QStringLiteral("xsd"));
         w_.writeNamespace(kXsi, QStringLiteral("xsi"));
-        for (const auto& [uri, prefix] : prefixes_) w_.writeNamespace(uri, prefix);
+        for (const auto& [uri, prefix] : declarationsFor(obj.info())) w_.writeNamespace(uri, prefix);
         startElement(ns, name);
         writeMembers(obj, obj.info().ns);
         w_.writeEndElement();
@@ -415,7 +561,7 @@ private:
         }
     }
 
-    QXmlStreamWriter w_;
+    XmlOut w_;
     std::map<QString, QString> prefixes_;
     Value nullValue_;
 };

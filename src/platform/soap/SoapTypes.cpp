@@ -227,9 +227,5 @@ QString Remotable::text(const QString& prop) const {
 
 bool Remotable::isSpecified(const QString& prop) const { return specified_[static_cast<size_t>(indexOrThrow(prop))]; }
 
-bool Remotable::stored(int index) const {
-    const auto i = static_cast<size_t>(index);
-    return !(info_->props[i].marks & Mark::Opt) || specified_[i];
-}
 
 }  // namespace soap

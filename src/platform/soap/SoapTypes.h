@@ -216,7 +216,10 @@ public:
     QString text(const QString& prop) const;
     bool isSpecified(const QString& prop) const;
     // Whether the property is written: assigned, or not optional.
-    bool stored(int index) const;
+    bool stored(int index) const {
+        const auto i = static_cast<size_t>(index);
+        return !(info_->props[i].marks & Mark::Opt) || specified_[i];
+    }
     const Value& valueAt(int index) const { return values_[static_cast<size_t>(index)]; }
     bool specifiedAt(int index) const { return specified_[static_cast<size_t>(index)]; }
     // Stores the value at the property's index and marks it specified.
