@@ -1,10 +1,7 @@
 #include "integrations/soap/Embarcador_Carga.h"
 #include "integrations/soap/Embarcador_Enumeradores.h"
-#include "integrations/soap/Embarcador_Frota.h"
-#include "integrations/soap/Embarcador_Logistica.h"
 #include "integrations/soap/Embarcador_Pedido.h"
 #include "integrations/soap/Embarcador_Pessoas.h"
-#include "integrations/soap/Enumeradores.h"
 #include "integrations/soap/Registration.h"
 #include "integrations/soap/WebService_Carga.h"
 #include "platform/soap/SoapEnvelope.h"
@@ -14,8 +11,6 @@
 
 #include <QXmlStreamReader>
 
-#include <map>
-#include <set>
 #include <typeinfo>
 
 using namespace cargas;
@@ -23,8 +18,6 @@ using namespace cargas;
 namespace {
 
 const QString kDc = QStringLiteral("http://schemas.datacontract.org/2004/07/");
-const QString kArrays = QStringLiteral("http://schemas.microsoft.com/2003/10/Serialization/Arrays");
-const QString kXsi = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
 
 // A document as its infoset: elements with their namespace URIs, attributes (namespace
 // declarations left out, sorted) and text, in document order; prefixes do not count.
@@ -189,9 +182,7 @@ TEST(Enumeracoes, TravelByNameCaseIncluded) {
     Embarcador_Pessoas::DadosBancarios dados;
     dados.setTipoContaBanco(TipoContaBanco::Poupanca);
     const QByteArray xml = escrita(dados);
-    EXPECT_TRUE(xml.contains(QStringLiteral("<TipoContaBanco>Poupança</TipoContaBanco>").toUtf8()) ||
-                xml.contains(QStringLiteral(">Poupança</").toUtf8()))
-        << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral(":TipoContaBanco>Poupança</").toUtf8())) << xml.toStdString();
     EXPECT_EQ(lida<Embarcador_Pessoas::DadosBancarios>(xml)->TipoContaBanco(), TipoContaBanco::Poupanca);
 
     // The last value of the longest enumeration, and "todos" against "Todos".
