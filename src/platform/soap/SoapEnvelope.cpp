@@ -14,6 +14,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <string>
 #include <stdexcept>
 
 namespace soap {
@@ -217,9 +218,9 @@ const std::vector<std::pair<QString, QString>>& declarationsFor(const ClassInfo&
 
 class XmlOut {
 public:
-    explicit XmlOut(QByteArray* out) : out_(out) { buf_.reserve(4096); }
+    explicit XmlOut(QByteArray* out) : out_(out) { buf_.reserve(16384); }
 
-    void writeStartDocument() { buf_ += QLatin1String(R"(<?xml version="1.0" encoding="UTF-8"?>)"); }
+    void writeStartDocument() { buf_ += u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"; }
     // Declared on the next element started, in force until the end of the document.
     void writeNamespace(const QString& ns, const QString& prefix) { pending_.push_back({ns, prefix}); }
 
@@ -240,7 +241,7 @@ public:
     void writeAttribute(const QString& ns, const QString& name, const QString& value) {
         buf_ += u' ';
         qualify(ns, name);
-        buf_ += QLatin1String("=\"");
+        buf_ += u"=\"";
         appendEscaped(value, true);
         buf_ += u'"';
     }
@@ -256,18 +257,18 @@ public:
         const Open element = std::move(open_.back());
         open_.pop_back();
         if (startTagOpen_) {
-            buf_ += QLatin1String("/>");
+            buf_ += u"/>";
             startTagOpen_ = false;
             return;
         }
-        buf_ += QLatin1String("</");
+        buf_ += u"</";
         appendQualified(element.prefix, element.name);
         buf_ += u'>';
     }
 
     void writeEndDocument() {
         while (!open_.empty()) writeEndElement();
-        *out_ = buf_.toUtf8();
+        *out_ = QStringView(buf_).toUtf8();
     }
 
 private:
@@ -284,7 +285,7 @@ private:
     // declared right there, for that start tag alone.
     QString qualify(const QString& ns, const QString& name) {
         if (ns.isEmpty()) {
-            buf_ += name;
+            put(name);
             return {};
         }
         // Siblings share their namespace, most often as the very same string.
@@ -307,18 +308,23 @@ private:
 
     void appendQualified(const QString& prefix, const QString& name) {
         if (!prefix.isEmpty()) {
-            buf_ += prefix;
+            put(prefix);
             buf_ += u':';
         }
-        buf_ += name;
+        put(name);
     }
 
     void appendDeclaration(const Declaration& d) {
-        buf_ += QLatin1String(" xmlns:");
-        buf_ += d.prefix;
-        buf_ += QLatin1String("=\"");
+        buf_ += u" xmlns:";
+        put(d.prefix);
+        buf_ += u"=\"";
         appendEscaped(d.ns, true);
         buf_ += u'"';
+    }
+
+    void put(const QString& text) { put(text.constData(), text.size()); }
+    void put(const QChar* text, qsizetype size) {
+        buf_.append(reinterpret_cast<const char16_t*>(text), static_cast<size_t>(size));
     }
 
     void closeStartTag() {
@@ -332,6 +338,7 @@ private:
         const QChar* const end = begin + text.size();
         for (const QChar* c = begin; c != end; ++c) {
             const char16_t u = c->unicode();
+            if (u > u'>') continue;  // letters and most else need nothing
             const char* entity = u == '&'     ? "&amp;"
                                  : u == '<'   ? "&lt;"
                                  : u == '>'   ? "&gt;"
@@ -342,15 +349,15 @@ private:
                                  : u == '\t'  ? "&#9;"
                                               : nullptr;
             if (!entity) continue;
-            buf_.append(begin, c - begin);
-            buf_ += QLatin1String(entity);
+            put(begin, c - begin);
+            while (*entity) buf_ += static_cast<char16_t>(*entity++);
             begin = c + 1;
         }
-        buf_.append(begin, end - begin);
+        put(begin, end - begin);
     }
 
     QByteArray* out_;
-    QString buf_;
+    std::u16string buf_;
     std::vector<Declaration> declared_;
     std::vector<Declaration> pending_;
     std::vector<Open> open_;
