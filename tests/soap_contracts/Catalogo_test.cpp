@@ -119,7 +119,7 @@ TEST(Catalogo, NamesakesAreToldApartByNamespace) {
         namespaces[info->xmlName].insert(info->ns);
         ++contratos[info->xmlName];
     }
-    for (const char* nome : {"Carga", "Pedido", "NotaFiscal", "CTe", "Veiculo", "Motorista", "Empresa", "Filial", "ValePedagio"}) {
+    for (const char* nome : {"Carga", "Pedido", "NotaFiscal", "CTe", "Veiculo", "Motorista", "Empresa", "Filial", "Protocolos", "ValePedagio"}) {
         SCOPED_TRACE(nome);
         EXPECT_GE(contratos[nome], 2);
         EXPECT_EQ(namespaces[nome].size(), static_cast<size_t>(contratos[nome]));
