@@ -6,10 +6,15 @@
 #include <QDateTime>
 #include <QHash>
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <algorithm>
 #include <map>
+#include <mutex>
+#include <set>
+#include <string>
 #include <stdexcept>
 
 namespace soap {
@@ -39,11 +44,11 @@ QString xsdName(XsKind kind) {
 
 bool isSimple(XsKind kind) { return kind != XsKind::Class && kind != XsKind::Array; }
 
-// Whether a missing value of the type is sent as nil: objects, arrays, dates and
-// decimals are held by reference and may be absent; plain values are then sent empty
+// Whether a missing value of the type is sent as nil: objects, arrays, dates, decimals
+// and anyType values are held by reference and may be absent; plain values are then sent empty
 // (their default: empty text, zero, false).
 bool nilWhenMissing(XsKind kind) {
-    return !isSimple(kind) || kind == XsKind::DateTime || kind == XsKind::Decimal;
+    return !isSimple(kind) || kind == XsKind::DateTime || kind == XsKind::Decimal || kind == XsKind::AnyType;
 }
 
 QVariant defaultOf(XsKind kind) {
@@ -77,7 +82,7 @@ QString lexical(const TypeRef& type, const QVariant& v) {
     case XsKind::Base64: return QString::fromLatin1(v.toByteArray().toBase64());
     case XsKind::Enum:
         if (v.typeId() == QMetaType::Int) {
-            const QStringList& values = TypeRegistry::instance().enumInfo(type.id).values;
+            const QStringList& values = enumOf(type).values;
             const int i = v.toInt();
             return i >= 0 && i < values.size() ? values[i] : QString();
         }
@@ -86,49 +91,319 @@ QString lexical(const TypeRef& type, const QVariant& v) {
     }
 }
 
-QVariant fromLexical(XsKind kind, const QString& text) {
-    switch (kind) {
-    case XsKind::Int:
-    case XsKind::Short:
-    case XsKind::UnsignedByte: return text.trimmed().toInt();
-    case XsKind::Long: return text.trimmed().toLongLong();
-    case XsKind::Boolean: return text.trimmed() == QLatin1String("true") || text.trimmed() == QLatin1String("1");
-    case XsKind::Double: return text.trimmed().toDouble();
-    case XsKind::Decimal: return QVariant::fromValue(Decimal::parse(text.trimmed()));
-    case XsKind::DateTime: return QDateTime::fromString(text.trimmed(), Qt::ISODateWithMs);
-    case XsKind::Base64: return QByteArray::fromBase64(text.toLatin1());
-    default: return text;
+[[noreturn]] void respostaInvalida(const QString& why) {
+    throw SoapError(QStringLiteral("Resposta SOAP inválida: %1").arg(why));
+}
+
+[[noreturn]] void valorInvalido(const QString& element, XsKind kind, const QString& text) {
+    respostaInvalida(QStringLiteral("o elemento %1 não traz um valor %2 válido: \"%3\"").arg(element, xsdName(kind), text));
+}
+
+// The simple value of an element or attribute; text that is not of the type, or a number
+// beyond its type's range, is refused with the element's name.
+QVariant fromLexical(const TypeRef& type, const QString& raw, const QString& element) {
+    const QString text = type.kind == XsKind::String ? raw : raw.trimmed();
+    bool ok = true;
+    QVariant v;
+    switch (type.kind) {
+    case XsKind::Int: v = text.toInt(&ok); break;
+    case XsKind::Short: v = static_cast<int>(text.toShort(&ok)); break;
+    case XsKind::UnsignedByte: {
+        const uint n = text.toUInt(&ok);
+        ok = ok && n <= 255;
+        v = static_cast<int>(n);
+        break;
     }
+    case XsKind::Long: v = text.toLongLong(&ok); break;
+    case XsKind::Boolean:
+        ok = text == QLatin1String("true") || text == QLatin1String("1") || text == QLatin1String("false") ||
+             text == QLatin1String("0");
+        v = text == QLatin1String("true") || text == QLatin1String("1");
+        break;
+    case XsKind::Double:
+        if (text == QLatin1String("INF")) v = std::numeric_limits<double>::infinity();
+        else if (text == QLatin1String("-INF")) v = -std::numeric_limits<double>::infinity();
+        else if (text == QLatin1String("NaN")) v = std::numeric_limits<double>::quiet_NaN();
+        else v = text.toDouble(&ok);
+        break;
+    case XsKind::Decimal:
+        try {
+            v = QVariant::fromValue(Decimal::parse(text));
+        } catch (const std::exception&) {
+            ok = false;
+        }
+        break;
+    case XsKind::DateTime: {
+        const QDateTime d = QDateTime::fromString(text, Qt::ISODateWithMs);
+        ok = d.isValid();
+        v = d;
+        break;
+    }
+    case XsKind::Base64: v = QByteArray::fromBase64(text.toLatin1()); break;
+    case XsKind::Enum: {
+        const int i = static_cast<int>(enumOf(type).values.indexOf(text));
+        ok = i >= 0;
+        v = i;
+        break;
+    }
+    default: v = text;
+    }
+    if (!ok) valorInvalido(element, type.kind, text);
+    return v;
+}
+
+// The XML Schema type of a value held in an anyType field.
+XsKind kindOfAny(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::QString: return XsKind::String;
+    case QMetaType::Int: return XsKind::Int;
+    case QMetaType::LongLong: return XsKind::Long;
+    case QMetaType::Bool: return XsKind::Boolean;
+    case QMetaType::Double: return XsKind::Double;
+    case QMetaType::QDateTime: return XsKind::DateTime;
+    case QMetaType::QByteArray: return XsKind::Base64;
+    default:
+        if (v.typeId() == qMetaTypeId<Decimal>()) return XsKind::Decimal;
+        throw std::invalid_argument(std::string("no XML Schema type for a value of type ") + v.typeName());
+    }
+}
+
+// The simple type named by an xsi:type in the XML Schema namespace; String when none is.
+std::optional<XsKind> simpleKindNamed(const QString& ns, const QString& name) {
+    if (ns != kXsd) return std::nullopt;
+    for (XsKind k : {XsKind::String, XsKind::Int, XsKind::Long, XsKind::Short, XsKind::UnsignedByte, XsKind::Boolean,
+                     XsKind::Double, XsKind::Decimal, XsKind::DateTime, XsKind::Base64})
+        if (xsdName(k) == name) return k;
+    return std::nullopt;
 }
 
 // ---------------------------------------------------------------- writing
 
+void collectReached(const TypeRef& type, std::set<const void*>& seen, std::vector<QString>& out) {
+    auto add = [&out](const QString& ns) {
+        if (!ns.isEmpty() && std::find(out.begin(), out.end(), ns) == out.end()) out.push_back(ns);
+    };
+    if (type.kind == XsKind::Class) {
+        const ClassInfo& c = classOf(type);
+        if (!seen.insert(&c).second) return;
+        add(c.ns);
+        for (const PropInfo& p : c.props) collectReached(p.type, seen, out);
+    } else if (type.kind == XsKind::Array) {
+        const ArrayInfo& a = arrayOf(type);
+        if (!seen.insert(&a).second) return;
+        add(a.ns);
+        collectReached(a.item, seen, out);
+    }
+}
+
+// The namespaces of the classes and arrays an object of the class may hold, each with
+// its prefix, declared once at the top of a written element; worked out once per class.
+const std::vector<std::pair<QString, QString>>& declarationsFor(const ClassInfo& info) {
+    static std::mutex mutex;
+    static std::map<const ClassInfo*, std::vector<std::pair<QString, QString>>> cache;
+    std::lock_guard lock(mutex);
+    auto it = cache.find(&info);
+    if (it == cache.end()) {
+        std::set<const void*> seen;
+        std::vector<QString> reached;
+        collectReached(TypeRef{XsKind::Class, info.id, &info}, seen, reached);
+        std::vector<std::pair<QString, QString>> declarations;
+        for (const QString& ns : reached) declarations.emplace_back(ns, QStringLiteral("NS%1").arg(declarations.size() + 1));
+        it = cache.emplace(&info, std::move(declarations)).first;
+    }
+    return it->second;
+}
+
+// ---------------------------------------------------------------- XML text
+
+class XmlOut {
+public:
+    explicit XmlOut(QByteArray* out) : out_(out) { buf_.reserve(16384); }
+
+    void writeStartDocument() { buf_ += u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"; }
+    // Declared on the next element started, in force until the end of the document.
+    void writeNamespace(const QString& ns, const QString& prefix) { pending_.push_back({ns, prefix}); }
+
+    void writeStartElement(const QString& ns, const QString& name) {
+        closeStartTag();
+        const size_t firstNew = declared_.size();
+        declared_.insert(declared_.end(), pending_.begin(), pending_.end());
+        pending_.clear();
+        buf_ += u'<';
+        const QString prefix = qualify(ns, name);
+        for (size_t i = firstNew; i < declared_.size(); ++i) appendDeclaration(declared_[i]);
+        open_.push_back({prefix, name});
+        startTagOpen_ = true;
+    }
+
+    void writeStartElement(const QString& name) { writeStartElement(QString(), name); }
+
+    void writeAttribute(const QString& ns, const QString& name, const QString& value) {
+        buf_ += u' ';
+        qualify(ns, name);
+        buf_ += u"=\"";
+        appendEscaped(value, true);
+        buf_ += u'"';
+    }
+
+    void writeAttribute(const QString& name, const QString& value) { writeAttribute(QString(), name, value); }
+
+    void writeCharacters(const QString& text) {
+        closeStartTag();
+        appendEscaped(text, false);
+    }
+
+    void writeEndElement() {
+        const Open element = std::move(open_.back());
+        open_.pop_back();
+        if (startTagOpen_) {
+            buf_ += u"/>";
+            startTagOpen_ = false;
+            return;
+        }
+        buf_ += u"</";
+        appendQualified(element.prefix, element.name);
+        buf_ += u'>';
+    }
+
+    void writeEndDocument() {
+        while (!open_.empty()) writeEndElement();
+        *out_ = QStringView(buf_).toUtf8();
+    }
+
+private:
+    struct Declaration {
+        QString ns;
+        QString prefix;
+    };
+    struct Open {
+        QString prefix;  // empty: no namespace
+        QString name;
+    };
+
+    // Appends the qualified name and returns its prefix. A namespace nobody collected is
+    // declared right there, for that start tag alone.
+    QString qualify(const QString& ns, const QString& name) {
+        if (ns.isEmpty()) {
+            put(name);
+            return {};
+        }
+        // Siblings share their namespace, most often as the very same string.
+        if (ns.constData() == lastNs_.constData() && ns.size() == lastNs_.size()) {
+            appendQualified(lastPrefix_, name);
+            return lastPrefix_;
+        }
+        for (const Declaration& d : declared_)
+            if (d.ns == ns) {
+                lastNs_ = ns;
+                lastPrefix_ = d.prefix;
+                appendQualified(d.prefix, name);
+                return d.prefix;
+            }
+        const Declaration local{ns, QStringLiteral("ns%1").arg(++undeclared_)};
+        appendQualified(local.prefix, name);
+        appendDeclaration(local);
+        return local.prefix;
+    }
+
+    void appendQualified(const QString& prefix, const QString& name) {
+        if (!prefix.isEmpty()) {
+            put(prefix);
+            buf_ += u':';
+        }
+        put(name);
+    }
+
+    void appendDeclaration(const Declaration& d) {
+        buf_ += u" xmlns:";
+        put(d.prefix);
+        buf_ += u"=\"";
+        appendEscaped(d.ns, true);
+        buf_ += u'"';
+    }
+
+    void put(const QString& text) { put(text.constData(), text.size()); }
+    void put(const QChar* text, qsizetype size) {
+        buf_.append(reinterpret_cast<const char16_t*>(text), static_cast<size_t>(size));
+    }
+
+    void closeStartTag() {
+        if (!startTagOpen_) return;
+        buf_ += u'>';
+        startTagOpen_ = false;
+    }
+
+    void appendEscaped(const QString& text, bool attribute) {
+        const QChar* begin = text.constData();
+        const QChar* const end = begin + text.size();
+        for (const QChar* c = begin; c != end; ++c) {
+            const char16_t u = c->unicode();
+            if (u > u'>') continue;  // letters and most else need nothing
+            const char* entity = u == '&'     ? "&amp;"
+                                 : u == '<'   ? "&lt;"
+                                 : u == '>'   ? "&gt;"
+                                 : u == '\r'  ? "&#13;"
+                                 : !attribute ? nullptr
+                                 : u == '"'   ? "&quot;"
+                                 : u == '\n'  ? "&#10;"
+                                 : u == '\t'  ? "&#9;"
+                                              : nullptr;
+            if (!entity) continue;
+            put(begin, c - begin);
+            while (*entity) buf_ += static_cast<char16_t>(*entity++);
+            begin = c + 1;
+        }
+        put(begin, end - begin);
+    }
+
+    QByteArray* out_;
+    std::u16string buf_;
+    std::vector<Declaration> declared_;
+    std::vector<Declaration> pending_;
+    std::vector<Open> open_;
+    bool startTagOpen_ = false;
+    int undeclared_ = 0;
+    QString lastNs_;
+    QString lastPrefix_;
+};
+
 class RequestWriter {
 public:
-    RequestWriter(const InterfaceInfo& intf, QByteArray* out) : intf_(intf), w_(out) {}
+    explicit RequestWriter(QByteArray* out) : w_(out) {}
 
-    void write(const OperationInfo& op, const std::vector<Value>& args) {
-        collectNamespaces(op);
+    void write(const InterfaceInfo& intf, const OperationInfo& op, const std::vector<Value>& args) {
+        collectNamespaces(intf, op);
         w_.writeStartDocument();
         w_.writeNamespace(kEnv, QStringLiteral("SOAP-ENV"));
         w_.writeNamespace(kXsd, QStringLiteral("xsd"));
         w_.writeNamespace(kXsi, QStringLiteral("xsi"));
-        if (!intf_.isDocument()) w_.writeNamespace(kEnc, QStringLiteral("SOAP-ENC"));
+        if (!intf.isDocument()) w_.writeNamespace(kEnc, QStringLiteral("SOAP-ENC"));
         w_.writeStartElement(kEnv, QStringLiteral("Envelope"));
         for (const auto& [ns, prefix] : prefixes_) w_.writeNamespace(ns, prefix);
         w_.writeStartElement(kEnv, QStringLiteral("Body"));
-        if (!intf_.isDocument()) w_.writeAttribute(kEnv, QStringLiteral("encodingStyle"), kEnc);
-        w_.writeStartElement(intf_.ns, op.name);
+        if (!intf.isDocument()) w_.writeAttribute(kEnv, QStringLiteral("encodingStyle"), kEnc);
+        w_.writeStartElement(intf.ns, op.name);
         for (size_t i = 0; i < op.params.size(); ++i) {
             const ParamInfo& p = op.params[i];
             const Value& v = i < args.size() ? args[i] : nullValue_;
-            if (intf_.isDocument())
-                writeLiteral(intf_.ns, p.name, p.type, v, p.ns, p.itemName);
+            if (intf.isDocument())
+                writeLiteral(intf.ns, p.name, p.type, v, p.ns, p.itemName);
             else
                 writeEncoded(p.name, p.type, v);
         }
         w_.writeEndElement();
         w_.writeEndElement();
+        w_.writeEndElement();
+        w_.writeEndDocument();
+    }
+
+    void writeElement(const QString& ns, const QString& name, const Remotable& obj) {
+        w_.writeStartDocument();
+        w_.writeNamespace(kXsd, QStringLiteral("xsd"));
+        w_.writeNamespace(kXsi, QStringLiteral("xsi"));
+        for (const auto& [uri, prefix] : declarationsFor(obj.info())) w_.writeNamespace(uri, prefix);
+        startElement(ns, name);
+        writeMembers(obj, obj.info().ns);
         w_.writeEndElement();
         w_.writeEndDocument();
     }
@@ -143,22 +418,21 @@ private:
         if (isSimple(type.kind) && type.kind != XsKind::Enum) return;
         if (seen.contains(type.id)) return;
         seen.insert(type.id);
-        const TypeRegistry& reg = TypeRegistry::instance();
         if (type.kind == XsKind::Class) {
-            const ClassInfo& c = reg.classInfo(type.id);
+            const ClassInfo& c = classOf(type);
             addNamespace(c.ns);
             for (const PropInfo& p : c.props) collectType(p.type, seen);
         } else if (type.kind == XsKind::Array) {
-            const ArrayInfo& a = reg.arrayInfo(type.id);
+            const ArrayInfo& a = arrayOf(type);
             addNamespace(a.ns);
             collectType(a.item, seen);
         } else {
-            addNamespace(reg.enumInfo(type.id).ns);
+            addNamespace(enumOf(type).ns);
         }
     }
 
-    void collectNamespaces(const OperationInfo& op) {
-        addNamespace(intf_.ns);
+    void collectNamespaces(const InterfaceInfo& intf, const OperationInfo& op) {
+        addNamespace(intf.ns);
         QSet<QString> seen;
         for (const ParamInfo& p : op.params) {
             addNamespace(p.ns);
@@ -172,15 +446,14 @@ private:
     }
 
     QString typeName(const TypeRef& type) const {
-        const TypeRegistry& reg = TypeRegistry::instance();
         switch (type.kind) {
         case XsKind::Class: {
-            const ClassInfo& c = reg.classInfo(type.id);
+            const ClassInfo& c = classOf(type);
             return qualified(c.ns, c.xmlName);
         }
         case XsKind::Array: return QStringLiteral("SOAP-ENC:Array");
         case XsKind::Enum: {
-            const EnumInfo& e = reg.enumInfo(type.id);
+            const EnumInfo& e = enumOf(type);
             return qualified(e.ns, e.xmlName);
         }
         default: return QStringLiteral("xsd:") + xsdName(type.kind);
@@ -214,14 +487,15 @@ private:
                 writeEncoded(p.name, p.type, obj.valueAt(static_cast<int>(i)));
             }
         } else if (type.kind == XsKind::Array) {
-            const TypeRef item = TypeRegistry::instance().arrayInfo(type.id).item;
+            const TypeRef item = arrayOf(type).item;
             w_.writeAttribute(kXsi, QStringLiteral("type"), typeName(type));
             w_.writeAttribute(kEnc, QStringLiteral("arrayType"),
                               QStringLiteral("%1[%2]").arg(typeName(item)).arg(v.items().size()));
             for (const Value& it : v.items()) writeEncoded(QStringLiteral("item"), item, it);
         } else {
-            w_.writeAttribute(kXsi, QStringLiteral("type"), typeName(type));
-            w_.writeCharacters(lexical(type, v.isNull() ? defaultOf(type.kind) : v.simple()));
+            const TypeRef written = type.kind == XsKind::AnyType ? TypeRef::simple(kindOfAny(v.simple())) : type;
+            w_.writeAttribute(kXsi, QStringLiteral("type"), typeName(written));
+            w_.writeCharacters(lexical(written, v.isNull() ? defaultOf(type.kind) : v.simple()));
         }
         w_.writeEndElement();
     }
@@ -236,7 +510,6 @@ private:
     // `contentNs` and `itemName` override the type's own namespace and item name.
     void writeLiteral(const QString& ns, const QString& name, const TypeRef& type, const Value& v,
                       const QString& contentNs, const QString& itemName) {
-        const TypeRegistry& reg = TypeRegistry::instance();
         startElement(ns, name);
         if (v.isNull() && nilWhenMissing(type.kind)) {
             writeNil();
@@ -247,8 +520,12 @@ private:
         if (type.kind == XsKind::Class) {
             writeMembers(*v.object(), contentNs.isEmpty() ? v.object()->info().ns : contentNs);
         } else if (type.kind == XsKind::Array) {
-            const ArrayInfo& a = reg.arrayInfo(type.id);
+            const ArrayInfo& a = arrayOf(type);
             writeItems(a, v, contentNs.isEmpty() ? a.ns : contentNs, itemName);
+        } else if (type.kind == XsKind::AnyType) {
+            const XsKind kind = kindOfAny(v.simple());
+            w_.writeAttribute(kXsi, QStringLiteral("type"), QStringLiteral("xsd:") + xsdName(kind));
+            w_.writeCharacters(lexical(TypeRef::simple(kind), v.simple()));
         } else {
             w_.writeCharacters(lexical(type, v.isNull() ? defaultOf(type.kind) : v.simple()));
         }
@@ -256,8 +533,8 @@ private:
     }
 
     QString defaultItemName(const ArrayInfo& a) const {
-        if (a.item.kind == XsKind::Class) return TypeRegistry::instance().classInfo(a.item.id).xmlName;
-        if (a.item.kind == XsKind::Enum) return TypeRegistry::instance().enumInfo(a.item.id).xmlName;
+        if (a.item.kind == XsKind::Class) return classOf(a.item).xmlName;
+        if (a.item.kind == XsKind::Enum) return enumOf(a.item).xmlName;
         return xsdName(a.item.kind);
     }
 
@@ -283,7 +560,7 @@ private:
             }
             const QString elementNs = (p.marks & Mark::Unqualified) ? QString() : ns;
             if ((p.marks & Mark::Unbounded) && p.type.kind == XsKind::Array) {
-                const ArrayInfo& a = TypeRegistry::instance().arrayInfo(p.type.id);
+                const ArrayInfo& a = arrayOf(p.type);
                 for (const Value& item : v.items()) writeLiteral(elementNs, p.name, a.item, item, {}, {});
                 continue;
             }
@@ -291,8 +568,7 @@ private:
         }
     }
 
-    const InterfaceInfo& intf_;
-    QXmlStreamWriter w_;
+    XmlOut w_;
     std::map<QString, QString> prefixes_;
     Value nullValue_;
 };
@@ -305,6 +581,8 @@ struct Node {
     QXmlStreamAttributes attributes;
     QString text;
     std::vector<Node> children;
+    QString typeNs;    // the xsi:type's namespace and name, when the element has one
+    QString typeName;
 
     const Node* child(const QString& childNs, const QString& childName) const {
         for (const Node& c : children)
@@ -316,16 +594,30 @@ struct Node {
     }
 };
 
-[[noreturn]] void respostaInvalida(const QString& why) {
-    throw SoapError(QStringLiteral("Resposta SOAP inválida: %1").arg(why));
+using Scopes = std::vector<QXmlStreamNamespaceDeclarations>;
+
+// The namespace a prefix stands for in the innermost scope that declares it.
+QString namespaceOf(const Scopes& scopes, QStringView prefix) {
+    for (auto scope = scopes.rbegin(); scope != scopes.rend(); ++scope)
+        for (const QXmlStreamNamespaceDeclaration& d : *scope)
+            if (d.prefix() == prefix) return d.namespaceUri().toString();
+    return {};
 }
 
-void readChildren(QXmlStreamReader& r, Node& node) {
+void readChildren(QXmlStreamReader& r, Node& node, Scopes& scopes) {
     while (!r.atEnd()) {
         switch (r.readNext()) {
         case QXmlStreamReader::StartElement: {
-            Node c{r.namespaceUri().toString(), r.name().toString(), r.attributes(), {}, {}};
-            readChildren(r, c);
+            Node c{r.namespaceUri().toString(), r.name().toString(), r.attributes(), {}, {}, {}, {}};
+            scopes.push_back(r.namespaceDeclarations());
+            const QString type = c.attribute(kXsi, QStringLiteral("type"));
+            if (!type.isEmpty()) {
+                const qsizetype colon = type.indexOf(u':');
+                c.typeNs = namespaceOf(scopes, colon < 0 ? QStringView() : QStringView(type).left(colon));
+                c.typeName = type.mid(colon + 1);
+            }
+            readChildren(r, c, scopes);
+            scopes.pop_back();
             node.children.push_back(std::move(c));
             break;
         }
@@ -338,13 +630,18 @@ void readChildren(QXmlStreamReader& r, Node& node) {
     }
 }
 
-Node parse(const QByteArray& xml) {
+Node parseDocument(const QByteArray& xml) {
     QXmlStreamReader r(xml);
     Node document;
-    readChildren(r, document);
+    Scopes scopes;
+    readChildren(r, document, scopes);
     if (r.hasError()) respostaInvalida(r.errorString());
     if (document.children.size() != 1) respostaInvalida(QStringLiteral("sem elemento raiz"));
-    Node root = std::move(document.children.front());
+    return std::move(document.children.front());
+}
+
+Node parse(const QByteArray& xml) {
+    Node root = parseDocument(xml);
     if (root.ns != kEnv || root.name != QLatin1String("Envelope")) respostaInvalida(QStringLiteral("não é um envelope SOAP"));
     return root;
 }
@@ -373,14 +670,42 @@ public:
         const Node& target = resolve(node);
         const QString nil = target.attribute(kXsi, QStringLiteral("nil"));
         if (nil == QLatin1String("true") || nil == QLatin1String("1")) return {};
-        if (type.kind == XsKind::Class) return Value(readObject(target, type.id));
+        if (type.kind == XsKind::Class) return Value(readObject(target, classOf(type)));
         if (type.kind == XsKind::Array) {
-            const TypeRef item = TypeRegistry::instance().arrayInfo(type.id).item;
+            const TypeRef item = arrayOf(type).item;
             std::vector<Value> items;
+            items.reserve(target.children.size());
             for (const Node& c : target.children) items.push_back(read(c, item));
             return Value::array(std::move(items));
         }
-        return Value(fromLexical(type.kind, target.text));
+        if (type.kind == XsKind::AnyType) return Value(readAny(target));
+        return Value(fromLexical(type, target.text, target.name));
+    }
+
+    std::unique_ptr<Remotable> readObject(const Node& node, const ClassInfo& info) {
+        auto obj = Remotable::create(info);
+        const auto& props = info.props;
+        std::map<int, std::vector<Value>> repeated;
+        for (size_t i = 0; i < props.size(); ++i) {
+            const PropInfo& p = props[i];
+            if ((p.marks & Mark::Attr) && node.attributes.hasAttribute(p.name))
+                obj->setAt(static_cast<int>(i), Value(fromLexical(p.type, node.attribute(QString(), p.name), p.name)));
+            else if (p.marks & Mark::Text)
+                obj->setAt(static_cast<int>(i), Value(fromLexical(p.type, node.text, node.name)));
+        }
+        int next = 0;  // fields mostly come in declaration order: look there first
+        for (const Node& c : node.children) {
+            const int i = indexFrom(info, c.name, next);
+            if (i < 0) continue;
+            next = i + 1;
+            const PropInfo& p = props[static_cast<size_t>(i)];
+            if ((p.marks & Mark::Unbounded) && p.type.kind == XsKind::Array)
+                repeated[i].push_back(read(c, arrayOf(p.type).item));
+            else
+                obj->setAt(i, read(c, p.type));
+        }
+        for (auto& [i, items] : repeated) obj->setAt(i, Value::array(std::move(items)));
+        return obj;
     }
 
 private:
@@ -399,28 +724,21 @@ private:
         return *target;
     }
 
-    std::unique_ptr<Remotable> readObject(const Node& node, const QString& classId) {
-        auto obj = Remotable::create(classId);
-        const auto& props = obj->info().props;
-        std::map<int, std::vector<Value>> repeated;
-        for (size_t i = 0; i < props.size(); ++i) {
-            const PropInfo& p = props[i];
-            if ((p.marks & Mark::Attr) && node.attributes.hasAttribute(p.name))
-                obj->set(p.name, Value(fromLexical(p.type.kind, node.attribute(QString(), p.name))));
-            else if (p.marks & Mark::Text)
-                obj->set(p.name, Value(fromLexical(p.type.kind, node.text)));
+    static int indexFrom(const ClassInfo& info, const QString& name, int start) {
+        const int n = static_cast<int>(info.props.size());
+        for (int k = 0; k < n; ++k) {
+            const int i = (start + k) % n;
+            if (info.props[static_cast<size_t>(i)].name == name) return i;
         }
-        for (const Node& c : node.children) {
-            const int i = obj->info().indexOf(c.name);
-            if (i < 0) continue;
-            const PropInfo& p = props[static_cast<size_t>(i)];
-            if ((p.marks & Mark::Unbounded) && p.type.kind == XsKind::Array)
-                repeated[i].push_back(read(c, TypeRegistry::instance().arrayInfo(p.type.id).item));
-            else
-                obj->set(p.name, read(c, p.type));
-        }
-        for (auto& [i, items] : repeated) obj->set(props[static_cast<size_t>(i)].name, Value::array(std::move(items)));
-        return obj;
+        return -1;
+    }
+
+    // An anyType value is read only as one of the XML Schema simple types it names.
+    static QVariant readAny(const Node& node) {
+        const std::optional<XsKind> kind = simpleKindNamed(node.typeNs, node.typeName);
+        if (!kind)
+            respostaInvalida(QStringLiteral("o elemento %1 não traz um tipo simples do XML Schema").arg(node.name));
+        return fromLexical(TypeRef::simple(*kind), node.text, node.name);
     }
 
     QHash<QString, const Node*> ids_;
@@ -436,8 +754,19 @@ const Node& bodyOf(const Node& envelope) {
 
 QByteArray writeRequest(const InterfaceInfo& intf, const OperationInfo& op, const std::vector<Value>& args) {
     QByteArray out;
-    RequestWriter(intf, &out).write(op, args);
+    RequestWriter(&out).write(intf, op, args);
     return out;
+}
+
+QByteArray writeElement(const QString& ns, const QString& name, const Remotable& obj) {
+    QByteArray out;
+    RequestWriter(&out).writeElement(ns, name, obj);
+    return out;
+}
+
+std::unique_ptr<Remotable> readElement(const QByteArray& xml, const ClassInfo& info) {
+    const Node root = parseDocument(xml);
+    return ResponseReader(root).readObject(root, info);
 }
 
 Value readResponse(const InterfaceInfo& intf, const OperationInfo& op, const QByteArray& xml) {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <memory>
 #include <vector>
 
 // SOAP 1.1 envelopes of a call, written and read from the registered descriptions alone.
@@ -22,6 +23,13 @@
 //
 // Replies are read without any DTD: a reply that carries one is refused.
 namespace soap {
+
+// One object as a document element in the namespace given, its fields qualified as in a
+// document-style message: the form a contract takes inside a message.
+QByteArray writeElement(const QString& ns, const QString& name, const Remotable& obj);
+// The object of the class that the document's root element holds; throws SoapError
+// when the document or a value in it does not fit the class.
+std::unique_ptr<Remotable> readElement(const QByteArray& xml, const ClassInfo& info);
 
 QByteArray writeRequest(const InterfaceInfo& intf, const OperationInfo& op, const std::vector<Value>& args);
 

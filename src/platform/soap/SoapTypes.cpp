@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include <stdexcept>
+#include <utility>
 
 namespace soap {
 
@@ -32,25 +33,45 @@ TypeRegistry& TypeRegistry::instance() {
 void TypeRegistry::registerXSClass(ClassInfo info) {
     if (info.xmlName.isEmpty()) info.xmlName = info.id;
     std::lock_guard lock(mutex_);
-    classes_.push_back(std::move(info));
+    classes_.push_back(&ownedClasses_.emplace_back(std::move(info)));
 }
 
 void TypeRegistry::registerXSInfo(ArrayInfo info) {
     if (info.xmlName.isEmpty()) info.xmlName = info.id;
     std::lock_guard lock(mutex_);
-    arrays_.push_back(std::move(info));
+    arrays_.push_back(&ownedArrays_.emplace_back(std::move(info)));
 }
 
 void TypeRegistry::registerXSInfo(EnumInfo info) {
     if (info.xmlName.isEmpty()) info.xmlName = info.id;
     std::lock_guard lock(mutex_);
-    enums_.push_back(std::move(info));
+    enums_.push_back(&ownedEnums_.emplace_back(std::move(info)));
+}
+
+void TypeRegistry::registerDescribed(const ClassInfo& info) {
+    std::lock_guard lock(mutex_);
+    classes_.push_back(&info);
+}
+
+void TypeRegistry::registerDescribed(const ArrayInfo& info) {
+    std::lock_guard lock(mutex_);
+    arrays_.push_back(&info);
+}
+
+void TypeRegistry::registerDescribed(const EnumInfo& info) {
+    std::lock_guard lock(mutex_);
+    enums_.push_back(&info);
+}
+
+TypeRegistry::Counts TypeRegistry::counts() const {
+    std::lock_guard lock(mutex_);
+    return {classes_.size(), arrays_.size(), enums_.size()};
 }
 
 void TypeRegistry::registerExternalPropName(const QString& classId, const QString& prop,
                                             const QString& attributes) {
     std::lock_guard lock(mutex_);
-    for (ClassInfo& info : classes_) {
+    for (ClassInfo& info : ownedClasses_) {
         if (info.id != classId) continue;
         const int i = info.indexOf(prop);
         if (i < 0) throw std::invalid_argument("no property " + prop.toStdString() + " in " + classId.toStdString());
@@ -63,9 +84,9 @@ void TypeRegistry::registerExternalPropName(const QString& classId, const QStrin
 namespace {
 
 template <typename T>
-const T* firstWithId(const std::deque<T>& list, const QString& id) {
-    for (const T& info : list)
-        if (info.id == id) return &info;
+const T* firstWithId(const std::vector<const T*>& list, const QString& id) {
+    for (const T* info : list)
+        if (info->id == id) return info;
     return nullptr;
 }
 
@@ -92,8 +113,8 @@ const EnumInfo* TypeRegistry::enumById(const QString& id) const {
 
 const ClassInfo* TypeRegistry::findClass(const QString& ns, const QString& xmlName) const {
     std::lock_guard lock(mutex_);
-    for (const ClassInfo& info : classes_)
-        if (info.ns == ns && info.xmlName == xmlName) return &info;
+    for (const ClassInfo* info : classes_)
+        if (info->ns == ns && info->xmlName == xmlName) return info;
     return nullptr;
 }
 
@@ -112,6 +133,18 @@ const EnumInfo& TypeRegistry::enumInfo(const QString& id) const {
     naoRegistrado(id);
 }
 
+const ClassInfo& classOf(const TypeRef& type) {
+    return type.classInfo ? *type.classInfo : TypeRegistry::instance().classInfo(type.id);
+}
+
+const ArrayInfo& arrayOf(const TypeRef& type) {
+    return type.arrayInfo ? *type.arrayInfo : TypeRegistry::instance().arrayInfo(type.id);
+}
+
+const EnumInfo& enumOf(const TypeRef& type) {
+    return type.enumInfo ? *type.enumInfo : TypeRegistry::instance().enumInfo(type.id);
+}
+
 Value::Value(const QVariant& simple) : kind_(simple.isNull() ? Kind::Null : Kind::Simple), simple_(simple) {}
 
 Value::Value(std::unique_ptr<Remotable> object)
@@ -126,11 +159,21 @@ Value Value::array(std::vector<Value> items) {
 
 Value::Value(const Value& other)
     : kind_(other.kind_), simple_(other.simple_),
-      object_(other.object_ ? std::make_unique<Remotable>(*other.object_) : nullptr), items_(other.items_) {}
+      object_(other.object_ ? other.object_->clone() : nullptr), items_(other.items_) {}
 
 Value& Value::operator=(const Value& other) {
     if (this != &other) *this = Value(other);
     return *this;
+}
+
+std::unique_ptr<Remotable> Value::takeObject() {
+    kind_ = Kind::Null;
+    return std::move(object_);
+}
+
+std::vector<Value> Value::takeItems() {
+    kind_ = Kind::Null;
+    return std::exchange(items_, {});
 }
 
 Value::Value(Value&&) noexcept = default;
@@ -141,7 +184,30 @@ Remotable::Remotable(const ClassInfo& info)
     : info_(&info), values_(info.props.size()), specified_(info.props.size(), false) {}
 
 std::unique_ptr<Remotable> Remotable::create(const QString& classId) {
-    return std::make_unique<Remotable>(TypeRegistry::instance().classInfo(classId));
+    return create(TypeRegistry::instance().classInfo(classId));
+}
+
+std::unique_ptr<Remotable> Remotable::create(const ClassInfo& info) {
+    return info.factory ? info.factory() : std::make_unique<Remotable>(info);
+}
+
+std::unique_ptr<Remotable> Remotable::clone() const {
+    std::unique_ptr<Remotable> copy = create(*info_);
+    copy->values_ = values_;
+    copy->specified_ = specified_;
+    return copy;
+}
+
+void Remotable::setAt(int index, Value value) {
+    const auto i = static_cast<size_t>(index);
+    values_[i] = std::move(value);
+    specified_[i] = true;
+}
+
+Value Remotable::replaceAt(int index, Value value) {
+    const auto i = static_cast<size_t>(index);
+    specified_[i] = true;
+    return std::exchange(values_[i], std::move(value));
 }
 
 int Remotable::indexOrThrow(const QString& prop) const {
@@ -150,11 +216,7 @@ int Remotable::indexOrThrow(const QString& prop) const {
     return i;
 }
 
-void Remotable::set(const QString& prop, Value value) {
-    const auto i = static_cast<size_t>(indexOrThrow(prop));
-    values_[i] = std::move(value);
-    specified_[i] = true;
-}
+void Remotable::set(const QString& prop, Value value) { setAt(indexOrThrow(prop), std::move(value)); }
 
 const Value& Remotable::get(const QString& prop) const { return values_[static_cast<size_t>(indexOrThrow(prop))]; }
 
@@ -165,9 +227,5 @@ QString Remotable::text(const QString& prop) const {
 
 bool Remotable::isSpecified(const QString& prop) const { return specified_[static_cast<size_t>(indexOrThrow(prop))]; }
 
-bool Remotable::stored(int index) const {
-    const auto i = static_cast<size_t>(index);
-    return !(info_->props[i].marks & Mark::Opt) || specified_[i];
-}
 
 }  // namespace soap
