@@ -430,11 +430,16 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen() {
     Q_TituloPagar.paramByName(QStringLiteral("HOJE")).setAsDateTime(QDateTime(DataServidor().date(), QTime(0, 0)));
     Q_TituloPagar.paramByName(QStringLiteral("USUARIO")).setAsString(usuario);
 
+    // One title is read directly; only the searches of a list that has been shown read in
+    // pages for the grid.
+    const bool umTitulo = numero(Q_TituloPagar.paramByName(QStringLiteral("CHAVE")).value()) != 0;
+    Q_TituloPagar.setFetchInPages(!umTitulo && v_origem == QStringLiteral("T"));
+
     QStringList ligados = {QStringLiteral("CRITERIO-U2")};
     if (FlagDoFuncionario("VISUALIZAR_TITULO_PAGAR").value_or(0) == 0) ligados << QStringLiteral("CRITERIO-U");
     if (numero(Q_TituloPagar.paramByName(QStringLiteral("EMPRESA")).value()) != 0) ligados << QStringLiteral("CRITERIO-E");
     if (numero(Q_TituloPagar.paramByName(QStringLiteral("RETORNO_PAGFOR")).value()) == 1) ligados << QStringLiteral("CRITERIO-R");
-    if (numero(Q_TituloPagar.paramByName(QStringLiteral("CHAVE")).value()) != 0) {
+    if (umTitulo) {
         ligados << QStringLiteral("CRITERIO-01");
     } else {
         auto marcado = [this](const char* p) {
