@@ -1260,10 +1260,12 @@ void TF_Titulo_Pagar_Detalhe::AbreConversao() {
     const QVariant conversao = item.field(0).value();
     for (db::Query* q : {&Q_ConversaoOrigem, &Q_ConversaoDestino}) {
         q->close();
-        q->paramByName(QStringLiteral("SEQUENCIAL_CONVERSAO")).setAsString(conversao.isNull() ? QStringLiteral("0") : QString::number(numero(conversao), 'f', 0));
+        // A title in no conversion has nothing to list: the grids stay closed.
+        if (conversao.isNull()) continue;
+        q->paramByName(QStringLiteral("SEQUENCIAL_CONVERSAO")).setAsString(QString::number(numero(conversao), 'f', 0));
         q->open();
     }
-    const bool temConversao = !Q_ConversaoDestino.isEmpty();
+    const bool temConversao = Q_ConversaoDestino.active() && !Q_ConversaoDestino.isEmpty();
     PageControl1->setTabVisible(PageControl1->indexOf(tbs_Conversao), temConversao);
     if (!temConversao) return;
     Q_ConversaoDestino.first();

@@ -713,7 +713,8 @@ TEST_F(TituloPagarTest, AberturaPorPagamentosFaturamentoECobranca) {
 }
 
 // The side tabs whose queries are not built see no rows: the tabs shown only with rows stay
-// hidden and the payment history has nothing to print, also on a settled title. The
+// hidden and the payment history has nothing to print, also on a settled title; a title in
+// no conversion reads none. The
 // distribution tab names its budget column, and shows the apportionment table, by the chart
 // of accounts; a new manual title may take its issue date.
 TEST_F(TituloPagarTest, AbasSemLinhasPlanoDeContasEDataDeEmissao) {
@@ -728,6 +729,9 @@ TEST_F(TituloPagarTest, AbasSemLinhasPlanoDeContasEDataDeEmissao) {
             for (QWidget* aba : {janela.TabSheet7, janela.tabTitulosAdiantamento})
                 EXPECT_FALSE(janela.PageControl1->isTabVisible(janela.PageControl1->indexOf(aba))) << aba->objectName().toStdString();
             EXPECT_FALSE(janela.b_imprimir->isEnabled());
+            // In no conversion: the tab goes away and its grids are not read.
+            EXPECT_FALSE(janela.PageControl1->isTabVisible(janela.PageControl1->indexOf(janela.tbs_Conversao)));
+            EXPECT_FALSE(janela.Q_ConversaoDestino.active());
             EXPECT_EQ(!janela.Panel12->isHidden(), unificado == 1);
             EXPECT_EQ(janela.DBGrid2->column(2).title(), unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
         });
