@@ -145,13 +145,15 @@ TEST_F(TituloPagarTest, SituacoesEscolhemOsTitulosEUmaChaveSoElaMesma) {
         lista->B_Pesquisa->click();
         const QSet<QString> esperado = titulosDemo(c.condicao);
         EXPECT_FALSE(esperado.isEmpty());
+        EXPECT_TRUE(lista->Q_TituloPagar.fetchInPages());  // the shown list's searches read in pages
         EXPECT_EQ(chavesDaLista(), esperado);
     }
-    // A caller's key shows that title whatever the boxes say.
+    // A caller's key shows that title whatever the boxes say, read directly.
     lista->CheckBox1->setChecked(true);
     lista->CheckBox2->setChecked(false);
     lista->CheckBox3->setChecked(false);
     abreTitulo(91050);  // settled, which "Abertos" alone would hide
+    EXPECT_FALSE(lista->Q_TituloPagar.fetchInPages());
     EXPECT_EQ(chavesDaLista(), QSet<QString>{QStringLiteral("91050")});
 }
 
