@@ -2,7 +2,8 @@
 // and not yet due (bench/sql/titulos_pagar_500k.sql, committed and analysed first):
 //  - the list on its default search ("Abertos", every company) with the grid's first page
 //    drawn, beside the same query and parameters through libpq, to the same first page;
-//  - the one-key open "Gera Título" makes, beside the same statement through libpq;
+//  - the one-key open "Gera Título" makes, beside the same statement through libpq, on a list
+//    never shown and on one that has been shown;
 //  - the record window shown on a title.
 // Prints the medians, their ratios and the process's peak memory.
 #include "framework/C_DataModule_Library.h"
@@ -32,7 +33,7 @@ PGconn* conn = nullptr;
 TF_Titulo_Pagar* lista = nullptr;
 // The list as "Gera Título" has it: created, never shown.
 TF_Titulo_Pagar* gera = nullptr;
-std::vector<double> rawListTimes, listTimes, rawKeyTimes, keyTimes, windowTimes;
+std::vector<double> rawListTimes, listTimes, rawKeyTimes, keyTimes, shownKeyTimes, windowTimes;
 constexpr int kChave = 20012345;
 
 // The list query as it was last opened, with $n markers and its parameter values as text.
@@ -117,6 +118,18 @@ void BM_OneKeyList(benchmark::State& state) {
 }
 BENCHMARK(BM_OneKeyList)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The same open on the list that has been shown, whose searches read in pages.
+void BM_OneKeyShownList(benchmark::State& state) {
+    for (auto _ : state) {
+        QElapsedTimer relogio;
+        relogio.start();
+        abreChave(lista);
+        benchmark::DoNotOptimize(lista->Q_TituloPagar.fieldByName(QStringLiteral("VALOR_ATUALIZADO")).value());
+        shownKeyTimes.push_back(relogio.nsecsElapsed() / 1e9);
+    }
+}
+BENCHMARK(BM_OneKeyShownList)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 // The record window shown on the title in edit, drawn, and left without a change.
 void BM_RecordWindow(benchmark::State& state) {
     abreChave(lista);
@@ -174,8 +187,10 @@ int main(int argc, char** argv) {
     std::printf("500,000 titles, 15,000 open and not yet due, medians: default search raw to the first page %.1f ms;"
                 " list with the grid's first page drawn %.1f ms, ratio %.2f (target <= 1.3)\n",
                 raw * 1e3, median(listTimes) * 1e3, raw > 0 ? median(listTimes) / raw : 0);
-    std::printf("one-key open: raw %.1f ms, list %.1f ms, ratio %.2f (target <= 1.3 and under 50 ms)\n", rawChave * 1e3,
-                median(keyTimes) * 1e3, rawChave > 0 ? median(keyTimes) / rawChave : 0);
+    std::printf("one-key open: raw %.1f ms, list %.1f ms, ratio %.2f; on the shown list %.1f ms, ratio %.2f"
+                " (target <= 1.3 and under 50 ms)\n",
+                rawChave * 1e3, median(keyTimes) * 1e3, rawChave > 0 ? median(keyTimes) / rawChave : 0,
+                median(shownKeyTimes) * 1e3, rawChave > 0 ? median(shownKeyTimes) / rawChave : 0);
     std::printf("record window shown on a title: median %.1f ms (target under 300 ms); peak memory %.0f MB (target under 300 MB)\n",
                 median(windowTimes) * 1e3, bench::peakRssKb() / 1024.0);
     return 0;

@@ -4643,6 +4643,32 @@ Please contact technical support!</translation>
         <source>Número Título</source>
         <translation>Title number</translation>
     </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Budget Item</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Distribuir</source>
+        <translation>Distribute</translation>
+    </message>
+    <message>
+        <source>O total do rateio custo ( %1 ) não confere com o 
+valor do título ( %2 ) !</source>
+        <translation>The cost apportionment total ( %1 ) does not match the 
+title&apos;s value ( %2 ) !</translation>
+    </message>
 </context>
 <context>
     <name>TF_ParametrosCompraGado</name>

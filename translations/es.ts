@@ -4647,6 +4647,32 @@ Entre em contato com o suporte técnico!</source>
         <source>Número Título</source>
         <translation>Número título</translation>
     </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Objeto de Costo</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Partida Presupuestaria</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Distribuir</source>
+        <translation>Distribuir</translation>
+    </message>
+    <message>
+        <source>O total do rateio custo ( %1 ) não confere com o 
+valor do título ( %2 ) !</source>
+        <translation>¡El total del prorrateo de costo ( %1 ) no coincide con el 
+valor del título ( %2 ) !</translation>
+    </message>
 </context>
 <context>
     <name>TF_ParametrosCompraGado</name>

@@ -427,14 +427,26 @@ void TF_Titulo_Pagar::VoltaPesquisaPadrao() {
 void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen() {
     AtivaBlocoSql(Q_TituloPagar, TituloPagarSql::blocos(), false);
     const QString usuario = UsuarioBanco().trimmed();
-    Q_TituloPagar.paramByName(QStringLiteral("HOJE")).setAsDateTime(QDateTime(DataServidor().date(), QTime(0, 0)));
+    // The server's date and whether the user sees every creator's titles, in one round trip.
+    db::Query sessao(Data_Base(), {QStringLiteral("SELECT zorve.sysdate() hoje,"),
+                                   QStringLiteral("       (SELECT visualizar_titulo_pagar FROM zorve_rh.funcionario"),
+                                   QStringLiteral("         WHERE UPPER(TRIM(username)) = UPPER(TRIM(:usuario)) LIMIT 1) visualiza"),
+                                   QStringLiteral("  FROM dual")});
+    sessao.paramByName(QStringLiteral("usuario")).setAsString(usuario);
+    sessao.open();
+    Q_TituloPagar.paramByName(QStringLiteral("HOJE")).setAsDateTime(QDateTime(sessao.field(0).asDateTime().date(), QTime(0, 0)));
     Q_TituloPagar.paramByName(QStringLiteral("USUARIO")).setAsString(usuario);
 
+    // One title is read directly; only the searches of a list that has been shown read in
+    // pages for the grid.
+    const bool umTitulo = numero(Q_TituloPagar.paramByName(QStringLiteral("CHAVE")).value()) != 0;
+    Q_TituloPagar.setFetchInPages(!umTitulo && v_origem == QStringLiteral("T"));
+
     QStringList ligados = {QStringLiteral("CRITERIO-U2")};
-    if (FlagDoFuncionario("VISUALIZAR_TITULO_PAGAR").value_or(0) == 0) ligados << QStringLiteral("CRITERIO-U");
+    if (numero(sessao.field(1).value()) == 0) ligados << QStringLiteral("CRITERIO-U");
     if (numero(Q_TituloPagar.paramByName(QStringLiteral("EMPRESA")).value()) != 0) ligados << QStringLiteral("CRITERIO-E");
     if (numero(Q_TituloPagar.paramByName(QStringLiteral("RETORNO_PAGFOR")).value()) == 1) ligados << QStringLiteral("CRITERIO-R");
-    if (numero(Q_TituloPagar.paramByName(QStringLiteral("CHAVE")).value()) != 0) {
+    if (umTitulo) {
         ligados << QStringLiteral("CRITERIO-01");
     } else {
         auto marcado = [this](const char* p) {

@@ -94,6 +94,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
     };
     MontaJanela();
     LigaRegrasDosCampos();
+    LigaFocoDaOrigem();
     MarcaNaoConstruidos();
     resize(900, 640);
 }
@@ -142,7 +143,7 @@ void TF_Titulo_Pagar_Detalhe::MontaJanela() {
     connect(PageControl1, &QTabWidget::currentChanged, this, guard([this] { desabilita_origem_avulso(); }));
     TabSheet1 = MontaDocumento();
     PageControl1->addTab(TabSheet1, tr("Documento"));
-    TabSheet2 = AbaVazia(QStringLiteral("TabSheet2"), {&b_adiciona, &b_modifica, &b_exclui});
+    TabSheet2 = MontaDistribuicao();
     b_adiciona->setText(tr("&Adiciona"));
     b_modifica->setText(tr("&Modifica"));
     b_exclui->setText(tr("&Exclui"));
@@ -406,7 +407,8 @@ void TF_Titulo_Pagar_Detalhe::MarcaNaoConstruidos() {
     auto* naoConstruidos = new TNaoConstruidos(this);
     naoConstruidos->adiciona({b_parcela, b_Empresa, B_Local, B_Especie, b_Fornecedor, B_Contrato, b_Matricula, b_indice,
                               b_Banco, b_adiciona, b_modifica, b_exclui, SpeedButton1, SpeedButton2, SpeedButton3,
-                              SpeedButton6, b_add_ocorrencia, b_del_ocorrencia, b_imprimir});
+                              SpeedButton6, b_add_ocorrencia, b_del_ocorrencia, b_imprimir, Edit2, SpeedButton4,
+                              SpeedButton5});
     naoConstruidos->adiciona({Adiciona1, Modifica1, Exclui1});
 }
 
@@ -513,9 +515,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
     Label45->setVisible(cotacao);
     DBText28->setVisible(cotacao);
 
-    // The payment, occurrence, conversion and history tabs have no rows yet.
-    for (QWidget* aba : {TabSheet7, tabTitulosAdiantamento}) PageControl1->setTabVisible(PageControl1->indexOf(aba), false);
-    AbreConversao();
+    AbreAbasLaterais();
     const QVariant aprovacoes = PesquisaValor(QStringLiteral("ZORVE_FIN.PARAMETROS"), QStringLiteral("QTDE_APROVACAO_FINANCEIRA"),
                                               QStringLiteral("CODIGO_EMPRESA"),
                                               MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
@@ -566,11 +566,15 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
 
     gerou_parcela = 0;
     AtivaDesativaControle();
+    AplicaMetodoC();
+    TravaMoedaComPagamentos();
     if (insercao) {
         DBEdit20->setEnabled(true);
         DBEdit20->setReadOnly(false);
         b_Empresa->setEnabled(true);
     }
+    if (Editando()) AplicaLocalCobranca();
+    MostraTabelaRateio();
 
     QList<QAbstractButton*> botoes = RG_Origem->findChildren<QAbstractButton*>();
     const int conversao = botoes.size() == 8 ? 6 : 5;
@@ -616,8 +620,10 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
         Novo1->setShortcut({});
     }
     if (origem == QStringLiteral("M")) Habilita({DBEdit20, b_Empresa, DBEdit2, b_Fornecedor}, false);
+    HabilitaDataEmissao();
 
     RG_OrigemChange();
+    oldOrigem = RG_Origem->itemIndex();
     if (TravaAdiantamento) AplicaTravasAdiantamento();
     FirstTabField = RG_Origem->isEnabled() ? static_cast<QWidget*>(RG_Origem)
                     : DBEdit13->isEnabled() ? static_cast<QWidget*>(DBEdit13)
@@ -707,7 +713,6 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemChange() {
     for (QWidget* w : std::initializer_list<QWidget*>{Label40, DBEdit18, B_Contrato}) w->setVisible(contrato);
     const bool academico = origem == QStringLiteral("C");
     for (QWidget* w : std::initializer_list<QWidget*>{lblDocumento, dbdtDocumento, b_Matricula}) w->setVisible(academico);
-    oldOrigem = RG_Origem->itemIndex();
 }
 
 // The invoices linked to the title: its own and those of its invoice due rows.
@@ -769,6 +774,7 @@ void TF_Titulo_Pagar_Detalhe::B_GravaClick() {
 }
 
 void TF_Titulo_Pagar_Detalhe::B_NovoClick() {
+    Verifica_Rateio();
     if (!Editando()) MainTable->edit();
     TF_DetailGrid2::B_NovoClick();
     b_parcela->setEnabled(true);
@@ -798,6 +804,12 @@ void TF_Titulo_Pagar_Detalhe::FormClose(QCloseEvent* event) {
         }
     }
     if (AtivaOuDesativa) {
+        try {
+            Verifica_Rateio();
+        } catch (const Abort&) {
+            event->ignore();
+            return;
+        }
         if (gerou_parcela == 1) Lista->VoltaPesquisaPadrao();
         if (!PrazoVencimentoValido()) {
             event->ignore();
@@ -1248,10 +1260,12 @@ void TF_Titulo_Pagar_Detalhe::AbreConversao() {
     const QVariant conversao = item.field(0).value();
     for (db::Query* q : {&Q_ConversaoOrigem, &Q_ConversaoDestino}) {
         q->close();
-        q->paramByName(QStringLiteral("SEQUENCIAL_CONVERSAO")).setAsString(conversao.isNull() ? QStringLiteral("0") : QString::number(numero(conversao), 'f', 0));
+        // A title in no conversion has nothing to list: the grids stay closed.
+        if (conversao.isNull()) continue;
+        q->paramByName(QStringLiteral("SEQUENCIAL_CONVERSAO")).setAsString(QString::number(numero(conversao), 'f', 0));
         q->open();
     }
-    const bool temConversao = !Q_ConversaoDestino.isEmpty();
+    const bool temConversao = Q_ConversaoDestino.active() && !Q_ConversaoDestino.isEmpty();
     PageControl1->setTabVisible(PageControl1->indexOf(tbs_Conversao), temConversao);
     if (!temConversao) return;
     Q_ConversaoDestino.first();

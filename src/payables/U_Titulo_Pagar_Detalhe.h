@@ -18,6 +18,7 @@ class DBRadioGroup;
 class DBText;
 class QAbstractButton;
 class QLabel;
+class QLineEdit;
 class QTabWidget;
 class TF_Titulo_Pagar;
 struct CellStyle;
@@ -134,6 +135,20 @@ public:
     void VerificaFechamentoCambio();
     // Saves; an origin change's invoice unlink runs inside the same transaction.
     void Grava() override;
+    // When the title's species requires its value spread over cost lines, the stored lines
+    // must add up to the value to the centavo; else the title goes into edit, an error
+    // gives both sums and Abort refuses the caller. Only in editable mode, for a non-zero value.
+    void Verifica_Rateio();
+    // The issue date may be typed only where the list's rule allows it for the row.
+    void HabilitaDataEmissao();
+
+    // The apportionment table panel of the distribution tab (unified chart of accounts only)
+    // and the cost lines grid, whose third column names the budget item or the ledger account.
+    QWidget* Panel12;
+    QLineEdit* Edit2;
+    QLabel* Label44;
+    QPushButton *SpeedButton4, *SpeedButton5;
+    DBGrid* DBGrid2;
 
 protected:
     void FormShow() override;
@@ -180,6 +195,16 @@ private:
     void DBEdit12Exit();
     void DBEdit16Exit();
     void AdrockDBCalcEdit4Exit();
+
+    // Show steps that read the title's surroundings (U_Titulo_Pagar_DetalheShow.cpp).
+    QWidget* MontaDistribuicao();
+    void AbreAbasLaterais();
+    void AplicaMetodoC();
+    void TravaMoedaComPagamentos();
+    void MostraTabelaRateio();
+    void LigaFocoDaOrigem();
+    void RG_OrigemEnter();
+    void RG_OrigemExit();
 
     // An origin change left the title's invoices to be unlinked by the next save.
     bool desvinculaNotas_ = false;

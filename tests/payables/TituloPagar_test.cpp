@@ -145,13 +145,15 @@ TEST_F(TituloPagarTest, SituacoesEscolhemOsTitulosEUmaChaveSoElaMesma) {
         lista->B_Pesquisa->click();
         const QSet<QString> esperado = titulosDemo(c.condicao);
         EXPECT_FALSE(esperado.isEmpty());
+        EXPECT_TRUE(lista->Q_TituloPagar.fetchInPages());  // the shown list's searches read in pages
         EXPECT_EQ(chavesDaLista(), esperado);
     }
-    // A caller's key shows that title whatever the boxes say.
+    // A caller's key shows that title whatever the boxes say, read directly.
     lista->CheckBox1->setChecked(true);
     lista->CheckBox2->setChecked(false);
     lista->CheckBox3->setChecked(false);
     abreTitulo(91050);  // settled, which "Abertos" alone would hide
+    EXPECT_FALSE(lista->Q_TituloPagar.fetchInPages());
     EXPECT_EQ(chavesDaLista(), QSet<QString>{QStringLiteral("91050")});
 }
 
@@ -349,7 +351,8 @@ TEST_F(TituloPagarTest, ControlesSemAcaoFicamDesligadosEmTodoModo) {
                                static_cast<QWidget*>(j.SpeedButton1), static_cast<QWidget*>(j.SpeedButton2),
                                static_cast<QWidget*>(j.SpeedButton3), static_cast<QWidget*>(j.SpeedButton6),
                                static_cast<QWidget*>(j.b_add_ocorrencia), static_cast<QWidget*>(j.b_del_ocorrencia),
-                               static_cast<QWidget*>(j.b_imprimir)})
+                               static_cast<QWidget*>(j.b_imprimir), static_cast<QWidget*>(j.Edit2),
+                               static_cast<QWidget*>(j.SpeedButton4), static_cast<QWidget*>(j.SpeedButton5)})
                 EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
             for (QAction* a : {j.Adiciona1, j.Modifica1, j.Exclui1}) EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
         });
@@ -453,8 +456,9 @@ TEST_F(TituloPagarTest, EstadosDaJanelaPorOrigemAprovacaoEModo) {
         {"vistado", "situacao_aprovacao = 'V', origem = 'D'", false, {"DBEdit1", "DBEdit14", "DBEdit13", "DBEdit4"},
          {"RG_Origem", "DBEdit15", "DBDateEdit1", "DBDateEdit2", "DBEdit7", "DBEdit2"}},
         {"previsão vistada", "situacao_aprovacao = 'V', origem = 'P'", false, {"RG_Origem", "DBEdit15", "DBEdit7"}, {}},
-        {"notas de entrada", "situacao_aprovacao = 'N', origem = 'M'", false, {"DBEdit13"},
-         {"DBEdit20", "DBEdit2"}},
+        // Company 2, whose collecting company is fixed for the demo users.
+        {"notas de entrada", "situacao_aprovacao = 'N', origem = 'M'", false, {"DBEdit1"},
+         {"DBEdit20", "DBEdit2", "DBEdit13"}},
         {"adiantamento", "situacao_aprovacao = 'N', origem = 'A'", false, {"DBEdit7"}, {"RG_Origem", "DBEdit2"}},
         {"folha de pagamento", "situacao_aprovacao = 'N', origem = 'L'", false, {"edmObservacaoPagEletronico"},
          {"DBEdit1", "DBEdit7", "DBEdit8", "edmObservacao", "RG_Origem", "DBDateEdit3"}},
@@ -656,6 +660,162 @@ TEST_F(TituloPagarTest, ObservacaoLongaSobreviveAoGravarERecarregaNaoEscreve) {
     EXPECT_EQ(adminValor(QStringLiteral("SELECT numero_titulo_banco FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = 91002")),
               QStringLiteral("."));
     q.cancel();
+}
+
+// What surrounds the title decides controls at show: its payments lock the currency; with the
+// billing system's calculation the due date, integration and approval decide the collecting
+// company; a user's fixed collecting company locks it; a stored title's issue date stays.
+TEST_F(TituloPagarTest, AberturaPorPagamentosFaturamentoECobranca) {
+    struct Caso {
+        const char* nome;
+        const char* calculo;  // config_zorve.calculo_faturamento
+        const char* ajuste;   // applied to title 91001
+        bool pago;
+        std::vector<const char*> ligados, desligados;
+    } casos[] = {
+        {"sem pagamento", "NULL", "origem = 'D'", false, {"DBEdit4"}, {"DBDateEdit1"}},
+        {"pago", "NULL", "origem = 'D'", true, {"DBEdit7"}, {"DBEdit4", "DBDateEdit1"}},
+        {"vistado", "NULL", "origem = 'D', situacao_aprovacao = 'V', data_vencimento_original = current_date + 1", false,
+         {"DBEdit13"}, {"DBEdit2"}},
+        {"método C, vence em 30 dias", "'METODO_C'",
+         "origem = 'D', situacao_aprovacao = 'V', data_vencimento_original = current_date + 30", false, {"DBEdit13"}, {"DBEdit2"}},
+        {"método C, vence amanhã", "'METODO_C'",
+         "origem = 'D', situacao_aprovacao = 'V', data_vencimento_original = current_date + 1", false, {}, {"DBEdit13"}},
+        {"método C, vence amanhã, pendente", "'METODO_C'",
+         "origem = 'D', situacao_aprovacao = 'N', data_vencimento_original = current_date + 1", false, {"DBEdit13"}, {}},
+        {"método C, integrado", "'METODO_C'",
+         "origem = 'D', situacao_aprovacao = 'V', data_vencimento_original = current_date, numero_recno_dataflex = 5", false,
+         {"DBEdit13", "DBEdit2"}, {}},
+        {"cobrança fixa do usuário na empresa 2", "NULL", "origem = 'M'", false, {}, {"DBEdit13"}},
+        {"cobrança livre na empresa 1", "NULL", "origem = 'M', codigo_empresa = 1, codigo_empresa_local = 1", false, {"DBEdit13"}, {}},
+    };
+    const QString volta = QStringLiteral(
+        "UPDATE zorve.config_zorve SET calculo_faturamento = NULL;"
+        "DELETE FROM zorve_fin.pagamento_titulo WHERE sequencial_titulo_pagar = 91001;"
+        "UPDATE zorve_fin.titulo_pagar SET origem = 'M', situacao_aprovacao = 'N', codigo_empresa = 2, codigo_empresa_local = 2,"
+        " numero_recno_dataflex = NULL, data_vencimento_original = data_vencimento WHERE sequencial_titulo_pagar = 91001");
+    const auto restaura = qScopeGuard([&] { admin(volta); });
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        admin(volta);
+        admin(QStringLiteral("UPDATE zorve.config_zorve SET calculo_faturamento = %1;"
+                             "UPDATE zorve_fin.titulo_pagar SET %2 WHERE sequencial_titulo_pagar = 91001")
+                  .arg(QLatin1String(c.calculo), QString::fromUtf8(c.ajuste)));
+        if (c.pago)
+            admin(QStringLiteral("INSERT INTO zorve_fin.pagamento_titulo (sequencial_titulo_pagar, data_pagamento, valor_pago) "
+                                 "VALUES (91001, current_date, 10)"));
+        DataModule_Library->EsqueceSessao();
+        abreTitulo(91001);
+        lista->hide();
+        alteraTitulo([&](TF_Titulo_Pagar_Detalhe& janela) {
+            for (const char* nome : c.ligados) EXPECT_TRUE(editavel(janela.findChild<QWidget*>(QLatin1String(nome)))) << nome;
+            for (const char* nome : c.desligados) EXPECT_FALSE(editavel(janela.findChild<QWidget*>(QLatin1String(nome)))) << nome;
+        });
+    }
+}
+
+// The side tabs whose queries are not built see no rows: the tabs shown only with rows stay
+// hidden and the payment history has nothing to print, also on a settled title; a title in
+// no conversion reads none. The
+// distribution tab names its budget column, and shows the apportionment table, by the chart
+// of accounts; a new manual title may take its issue date.
+TEST_F(TituloPagarTest, AbasSemLinhasPlanoDeContasEDataDeEmissao) {
+    const auto restaura = qScopeGuard([] { admin(QStringLiteral("UPDATE zorve.config_zorve SET plano_contas_unificado = 0")); });
+    for (int unificado : {1, 0}) {
+        SCOPED_TRACE(unificado);
+        admin(QStringLiteral("UPDATE zorve.config_zorve SET plano_contas_unificado = %1").arg(unificado));
+        DataModule_Library->EsqueceSessao();
+        abreTitulo(91036);  // settled, with a payment
+        lista->hide();
+        alteraTitulo([&](TF_Titulo_Pagar_Detalhe& janela) {
+            for (QWidget* aba : {janela.TabSheet7, janela.tabTitulosAdiantamento})
+                EXPECT_FALSE(janela.PageControl1->isTabVisible(janela.PageControl1->indexOf(aba))) << aba->objectName().toStdString();
+            EXPECT_FALSE(janela.b_imprimir->isEnabled());
+            // In no conversion: the tab goes away and its grids are not read.
+            EXPECT_FALSE(janela.PageControl1->isTabVisible(janela.PageControl1->indexOf(janela.tbs_Conversao)));
+            EXPECT_FALSE(janela.Q_ConversaoDestino.active());
+            EXPECT_EQ(!janela.Panel12->isHidden(), unificado == 1);
+            EXPECT_EQ(janela.DBGrid2->column(2).title(), unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
+        });
+    }
+    ModalDriver novo([&](QWidget*) {
+        TF_Titulo_Pagar_Detalhe& janela = *lista->Detalhe;
+        EXPECT_TRUE(janela.DBDateEdit1->isEnabled());
+        ScriptedDialogs dialogos;
+        dialogos.expect(Kind::Confirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), Button::No);
+        janela.B_Sair->click();
+    });
+    lista->B_Novo->click();
+    EXPECT_TRUE(novo.ran());
+}
+
+// A species that requires the value spread over cost lines keeps the window open, on closing
+// and on "Novo", until the stored lines add up to the value.
+TEST_F(TituloPagarTest, RateioObrigatorioSeguraAJanela) {
+    const QString especie = adminValor(QStringLiteral("SELECT sequencial_especie_titulo FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = 91001"));
+    const auto restaura = qScopeGuard([&] {
+        admin(QStringLiteral("UPDATE zorve_fin.especie_titulo SET obrigatorio_rateio_custo_pagar = 0;"
+                             "DELETE FROM zorve_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 91001"));
+    });
+    admin(QStringLiteral("UPDATE zorve_fin.especie_titulo SET obrigatorio_rateio_custo_pagar = 1 WHERE sequencial_especie_titulo = %1;"
+                         "INSERT INTO zorve_fin.custo_titulo_pagar (sequencial_titulo_pagar, valor) VALUES (91001, 100)")
+              .arg(especie));
+    const QString valor = adminValor(QStringLiteral("SELECT to_char(valor, 'FM999G999G990D00') FROM zorve_fin.titulo_pagar "
+                                                    "WHERE sequencial_titulo_pagar = 91001"))
+                              .replace(u',', u'#').replace(u'.', u',').replace(u'#', u'.');
+    const QString mensagem = QStringLiteral("O total do rateio custo ( 100,00 ) não confere com o \nvalor do título ( %1 ) !").arg(valor);
+    abreTitulo(91001);
+    lista->hide();
+    TF_Titulo_Pagar_Detalhe& janela = *lista->Detalhe;
+    ModalDriver motorista([&](QWidget*) {
+        ScriptedDialogs dialogos;
+        dialogos.expect(Kind::Error, mensagem);
+        janela.B_Novo->click();
+        EXPECT_EQ(janela.MainTable->state(), db::Dataset::State::Edit);
+        dialogos.expect(Kind::Error, mensagem);
+        janela.B_Sair->click();
+        EXPECT_TRUE(janela.isVisible());
+        admin(QStringLiteral("UPDATE zorve_fin.custo_titulo_pagar SET valor = (SELECT valor FROM zorve_fin.titulo_pagar "
+                             "WHERE sequencial_titulo_pagar = 91001) WHERE sequencial_titulo_pagar = 91001"));
+        janela.B_Sair->click();
+        EXPECT_FALSE(janela.isVisible());
+    });
+    lista->B_Altera->click();
+    EXPECT_TRUE(motorista.ran());
+}
+
+// The origin a refused change goes back to is the one the group had when the focus entered
+// it; leaving the group on a contract title goes on to the contract number.
+TEST_F(TituloPagarTest, OrigemVoltaAoValorDaEntradaESaiParaOContrato) {
+    admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET sequencial_nota_entrada = 777, origem = 'M' WHERE sequencial_titulo_pagar = 91001"));
+    const auto limpa = qScopeGuard([] {
+        admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET sequencial_nota_entrada = NULL, origem = 'M' "
+                             "WHERE sequencial_titulo_pagar = 91001"));
+    });
+    const QString pergunta = QStringLiteral("As notas relacionadas ao título serão excluidas!\rConfirma a exclusão?");
+    abreTitulo(91001);
+    lista->hide();
+    TF_Titulo_Pagar_Detalhe& janela = *lista->Detalhe;
+    ModalDriver motorista([&](QWidget*) {
+        ScriptedDialogs dialogos;
+        const QList<QAbstractButton*> botoes = janela.RG_Origem->findChildren<QAbstractButton*>();
+        janela.DBEdit1->setFocus();
+        botoes.at(0)->setFocus();  // enters on "Notas de Entradas"
+        dialogos.expect(Kind::Confirmation, pergunta, Button::Yes);
+        botoes.at(4)->click();
+        dialogos.expect(Kind::Confirmation, pergunta, Button::No);
+        botoes.at(3)->click();
+        EXPECT_EQ(janela.MainTable->fieldByName(QStringLiteral("ORIGEM")).asString(), QStringLiteral("M"));
+
+        botoes.at(1)->click();  // "Contratos"
+        botoes.at(1)->setFocus();
+        janela.DBEdit1->setFocus();
+        EXPECT_EQ(QApplication::focusWidget(), janela.DBEdit18);
+        dialogos.expect(Kind::Confirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), Button::No);
+        janela.B_Sair->click();
+    });
+    lista->B_Altera->click();
+    EXPECT_TRUE(motorista.ran());
 }
 
 TEST_F(TituloPagarTest, GravaRecusaNumeroVazio) {
