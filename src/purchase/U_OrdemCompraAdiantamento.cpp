@@ -1,7 +1,11 @@
 #include "purchase/U_OrdemCompraAdiantamento.h"
 
 #include "framework/C_Global.h"
-#include "framework/C_NaoConstruidos.h"
+#include "framework/U_Preview.h"
+#include "platform/core/DisplayFormat.h"
+#include "platform/core/DateFormat.h"
+#include "platform/db/Values.h"
+#include "platform/report/Report.h"
 #include "framework/U_PesquisaGlobal5.h"
 #include "platform/core/Abort.h"
 #include "platform/widgets/DBControls.h"
@@ -80,8 +84,7 @@ TF_OrdemCompraAdiantamento::TF_OrdemCompraAdiantamento(TF_OrdemCompraDetalhe* de
     connect(SpeedButton2, &QPushButton::clicked, this, guard([this] { SpeedButton2Click(); }));
     connect(SpeedButton12, &QPushButton::clicked, this, guard([this] { SpeedButton12Click(); }));
     connect(SpeedButton3, &QPushButton::clicked, this, guard([this] { SpeedButton3Click(); }));
-    // The advance's printout is not part of the dialog yet.
-    (new TNaoConstruidos(this))->adiciona({B_Imprimir});
+    connect(B_Imprimir, &QPushButton::clicked, this, guard([this] { B_ImprimirClick(); }));
     connect(rdgTipoFavorecido, &DBRadioGroup::changed, this, guard([this](int) { rdgTipoFavorecidoClick(); }));
     DBEdit6->onExit = [this] { DBEdit6Exit(); };
     DBEdit7->onExit = [this] { DBEdit7Exit(); };
@@ -260,4 +263,84 @@ void TF_OrdemCompraAdiantamento::SpeedButton3Click() {
 void TF_OrdemCompraAdiantamento::rdgTipoFavorecidoClick() {
     MostraTipoPessoa(Campo("TIPO_PESSOA_FAVORECIDO").asString(), LabelCnpjCpf, &detalhe_->DS_Adiantamento,
                      Campo("CNPJ_CPF_FAVORECIDO"));
+}
+
+// ---- the printout -----------------------------------------------------------------------------------
+
+void TF_OrdemCompraAdiantamento::B_ImprimirClick() {
+    if (Adiantamento().state() == db::Dataset::State::Insert) return;
+    ExecutaOnExit();
+    if (logotipo_.isNull()) logotipo_ = LogotipoEmpresa();
+    report::Report relatorio;
+    MontaImpressao(relatorio);
+    TF_Preview preview;
+    preview.Execute(relatorio);
+    if (!Adiantamento().isEditing()) Adiantamento().edit();
+}
+
+// "code - name" as the printout joins them.
+static QString codigoENome(const QVariant& codigo, const QVariant& nome) {
+    return db::displayText(codigo) + QStringLiteral(" - ") + db::displayText(nome);
+}
+
+void TF_OrdemCompraAdiantamento::MontaImpressao(report::Report& relatorio) {
+    relatorio.title = tr("Adiantamento Ordem Compra Matéria-Prima");
+    relatorio.userName = UsuarioBanco();
+    report::Band* corpo = relatorio.addBand(report::BandType::Title, 150);
+    QFont negrito;
+    negrito.setBold(true);
+    double y = 0;
+    auto texto = [&](const QString& t, double x, double largura, double altura = 6) {
+        auto* l = corpo->add<report::Label>(QStringLiteral("Label"), t);
+        l->geometry = QRectF(x, y, largura, altura);
+        return l;
+    };
+    auto* logo = corpo->add<report::Image>(QStringLiteral("Image1"));
+    logo->geometry = QRectF(0, 0, 30, 14);
+    logo->picture = logotipo_;
+    auto* titulo = texto(tr("Adiantamento Ordem Compra Matéria-Prima"), 35, 150, 8);
+    titulo->font.setPointSize(14);
+    titulo->font.setBold(true);
+    y = 9;
+    texto(tr("Adiantamento da Ordem de Compra:"), 35, 80)->font = negrito;
+    texto(db::displayText(Ordem("Número Ordem Compra")), 117, 40);
+    y = 18;
+    auto linha = [&](const QString& rotulo, const QString& valor, double x = 0) {
+        texto(rotulo, x, 40)->font = negrito;
+        texto(valor, x + 42, 140 - x);
+        y += 6;
+    };
+    linha(tr("Assessor Pecuário:"), codigoENome(Ordem("Código Assessor"), Ordem("Assessor Pecuário")));
+    linha(tr("Pecuarista:"), codigoENome(Ordem("Código Pecuarista"), Ordem("Pecuarista")));
+    linha(tr("Propriedade:"), codigoENome(Ordem("ID_PROPRIEDADE_RURAL"), Ordem("Propriedade Rural")));
+    linha(tr("Data Pagamentoto:"), DateFormat(QStringLiteral("dd/mm/yyyy")).format(Campo("Data Pagamento").asDateTime()));
+    linha(tr("Local:"), codigoENome(Campo("CODIGO_EMPRESA_LOCAL").value(), Campo("RAZAO_SOCIAL_EMPRESA").value()));
+    linha(tr("Tipo:"), Campo("Tipo").asString());
+    linha(tr("Valor:"), DisplayFormat(QStringLiteral("##,###,##0.00")).format(Campo("Valor").asDecimal()));
+    linha(tr("Espécie Título:"), DBLookupComboBox1->currentText());
+    linha(tr("Conta Contábil:"), codigoENome(Campo("CODIGO_EMPENHO").value(), Campo("DESCRICAO_EMPENHO").value()));
+    y += 4;
+    const double topoDaCaixa = y;
+    texto(tr("Favorecido"), 2, 40)->font = negrito;
+    y += 7;
+    linha(tr("Nome:"), Campo("Favorecido").asString(), 4);
+    linha(tr("Banco:"), codigoENome(Campo("Banco").value(), Campo("Nome Banco").value()), 4);
+    linha(tr("Agência:"), Campo("Agência").asString() + QStringLiteral("    ") + tr("Dígito:") + QLatin1Char(' ') +
+                              Campo("DIGITO_AGENCIA").asString(), 4);
+    linha(tr("Conta:"), Campo("Conta Corrente").asString() + QStringLiteral("    ") + tr("Dígito:") + QLatin1Char(' ') +
+                            Campo("DIGITO_CONTA_CORRENTE").asString(), 4);
+    linha(tr("Tipo:"), Campo("TIPO_CONTA").asInteger() == 2 ? tr("Conta Poupança") : tr("Conta Corrente"), 4);
+    linha(tr("CNPJ/CPF:"), Campo("CNPJ_CPF_FAVORECIDO").asString(), 4);
+    auto* caixa = corpo->add<report::Shape>(QStringLiteral("Shape1"), report::Shape::Kind::Box);
+    caixa->geometry = QRectF(0, topoDaCaixa, relatorio.printableWidth(), y - topoDaCaixa + 2);
+    corpo->height = y + 4;
+
+    report::Band* rodape = relatorio.addBand(report::BandType::PageFooter, 8);
+    auto* sistema = rodape->add<report::Label>(QStringLiteral("Label"), QStringLiteral("ZORVE - Sistemas Corporativos"));
+    sistema->geometry = QRectF(0, 1, 70, 5);
+    auto* usuario = rodape->add<report::SystemText>(QStringLiteral("Usuario"), report::SystemValue::UserName);
+    usuario->geometry = QRectF(75, 1, 50, 5);
+    auto* emissao = rodape->add<report::SystemText>(QStringLiteral("Emissao"), report::SystemValue::DateTime, tr("Emissão") + QLatin1Char(' '));
+    emissao->geometry = QRectF(130, 1, 60, 5);
+    emissao->alignment = Qt::AlignRight | Qt::AlignVCenter;
 }

@@ -3,7 +3,12 @@
 #include "platform/db/Query.h"
 #include "purchase/C_OrdemCompraAdiantamento.h"
 
+#include <QImage>
+
 class TF_OrdemCompraDetalhe;
+namespace report {
+class Report;
+}
 
 // The advance dialog: inserts, changes or deletes the current advance of the detail window's
 // advances dataset. Created with the detail window and reused for every advance.
@@ -23,6 +28,8 @@ public:
     // Refuses (message and Abort) an inactive registry account, and a supplier update
     // without complete payee data or supplier record; then the base save.
     void Grava() override;
+    // Lays the current advance's printout into `relatorio`.
+    void MontaImpressao(report::Report& relatorio);
 
 protected:
     void FormShow() override;
@@ -37,6 +44,7 @@ private:
     void DBEdit3Exit();
     void SpeedButton3Click();
     void rdgTipoFavorecidoClick();
+    void B_ImprimirClick();
     void VerificaContaAtiva();
     void VerificaAtualizacaoDoFornecedor();
     void Recusa(const QString& mensagem, QWidget* foco);
@@ -45,4 +53,6 @@ private:
     QVariant Ordem(const char* nome) const;
 
     TF_OrdemCompraDetalhe* detalhe_;
+    // The company's logo, read for the first printout.
+    QImage logotipo_;
 };

@@ -11,6 +11,7 @@
 #include "platform/widgets/Guard.h"
 #include "framework/C_NaoConstruidos.h"
 #include "purchase/U_OrdemCompra.h"
+#include "purchase/U_OrdemCompraAdiantamento.h"
 #include "purchase/U_OrdemCompraDetalheSql.h"
 
 #include <QAction>
@@ -263,6 +264,8 @@ void TF_OrdemCompraDetalhe::MarcaNaoConstruidos() {
 
 TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe() {
     if (F_OrdemCompraDetalhe == this) F_OrdemCompraDetalhe = nullptr;
+    // Its controls are bound to this window's data sources, which go before its children.
+    delete F_OrdemCompraAdiantamento;
 }
 
 void TF_OrdemCompraDetalhe::MontaDatasets() {

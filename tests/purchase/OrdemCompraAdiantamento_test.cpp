@@ -8,7 +8,9 @@
 #include "purchase/JanelaDeDetalhe.h"
 #include "purchase/U_OrdemCompraAdiantamento.h"
 #include "purchase/U_OrdemCompraContaFavorecido.h"
+#include "platform/report/Report.h"
 #include "support/ModalDriver.h"
+#include "support/PdfText.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAction>
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -348,7 +351,7 @@ TEST_F(OrdemCompraAdiantamentoTest, AlterarGravaTipoDeContaEExcluirRespeitaTitul
     pelaJanela(detalhe->SpeedButton19, [&](TF_OrdemCompraAdiantamento& d) {
         EXPECT_FALSE(d.DBEdit7->isEnabled());
         EXPECT_FALSE(d.SpeedButton2->isEnabled());
-        EXPECT_FALSE(d.B_Imprimir->isEnabled());
+        EXPECT_TRUE(d.B_Imprimir->isEnabled());
         d.DBRadioGroup1->findChildren<QRadioButton*>().at(1)->click();
         ScriptedDialogs caixas;
         d.B_Grava->click();
@@ -409,6 +412,29 @@ TEST_F(OrdemCompraAdiantamentoTest, TipoPreencheFavorecidoEICMSEspeciesDoUsuario
         EXPECT_EQ(d.LabelCnpjCpf->text(), QStringLiteral("CPF"));
         EXPECT_EQ(campo("CNPJ_CPF_FAVORECIDO").editMask(), QStringLiteral("999.999.999-99;0;_"));
     });
+}
+
+// The printout of a stored advance names the order's parties, the advance and its payee.
+TEST_F(OrdemCompraAdiantamentoTest, ImpressaoDoAdiantamento) {
+    admin(adiantamento(950701, "1234.5", 1, 1));
+    abre();
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("adiantamento.pdf"));
+    pelaJanela(detalhe->SpeedButton19, [&](TF_OrdemCompraAdiantamento& d) {
+        report::Report relatorio;
+        d.MontaImpressao(relatorio);
+        relatorio.device = report::Report::Device::PdfFile;
+        relatorio.outputFileName = pdf;
+        relatorio.showPrintDialog = false;
+        EXPECT_TRUE(relatorio.print());
+        ScriptedDialogs caixas;
+        d.B_Sair->click();
+    });
+    const QString texto = pdfText(pdf).simplified();
+    for (const char* esperado : {"Adiantamento Ordem Compra Matéria-Prima", "Adiantamento da Ordem de Compra:", "950701",
+                                 "Valor: 1.234,50", "Tipo: COMPRA", "Banco: 1 - BANCO DO BRASIL S.A.", "Agência: 0123",
+                                 "Tipo: Conta Corrente", "ZORVE - Sistemas Corporativos", "Espécie Título: ADIANTAMENTO A FORNECEDOR"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
 }
 
 // ---- the payable title ----------------------------------------------------------------------------
