@@ -2775,6 +2775,86 @@ The rural property has no buyer given.</translation>
         <source>Atenção, Espécie é um campo necessário</source>
         <translation>Attention, the species is required</translation>
     </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Total do Valor Adiantado:</source>
+        <translation>Total Amount Advanced:</translation>
+    </message>
+    <message>
+        <source>Total a Deduzir do Acerto Final:</source>
+        <translation>Total to Deduct from the Final Settlement:</translation>
+    </message>
+    <message>
+        <source>Inclui Conta Bancária na Ordem de Compra</source>
+        <translation>Adds a Bank Account to the Purchase Order</translation>
+    </message>
+    <message>
+        <source>Exclui Conta Bancária da Ordem de Compra</source>
+        <translation>Removes a Bank Account from the Purchase Order</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário desfazer os acertos referentes à esta Ordem de Compra para incluir ou modificar Adiantamento(s)! </source>
+        <translation>ATTENTION: The settlements of this Purchase Order must be undone to add or change Advance(s)! </translation>
+    </message>
+    <message>
+        <source>Para ICMS de COMPRA, é necessário que os dados do Favorecido estejam preenchidos corretamente! </source>
+        <translation>For PURCHASE ICMS, the Payee&apos;s data must be filled in correctly! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Banco Inexistente ou não informado! </source>
+        <translation>ATTENTION: Bank does not exist or not entered! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Nome do Favorecido não informado! </source>
+        <translation>ATTENTION: Payee&apos;s name not entered! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Agência do Favorecido não informada! </source>
+        <translation>ATTENTION: Payee&apos;s branch not entered! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Conta Corrente do Favorecido não informada! </source>
+        <translation>ATTENTION: Payee&apos;s account not entered! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>Invalid Ledger Account, not belonging to the company or not visible in the Financial Module! It must be set up in the Chart of Accounts! </translation>
+    </message>
+    <message>
+        <source>Deseja incluir no cadastro de contas correntes?</source>
+        <translation>Do you want to add it to the bank account registry?</translation>
+    </message>
+    <message>
+        <source>Este adiantamento não pode ser excluído, pois está vinculado a um Título a Pagar Baixado(Liquidado).</source>
+        <translation>This advance cannot be deleted, as it is linked to a Settled (Paid) Payable Title.</translation>
+    </message>
+    <message>
+        <source>Titulo a Pagar Chave: </source>
+        <translation>Payable Title Key: </translation>
+    </message>
+    <message>
+        <source>Modifica Título</source>
+        <translation>Change Title</translation>
+    </message>
+    <message>
+        <source>Gera Título</source>
+        <translation>Generate Title</translation>
+    </message>
+    <message>
+        <source>Espécie de Título não permitida para o usuário! Por favor, verifique!</source>
+        <translation>Title Species not allowed for the user! Please check!</translation>
+    </message>
+    <message>
+        <source>O adiantamento foi excluído por outro usuário.</source>
+        <translation>The advance was deleted by another user.</translation>
+    </message>
+    <message>
+        <source>Deseja reamlmente excluir a conta bancária do favorecido selecionada?</source>
+        <translation>Do you really want to remove the selected payee&apos;s bank account?</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesquisaBase</name>
@@ -6593,6 +6673,247 @@ Check the pen allocation in the slaughter schedule</translation>
         <source>Desfazer</source>
         <translation>Undo</translation>
     </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraAdiantamento</name>
+    <message>
+        <source>Adiantamentos</source>
+        <translation>Advances</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprimir o adiantamento</source>
+        <translation>Print the advance</translation>
+    </message>
+    <message>
+        <source>Deduzir do Acerto Final</source>
+        <translation>Deduct from the Final Settlement</translation>
+    </message>
+    <message>
+        <source>Pesquisa Empenho</source>
+        <translation>Search Commitment</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
+    </message>
+    <message>
+        <source>Pesquisa Empresa</source>
+        <translation>Search Company</translation>
+    </message>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Payment Date</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Espécie Título</source>
+        <translation>Title Species</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local Company</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Payee</translation>
+    </message>
+    <message>
+        <source>Pesquisa Bancos</source>
+        <translation>Search Banks</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Checking Account</translation>
+    </message>
+    <message>
+        <source>Conta Poupança</source>
+        <translation>Savings Account</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Tipo Favorecido</source>
+        <translation>Payee Type</translation>
+    </message>
+    <message>
+        <source>Pessoa Jurídica</source>
+        <translation>Legal Entity</translation>
+    </message>
+    <message>
+        <source>Pessoa Física</source>
+        <translation>Individual</translation>
+    </message>
+    <message>
+        <source>Atualizar Conta no Cadastro do Fornecedor</source>
+        <translation>Update Account in the Supplier&apos;s Record</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Dígito</source>
+        <translation>Digit</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraAdiantamento</name>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Atenção! Conta Corrente do Favorecido esta Inativa no Cadastro de Fornecedor! Não pode ser utilizada, por favor verifique.</source>
+        <translation>Attention! The Payee&apos;s Account is Inactive in the Supplier Registry! It cannot be used, please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! Nome do Favorecido não informado!</source>
+        <translation>Attention! Payee&apos;s name not entered!</translation>
+    </message>
+    <message>
+        <source>Atenção! Banco do Favorecido não informado!</source>
+        <translation>Attention! Payee&apos;s bank not entered!</translation>
+    </message>
+    <message>
+        <source>Atenção! Agência do Favorecido não informado!</source>
+        <translation>Attention! Payee&apos;s branch not entered!</translation>
+    </message>
+    <message>
+        <source>Atenção! Conta Corrente do Favorecido não informado!</source>
+        <translation>Attention! Payee&apos;s account not entered!</translation>
+    </message>
+    <message>
+        <source>Atenção! O Pecuarista não possui cadastro de Fornecedor: a conta não pode ser atualizada nele. Desmarque &quot;Atualizar Conta no Cadastro do Fornecedor&quot; ou cadastre o Fornecedor.</source>
+        <translation>Attention! The Producer has no Supplier record: the account cannot be updated in it. Untick &quot;Update Account in the Supplier&apos;s Record&quot; or register the Supplier.</translation>
+    </message>
+    <message>
+        <source>Este Banco não existe!</source>
+        <translation>This Bank does not exist!</translation>
+    </message>
+    <message>
+        <source>Adiantamento Ordem Compra Matéria-Prima</source>
+        <translation>Raw Material Purchase Order Advance</translation>
+    </message>
+    <message>
+        <source>Adiantamento da Ordem de Compra:</source>
+        <translation>Advance of the Purchase Order:</translation>
+    </message>
+    <message>
+        <source>Assessor Pecuário:</source>
+        <translation>Livestock Advisor:</translation>
+    </message>
+    <message>
+        <source>Pecuarista:</source>
+        <translation>Producer:</translation>
+    </message>
+    <message>
+        <source>Propriedade:</source>
+        <translation>Property:</translation>
+    </message>
+    <message>
+        <source>Data Pagamentoto:</source>
+        <translation>Payment Date:</translation>
+    </message>
+    <message>
+        <source>Local:</source>
+        <translation>Local Company:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Valor:</source>
+        <translation>Amount:</translation>
+    </message>
+    <message>
+        <source>Espécie Título:</source>
+        <translation>Title Species:</translation>
+    </message>
+    <message>
+        <source>Conta Contábil:</source>
+        <translation>Ledger Account:</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Payee</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Banco:</source>
+        <translation>Bank:</translation>
+    </message>
+    <message>
+        <source>Agência:</source>
+        <translation>Branch:</translation>
+    </message>
+    <message>
+        <source>Dígito:</source>
+        <translation>Digit:</translation>
+    </message>
+    <message>
+        <source>Conta:</source>
+        <translation>Account:</translation>
+    </message>
+    <message>
+        <source>Conta Poupança</source>
+        <translation>Savings Account</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Checking Account</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF:</source>
+        <translation>CNPJ/CPF:</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issued</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraContaFavorecido</name>
+    <message>
+        <source>Contas Bancárias do Favorecido</source>
+        <translation>Payee&apos;s Bank Accounts</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Gravar e fechar a tela</source>
+        <translation>Save and close the screen</translation>
+    </message>
     <message>
         <source>&amp;Sair</source>
         <translation>E&amp;xit</translation>
@@ -6891,8 +7212,72 @@ Este Lote já foi encerrado.</source>
 This Lot has already been closed.</translation>
     </message>
     <message>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>Pesquisa Bancos</source>
+        <translation>Search Banks</translation>
+    </message>
+    <message>
+        <source> Favorecido </source>
+        <translation> Payee </translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Checking Account</translation>
+    </message>
+    <message>
+        <source>Conta Poupança</source>
+        <translation>Savings Account</translation>
+    </message>
+    <message>
+        <source>Tipo Favorecido</source>
+        <translation>Payee Type</translation>
+    </message>
+    <message>
+        <source>Pessoa Jurídica</source>
+        <translation>Legal Entity</translation>
+    </message>
+    <message>
+        <source>Pessoa Física</source>
+        <translation>Individual</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Dígito</source>
+        <translation>Digit</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Atenção! Conta Corrente do Favorecido esta Inativa no Cadastro de Fornecedor! Não pode ser utilizada, por favor verifique.</source>
+        <translation>Attention! The Payee&apos;s Account is Inactive in the Supplier Registry! It cannot be used, please check.</translation>
+    </message>
+    <message>
         <source>Atenção</source>
         <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Este Banco não existe!</source>
+        <translation>This Bank does not exist!</translation>
     </message>
 </context>
 </TS>

@@ -2775,6 +2775,86 @@ La propiedad rural no posee el comprador informado.</translation>
         <source>Atenção, Espécie é um campo necessário</source>
         <translation>Atención, la especie es un campo obligatorio</translation>
     </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Total do Valor Adiantado:</source>
+        <translation>Total del Valor Anticipado:</translation>
+    </message>
+    <message>
+        <source>Total a Deduzir do Acerto Final:</source>
+        <translation>Total a Deducir de la Liquidación Final:</translation>
+    </message>
+    <message>
+        <source>Inclui Conta Bancária na Ordem de Compra</source>
+        <translation>Incluye Cuenta Bancaria en la Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Exclui Conta Bancária da Ordem de Compra</source>
+        <translation>Excluye Cuenta Bancaria de la Orden de Compra</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário desfazer os acertos referentes à esta Ordem de Compra para incluir ou modificar Adiantamento(s)! </source>
+        <translation>ATENCIÓN: ¡Es necesario deshacer las liquidaciones de esta Orden de Compra para incluir o modificar Anticipo(s)! </translation>
+    </message>
+    <message>
+        <source>Para ICMS de COMPRA, é necessário que os dados do Favorecido estejam preenchidos corretamente! </source>
+        <translation>¡Para ICMS de COMPRA, es necesario que los datos del Beneficiario estén completados correctamente! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Banco Inexistente ou não informado! </source>
+        <translation>ATENCIÓN: ¡Banco Inexistente o no informado! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Nome do Favorecido não informado! </source>
+        <translation>ATENCIÓN: ¡Nombre del Beneficiario no informado! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Agência do Favorecido não informada! </source>
+        <translation>ATENCIÓN: ¡Agencia del Beneficiario no informada! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Conta Corrente do Favorecido não informada! </source>
+        <translation>ATENCIÓN: ¡Cuenta Corriente del Beneficiario no informada! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>¡Cuenta Contable inválida, no perteneciente a la empresa o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
+    </message>
+    <message>
+        <source>Deseja incluir no cadastro de contas correntes?</source>
+        <translation>¿Desea incluirla en el registro de cuentas corrientes?</translation>
+    </message>
+    <message>
+        <source>Este adiantamento não pode ser excluído, pois está vinculado a um Título a Pagar Baixado(Liquidado).</source>
+        <translation>Este anticipo no puede excluirse, pues está vinculado a un Título a Pagar Pagado(Liquidado).</translation>
+    </message>
+    <message>
+        <source>Titulo a Pagar Chave: </source>
+        <translation>Título a Pagar Clave: </translation>
+    </message>
+    <message>
+        <source>Modifica Título</source>
+        <translation>Modifica Título</translation>
+    </message>
+    <message>
+        <source>Gera Título</source>
+        <translation>Genera Título</translation>
+    </message>
+    <message>
+        <source>Espécie de Título não permitida para o usuário! Por favor, verifique!</source>
+        <translation>¡Especie de Título no permitida para el usuario! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>O adiantamento foi excluído por outro usuário.</source>
+        <translation>El anticipo fue excluido por otro usuario.</translation>
+    </message>
+    <message>
+        <source>Deseja reamlmente excluir a conta bancária do favorecido selecionada?</source>
+        <translation>¿Desea realmente excluir la cuenta bancaria del beneficiario seleccionada?</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesquisaBase</name>
@@ -6597,6 +6677,247 @@ Verifique en la Escala de Faena la Asignación de Corrales</translation>
         <source>Desfazer</source>
         <translation>Deshacer</translation>
     </message>
+</context>
+<context>
+    <name>TCF_OrdemCompraAdiantamento</name>
+    <message>
+        <source>Adiantamentos</source>
+        <translation>Anticipos</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Imprimir o adiantamento</source>
+        <translation>Imprimir el anticipo</translation>
+    </message>
+    <message>
+        <source>Deduzir do Acerto Final</source>
+        <translation>Deducir de la Liquidación Final</translation>
+    </message>
+    <message>
+        <source>Pesquisa Empenho</source>
+        <translation>Buscar Compromiso</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>Pesquisa Empresa</source>
+        <translation>Buscar Empresa</translation>
+    </message>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Fecha Pago</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Espécie Título</source>
+        <translation>Especie Título</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Pesquisa Bancos</source>
+        <translation>Buscar Bancos</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Cuenta Corriente</translation>
+    </message>
+    <message>
+        <source>Conta Poupança</source>
+        <translation>Cuenta de Ahorro</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Tipo Favorecido</source>
+        <translation>Tipo Beneficiario</translation>
+    </message>
+    <message>
+        <source>Pessoa Jurídica</source>
+        <translation>Persona Jurídica</translation>
+    </message>
+    <message>
+        <source>Pessoa Física</source>
+        <translation>Persona Física</translation>
+    </message>
+    <message>
+        <source>Atualizar Conta no Cadastro do Fornecedor</source>
+        <translation>Actualizar Cuenta en el Registro del Proveedor</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Agencia</translation>
+    </message>
+    <message>
+        <source>Dígito</source>
+        <translation>Dígito</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraAdiantamento</name>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Atenção! Conta Corrente do Favorecido esta Inativa no Cadastro de Fornecedor! Não pode ser utilizada, por favor verifique.</source>
+        <translation>¡Atención! ¡La Cuenta Corriente del Beneficiario está Inactiva en el Registro de Proveedores! No puede utilizarse, por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! Nome do Favorecido não informado!</source>
+        <translation>¡Atención! ¡Nombre del Beneficiario no informado!</translation>
+    </message>
+    <message>
+        <source>Atenção! Banco do Favorecido não informado!</source>
+        <translation>¡Atención! ¡Banco del Beneficiario no informado!</translation>
+    </message>
+    <message>
+        <source>Atenção! Agência do Favorecido não informado!</source>
+        <translation>¡Atención! ¡Agencia del Beneficiario no informada!</translation>
+    </message>
+    <message>
+        <source>Atenção! Conta Corrente do Favorecido não informado!</source>
+        <translation>¡Atención! ¡Cuenta Corriente del Beneficiario no informada!</translation>
+    </message>
+    <message>
+        <source>Atenção! O Pecuarista não possui cadastro de Fornecedor: a conta não pode ser atualizada nele. Desmarque &quot;Atualizar Conta no Cadastro do Fornecedor&quot; ou cadastre o Fornecedor.</source>
+        <translation>¡Atención! El Ganadero no tiene registro de Proveedor: la cuenta no puede actualizarse en él. Desmarque &quot;Actualizar Cuenta en el Registro del Proveedor&quot; o registre el Proveedor.</translation>
+    </message>
+    <message>
+        <source>Este Banco não existe!</source>
+        <translation>¡Este Banco no existe!</translation>
+    </message>
+    <message>
+        <source>Adiantamento Ordem Compra Matéria-Prima</source>
+        <translation>Anticipo Orden de Compra Materia Prima</translation>
+    </message>
+    <message>
+        <source>Adiantamento da Ordem de Compra:</source>
+        <translation>Anticipo de la Orden de Compra:</translation>
+    </message>
+    <message>
+        <source>Assessor Pecuário:</source>
+        <translation>Asesor Ganadero:</translation>
+    </message>
+    <message>
+        <source>Pecuarista:</source>
+        <translation>Ganadero:</translation>
+    </message>
+    <message>
+        <source>Propriedade:</source>
+        <translation>Propiedad:</translation>
+    </message>
+    <message>
+        <source>Data Pagamentoto:</source>
+        <translation>Fecha de Pago:</translation>
+    </message>
+    <message>
+        <source>Local:</source>
+        <translation>Local:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Valor:</source>
+        <translation>Valor:</translation>
+    </message>
+    <message>
+        <source>Espécie Título:</source>
+        <translation>Especie Título:</translation>
+    </message>
+    <message>
+        <source>Conta Contábil:</source>
+        <translation>Cuenta Contable:</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Banco:</source>
+        <translation>Banco:</translation>
+    </message>
+    <message>
+        <source>Agência:</source>
+        <translation>Agencia:</translation>
+    </message>
+    <message>
+        <source>Dígito:</source>
+        <translation>Dígito:</translation>
+    </message>
+    <message>
+        <source>Conta:</source>
+        <translation>Cuenta:</translation>
+    </message>
+    <message>
+        <source>Conta Poupança</source>
+        <translation>Cuenta de Ahorro</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Cuenta Corriente</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF:</source>
+        <translation>CNPJ/CPF:</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraContaFavorecido</name>
+    <message>
+        <source>Contas Bancárias do Favorecido</source>
+        <translation>Cuentas Bancarias del Beneficiario</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Graba</translation>
+    </message>
+    <message>
+        <source>Gravar e fechar a tela</source>
+        <translation>Grabar y cerrar la pantalla</translation>
+    </message>
     <message>
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
@@ -6895,8 +7216,72 @@ Este Lote já foi encerrado.</source>
 Este Lote ya fue cerrado.</translation>
     </message>
     <message>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>Pesquisa Bancos</source>
+        <translation>Buscar Bancos</translation>
+    </message>
+    <message>
+        <source> Favorecido </source>
+        <translation> Beneficiario </translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Cuenta Corriente</translation>
+    </message>
+    <message>
+        <source>Conta Poupança</source>
+        <translation>Cuenta de Ahorro</translation>
+    </message>
+    <message>
+        <source>Tipo Favorecido</source>
+        <translation>Tipo Beneficiario</translation>
+    </message>
+    <message>
+        <source>Pessoa Jurídica</source>
+        <translation>Persona Jurídica</translation>
+    </message>
+    <message>
+        <source>Pessoa Física</source>
+        <translation>Persona Física</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Agencia</translation>
+    </message>
+    <message>
+        <source>Dígito</source>
+        <translation>Dígito</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Atenção! Conta Corrente do Favorecido esta Inativa no Cadastro de Fornecedor! Não pode ser utilizada, por favor verifique.</source>
+        <translation>¡Atención! ¡La Cuenta Corriente del Beneficiario está Inactiva en el Registro de Proveedores! No puede utilizarse, por favor verifique.</translation>
+    </message>
+    <message>
         <source>Atenção</source>
         <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Este Banco não existe!</source>
+        <translation>¡Este Banco no existe!</translation>
     </message>
 </context>
 </TS>

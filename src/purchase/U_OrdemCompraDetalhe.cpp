@@ -11,6 +11,7 @@
 #include "platform/widgets/Guard.h"
 #include "framework/C_NaoConstruidos.h"
 #include "purchase/U_OrdemCompra.h"
+#include "purchase/U_OrdemCompraAdiantamento.h"
 #include "purchase/U_OrdemCompraDetalheSql.h"
 
 #include <QAction>
@@ -213,6 +214,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* par
     LigaEscala();
     LigaCarcacas();
     LigaFormaPagamento();
+    LigaAdiantamentos();
     for (DBEdit* e : {DBEdtPesoOrigem, DBEdtRendimentoNegociado, DBEdtPrejuizoLucroLote, DBEdtAumentoDiminuicaoCusto})
         e->onExit = [this] { AtualizaResultadosPesoVivo(); };
     // What hangs on the current lot follows it, but not while the lots are walked with their
@@ -249,21 +251,21 @@ void TF_OrdemCompraDetalhe::MarcaNaoConstruidos() {
         bPesquisaOrdemRecebimento, b_vincularOrdemRecebimento,
         // negotiated prices and discount tables
         cxButtonAlteraPrecoNegociado, btnIncluirTabelaDesconto, btnAlterarTabelaDesconto,
-        // advances, slaughter lots and payee accounts
-        SpeedButton18, SpeedButton19, SpeedButton20, SpeedButton7, SpeedButton8,
-        SpeedButton3, SpeedButton5, cbxReciboUnico, b_LiberaFaturamento, btnCancelaLote, btnRetornaLote,
-        btn_NovoContaBancaria, btn_ExcluiContaBancaria,
+        // the advance receipt and slaughter lots
+        SpeedButton8, SpeedButton3, SpeedButton5, cbxReciboUnico, b_LiberaFaturamento, btnCancelaLote, btnRetornaLote,
         // monitoring
         btnSolicitar, btnAtualizaSolicitacao, btnIntegracaoNicePlanet, btnSolicitacaoReceb,
         // the settlement
         btnAcerto});
-    naoConstruidos->adiciona({Detalhe1, Adiciona2, Modifica2, Exclui2, Detalhe2, Adiciona3,
+    naoConstruidos->adiciona({Detalhe1, Detalhe2, Adiciona3,
                               Modifica3, Exclui3, Adiciona4, Modifica4, Exclui4, Detalhes1,
                               MenuItem12});
 }
 
 TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe() {
     if (F_OrdemCompraDetalhe == this) F_OrdemCompraDetalhe = nullptr;
+    // Its controls are bound to this window's data sources, which go before its children.
+    delete F_OrdemCompraAdiantamento;
 }
 
 void TF_OrdemCompraDetalhe::MontaDatasets() {
@@ -886,7 +888,7 @@ void TF_OrdemCompraDetalhe::ComissaoAssessor() { digita_comissao = metodoCalculo
 
 void TF_OrdemCompraDetalhe::ContasBancarias() {
     MostraAba(tabContaBancaria, ParametroCompra("CONTA_BANCARIA_FAVORECIDO") == 1);
-    habilita({btn_NovoContaBancaria, btn_ExcluiContaBancaria}, true);
+    habilita({btn_NovoContaBancaria, btn_ExcluiContaBancaria}, !ModoConsulta());
 }
 
 void TF_OrdemCompraDetalhe::PropriedadeEMonitoramento() {
@@ -1534,8 +1536,9 @@ void TF_OrdemCompraDetalhe::Ativa_Adiantamento() {
     AbrePelaOrdem(Q_Total_Adiantamento, "ID_ORDEM_COMPRA_GADO");
     const QString situacao = Situacao();
     const bool travado = (Parametro("APROVACAO_ORDEM_COMPRA") == 1 && situacao == QLatin1String("AP")) ||
-                         situacao == QLatin1String("RE") || situacao == QLatin1String("CA");
+                         situacao == QLatin1String("RE") || situacao == QLatin1String("CA") || ModoConsulta();
     habilita({SpeedButton18, SpeedButton19, SpeedButton20}, !travado);
+    for (QAction* a : {Adiciona2, Modifica2, Exclui2}) a->setEnabled(!travado);
     habilita({SpeedButton7, SpeedButton8}, !Q_Adiantamento.isEmpty());
 }
 

@@ -15,6 +15,8 @@
 
 class TF_OrdemCompra;
 class TF_OrdemCompraItens;
+class TF_OrdemCompraAdiantamento;
+class DBText;
 class DBEdit;
 class GridColumn;
 struct CellStyle;
@@ -558,6 +560,50 @@ private:
     // What the checks before a line's post decided, written with the line.
     bool itensAguardamLiberacao_ = false;
     QVariant motivoReclassificacao_;
+    // ---- advances, their payable titles and payee accounts
+    //      (U_OrdemCompraDetalheAdiantamento.cpp) ------------------------------------------------
+public:
+    // False when the entity holds that bank, branch and account in its registry marked
+    // inactive (a null flag counts as active).
+    bool ValidaContaFavorecido(const QVariant& CodEntidade, const QVariant& Banco, const QVariant& Agencia,
+                               const QVariant& Conta);
+    // Stores the link row being edited with its registry account and the supplier record's
+    // bank data in one transaction; a refusal or failure writes none of them.
+    void GravaContaFavorecido();
+    // The advance dialog, created with the window.
+    TF_OrdemCompraAdiantamento* F_OrdemCompraAdiantamento = nullptr;
+
+private:
+    friend class TF_OrdemCompraAdiantamento;
+    void LigaAdiantamentos();
+    void SpeedButton18Click(QObject* sender);
+    void DBGrid15TitleClick(const GridColumn& coluna);
+    void Q_AdiantamentoAfterInsert();
+    void Q_AdiantamentoBeforePost();
+    void VerificaEmpenhoDoPlano();
+    void PerguntaContaDoAdiantamento();
+    void Q_AdiantamentoBeforeDelete();
+    void Q_AdiantamentoAfterScroll();
+    void Q_Total_AdiantamentoAfterOpen();
+    // Inside the advance's save transaction: the registry account and the supplier record.
+    void GravaAdiantamentoNaTransacao(bool excluindo);
+    void SpeedButton7Click();
+    void GeraTitulo();
+    void ModificaTitulo();
+    void btn_NovoContaBancariaClick();
+    void btn_ExcluiContaBancariaClick();
+    void Q_AcertoContasBancariasAfterInsert();
+    void Q_AcertoContasBancariasBeforePost();
+    // What the advance being stored does to the registry: nothing, refresh the tax id of the
+    // account found, or add the account (the user said Yes).
+    enum class ContaDoCadastro { Nada, AtualizaCnpj, Inclui };
+    ContaDoCadastro contaDoAdiantamento_ = ContaDoCadastro::Nada;
+    QVariant chaveContaDoAdiantamento_;
+    // The registry account the link row being stored refers to, and whether it is new.
+    bool contaDoVinculoNova_ = false;
+    DBText* DBTextTotalAdiantado = nullptr;
+    DBText* DBTextTotalDeduzir = nullptr;
+    db::DataSource DS_Total_Adiantamento{&Q_Total_Adiantamento};
 };
 
 // The detail window while the list window uses it.

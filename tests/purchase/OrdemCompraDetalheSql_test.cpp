@@ -126,7 +126,7 @@ TEST_F(OrdemCompraDetalheSqlTest, CadaDatasetAbreComAsLinhasDaDemonstracao) {
          {{"CODIGO_EMPRESA", 1}, {"DATA", QDateTime(QDate(2000, 1, 1), QTime(0, 0))}}, 1},
         {"Q_Total_Adiantamento", S::Q_Total_Adiantamento(), {{"ID_ORDEM_COMPRA_GADO", oc1}}, 1},
         {"Q_Titulo_Pagar", S::Q_Titulo_Pagar(), {{"SEQUENCIAL_TITULO_PAGAR", 90001}}, 1},
-        {"Q_AllContasBancarias", S::Q_AllContasBancarias(), {{"ID_ENTIDADE", 108}}, 2},
+        {"Q_AllContasBancarias", S::Q_AllContasBancarias(), {{"ID_ENTIDADE", 108}}, 3},
         {"Q_TotalLoteAbatePreco", S::Q_TotalLoteAbatePreco(), {{"ID_LOTE_ABATE", 90001}, {"ID_ORDEM_COMPRA_GADO", oc1}}, 1},
         {"Q_TotalLAPreco", S::Q_TotalLAPreco(),
          {{"programa_bonus", 1}, {"participa_programa_bonus", 1}, {"propriedade_habilitado_ue", 1}, {"codigo_empresa", 1},
