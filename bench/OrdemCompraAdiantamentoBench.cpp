@@ -73,8 +73,13 @@ struct Janela {
     std::unique_ptr<TF_OrdemCompraDetalhe> detalhe;
 };
 
-// The statements of the save, each with its values, in one transaction.
+// The statements of the save, each with its values: the inactive-account check, then the
+// checks and writes in one transaction, committed. The values written are the ones the
+// window's save has just written, so the window's row stays as it read it back.
 double raw(const QByteArray& valor) {
+    const char* const inativa = "SELECT 1 FROM ZORVE_FIN.CONTA_CORRENTE_ENTIDADE WHERE ID_ENTIDADE = $1 AND CODIGO_BANCO = $2"
+                                " AND AGENCIA = $3 AND CONTA = $4 AND COALESCE(ATIVA, 1) = 0";
+    const char* const conta[] = {"108", "1", "1234", "45678"};
     const char* const comandos[][2] = {
         {"SELECT 1 FROM ZORVE_PEC.ACERTO WHERE ID_ORDEM_COMPRA_GADO = $1 AND VALOR_ADIANTAMENTO > 0 AND COALESCE(CANCELADO, 0) = 0",
          "1"},
@@ -93,12 +98,13 @@ double raw(const QByteArray& valor) {
     };
     QElapsedTimer clock;
     clock.start();
+    PQclear(PQexecParams(conn, inativa, 4, nullptr, conta, nullptr, nullptr, 0));
     PQclear(PQexec(conn, "BEGIN"));
     for (const auto& [sql, valorFixo] : comandos) {
         const char* valores[] = {valorFixo ? valorFixo : valor.constData()};
         PQclear(PQexecParams(conn, sql, 1, nullptr, valores, nullptr, nullptr, 0));
     }
-    PQclear(PQexec(conn, "ROLLBACK"));
+    PQclear(PQexec(conn, "COMMIT"));
     return clock.nsecsElapsed() / 1e9;
 }
 
