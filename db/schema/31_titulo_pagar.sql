@@ -282,6 +282,13 @@ CREATE TABLE IF NOT EXISTS zorve_fin.ocorrencia_pagar (
   tipo_modificacao   varchar(1),
   atualiza_titulo    numeric(1) NOT NULL DEFAULT 0
 );
+-- A database built before the kinds had their columns gets them here.
+ALTER TABLE zorve_fin.ocorrencia_pagar
+  ADD COLUMN IF NOT EXISTS complemento       numeric(1) NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS tipo_complemento  varchar(1),
+  ADD COLUMN IF NOT EXISTS campo_modificacao varchar(1),
+  ADD COLUMN IF NOT EXISTS tipo_modificacao  varchar(1),
+  ADD COLUMN IF NOT EXISTS atualiza_titulo   numeric(1) NOT NULL DEFAULT 0;
 CREATE SEQUENCE IF NOT EXISTS zorve_fin.sq_historico_ocorrencia;
 CREATE TABLE IF NOT EXISTS zorve_fin.historico_ocorrencia (
   id_historico_ocorrencia numeric(10) PRIMARY KEY DEFAULT nextval('zorve_fin.sq_historico_ocorrencia'),
