@@ -1,10 +1,17 @@
 // The dot-matrix page model: placing and cutting text, the text file, the Epson stream,
 // which pages leave, and the job reaching a file and a raw socket byte for byte.
 #include "platform/report/DotMatrix.h"
+#include "platform/report/DotMatrixSetup.h"
+#include "platform/report/ReportViewer.h"
+#include "support/ModalDriver.h"
 #include "support/PrinterSink.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -192,4 +199,60 @@ TEST_F(DotMatrixOutputTest, TheTextFileAppearsWholeOrNotAtAll) {
     EXPECT_THROW(job.writeText(pasta.filePath(QStringLiteral("ocupado.txt"))), std::runtime_error);
     EXPECT_THROW(job.writeText(pasta.filePath(QStringLiteral("nao/existe.txt"))), std::runtime_error);
     EXPECT_FALSE(QFile::exists(pasta.filePath(QStringLiteral("nao/existe.txt"))));
+}
+
+TEST_F(DotMatrixOutputTest, TheSetUpSendsTheChosenPagesAndACancelSendsNothing) {
+    const QString arquivo = pasta.filePath(QStringLiteral("matricial.prn"));
+    impressoras("MATRICIAL=" + arquivo.toUtf8() + "\n");
+    {
+        ModalDriver cancela([](QWidget* w) { qobject_cast<report::DotMatrixSetup*>(w)->reject(); });
+        EXPECT_FALSE(report::finishDotMatrixJob(job, QStringLiteral("MATRICIAL"), nullptr));
+        EXPECT_TRUE(cancela.ran());
+    }
+    EXPECT_FALSE(QFile::exists(arquivo));
+
+    ModalDriver segunda([](QWidget* w) {
+        auto* setup = qobject_cast<report::DotMatrixSetup*>(w);
+        setup->rbIntervalo->setChecked(true);
+        setup->spDe->setValue(2);
+        setup->spCopias->setValue(2);
+        setup->accept();
+    });
+    EXPECT_TRUE(report::finishDotMatrixJob(job, QStringLiteral("MATRICIAL"), nullptr));
+    Selection esperada;
+    esperada.fromPage = 2;
+    esperada.copies = 2;
+    EXPECT_EQ(PrinterSink::readFile(arquivo), job.epson(esperada));
+}
+
+TEST_F(DotMatrixOutputTest, ThePreviewShowsThePagesAndPrintsThroughTheSetUp) {
+    const QString arquivo = pasta.filePath(QStringLiteral("matricial.prn"));
+    impressoras("MATRICIAL=" + arquivo.toUtf8() + "\n");
+    int paginas = 0;
+    std::unique_ptr<ModalDriver> naPrevia, naImpressao;
+    ModalDriver visualiza([&](QWidget* w) {
+        auto* setup = qobject_cast<report::DotMatrixSetup*>(w);
+        setup->chkVisualizar->setChecked(true);
+        // The preview comes up once the set-up is gone; it prints its current page.
+        naPrevia = std::make_unique<ModalDriver>([&](QWidget* p) {
+            auto* preview = qobject_cast<report::DotMatrixPreview*>(p);
+            ASSERT_NE(preview, nullptr);
+            paginas = preview->viewer->pageCount();
+            preview->viewer->lastPage();
+            naImpressao = std::make_unique<ModalDriver>([](QWidget* s) {
+                auto* setup = qobject_cast<report::DotMatrixSetup*>(s);
+                EXPECT_FALSE(setup->chkVisualizar->isEnabled());
+                setup->rbAtual->setChecked(true);
+                setup->accept();
+            });
+            preview->btnImprimir->click();
+            preview->close();
+        });
+        setup->accept();
+    });
+    EXPECT_TRUE(report::finishDotMatrixJob(job, QStringLiteral("MATRICIAL"), nullptr));
+    EXPECT_EQ(paginas, 2);
+    Selection segunda;
+    segunda.fromPage = segunda.toPage = 2;
+    EXPECT_EQ(PrinterSink::readFile(arquivo), job.epson(segunda));
 }
