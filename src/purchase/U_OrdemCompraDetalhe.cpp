@@ -211,6 +211,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* par
     LigaItens();
     LigaLotes();
     LigaEscala();
+    LigaRomaneio();
     LigaCarcacas();
     LigaFormaPagamento();
     for (DBEdit* e : {DBEdtPesoOrigem, DBEdtRendimentoNegociado, DBEdtPrejuizoLucroLote, DBEdtAumentoDiminuicaoCusto})
@@ -251,15 +252,14 @@ void TF_OrdemCompraDetalhe::MarcaNaoConstruidos() {
         cxButtonAlteraPrecoNegociado, btnIncluirTabelaDesconto, btnAlterarTabelaDesconto,
         // advances, slaughter lots and payee accounts
         SpeedButton18, SpeedButton19, SpeedButton20, SpeedButton7, SpeedButton8,
-        SpeedButton3, SpeedButton5, cbxReciboUnico, b_LiberaFaturamento, btnCancelaLote, btnRetornaLote,
+        SpeedButton5, cbxReciboUnico, b_LiberaFaturamento, btnCancelaLote, btnRetornaLote,
         btn_NovoContaBancaria, btn_ExcluiContaBancaria,
         // monitoring
         btnSolicitar, btnAtualizaSolicitacao, btnIntegracaoNicePlanet, btnSolicitacaoReceb,
         // the settlement
         btnAcerto});
     naoConstruidos->adiciona({Detalhe1, Adiciona2, Modifica2, Exclui2, Detalhe2, Adiciona3,
-                              Modifica3, Exclui3, Adiciona4, Modifica4, Exclui4, Detalhes1,
-                              MenuItem12});
+                              Modifica3, Exclui3, Adiciona4, Modifica4, Exclui4, Detalhes1});
 }
 
 TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe() {

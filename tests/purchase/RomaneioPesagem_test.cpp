@@ -7,7 +7,15 @@
 #include "purchase/JanelaDeDetalhe.h"
 #include "purchase/U_OrdemCompraDetalheSql.h"
 
-#include <QRegularExpression>
+#include "support/ModalDriver.h"
+#include "support/PrinterSink.h"
+#include "support/ScriptedDialogs.h"
+#include "platform/report/DotMatrixSetup.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -255,6 +263,88 @@ TEST_F(RomaneioPesagemTest, ObservacoesLongasEDataSemInicio) {
         EXPECT_EQ(linhas[8], c.linha9) << c.tamanho;
         EXPECT_EQ(linhas[5].mid(64), QStringLiteral("DATA:04/03/2026")) << c.tamanho;
         EXPECT_EQ(linhas[6].mid(64), QStringLiteral("HORA:00:00")) << c.tamanho;
+    }
+}
+
+// The lots page's button over the same lot, printing to the station's file printer.
+class RomaneioDaJanelaTest : public RomaneioPesagemTest {
+protected:
+    void SetUp() override {
+        RomaneioPesagemTest::SetUp();
+        arquivo = pasta.filePath(QStringLiteral("matricial.prn"));
+        QFile portas(pasta.filePath(QStringLiteral("portas.ini")));
+        ASSERT_TRUE(portas.open(QIODevice::WriteOnly));
+        portas.write("[Portas]\nMATRICIAL=" + arquivo.toUtf8() + "\n");
+        portas.close();
+        qputenv("ZORVE_PORTAS_SERIAIS", portas.fileName().toUtf8());
+        admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET data_compra = current_date, data_emissao = current_date,"
+                             " data_embarque = current_date, data_abate = current_date WHERE id_ordem_compra_gado = 978001"));
+    }
+    void TearDown() override {
+        qunsetenv("ZORVE_PORTAS_SERIAIS");
+        RomaneioPesagemTest::TearDown();
+    }
+    void abreNoLote(const char* layout) {
+        admin(QStringLiteral("UPDATE zorve.config_zorve SET layout_romaneio_ordem_compra = %1, layout_pesagem_carcaca = NULL")
+                  .arg(layout ? QStringLiteral("'%1'").arg(QLatin1String(layout)) : QStringLiteral("NULL")));
+        DataModule_Library->EsqueceSessao();
+        abreOrdem(978001);
+        detalhe->PageControl2->setCurrentWidget(detalhe->TabSheet12);
+        QApplication::processEvents();
+        ASSERT_TRUE(detalhe->Q_LoteAbate.locate(QStringLiteral("ID_LOTE_ABATE"), {978101}));
+    }
+
+    QTemporaryDir pasta;
+    QString arquivo;
+};
+
+// The standard layout and "LAYOUT_K" (in any case) print; the set-up sends the job whole to
+// the station's printer, accents transliterated; a cancelled set-up sends nothing.
+TEST_F(RomaneioDaJanelaTest, BotaoImprimeOLotePeloSetupNaImpressoraDaEstacao) {
+    struct Caso {
+        const char* layout;
+        const char* linha3;
+    };
+    for (const Caso& c : {Caso{nullptr, "PROPRIEDADE: FAZENDA CACHOEIRINHA                          SEQUENCIA:2"},
+                          Caso{"layout_k", "PROPRIEDADE: FAZENDA CACHOEIRINHA                               OC:  978001"}}) {
+        SCOPED_TRACE(c.layout ? c.layout : "padrao");
+        QFile::remove(arquivo);
+        abreNoLote(c.layout);
+        ASSERT_TRUE(detalhe->SpeedButton3->isEnabled());
+        {
+            ModalDriver cancela([](QWidget* w) { qobject_cast<report::DotMatrixSetup*>(w)->reject(); });
+            detalhe->SpeedButton3->click();
+            EXPECT_TRUE(cancela.ran());
+        }
+        EXPECT_FALSE(QFile::exists(arquivo));
+        ModalDriver aceita([](QWidget* w) { qobject_cast<report::DotMatrixSetup*>(w)->accept(); });
+        detalhe->MenuItem12->trigger();
+        EXPECT_TRUE(aceita.ran());
+        const QByteArray impresso = PrinterSink::readFile(arquivo);
+        EXPECT_EQ(impresso, detalhe->RDprint1.epson());
+        EXPECT_TRUE(impresso.contains(QByteArray(c.linha3) + "\r\n")) << impresso.left(600).toStdString();
+        EXPECT_TRUE(impresso.contains("CIDADE:      Cassilandia")) << impresso.left(600).toStdString();
+        EXPECT_EQ(detalhe->primeira_cabeca, 978201);
+        EXPECT_EQ(detalhe->ultima_cabeca, 978203);
+    }
+}
+
+// A lot without weighings says so and prints nothing; the layouts printed elsewhere keep
+// the button off.
+TEST_F(RomaneioDaJanelaTest, LoteSemPesagensENaoConstruidos) {
+    admin(QStringLiteral("DELETE FROM zorve_pec.registro_abate WHERE id_lote_abate = 978101;"
+                         "DELETE FROM zorve_pec.carcaca_pesagem WHERE id_lote_abate = 978101"));
+    abreNoLote(nullptr);
+    {
+        ScriptedDialogs caixas;
+        caixas.expect(Dialogs::Kind::Information, QStringLiteral("Não há dados para impressão do relatório!"));
+        detalhe->SpeedButton3->click();
+    }
+    EXPECT_FALSE(QFile::exists(arquivo));
+    for (const char* layout : {"LAYOUT_G", "layout_h", "LAYOUT_I", "LAYOUT_J", "LAYOUT_L", "LAYOUT_M", "LAYOUT_N"}) {
+        abreNoLote(layout);
+        EXPECT_FALSE(detalhe->SpeedButton3->isEnabled()) << layout;
+        EXPECT_FALSE(detalhe->MenuItem12->isEnabled()) << layout;
     }
 }
 

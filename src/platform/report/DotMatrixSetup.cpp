@@ -1,5 +1,6 @@
 #include "platform/report/DotMatrixSetup.h"
 
+#include "platform/io/PrinterPort.h"
 #include "platform/report/ReportViewer.h"
 #include "platform/widgets/Guard.h"
 
@@ -143,6 +144,12 @@ void DotMatrixPreview::printFromPreview() {
 void DotMatrixPreview::saveAsText() {
     const QString path = QFileDialog::getSaveFileName(this, tr("Salvar como texto"), QString(), tr("Texto (*.txt)"));
     if (!path.isEmpty()) job_.writeText(path);
+}
+
+QString defaultDotMatrixPrinter() {
+    const QString matricial = QStringLiteral("MATRICIAL");
+    if (PrinterPort::printerPortName(matricial) == matricial) return matricial;
+    return QPrinterInfo::defaultPrinterName();
 }
 
 bool finishDotMatrixJob(const DotMatrixPrinter& job, const QString& printer, QWidget* parent) {

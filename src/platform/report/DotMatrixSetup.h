@@ -61,6 +61,10 @@ private:
     QString printer_;
 };
 
+// The printer a station's dot-matrix jobs start on: "MATRICIAL" when the printer settings
+// file lists it, else the system's default printer.
+QString defaultDotMatrixPrinter();
+
 // Ends a composed job: the set-up, then the printer or the preview. False when the set-up
 // was cancelled: nothing leaves. Errors of the destination are thrown (std::runtime_error).
 bool finishDotMatrixJob(const DotMatrixPrinter& job, const QString& printer, QWidget* parent);
