@@ -348,4 +348,18 @@ TEST_F(RomaneioDaJanelaTest, LoteSemPesagensENaoConstruidos) {
     }
 }
 
+// A statement failing half-way ends the printout: the job is closed, nothing is offered or
+// sent, and the error reaches the window's error dialog.
+TEST_F(RomaneioDaJanelaTest, ConsultaQueFalhaFechaOTrabalhoSemEnviar) {
+    abreNoLote(nullptr);
+    detalhe->Q_TotalEspecie.sql().setText(QStringLiteral("SELECT * FROM zorve_pec.tabela_que_nao_existe WHERE id = :ID_LOTE_ABATE AND :PRIMEIRA_CABECA < :ULTIMA_CABECA"));
+    detalhe->SpeedButton3->click();
+    EXPECT_FALSE(detalhe->RDprint1.isOpen());
+    EXPECT_FALSE(QFile::exists(arquivo));
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros[0].contains(QStringLiteral("tabela_que_nao_existe"))) << erros[0].toStdString();
+    erros.clear();
+}
+
 }  // namespace
+
