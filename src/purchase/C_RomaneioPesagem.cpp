@@ -27,6 +27,166 @@ void C_RomaneioPesagem::ImprimeRomaneioPesagemLayout() { imprime(false); }
 
 void C_RomaneioPesagem::ImprimeRomaneioPesagemDetalhe() { imprime(true); }
 
+void C_RomaneioPesagem::ImprimeRomaneioPesagem() {
+    const QString total = QStringLiteral("########0.00");
+    linha_ = 1;
+    unicas_ = 0;
+    cabecalhoL();
+    faixa();
+    ++linha_;
+    imp(1, QStringLiteral("Seq."));
+    imp(7, QStringLiteral("Especie"));
+    imp(20, QStringLiteral("Banda A"));
+    imp(29, QStringLiteral("Peso A"));
+    imp(38, QStringLiteral("Banda B"));
+    imp(46, QStringLiteral("Peso B"));
+    imp(53, QStringLiteral("="));
+    imp(56, QStringLiteral("Total(KG)"));
+    imp(68, QStringLiteral("Peso @"));
+    ++linha_;
+    tracos();
+    ++linha_;
+    db::Query& q = dados_.Q_Principal;
+    for (q.first(); !q.eof(); q.next()) {
+        VerificaQuebraPagina();
+        linhaL();
+    }
+    VerificaQuebraPagina();
+    tracos();
+    VerificaQuebraPagina();
+    ++linha_;
+    VerificaQuebraPagina();
+    ++linha_;
+    imp(1, Centraliza(QStringLiteral("TOTAL GERAL"), 80));
+    ++linha_;
+    VerificaQuebraPagina();
+
+    db::Query& especies = dados_.Q_TotalEspecie;
+    abreTotais(especies, QStringLiteral("ID_LOTE_ABATE"), 0);
+    for (especies.first(); !especies.eof(); especies.next()) {
+        const qint64 especie = especies.fieldByName(QStringLiteral("ID_ESPECIE_GADO")).asInteger();
+        db::Query& t = dados_.Q_Totalizacao;
+        abreTotais(t, QStringLiteral("LOTE_ABATE"), especie);
+        linha_ += 2;
+        VerificaQuebraPagina();
+        imp(1, campo(especies, "DESCRICAO"));
+        VerificaQuebraPagina();
+        ++linha_;
+        tracos();
+        ++linha_;
+        VerificaQuebraPagina();
+        linhaAnimais(total);
+        ++linha_;
+        imp(29, QStringLiteral("TOTAL@:"));
+        imp(35, direita(formatado(t, "TOTAL@", "########0.00"), 10));
+        imp(47, QStringLiteral("@"));
+        imp(51, QStringLiteral("MÉDIA POR CAB.:"));
+        imp(63, direita(formatado(t, "Média Arroba", "########0.00") + u'@', 10));
+        linha_ += 2;
+        VerificaQuebraPagina();
+        classesComPreco(especie);
+        tabelasTipificacaoQualidade(especie, total);
+    }
+    resumo(true);
+}
+
+void C_RomaneioPesagem::cabecalhoL() {
+    const db::Query& h = dados_.Q_PesagemCarcaca;
+    imp(1, Centraliza(empresa, 80));
+    linha_ = 3;
+    imp(1, QStringLiteral("PECUARISTA:"));
+    imp(14, campo(h, "Pecuarista"));
+    imp(65, QStringLiteral("LOTE:"));
+    imp(70, campo(h, "NUMERO_LOTE"));
+    ++linha_;
+    imp(1, QStringLiteral("PROPRIEDADE:"));
+    imp(14, campo(h, "Propriedade Rural"));
+    imp(65, QStringLiteral("OC:"));
+    imp(70, campo(h, "Ordem Compra"));
+    ++linha_;
+    imp(1, QStringLiteral("CIDADE:"));
+    imp(14, campo(h, "Cidade"));
+    imp(65, QStringLiteral("UF:"));
+    imp(70, campo(h, "UF"));
+    ++linha_;
+    imp(1, QStringLiteral("QUANTIDADE:"));
+    imp(14, campo(h, "Cabeças"));
+    imp(35, QStringLiteral("DATA:"));
+    imp(41, dataAbate());
+    imp(65, QStringLiteral("HORA:"));
+    imp(70, horaAbate());
+    ++linha_;
+    imp(1, QStringLiteral("ESPECIE:"));
+    imp(14, campo(h, "Espécie"));
+    ++linha_;
+    imp(1, QStringLiteral("DESTINO:"));
+    imp(14, campo(h, "DESCRICAO_DESTINO"));
+    ++linha_;
+    observacoes();
+    ++linha_;
+    tracos();
+}
+
+void C_RomaneioPesagem::linhaL() {
+    const db::Query& q = dados_.Q_Principal;
+    if (campo(q, "PESAGEM_UNICA") == u'U') {
+        ++unicas_;
+        imp(1, formata("0000", Decimal::fromInt(unicas_)));
+        imp(6, formatado(q, "Peso", "000.00"));
+    } else {
+        imp(1, PreencheDireita(formatado(q, "Item", "0"), 5));
+        imp(7, campo(q, "Espécie").left(10));
+        imp(20, formatado(q, "Número Carcaça1", "0000"));
+        imp(29, formatado(q, "Peso", "000.00"));
+        imp(38, formatado(q, "Número Carcaça2", "0000"));
+        imp(46, formatado(q, "Peso2", "000.00"));
+    }
+    imp(53, QStringLiteral("="));
+    imp(56, formatado(q, "Total", "000.00"));
+    imp(68, formatado(q, "Peso@", "00.00") + QStringLiteral(" @"));
+    ++linha_;
+}
+
+// A class without a price line of the lot is left out.
+void C_RomaneioPesagem::classesComPreco(qint64 especie) {
+    db::Query classes(*dados_.Q_Principal.database(), {QStringLiteral(R"SQL(SELECT /*PRG# 3362*/
+       CP.DESCRICAO,
+       P.VALOR_UNITARIO AS "Valor@",
+       COUNT(*) AS "Quantidade",
+       SUM(C.PESO1 + COALESCE(C.PESO2, 0)) AS "Peso",
+       TRUNC(SUM(C.PESO1 + COALESCE(C.PESO2, 0)) / 15, 3) AS "Total@",
+       ROUND(SUM(C.PESO1 + COALESCE(C.PESO2, 0)) / COUNT(*), 2) AS "Média",
+       TRUNC(SUM(C.PESO1 + COALESCE(C.PESO2, 0)) / 15 / COUNT(*), 3) AS "Média@"
+  FROM ZORVE_PEC.CARCACA_PESAGEM C
+ INNER JOIN ZORVE_PEC.CLASSIFICACAO_PESAGEM CP ON CP.ID_CLASSIFICACAO_PESAGEM = C.ID_CLASSIFICACAO_PESAGEM
+ INNER JOIN ZORVE_PEC.LOTE_ABATE_PRECO P ON P.ID_LOTE_ABATE = C.ID_LOTE_ABATE
+                                        AND P.ID_CLASSIFICACAO_PESAGEM = C.ID_CLASSIFICACAO_PESAGEM
+ WHERE C.ID_LOTE_ABATE = :ID_LOTE_ABATE
+   AND (:ID_ESPECIE_GADO = 0 OR C.ID_ESPECIE_GADO = :ID_ESPECIE_GADO)
+   AND C.ID_CARCACA_PESAGEM BETWEEN :PRIMEIRA_CABECA AND :ULTIMA_CABECA
+ GROUP BY CP.DESCRICAO, P.VALOR_UNITARIO
+ ORDER BY CP.DESCRICAO, P.VALOR_UNITARIO)SQL")});
+    abreTotais(classes, QStringLiteral("ID_LOTE_ABATE"), especie);
+    if (classes.isEmpty()) return;
+    imp(1, esquerda(QStringLiteral("CLASSIFICACAO"), 15) + direita(QStringLiteral("QTD."), 8) + direita(QStringLiteral("PESO"), 12) +
+               direita(QStringLiteral("MEDIA"), 12) + direita(QStringLiteral("MEDIA@"), 12) + direita(QStringLiteral("VALOR@"), 12));
+    ++linha_;
+    VerificaQuebraPagina();
+    tracos();
+    ++linha_;
+    VerificaQuebraPagina();
+    for (classes.first(); !classes.eof(); classes.next()) {
+        imp(1, esquerda(campo(classes, "DESCRICAO"), 15));
+        imp(16, direita(formatado(classes, "Quantidade", "0000"), 8));
+        imp(24, direita(formatado(classes, "Peso", "########0.00"), 12));
+        imp(36, direita(formatado(classes, "Média", "########0.00"), 12));
+        imp(48, direita(formatado(classes, "Média@", "########0.00"), 12));
+        imp(60, direita(formatado(classes, "Valor@", "########0.00"), 12));
+        ++linha_;
+        VerificaQuebraPagina();
+    }
+}
+
 void C_RomaneioPesagem::VerificaQuebraPagina() {
     if (linha_ < kQuebra) return;
     printer_.newPage();
@@ -277,43 +437,48 @@ void C_RomaneioPesagem::blocosPorEspecie(bool detalhe) {
             }
         }
 
-        ++linha_;
-        VerificaQuebraPagina();
-        imp(1, esquerda(QStringLiteral("TIPIFICACAO"), 15) + direita(QStringLiteral("QTD."), 8) + direita(QStringLiteral("PESO"), 15));
-        ++linha_;
-        VerificaQuebraPagina();
-        tracos();
-        ++linha_;
-        VerificaQuebraPagina();
-        db::Query& tipos = dados_.Q_TotalTipificacao;
-        abreTotais(tipos, QStringLiteral("ID_LOTE_ABATE"), especie);
-        for (tipos.first(); !tipos.eof(); tipos.next()) {
-            imp(1, esquerda(campo(tipos, "DESCRICAO"), 15));
-            imp(16, direita(formatado(tipos, "Quantidade", "0000.0"), 8));
-            imp(24, direita(peso(tipos), 15));
-            ++linha_;
-            VerificaQuebraPagina();
-        }
+        tabelasTipificacaoQualidade(especie, total);
+    }
+}
 
+void C_RomaneioPesagem::tabelasTipificacaoQualidade(qint64 especie, const QString& formatoPeso) {
+    const auto peso = [&](const db::Query& q) { return DisplayFormat(formatoPeso).format(numero(q, "Peso")); };
+    ++linha_;
+    VerificaQuebraPagina();
+    imp(1, esquerda(QStringLiteral("TIPIFICACAO"), 15) + direita(QStringLiteral("QTD."), 8) + direita(QStringLiteral("PESO"), 15));
+    ++linha_;
+    VerificaQuebraPagina();
+    tracos();
+    ++linha_;
+    VerificaQuebraPagina();
+    db::Query& tipos = dados_.Q_TotalTipificacao;
+    abreTotais(tipos, QStringLiteral("ID_LOTE_ABATE"), especie);
+    for (tipos.first(); !tipos.eof(); tipos.next()) {
+        imp(1, esquerda(campo(tipos, "DESCRICAO"), 15));
+        imp(16, direita(formatado(tipos, "Quantidade", "0000.0"), 8));
+        imp(24, direita(peso(tipos), 15));
         ++linha_;
         VerificaQuebraPagina();
-        imp(1, esquerda(QStringLiteral("QUALIDADE"), 15) + direita(QStringLiteral("QTD."), 8) + direita(QStringLiteral("PESO"), 15) +
-                   direita(QStringLiteral("MEDIA"), 15));
+    }
+
+    ++linha_;
+    VerificaQuebraPagina();
+    imp(1, esquerda(QStringLiteral("QUALIDADE"), 15) + direita(QStringLiteral("QTD."), 8) + direita(QStringLiteral("PESO"), 15) +
+               direita(QStringLiteral("MEDIA"), 15));
+    ++linha_;
+    VerificaQuebraPagina();
+    tracos();
+    ++linha_;
+    VerificaQuebraPagina();
+    db::Query& qualidades = dados_.Q_TotalQualidade;
+    abreTotais(qualidades, QStringLiteral("ID_LOTE_ABATE"), especie);
+    for (qualidades.first(); !qualidades.eof(); qualidades.next()) {
+        imp(1, esquerda(campo(qualidades, "DESCRICAO"), 15));
+        imp(16, direita(formatado(qualidades, "Quantidade", "0000.0"), 8));
+        imp(24, direita(peso(qualidades), 15));
+        imp(39, direita(formatado(qualidades, "Média", "########0.00"), 15));
         ++linha_;
         VerificaQuebraPagina();
-        tracos();
-        ++linha_;
-        VerificaQuebraPagina();
-        db::Query& qualidades = dados_.Q_TotalQualidade;
-        abreTotais(qualidades, QStringLiteral("ID_LOTE_ABATE"), especie);
-        for (qualidades.first(); !qualidades.eof(); qualidades.next()) {
-            imp(1, esquerda(campo(qualidades, "DESCRICAO"), 15));
-            imp(16, direita(formatado(qualidades, "Quantidade", "0000.0"), 8));
-            imp(24, direita(peso(qualidades), 15));
-            imp(39, direita(formatado(qualidades, "Média", "########0.00"), 15));
-            ++linha_;
-            VerificaQuebraPagina();
-        }
     }
 }
 

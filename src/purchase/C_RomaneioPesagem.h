@@ -39,6 +39,9 @@ public:
     void ImprimeRomaneioPesagemLayout();
     // The same with the shorter header ("LAYOUT_K").
     void ImprimeRomaneioPesagemDetalhe();
+    // Its own arrangement with column titles, arrobas per line and the lot's price per
+    // arroba of each weight class ("LAYOUT_L").
+    void ImprimeRomaneioPesagem();
 
 private:
     void imprime(bool detalhe);
@@ -55,6 +58,11 @@ private:
     void linhaAnimais(const QString& formatoTotal);
     void abreTotais(db::Query& q, const QString& lote, qint64 especie);
     int especiesNaFaixa();
+
+    void cabecalhoL();
+    void linhaL();
+    void classesComPreco(qint64 especie);
+    void tabelasTipificacaoQualidade(qint64 especie, const QString& formatoPeso);
 
     void VerificaQuebraPagina();
     void imp(int coluna, const QString& texto) { printer_.print(linha_, coluna, texto); }

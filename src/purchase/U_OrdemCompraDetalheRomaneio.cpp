@@ -23,11 +23,10 @@ void TF_OrdemCompraDetalhe::LigaRomaneio() {
 }
 
 // The layouts this window prints; the report previews, the print window, the slaughter
-// romaneios with and without destination, the weighing report and the layout with prices
-// per arroba are not built yet.
+// romaneios with and without destination and the weighing report are not built yet.
 bool TF_OrdemCompraDetalhe::RomaneioConstruido() {
     static const QStringList naoConstruidos = {QStringLiteral("LAYOUT_G"), QStringLiteral("LAYOUT_H"), QStringLiteral("LAYOUT_I"),
-                                               QStringLiteral("LAYOUT_J"), QStringLiteral("LAYOUT_L"), QStringLiteral("LAYOUT_M"),
+                                               QStringLiteral("LAYOUT_J"), QStringLiteral("LAYOUT_M"),
                                                QStringLiteral("LAYOUT_N")};
     return !naoConstruidos.contains(layoutRomaneio());
 }
@@ -67,6 +66,7 @@ void TF_OrdemCompraDetalhe::SpeedButton3Click() {
     RDprint1.open();
     try {
         if (romaneio.layout_romaneio == QLatin1String("LAYOUT_K")) romaneio.ImprimeRomaneioPesagemDetalhe();
+        else if (romaneio.layout_romaneio == QLatin1String("LAYOUT_L")) romaneio.ImprimeRomaneioPesagem();
         else romaneio.ImprimeRomaneioPesagemLayout();
     } catch (...) {
         RDprint1.close();

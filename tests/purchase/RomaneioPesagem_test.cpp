@@ -24,6 +24,7 @@ namespace Sql = OrdemCompraDetalheSql;
 void admin(const QString& sql) { TestDatabase::instance().adminExec(sql); }
 
 const char* const kLimpa = R"SQL(
+DELETE FROM zorve_pec.lote_abate_preco WHERE id_lote_abate = 978101;
 DELETE FROM zorve_pec.abate_sanitario WHERE id_lote_abate = 978101;
 DELETE FROM zorve_pec.registro_abate WHERE id_lote_abate = 978101;
 DELETE FROM zorve_pec.carcaca_pesagem WHERE id_lote_abate = 978101;
@@ -38,8 +39,8 @@ DELETE FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 978001;
 // Lot 978101 (number 7, sequence 2) of order 978001, slaughtered on 05/03/2026 from 06:30,
 // destination MI, its pen received 4 heads. Weighings: 978201 ox 0001/0002 140,00 + 135,50;
 // 978202 ox 0003/0004 150,00 + 150,00 typification TF, half B of quality FRACO, slaughter
-// record 12; 978203 cow 0005/0006 100,25 + 100,25 in the light class. A sanitary slaughter
-// of a cow of 180 kg.
+// record 12; 978203 cow 0005/0006 100,25 + 100,25 in the heavy class. A sanitary slaughter
+// of a cow of 180 kg; the heavy ox class priced at 312,50 an arroba.
 const char* const kCria = R"SQL(
 INSERT INTO zorve_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, id_linha_producao, situacao,
        data_compra, data_emissao, data_embarque, data_abate, id_entidade_acessor, id_entidade_proprietario,
@@ -65,6 +66,7 @@ VALUES (978201, 978101, 1, 1, 2, 140, 135.5, 90002, 24, 54, NULL, 'B'),
 INSERT INTO zorve_pec.registro_abate (id_lote_abate, id_carcaca_pesagem, sequencia) VALUES (978101, 978202, 12);
 INSERT INTO zorve_pec.abate_sanitario (id_lote_abate, id_especie_gado, id_tipificacao_gado, id_qualidade_carcaca, peso_medio)
 VALUES (978101, 2, 54, 24, 180);
+INSERT INTO zorve_pec.lote_abate_preco (id_lote_abate, id_classificacao_pesagem, valor_unitario) VALUES (978101, 90002, 312.5);
 )SQL";
 
 class RomaneioPesagemTest : public JanelaDeDetalhe {
@@ -84,7 +86,8 @@ protected:
     }
 
     // The printout's lines, page after page (66 each).
-    QStringList imprime(const QString& variante, bool detalhe = false) {
+    // `layoutL`: the layout with prices per arroba.
+    QStringList imprime(const QString& variante, bool detalhe = false, bool layoutL = false) {
         report::DotMatrixPrinter impressora;
         db::Query cabecalho(Data_Base(), Sql::Q_PesagemCarcaca()), principal(Data_Base(), Sql::Q_Principal()),
             especies(Data_Base(), Sql::Q_TotalEspecie()), totais(Data_Base(), Sql::Q_Totalizacao()),
@@ -100,7 +103,8 @@ protected:
         romaneio.empresa = QStringLiteral("FRIGORIFICO DEMO");
         romaneio.layout_pesagem_carcaca = variante;
         impressora.open();
-        if (detalhe) romaneio.ImprimeRomaneioPesagemDetalhe();
+        if (layoutL) romaneio.ImprimeRomaneioPesagem();
+        else if (detalhe) romaneio.ImprimeRomaneioPesagemDetalhe();
         else romaneio.ImprimeRomaneioPesagemLayout();
         impressora.close();
         QStringList linhas = QString::fromUtf8(impressora.text()).split(QStringLiteral("\r\n"));
@@ -221,6 +225,34 @@ TEST_F(RomaneioPesagemTest, VariantesMudamCabecalhoLinhasETotais) {
     }
 }
 
+// The layout with prices: titles over the lines, arrobas per line, the arroba totals of each
+// species and its priced classes (the cows' class has no price line: no class table).
+TEST_F(RomaneioPesagemTest, LayoutComPrecoPorArroba) {
+    const Linhas esperadas = {
+        {1, "                                FRIGORIFICO DEMO"},
+        {2, ""},
+        {3, "PECUARISTA:  JOAQUIM FONSECA                                    LOTE:7"},
+        {6, "QUANTIDADE:  4                    DATA: 05/03/2026              HORA:06:30"},
+        {8, "DESTINO:     MI - MERCADO INTERNO"},
+        {10, "--------------------------------------------------------------------------"},
+        {11, "Seq.  Especie      Banda A  Peso A   Banda B Peso B =  Total(KG)   Peso @"},
+        {13, "1     BOI          0001     140,00   0002    135,50 =  275,50      18,37 @"},
+        {15, "3     VACA         0005     100,25   0006    100,25 =  200,50      13,37 @"},
+        {16, "--------------------------------------------------------------------------"},
+        {18, "                                  TOTAL GERAL"},
+        {24, "                            TOTAL@     38,36  @   MÉDIA POR CA    19,18@"},
+        {26, "CLASSIFICACAO      QTD.        PESO       MEDIA      MEDIA@      VALOR@"},
+        {28, "BOI PESADO         0002      575,50      287,75       19,18      312,50"},
+        {44, "                            TOTAL@     25,36  @   MÉDIA POR CA    12,68@"},
+        {45, ""},
+        {46, ""},
+        {47, "TIPIFICACAO        QTD.           PESO"},
+        {58, "QUANT. DE ANIMAIS: 00004,0  TOTAL:    956,00  Kg  MEDIA:    239,00  Kg"},
+    };
+    const QStringList linhas = imprime(QString(), false, true);
+    for (const auto& [n, texto] : esperadas) EXPECT_EQ(linhas.value(n - 1), QString::fromUtf8(texto)) << "linha " << n;
+}
+
 // 70 weighings: the separator under the header on line 9, 54 lines on page 1 (10 to 63),
 // the 55th on line 2 of page 2; in two columns everything one line lower, and an odd count
 // leaves the last line with its left half.
@@ -298,7 +330,7 @@ protected:
     QString arquivo;
 };
 
-// The standard layout and "LAYOUT_K" (in any case) print; the set-up sends the job whole to
+// The standard layout, "LAYOUT_K" (in any case) and "LAYOUT_L" print; the set-up sends the job whole to
 // the station's printer, accents transliterated; a cancelled set-up sends nothing.
 TEST_F(RomaneioDaJanelaTest, BotaoImprimeOLotePeloSetupNaImpressoraDaEstacao) {
     struct Caso {
@@ -306,6 +338,7 @@ TEST_F(RomaneioDaJanelaTest, BotaoImprimeOLotePeloSetupNaImpressoraDaEstacao) {
         const char* linha3;
     };
     for (const Caso& c : {Caso{nullptr, "PROPRIEDADE: FAZENDA CACHOEIRINHA                          SEQUENCIA:2"},
+                          Caso{"LAYOUT_L", "PECUARISTA:  JOAQUIM FONSECA                                    LOTE:7"},
                           Caso{"layout_k", "PROPRIEDADE: FAZENDA CACHOEIRINHA                               OC:  978001"}}) {
         SCOPED_TRACE(c.layout ? c.layout : "padrao");
         QFile::remove(arquivo);
@@ -341,7 +374,7 @@ TEST_F(RomaneioDaJanelaTest, LoteSemPesagensENaoConstruidos) {
         detalhe->SpeedButton3->click();
     }
     EXPECT_FALSE(QFile::exists(arquivo));
-    for (const char* layout : {"LAYOUT_G", "layout_h", "LAYOUT_I", "LAYOUT_J", "LAYOUT_L", "LAYOUT_M", "LAYOUT_N"}) {
+    for (const char* layout : {"LAYOUT_G", "layout_h", "LAYOUT_I", "LAYOUT_J", "LAYOUT_M", "LAYOUT_N"}) {
         abreNoLote(layout);
         EXPECT_FALSE(detalhe->SpeedButton3->isEnabled()) << layout;
         EXPECT_FALSE(detalhe->MenuItem12->isEnabled()) << layout;
