@@ -1896,6 +1896,14 @@ The rural property has no buyer given.</translation>
 <context>
     <name>TF_OrdemCompraDetalhe</name>
     <message>
+        <source>Não há dados para impressão do relatório!</source>
+        <translation>There is no data to print the report!</translation>
+    </message>
+    <message>
+        <source>Romaneio de Abate</source>
+        <translation>Slaughter packing list</translation>
+    </message>
+    <message>
         <source>Atenção! Não é possivel alterar as informações pois o lote ja foi liberado para o Faturamento. Por favor, verifique.</source>
         <translation>Attention! The information cannot be changed because the lot has already been released for Invoicing. Please check.</translation>
     </message>
@@ -3465,6 +3473,10 @@ Please contact technical support!</translation>
 </context>
 <context>
     <name>report</name>
+    <message>
+        <source>Não foi possível imprimir em %1: %2</source>
+        <translation>Could not print on %1: %2</translation>
+    </message>
     <message>
         <source>Não foi possível iniciar a impressão.</source>
         <translation>Printing could not be started.</translation>
@@ -7278,6 +7290,100 @@ This Lot has already been closed.</translation>
     <message>
         <source>Este Banco não existe!</source>
         <translation>This Bank does not exist!</translation>
+    </message>
+</context>
+<context>
+    <name>report::DotMatrixSetup</name>
+    <message>
+        <source>Configurar impressão</source>
+        <translation>Print setup</translation>
+    </message>
+    <message>
+        <source>Visualizar na tela</source>
+        <translation>Preview on screen</translation>
+    </message>
+    <message>
+        <source>Todas as páginas</source>
+        <translation>All pages</translation>
+    </message>
+    <message>
+        <source>Página atual</source>
+        <translation>Current page</translation>
+    </message>
+    <message>
+        <source>Páginas de</source>
+        <translation>Pages from</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Ímpares</source>
+        <translation>Odd</translation>
+    </message>
+    <message>
+        <source>Pares</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>Agrupar cópias</source>
+        <translation>Collate copies</translation>
+    </message>
+    <message>
+        <source>Ordem inversa</source>
+        <translation>Reverse order</translation>
+    </message>
+    <message>
+        <source>Impressora:</source>
+        <translation>Printer:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Imprimir:</source>
+        <translation>Print:</translation>
+    </message>
+    <message>
+        <source>Páginas:</source>
+        <translation>Pages:</translation>
+    </message>
+    <message>
+        <source>Cópias:</source>
+        <translation>Copies:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>report::DotMatrixPreview</name>
+    <message>
+        <source>Visualização</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Salvar como texto</source>
+        <translation>Save as text</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Texto (*.txt)</source>
+        <translation>Text (*.txt)</translation>
     </message>
 </context>
 </TS>

@@ -1896,6 +1896,14 @@ La propiedad rural no posee el comprador informado.</translation>
 <context>
     <name>TF_OrdemCompraDetalhe</name>
     <message>
+        <source>Não há dados para impressão do relatório!</source>
+        <translation>¡No hay datos para imprimir el informe!</translation>
+    </message>
+    <message>
+        <source>Romaneio de Abate</source>
+        <translation>Romaneo de faena</translation>
+    </message>
+    <message>
         <source>Atenção! Não é possivel alterar as informações pois o lote ja foi liberado para o Faturamento. Por favor, verifique.</source>
         <translation>¡Atención! No es posible modificar la información porque el lote ya fue liberado para la Facturación. Por favor, verifique.</translation>
     </message>
@@ -3465,6 +3473,10 @@ Entre em contato com o suporte técnico!</source>
 </context>
 <context>
     <name>report</name>
+    <message>
+        <source>Não foi possível imprimir em %1: %2</source>
+        <translation>No se pudo imprimir en %1: %2</translation>
+    </message>
     <message>
         <source>Não foi possível iniciar a impressão.</source>
         <translation>No fue posible iniciar la impresión.</translation>
@@ -7282,6 +7294,100 @@ Este Lote ya fue cerrado.</translation>
     <message>
         <source>Este Banco não existe!</source>
         <translation>¡Este Banco no existe!</translation>
+    </message>
+</context>
+<context>
+    <name>report::DotMatrixSetup</name>
+    <message>
+        <source>Configurar impressão</source>
+        <translation>Configurar impresión</translation>
+    </message>
+    <message>
+        <source>Visualizar na tela</source>
+        <translation>Vista previa en pantalla</translation>
+    </message>
+    <message>
+        <source>Todas as páginas</source>
+        <translation>Todas las páginas</translation>
+    </message>
+    <message>
+        <source>Página atual</source>
+        <translation>Página actual</translation>
+    </message>
+    <message>
+        <source>Páginas de</source>
+        <translation>Páginas de</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Ímpares</source>
+        <translation>Impares</translation>
+    </message>
+    <message>
+        <source>Pares</source>
+        <translation>Pares</translation>
+    </message>
+    <message>
+        <source>Agrupar cópias</source>
+        <translation>Intercalar copias</translation>
+    </message>
+    <message>
+        <source>Ordem inversa</source>
+        <translation>Orden inverso</translation>
+    </message>
+    <message>
+        <source>Impressora:</source>
+        <translation>Impresora:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Imprimir:</source>
+        <translation>Imprimir:</translation>
+    </message>
+    <message>
+        <source>Páginas:</source>
+        <translation>Páginas:</translation>
+    </message>
+    <message>
+        <source>Cópias:</source>
+        <translation>Copias:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>report::DotMatrixPreview</name>
+    <message>
+        <source>Visualização</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Salvar como texto</source>
+        <translation>Guardar como texto</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Texto (*.txt)</source>
+        <translation>Texto (*.txt)</translation>
     </message>
 </context>
 </TS>

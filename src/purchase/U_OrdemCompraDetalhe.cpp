@@ -212,6 +212,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* par
     LigaItens();
     LigaLotes();
     LigaEscala();
+    LigaRomaneio();
     LigaCarcacas();
     LigaFormaPagamento();
     LigaAdiantamentos();
@@ -252,14 +253,13 @@ void TF_OrdemCompraDetalhe::MarcaNaoConstruidos() {
         // negotiated prices and discount tables
         cxButtonAlteraPrecoNegociado, btnIncluirTabelaDesconto, btnAlterarTabelaDesconto,
         // the advance receipt and slaughter lots
-        SpeedButton8, SpeedButton3, SpeedButton5, cbxReciboUnico, b_LiberaFaturamento, btnCancelaLote, btnRetornaLote,
+        SpeedButton8, SpeedButton5, cbxReciboUnico, b_LiberaFaturamento, btnCancelaLote, btnRetornaLote,
         // monitoring
         btnSolicitar, btnAtualizaSolicitacao, btnIntegracaoNicePlanet, btnSolicitacaoReceb,
         // the settlement
         btnAcerto});
     naoConstruidos->adiciona({Detalhe1, Detalhe2, Adiciona3,
-                              Modifica3, Exclui3, Adiciona4, Modifica4, Exclui4, Detalhes1,
-                              MenuItem12});
+                              Modifica3, Exclui3, Adiciona4, Modifica4, Exclui4, Detalhes1});
 }
 
 TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe() {

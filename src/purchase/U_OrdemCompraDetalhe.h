@@ -3,8 +3,10 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
+#include "platform/report/DotMatrix.h"
 #include "purchase/C_OrdemCompraDetalhe.h"
 
+#include <QDate>
 #include <QString>
 #include <QUrl>
 
@@ -512,6 +514,18 @@ private:
     // ---- the slaughter schedule change (U_OrdemCompraDetalheEscala.cpp) ----------------------
     void LigaEscala();
     void SpeedButton39Click();
+    // ---- the slaughter romaneio (U_OrdemCompraDetalheRomaneio.cpp) --------------------------
+public:
+    // The dot-matrix printer of the romaneios and what the last one printed.
+    report::DotMatrixPrinter RDprint1;
+    QDate data_abate;
+    qint64 primeira_cabeca = 0;
+    qint64 ultima_cabeca = 0;
+    static bool RomaneioConstruido();
+
+private:
+    void LigaRomaneio();
+    void SpeedButton3Click();
     // ---- carcass weighings of the lot (U_OrdemCompraDetalheCarcacas.cpp) --------------------
     void LigaCarcacas();
     void SpeedButton2Click();

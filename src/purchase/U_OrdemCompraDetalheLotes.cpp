@@ -201,7 +201,9 @@ void TF_OrdemCompraDetalhe::BotoesDoLote() {
         RegraLiberacao();
         habilita({SpeedButton2, SpeedButton4}, escreve);
     }
-    habilita({SpeedButton3, SpeedButton5, cbxReciboUnico}, lote);
+    habilita({SpeedButton5, cbxReciboUnico}, lote);
+    habilita({SpeedButton3}, lote && !ModoConsulta() && RomaneioConstruido());
+    MenuItem12->setEnabled(SpeedButton3->isEnabled());
 }
 
 void TF_OrdemCompraDetalhe::SegueLote() {

@@ -279,7 +279,9 @@ TEST_F(OrdemCompraDetalheLotesTest, TrocaDeLoteAjustaLiberacaoEComissao) {
         EXPECT_EQ(detalhe->SpeedButton1->isEnabled(), c.precos);
         EXPECT_EQ(detalhe->SpeedButton2->isEnabled(), c.pesagens);
         EXPECT_EQ(detalhe->SpeedButton4->isEnabled(), c.pesagens);
-        for (QWidget* b : {static_cast<QWidget*>(detalhe->SpeedButton3), static_cast<QWidget*>(detalhe->SpeedButton5), static_cast<QWidget*>(detalhe->b_LiberaFaturamento),
+        EXPECT_TRUE(detalhe->SpeedButton3->isEnabled());
+        EXPECT_TRUE(detalhe->MenuItem12->isEnabled());
+        for (QWidget* b : {static_cast<QWidget*>(detalhe->SpeedButton5), static_cast<QWidget*>(detalhe->b_LiberaFaturamento),
                            static_cast<QWidget*>(detalhe->cbxReciboUnico)})
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     }

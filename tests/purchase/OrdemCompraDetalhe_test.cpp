@@ -1154,12 +1154,12 @@ TEST_F(OrdemCompraDetalheTest, ControlesSemAcaoFicamDesligadosEmTodaSituacao) {
     const char* const botoes[] = {
         "bPesquisaOrdemRecebimento", "b_vincularOrdemRecebimento", "cxButtonAlteraPrecoNegociado",
         "btnIncluirTabelaDesconto", "btnAlterarTabelaDesconto",
-        "SpeedButton8", "SpeedButton3", "SpeedButton5", "b_LiberaFaturamento", "btnCancelaLote", "btnRetornaLote",
+        "SpeedButton8", "SpeedButton5", "b_LiberaFaturamento", "btnCancelaLote", "btnRetornaLote",
         "btnSolicitar", "btnAtualizaSolicitacao",
         "btnIntegracaoNicePlanet", "btnSolicitacaoReceb", "btnAcerto"};
     const char* const entradas[] = {"Detalhe1",
                                     "Detalhe2", "Adiciona3", "Modifica3", "Exclui3", "Adiciona4", "Modifica4", "Exclui4",
-                                    "Detalhes1", "MenuItem12"};
+                                    "Detalhes1"};
     auto confere = [&] {
         for (const char* nome : botoes) {
             auto* b = detalhe->findChild<QPushButton*>(QLatin1String(nome));

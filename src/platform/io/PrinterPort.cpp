@@ -87,11 +87,13 @@ private:
     QTcpSocket socket_;
 };
 
-// One raw job on the default CUPS destination: the bytes reach the printer unchanged.
+// One raw job on a CUPS destination (the default one when `queue` is empty): the bytes
+// reach the printer unchanged.
 class CupsChannel : public PrinterPort::Channel {
 public:
-    CupsChannel() {
-        destino_ = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    explicit CupsChannel(const QString& queue) {
+        const QByteArray nome = queue.toUtf8();
+        destino_ = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.isEmpty() ? nullptr : nome.constData(), nullptr);
         if (!destino_) throw PrinterPortError(Stage::Open, QString::fromUtf8(cupsLastErrorString()));
         job_ = cupsCreateJob(CUPS_HTTP_DEFAULT, destino_->name, "etiqueta", 0, nullptr);
         if (job_ == 0 ||
@@ -131,6 +133,12 @@ PrinterPort::PrinterPort(const QString& portName) {
         kind_ = Kind::DefaultPrinter;
         return;
     }
+    if (target.startsWith(QStringLiteral("cups://"), Qt::CaseInsensitive)) {
+        kind_ = Kind::Queue;
+        target_ = target.mid(7);
+        if (target_.isEmpty()) throw PrinterPortError(Stage::Assign, QStringLiteral("no queue name: ") + target);
+        return;
+    }
     if (target.startsWith(QStringLiteral("tcp://"), Qt::CaseInsensitive)) {
         const QUrl url(target);
         if (!url.isValid() || url.host().isEmpty() || url.port() <= 0)
@@ -143,6 +151,12 @@ PrinterPort::PrinterPort(const QString& portName) {
     target_ = target;
 }
 
+QString PrinterPort::printerPortName(const QString& printerName) {
+    bool listed = false;
+    mappedTarget(printerName, listed);
+    return listed ? printerName : QStringLiteral("cups://") + printerName;
+}
+
 PrinterPort::~PrinterPort() {
     try {
         close();
@@ -153,7 +167,8 @@ PrinterPort::~PrinterPort() {
 void PrinterPort::open() {
     close();
     switch (kind_) {
-    case Kind::DefaultPrinter: channel_ = std::make_unique<CupsChannel>(); break;
+    case Kind::DefaultPrinter: channel_ = std::make_unique<CupsChannel>(QString()); break;
+    case Kind::Queue: channel_ = std::make_unique<CupsChannel>(target_); break;
     case Kind::File: channel_ = std::make_unique<FileChannel>(target_); break;
     case Kind::Tcp: {
         const int dois = static_cast<int>(target_.lastIndexOf(u':'));

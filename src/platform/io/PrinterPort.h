@@ -7,7 +7,8 @@
 
 // A printer port by the station's name for it (exact, case-sensitive). The serial settings file's section [Portas]
 // (SerialPortNames.h) says what a name stands for: a device or file path, or a raw TCP
-// socket "tcp://host:port" (a label printer's port 9100). A name it does not list is
+// socket "tcp://host:port" (a label printer's port 9100), or a CUPS queue "cups://queue"
+// taking one raw job per opening. A name it does not list is
 // "TSPRN" (exactly so), the default CUPS destination, one raw job per opening; any other
 // name is a file path, relative to the working directory.
 //
@@ -26,7 +27,11 @@ private:
 
 class PrinterPort {
 public:
-    enum class Kind { DefaultPrinter, File, Tcp };
+    enum class Kind { DefaultPrinter, Queue, File, Tcp };
+
+    // The port name of a printer: the printer itself when the settings file lists it (a file,
+    // "tcp://host:port"), else the CUPS queue of that name.
+    static QString printerPortName(const QString& printerName);
 
     // Assigns the port: resolves the name, opens nothing.
     explicit PrinterPort(const QString& portName);
@@ -35,7 +40,7 @@ public:
     PrinterPort& operator=(const PrinterPort&) = delete;
 
     Kind kind() const { return kind_; }
-    // The file or device path, "host:port", or empty for the default printer.
+    // The file or device path, "host:port", the queue, or empty for the default printer.
     QString target() const { return target_; }
 
     // A file is created or truncated; a print job is started.
