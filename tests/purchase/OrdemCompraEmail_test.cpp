@@ -300,6 +300,9 @@ TEST_F(OrdemCompraEmailTest, SemAChaveASenhaEPedidaACadaVezENadaSeGuarda) {
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert(QStringLiteral("ZORVE_TESTE_SEM_CHAVE"), QStringLiteral("1"));
         ambiente.insert(QStringLiteral("TMPDIR"), QString::fromLocal8Bit(tmpAntes));
+        // The one test runs whole in the child, whichever shard of the suite started it.
+        ambiente.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+        ambiente.remove(QStringLiteral("GTEST_SHARD_INDEX"));
         filho.setProcessEnvironment(ambiente);
         filho.setProcessChannelMode(QProcess::MergedChannels);
         filho.start(QCoreApplication::applicationFilePath(),

@@ -25,6 +25,7 @@ const QString kEnv = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/")
 const QString kEnc = QStringLiteral("http://schemas.xmlsoap.org/soap/encoding/");
 const QString kXsd = QStringLiteral("http://www.w3.org/2001/XMLSchema");
 const QString kXsi = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
+const QString kNoNamespace;
 
 QString xsdName(XsKind kind) {
     switch (kind) {
@@ -230,9 +231,11 @@ public:
         declared_.insert(declared_.end(), pending_.begin(), pending_.end());
         pending_.clear();
         buf_ += u'<';
-        const QString prefix = qualify(ns, name);
+        const size_t nameStart = buf_.size();
+        const std::optional<Declaration> local = qualify(ns, name);
+        open_.push_back({nameStart, buf_.size() - nameStart});
+        if (local) appendDeclaration(*local);
         for (size_t i = firstNew; i < declared_.size(); ++i) appendDeclaration(declared_[i]);
-        open_.push_back({prefix, name});
         startTagOpen_ = true;
     }
 
@@ -240,10 +243,11 @@ public:
 
     void writeAttribute(const QString& ns, const QString& name, const QString& value) {
         buf_ += u' ';
-        qualify(ns, name);
+        const std::optional<Declaration> local = qualify(ns, name);
         buf_ += u"=\"";
         appendEscaped(value, true);
         buf_ += u'"';
+        if (local) appendDeclaration(*local);
     }
 
     void writeAttribute(const QString& name, const QString& value) { writeAttribute(QString(), name, value); }
@@ -253,8 +257,23 @@ public:
         appendEscaped(text, false);
     }
 
+    void writeNumber(qint64 n) {
+        closeStartTag();
+        char16_t digits[24];
+        char16_t* end = digits + std::size(digits);
+        char16_t* d = end;
+        const bool negative = n < 0;
+        quint64 rest = negative ? 0 - static_cast<quint64>(n) : static_cast<quint64>(n);
+        do {
+            *--d = static_cast<char16_t>(u'0' + rest % 10);
+            rest /= 10;
+        } while (rest);
+        if (negative) *--d = u'-';
+        buf_.append(d, static_cast<size_t>(end - d));
+    }
+
     void writeEndElement() {
-        const Open element = std::move(open_.back());
+        const Open element = open_.back();
         open_.pop_back();
         if (startTagOpen_) {
             buf_ += u"/>";
@@ -262,7 +281,7 @@ public:
             return;
         }
         buf_ += u"</";
-        appendQualified(element.prefix, element.name);
+        buf_.append(buf_, element.nameStart, element.nameLength);
         buf_ += u'>';
     }
 
@@ -276,34 +295,34 @@ private:
         QString ns;
         QString prefix;
     };
+    // Where the element's qualified name stands in its start tag: the end tag repeats it.
     struct Open {
-        QString prefix;  // empty: no namespace
-        QString name;
+        size_t nameStart;
+        size_t nameLength;
     };
 
-    // Appends the qualified name and returns its prefix. A namespace nobody collected is
-    // declared right there, for that start tag alone.
-    QString qualify(const QString& ns, const QString& name) {
+    // Appends the qualified name. A namespace nobody collected gets a prefix of its own,
+    // returned for the caller to declare on that start tag alone.
+    std::optional<Declaration> qualify(const QString& ns, const QString& name) {
         if (ns.isEmpty()) {
             put(name);
-            return {};
+            return std::nullopt;
         }
         // Siblings share their namespace, most often as the very same string.
         if (ns.constData() == lastNs_.constData() && ns.size() == lastNs_.size()) {
             appendQualified(lastPrefix_, name);
-            return lastPrefix_;
+            return std::nullopt;
         }
         for (const Declaration& d : declared_)
             if (d.ns == ns) {
                 lastNs_ = ns;
                 lastPrefix_ = d.prefix;
                 appendQualified(d.prefix, name);
-                return d.prefix;
+                return std::nullopt;
             }
-        const Declaration local{ns, QStringLiteral("ns%1").arg(++undeclared_)};
+        Declaration local{ns, QStringLiteral("ns%1").arg(++undeclared_)};
         appendQualified(local.prefix, name);
-        appendDeclaration(local);
-        return local.prefix;
+        return local;
     }
 
     void appendQualified(const QString& prefix, const QString& name) {
@@ -527,9 +546,23 @@ private:
             w_.writeAttribute(kXsi, QStringLiteral("type"), QStringLiteral("xsd:") + xsdName(kind));
             w_.writeCharacters(lexical(TypeRef::simple(kind), v.simple()));
         } else {
-            w_.writeCharacters(lexical(type, v.isNull() ? defaultOf(type.kind) : v.simple()));
+            writeSimple(type, v.isNull() ? defaultOf(type.kind) : v.simple());
         }
         w_.writeEndElement();
+    }
+
+    // Text and whole numbers go into the document as they stand, without a lexical copy.
+    void writeSimple(const TypeRef& type, const QVariant& v) {
+        const bool whole = type.kind == XsKind::Int || type.kind == XsKind::Long || type.kind == XsKind::Short ||
+                           type.kind == XsKind::UnsignedByte;
+        if (type.kind == XsKind::String && v.typeId() == QMetaType::QString)
+            w_.writeCharacters(*static_cast<const QString*>(v.constData()));
+        else if (whole && v.typeId() == QMetaType::Int)
+            w_.writeNumber(*static_cast<const int*>(v.constData()));
+        else if (whole && v.typeId() == QMetaType::LongLong)
+            w_.writeNumber(*static_cast<const qint64*>(v.constData()));
+        else
+            w_.writeCharacters(lexical(type, v));
     }
 
     QString defaultItemName(const ArrayInfo& a) const {
@@ -558,7 +591,7 @@ private:
                 if (!v.isNull()) w_.writeCharacters(lexical(p.type, v.simple()));
                 continue;
             }
-            const QString elementNs = (p.marks & Mark::Unqualified) ? QString() : ns;
+            const QString& elementNs = (p.marks & Mark::Unqualified) ? kNoNamespace : ns;
             if ((p.marks & Mark::Unbounded) && p.type.kind == XsKind::Array) {
                 const ArrayInfo& a = arrayOf(p.type);
                 for (const Value& item : v.items()) writeLiteral(elementNs, p.name, a.item, item, {}, {});
