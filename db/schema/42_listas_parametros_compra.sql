@@ -8,7 +8,6 @@ ALTER TABLE zorve_mat.estado ADD COLUMN IF NOT EXISTS nome varchar(60);
 ALTER TABLE zorve_mat.estado ADD COLUMN IF NOT EXISTS imprime_gta_nota numeric(1);
 ALTER TABLE zorve_mat.categoria_nota_entrada ADD COLUMN IF NOT EXISTS visibilidade varchar(1);
 ALTER TABLE zorve_mat.categoria_nota_entrada ADD COLUMN IF NOT EXISTS imprime_nota_devolucao numeric(1);
-ALTER TABLE zorve_mat.fornecedor ADD COLUMN IF NOT EXISTS situacao varchar(1) DEFAULT 'A';
 ALTER TABLE zorve_rh.funcionario ADD COLUMN IF NOT EXISTS situacao varchar(1) DEFAULT 'A';
 
 -- The active employees (not dismissed, situation "A").

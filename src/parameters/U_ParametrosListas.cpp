@@ -96,9 +96,9 @@ void SemDigitacao(DBGrid* grade, const QString& campo) {
     grade->viewport()->installEventFilter(filtro);
 }
 
-QVariant Pesquisa(const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores, int resultado, int campo,
+QVariant Pesquisa(const char* sql, const std::vector<std::pair<QString, QVariant>>& valores, int resultado, int campo,
                   int operador) {
-    return F_PesquisaGlobal5->Open(sql, valores, resultado, campo, operador, pgWordSearch);
+    return F_PesquisaGlobal5->Open(QString::fromUtf8(sql), valores, resultado, campo, operador, pgWordSearch);
 }
 
 bool TemLinhas(const db::Dataset& q) { return q.active() && !q.isEmpty(); }

@@ -29,7 +29,7 @@ void SemDigitacao(DBGrid* grade);
 // The same in the column of that field only.
 void SemDigitacao(DBGrid* grade, const QString& campo);
 // The value chosen in the lookup dialog over `sql` (null when cancelled).
-QVariant Pesquisa(const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores, int resultado, int campo,
+QVariant Pesquisa(const char* sql, const std::vector<std::pair<QString, QVariant>>& valores, int resultado, int campo,
                   int operador);
 // Whether the dataset is open and has rows.
 bool TemLinhas(const db::Dataset& q);

@@ -194,7 +194,7 @@ void TListasAbate::btnExcluirTaraPesagemClick() {
 }
 
 void TListasAbate::grdTaraPesagemDBTableView1Column1PropertiesButtonClick() {
-    const QVariant grupo = Pesquisa(QLatin1String(kGrupos), {}, 1, 2, 3);
+    const QVariant grupo = Pesquisa(kGrupos, {}, 1, 2, 3);
     if (grupo.isNull()) return;
     db::Query& q = qryTaraGrupoEspecie;
     if (!q.isEditing()) q.edit();
@@ -245,7 +245,7 @@ void TListasAbate::qryUsuarioBeforePost() {
 }
 
 void TListasAbate::B_AdicionaUsuarioClick() {
-    const QVariant usuario = Pesquisa(QLatin1String(kUsuariosSemPermissaoPesagem), {}, 1, 2, 3);
+    const QVariant usuario = Pesquisa(kUsuariosSemPermissaoPesagem, {}, 1, 2, 3);
     if (usuario.isNull()) return;
     qryUsuario.append();
     qryUsuario.fieldByName(QStringLiteral("USUARIO")).setValue(usuario);
@@ -295,7 +295,7 @@ void TListasAbate::AtualizaProdutoCupim(int tipo, const QString& codigo_produto)
 }
 
 void TListasAbate::btnIncluirProdutoClick() {
-    const QVariant produto = Pesquisa(QLatin1String(kProdutosNaoCupim), {}, 1, 2, 3);
+    const QVariant produto = Pesquisa(kProdutosNaoCupim, {}, 1, 2, 3);
     if (produto.isNull()) return;
     AtualizaProdutoCupim(1, produto.toString());
     Reabre(Q_Produto);
@@ -308,7 +308,7 @@ void TListasAbate::btnExcluiProdutoClick() {
 }
 
 void TListasAbate::cxRemocaoCupimIDEspeciePropertiesButtonClick() {
-    const QVariant especie = Pesquisa(QLatin1String(kEspeciesAtivas), {}, 1, 2, 3);
+    const QVariant especie = Pesquisa(kEspeciesAtivas, {}, 1, 2, 3);
     if (especie.isNull()) return;
     if (!Q_Produto.isEditing()) Q_Produto.edit();
     Q_Produto.fieldByName(QStringLiteral("ID_ESPECIE_GADO_CUPIM")).setValue(especie);
@@ -364,7 +364,7 @@ void TListasAbate::ckbUtilizaPermissaoInformarValorAdicionalFreteClick() {
 }
 
 void TListasAbate::BtnIncluirUsuarioValorAdicionalFreteClick() {
-    const QVariant usuario = Pesquisa(QLatin1String(kFuncionariosAtivos), {}, 1, 2, 1);
+    const QVariant usuario = Pesquisa(kFuncionariosAtivos, {}, 1, 2, 1);
     if (usuario.isNull()) return;
     db::Query entidade(Data_Base(), {QStringLiteral("SELECT ID_ENTIDADE FROM ZORVE_RH.V_FUNCIONARIO_ATIVO WHERE USERNAME = :USERNAME")});
     entidade.paramByName(QStringLiteral("USERNAME")).setAsString(usuario.toString());

@@ -65,6 +65,8 @@ TListasFiscais::TListasFiscais(TF_ParametrosCompraGadoDetalhe* janela)
     MontaFundeinfra();
 }
 
+TListasFiscais::~TListasFiscais() { DS_Paramentros_Natureza_Operacao.disconnect(this); }
+
 QVariant TListasFiscais::empresa() const { return j_->MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value(); }
 
 void TListasFiscais::LigaBotao(QPushButton* b, void (TListasFiscais::*acao)()) {
@@ -254,7 +256,7 @@ void TListasFiscais::SpeedButton19Click() {
 }
 
 void TListasFiscais::cxGrid2DBTableView1Column1PropertiesButtonClick() {
-    const QVariant escolhida = Pesquisa(QLatin1String(kCategorias), {}, 1, 1, 1);
+    const QVariant escolhida = Pesquisa(kCategorias, {}, 1, 1, 1);
     if (escolhida.isNull()) return;
     db::Query& q = Q_Paramentros_Natureza_Operacao;
     if (!q.isEditing()) q.edit();
@@ -271,7 +273,7 @@ void TListasFiscais::cxGrid2DBTableView1Column1PropertiesValidate() {
 }
 
 void TListasFiscais::CfopButtonClick(const char* coluna) {
-    const QVariant escolhida = Pesquisa(QLatin1String(kNaturezas), {}, 1, 1, 1);
+    const QVariant escolhida = Pesquisa(kNaturezas, {}, 1, 1, 1);
     if (escolhida.isNull()) return;
     db::Query& q = Q_Paramentros_Natureza_Operacao;
     if (!q.isEditing()) q.edit();
@@ -379,7 +381,7 @@ void TListasFiscais::b_ExcluiClick() {
 }
 
 void TListasFiscais::cxGridTFSADBTableView1Column1PropertiesButtonClick() {
-    const QVariant escolhida = Pesquisa(QLatin1String(kEspecies), {}, 1, 2, 3);
+    const QVariant escolhida = Pesquisa(kEspecies, {}, 1, 2, 3);
     if (escolhida.isNull()) return;
     if (!Q_TFSA.isEditing()) Q_TFSA.edit();
     Q_TFSA.fieldByName(QStringLiteral("ID_ESPECIE_GADO")).setValue(escolhida);
@@ -450,7 +452,7 @@ void TListasFiscais::Q_FundesaBeforePost() {
 void TListasFiscais::bfundesaGrupoEspecieClick() {
     j_->GravaParametrosAntes();
     if (!bfundesaGrupoEspecie->isEnabled()) return;
-    const QVariant grupo = Pesquisa(QLatin1String(kGruposSemFundesa), {{QStringLiteral("CODIGO_EMPRESA"), empresa()}}, 1, 1, 1);
+    const QVariant grupo = Pesquisa(kGruposSemFundesa, {{QStringLiteral("CODIGO_EMPRESA"), empresa()}}, 1, 1, 1);
     if (grupo.isNull()) return;
     Q_Fundesa.append();
     Q_Fundesa.fieldByName(QStringLiteral("ID_GRUPO_ESPECIE")).setValue(grupo);
@@ -544,7 +546,7 @@ void TListasFiscais::MontaFundeinfra() {
 
 // btnInsertCategoriaEntradaClick and btnInsertFornecedorClick.
 void TListasFiscais::InsereIsencao(db::Query& q, const char* sql, const char* coluna) {
-    const QVariant escolhido = Pesquisa(QLatin1String(sql), {{QStringLiteral("CODIGO_EMPRESA"), empresa()}}, 1, 2, 1);
+    const QVariant escolhido = Pesquisa(sql, {{QStringLiteral("CODIGO_EMPRESA"), empresa()}}, 1, 2, 1);
     if (escolhido.isNull()) return;
     j_->GravaParametrosAntes();
     q.append();

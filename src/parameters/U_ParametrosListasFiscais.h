@@ -22,6 +22,8 @@ class TListasFiscais : public QObject {
     Q_OBJECT
 public:
     explicit TListasFiscais(TF_ParametrosCompraGadoDetalhe* janela);
+    // The buttons its data sources reach go with the window first.
+    ~TListasFiscais() override;
 
     db::Query Q_Paramentros_Natureza_Operacao;
     db::Query Q_TFSA;

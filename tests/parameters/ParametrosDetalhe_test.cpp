@@ -565,16 +565,21 @@ TEST_F(ParametrosDetalheTest, ControlesQueAsVerificacoesAlcancam) {
     EXPECT_NE(detalhe->controle<DBMemo>("mmDadosReceita"), nullptr);
 }
 
-// The controls whose action is not built stay off whatever the opening enables.
+// The ICMS group list button, whose action is not built, stays off whatever the opening
+// enables; the child lists are open on a new row.
 TEST_F(ParametrosDetalheTest, ControlesNaoConstruidosFicamDesligados) {
-    abre(Estado::Novo, [this] { campo("TFSA_UTILIZA").setAsInteger(1); });
-    for (const char* nome : {"bGrupoIcms", "bAdicionaTFSA", "bExcluiTFSA", "chkPermissaoValorAdicionalFrete", "grdNaturezaOperacao",
-                             "grdTFSA", "grdFundesa", "grdEstadosGTA", "grdLinhasProducao", "grdUsuariosFrete",
-                             "grdTaraGrupoEspecie", "grdUsuariosPesagem", "grdProdutosCupim", "grdFundeinfraCategoria",
-                             "grdFundeinfraFornecedor"}) {
-        controle(nome)->setEnabled(true);
-        EXPECT_FALSE(controle(nome)->isEnabled()) << nome;
-    }
+    abre(Estado::Novo, [this] {
+        campo("TFSA_UTILIZA").setAsInteger(1);
+        campo("FUNDESA_CALCULAR").setAsInteger(1);
+    });
+    controle("bGrupoIcms")->setEnabled(true);
+    EXPECT_FALSE(controle("bGrupoIcms")->isEnabled());
+    for (const char* nome : {"bAdicionaTFSA", "bExcluiTFSA", "chkPermissaoValorAdicionalFrete", "grdNaturezaOperacao", "grdTFSA",
+                             "grdFundesa", "grdEstadosGTA", "grdLinhasProducao", "grdUsuariosFrete", "grdTaraGrupoEspecie",
+                             "grdUsuariosPesagem", "grdProdutosCupim", "grdFundeinfraCategoria", "grdFundeinfraFornecedor",
+                             "SpeedButton17", "bfundesaGrupoEspecie", "btnInsertCategoriaEntrada", "btnInsertFornecedor",
+                             "btnInserirTaraPesagem", "B_AdicionaUsuario", "btnIncluirProduto"})
+        EXPECT_TRUE(controle(nome)->isEnabled()) << nome;
 }
 
 }  // namespace
