@@ -1,6 +1,8 @@
 #include "parameters/U_ParametrosListas.h"
 
+#include "framework/C_Global.h"
 #include "framework/U_PesquisaGlobal5.h"
+#include "parameters/U_ParametrosCompraGadoDetalhe.h"
 #include "platform/db/Query.h"
 #include "platform/widgets/DBGrid.h"
 
@@ -99,6 +101,21 @@ void SemDigitacao(DBGrid* grade, const QString& campo) {
 QVariant Pesquisa(const char* sql, const std::vector<std::pair<QString, QVariant>>& valores, int resultado, int campo,
                   int operador) {
     return F_PesquisaGlobal5->Open(QString::fromUtf8(sql), valores, resultado, campo, operador, pgWordSearch);
+}
+
+void GravaAoPostar(TF_ParametrosCompraGadoDetalhe* janela, db::Query& lista, const db::UpdateSql& comandos) {
+    lista.setUpdateObject(&comandos);
+    if (db::Param* empresa = lista.findParam(QStringLiteral("CODIGO_EMPRESA"))) empresa->setDataType(db::FieldType::Float);
+    lista.afterPost = [janela, &lista](db::Dataset&) { janela->GravaListaJa(lista); };
+    lista.afterDelete = lista.afterPost;
+}
+
+void EscreveEscolha(db::Dataset& lista, const char* campo, const QVariant& codigo, const char* descricao, const char* tabela,
+                    const char* chave) {
+    if (!lista.isEditing()) lista.edit();
+    lista.fieldByName(QLatin1String(campo)).setValue(codigo);
+    lista.fieldByName(QString::fromUtf8(descricao))
+        .setValue(PesquisaValor(QLatin1String(tabela), QStringLiteral("DESCRICAO"), QLatin1String(chave), codigo));
 }
 
 bool TemLinhas(const db::Dataset& q) { return q.active() && !q.isEmpty(); }

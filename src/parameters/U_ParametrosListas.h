@@ -11,9 +11,12 @@
 class DBGrid;
 class QPushButton;
 class QWidget;
+class TF_ParametrosCompraGadoDetalhe;
 
 namespace db {
 class Dataset;
+class Query;
+struct UpdateSql;
 }
 
 namespace ListasParametros {
@@ -31,6 +34,13 @@ void SemDigitacao(DBGrid* grade, const QString& campo);
 // The value chosen in the lookup dialog over `sql` (null when cancelled).
 QVariant Pesquisa(const char* sql, const std::vector<std::pair<QString, QVariant>>& valores, int resultado, int campo,
                   int operador);
+// The list's statements, its company parameter typed, and each row posted or deleted
+// written through the window's GravaListaJa.
+void GravaAoPostar(TF_ParametrosCompraGadoDetalhe* janela, db::Query& lista, const db::UpdateSql& comandos);
+// The chosen code written into `campo` (the row put in edit when needed) and the DESCRICAO
+// of its row of `tabela` (by `chave`) into `descricao`.
+void EscreveEscolha(db::Dataset& lista, const char* campo, const QVariant& codigo, const char* descricao, const char* tabela,
+                    const char* chave);
 // Whether the dataset is open and has rows.
 bool TemLinhas(const db::Dataset& q);
 

@@ -107,9 +107,7 @@ void TListasAbate::MontaLinhasEEstados() {
     updLinha_.modifySql = {QStringLiteral("UPDATE ZORVE_PCP.LINHA_PRODUCAO"),
                            QStringLiteral("   SET PESAGEM_ITEM_RECEBIMENTO = :PESAGEM_ITEM_RECEBIMENTO"),
                            QStringLiteral(" WHERE ID_LINHA_PRODUCAO = :OLD_ID_LINHA_PRODUCAO")};
-    Q_LinhaProducao.setUpdateObject(&updLinha_);
-    Q_LinhaProducao.paramByName(QStringLiteral("CODIGO_EMPRESA")).setDataType(db::FieldType::Float);
-    Q_LinhaProducao.afterPost = [this](db::Dataset&) { j_->GravaListaJa(Q_LinhaProducao); };
+    GravaAoPostar(j_, Q_LinhaProducao, updLinha_);
     DBGrid* linhas = grade(j_, "grdLinhasProducao");
     linhas->setDataSource(&DS_LinhaProducao);
     linhas->addColumn(QStringLiteral("ID_LINHA_PRODUCAO"), traduz(TXT_LISTAS("Código"))).setReadOnly(true);
@@ -119,8 +117,7 @@ void TListasAbate::MontaLinhasEEstados() {
     Q_Imprime_GTA.sql().setLines({QStringLiteral("SELECT UF, NOME, NVL(IMPRIME_GTA_NOTA, 0) IMPRIME_GTA_NOTA"),
                                   QStringLiteral("  FROM ZORVE_MAT.ESTADO"), QStringLiteral(" ORDER BY UF")});
     updGTA_.modifySql = {QStringLiteral("UPDATE ZORVE_MAT.ESTADO SET IMPRIME_GTA_NOTA = :IMPRIME_GTA_NOTA WHERE UF = :OLD_UF")};
-    Q_Imprime_GTA.setUpdateObject(&updGTA_);
-    Q_Imprime_GTA.afterPost = [this](db::Dataset&) { j_->GravaListaJa(Q_Imprime_GTA); };
+    GravaAoPostar(j_, Q_Imprime_GTA, updGTA_);
     DBGrid* estados = grade(j_, "grdEstadosGTA");
     estados->setDataSource(&DS_Imprime_GTA);
     estados->addColumn(QStringLiteral("UF"), traduz(TXT_LISTAS("UF"))).setReadOnly(true);
@@ -146,14 +143,11 @@ void TListasAbate::MontaTara() {
         QStringLiteral("VALUES (:ID_TARA_GRUPO_ESPECIE, :ID_GRUPO_ESPECIE, :TARA, :CODIGO_EMPRESA)")};
     updTara_.deleteSql = {
         QStringLiteral("DELETE FROM ZORVE_PEC.TARA_GRUPO_ESPECIE WHERE ID_TARA_GRUPO_ESPECIE = :OLD_ID_TARA_GRUPO_ESPECIE")};
-    q.setUpdateObject(&updTara_);
-    q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setDataType(db::FieldType::Float);
+    GravaAoPostar(j_, q, updTara_);
     q.afterOpen = [this](db::Dataset&) {
         qryTaraGrupoEspecie.fieldByName(QStringLiteral("TARA")).setDisplayFormat(QStringLiteral("0.000"));
     };
     q.afterInsert = [this](db::Dataset&) { qryTaraGrupoEspecieAfterInsert(); };
-    q.afterPost = [this](db::Dataset&) { j_->GravaListaJa(qryTaraGrupoEspecie); };
-    q.afterDelete = q.afterPost;
 
     DBGrid* g = grade(j_, "grdTaraGrupoEspecie");
     g->setDataSource(&DS_TaraGrupoEspecie);
@@ -196,12 +190,7 @@ void TListasAbate::btnExcluirTaraPesagemClick() {
 void TListasAbate::grdTaraPesagemDBTableView1Column1PropertiesButtonClick() {
     const QVariant grupo = Pesquisa(kGrupos, {}, 1, 2, 3);
     if (grupo.isNull()) return;
-    db::Query& q = qryTaraGrupoEspecie;
-    if (!q.isEditing()) q.edit();
-    q.fieldByName(QStringLiteral("ID_GRUPO_ESPECIE")).setValue(grupo);
-    q.fieldByName(QStringLiteral("GRUPO_DESCRICAO"))
-        .setValue(PesquisaValor(QStringLiteral("ZORVE_PEC.GRUPO_ESPECIE"), QStringLiteral("DESCRICAO"),
-                                QStringLiteral("ID_GRUPO_ESPECIE"), grupo));
+    EscreveEscolha(qryTaraGrupoEspecie, "ID_GRUPO_ESPECIE", grupo, "GRUPO_DESCRICAO", "ZORVE_PEC.GRUPO_ESPECIE", "ID_GRUPO_ESPECIE");
 }
 
 // ---- weighing-change users ----------------------------------------------------------------------
@@ -221,11 +210,8 @@ void TListasAbate::MontaUsuariosPesagem() {
         QStringLiteral("VALUES (:ID_PARAM_PERMITE_ALT_PESAGEM, :CODIGO_EMPRESA, :USUARIO)")};
     updUsuario_.deleteSql = {QStringLiteral(
         "DELETE FROM ZORVE_PEC.PARAMETROS_PERMITE_ALT_PESAGEM WHERE ID_PARAM_PERMITE_ALT_PESAGEM = :OLD_ID_PARAM_PERMITE_ALT_PESAGEM")};
-    q.setUpdateObject(&updUsuario_);
-    q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setDataType(db::FieldType::Float);
+    GravaAoPostar(j_, q, updUsuario_);
     q.beforePost = [this](db::Dataset&) { qryUsuarioBeforePost(); };
-    q.afterPost = [this](db::Dataset&) { j_->GravaListaJa(qryUsuario); };
-    q.afterDelete = q.afterPost;
 
     DBGrid* g = grade(j_, "grdUsuariosPesagem");
     g->setDataSource(&DS_Usuario);
@@ -268,8 +254,7 @@ void TListasAbate::MontaProdutosCupim() {
                       QStringLiteral(" WHERE P.PRODUTO_CUPIM = 1"), QStringLiteral(" ORDER BY P.CODIGO_PRODUTO")});
     updProduto_.modifySql = {QStringLiteral("UPDATE ZORVE_VEN.PRODUTO SET id_especie_gado_cupim = :ID_ESPECIE_GADO_CUPIM"),
                              QStringLiteral(" WHERE sequencial_produto = :OLD_SEQUENCIAL_PRODUTO")};
-    q.setUpdateObject(&updProduto_);
-    q.afterPost = [this](db::Dataset&) { j_->GravaListaJa(Q_Produto); };
+    GravaAoPostar(j_, q, updProduto_);
 
     DBGrid* g = grade(j_, "grdProdutosCupim");
     g->setDataSource(&DS_Produto);
@@ -310,11 +295,7 @@ void TListasAbate::btnExcluiProdutoClick() {
 void TListasAbate::cxRemocaoCupimIDEspeciePropertiesButtonClick() {
     const QVariant especie = Pesquisa(kEspeciesAtivas, {}, 1, 2, 3);
     if (especie.isNull()) return;
-    if (!Q_Produto.isEditing()) Q_Produto.edit();
-    Q_Produto.fieldByName(QStringLiteral("ID_ESPECIE_GADO_CUPIM")).setValue(especie);
-    Q_Produto.fieldByName(QStringLiteral("DESCRICAO_ESPECIE"))
-        .setValue(PesquisaValor(QStringLiteral("ZORVE_PEC.ESPECIE_GADO"), QStringLiteral("DESCRICAO"),
-                                QStringLiteral("ID_ESPECIE_GADO"), especie));
+    EscreveEscolha(Q_Produto, "ID_ESPECIE_GADO_CUPIM", especie, "DESCRICAO_ESPECIE", "ZORVE_PEC.ESPECIE_GADO", "ID_ESPECIE_GADO");
     Q_Produto.post();
 }
 

@@ -132,12 +132,9 @@ void TListasFiscais::MontaNaturezas() {
         QStringLiteral("DELETE FROM ZORVE_PEC.PARAMETROS_NATUREZA_OPERACAO"),
         QStringLiteral(" WHERE ID_PARAMETROS_NAT_OPERACAO = :OLD_ID_PARAMETROS_NAT_OPERACAO"),
         QStringLiteral("   AND SEQUENCIAL_CATEGORIA_ENTRADA = :OLD_SEQUENCIAL_CATEGORIA_ENTRADA")};
-    q.setUpdateObject(&updNatureza_);
-    q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setDataType(db::FieldType::Float);
+    GravaAoPostar(j_, q, updNatureza_);
     q.afterInsert = [this](db::Dataset&) { Q_Paramentros_Natureza_OperacaoAfterInsert(); };
     q.beforePost = [this](db::Dataset&) { Q_Paramentros_Natureza_OperacaoBeforePost(); };
-    q.afterPost = [this, &q](db::Dataset&) { j_->GravaListaJa(q); };
-    q.afterDelete = [this, &q](db::Dataset&) { j_->GravaListaJa(q); };
     connect(&DS_Paramentros_Natureza_Operacao, &db::DataSource::stateChanged, this,
             [this] { DS_Paramentros_Natureza_OperacaoStateChange(); });
 
@@ -299,15 +296,12 @@ void TListasFiscais::MontaTFSA() {
         QStringLiteral("INSERT INTO ZORVE_PEC.PARAMETROS_TFSA (ID_PARAMETROS_TFSA, CODIGO_EMPRESA, ID_ESPECIE_GADO, ALIQUOTA, TIPO)"),
         QStringLiteral("VALUES (:ID_PARAMETROS_TFSA, :CODIGO_EMPRESA, :ID_ESPECIE_GADO, :ALIQUOTA, :TIPO)")};
     updTFSA_.deleteSql = {QStringLiteral("DELETE FROM ZORVE_PEC.PARAMETROS_TFSA WHERE ID_PARAMETROS_TFSA = :OLD_ID_PARAMETROS_TFSA")};
-    q.setUpdateObject(&updTFSA_);
-    q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setDataType(db::FieldType::Float);
+    GravaAoPostar(j_, q, updTFSA_);
     q.afterOpen = [this](db::Dataset&) {
         Q_TFSA.fieldByName(QStringLiteral("ALIQUOTA")).setDisplayFormat(QStringLiteral("##,###,##0.000000"));
     };
     q.afterInsert = [this](db::Dataset&) { Q_TFSAAfterInsert(); };
     q.beforePost = [this](db::Dataset&) { Q_TFSABeforePost(); };
-    q.afterPost = [this, &q](db::Dataset&) { j_->GravaListaJa(q); };
-    q.afterDelete = [this, &q](db::Dataset&) { j_->GravaListaJa(q); };
 
     Q_TipoTFSA.addField(QStringLiteral("TIPO"), db::FieldType::String, 1);
     Q_TipoTFSA.addField(QStringLiteral("DESCRICAO"), db::FieldType::String, 40);
@@ -383,11 +377,7 @@ void TListasFiscais::b_ExcluiClick() {
 void TListasFiscais::cxGridTFSADBTableView1Column1PropertiesButtonClick() {
     const QVariant escolhida = Pesquisa(kEspecies, {}, 1, 2, 3);
     if (escolhida.isNull()) return;
-    if (!Q_TFSA.isEditing()) Q_TFSA.edit();
-    Q_TFSA.fieldByName(QStringLiteral("ID_ESPECIE_GADO")).setValue(escolhida);
-    Q_TFSA.fieldByName(QStringLiteral("Descrição Espécie"))
-        .setValue(PesquisaValor(QStringLiteral("ZORVE_PEC.ESPECIE_GADO"), QStringLiteral("DESCRICAO"),
-                                QStringLiteral("ID_ESPECIE_GADO"), escolhida));
+    EscreveEscolha(Q_TFSA, "ID_ESPECIE_GADO", escolhida, "Descrição Espécie", "ZORVE_PEC.ESPECIE_GADO", "ID_ESPECIE_GADO");
 }
 
 // ---- Fundesa ----------------------------------------------------------------------------------
@@ -414,15 +404,12 @@ void TListasFiscais::MontaFundesa() {
         QStringLiteral("VALUES (:ID_PARAMETROS_FUNDESA, :CODIGO_EMPRESA, :ID_GRUPO_ESPECIE, :VALOR_INDICE)")};
     updFundesa_.deleteSql = {
         QStringLiteral("DELETE FROM ZORVE_PEC.PARAMETROS_FUNDESA WHERE ID_PARAMETROS_FUNDESA = :OLD_ID_PARAMETROS_FUNDESA")};
-    q.setUpdateObject(&updFundesa_);
-    q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setDataType(db::FieldType::Float);
+    GravaAoPostar(j_, q, updFundesa_);
     q.afterOpen = [this](db::Dataset&) {
         Q_Fundesa.fieldByName(QStringLiteral("VALOR_INDICE")).setDisplayFormat(QStringLiteral("##,###,##0.0000"));
     };
     q.afterInsert = [this](db::Dataset&) { Q_FundesaAfterInsert(); };
     q.beforePost = [this](db::Dataset&) { Q_FundesaBeforePost(); };
-    q.afterPost = [this, &q](db::Dataset&) { j_->GravaListaJa(q); };
-    q.afterDelete = [this, &q](db::Dataset&) { j_->GravaListaJa(q); };
 
     DBGrid* g = grade(j_, "grdFundesa");
     g->setDataSource(&DS_Fundesa);
@@ -455,10 +442,7 @@ void TListasFiscais::bfundesaGrupoEspecieClick() {
     const QVariant grupo = Pesquisa(kGruposSemFundesa, {{QStringLiteral("CODIGO_EMPRESA"), empresa()}}, 1, 1, 1);
     if (grupo.isNull()) return;
     Q_Fundesa.append();
-    Q_Fundesa.fieldByName(QStringLiteral("ID_GRUPO_ESPECIE")).setValue(grupo);
-    Q_Fundesa.fieldByName(QStringLiteral("DESCRICAO_GRUPO_ESPECIE"))
-        .setValue(PesquisaValor(QStringLiteral("ZORVE_PEC.GRUPO_ESPECIE"), QStringLiteral("DESCRICAO"),
-                                QStringLiteral("ID_GRUPO_ESPECIE"), grupo));
+    EscreveEscolha(Q_Fundesa, "ID_GRUPO_ESPECIE", grupo, "DESCRICAO_GRUPO_ESPECIE", "ZORVE_PEC.GRUPO_ESPECIE", "ID_GRUPO_ESPECIE");
     grade(j_, "grdFundesa")->setFocus();
 }
 
@@ -510,8 +494,7 @@ void TListasFiscais::MontaFundeinfra() {
             QStringLiteral(" WHERE ID_PARAMETROS_FUNDEINFRA = :OLD_ID_PARAMETROS_FUNDEINFRA")};
         i.upd->deleteSql = {QStringLiteral(
             "DELETE FROM ZORVE_PEC.PARAMETROS_FUNDEINFRA WHERE ID_PARAMETROS_FUNDEINFRA = :OLD_ID_PARAMETROS_FUNDEINFRA")};
-        q.setUpdateObject(i.upd);
-        q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setDataType(db::FieldType::Float);
+        GravaAoPostar(j_, q, *i.upd);
         QPushButton** excluir = i.excluir;
         q.afterInsert = [this, &q](db::Dataset&) {
             q.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa());

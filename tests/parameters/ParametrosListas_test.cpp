@@ -16,7 +16,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -25,7 +27,7 @@ namespace {
 
 using K = Dialogs::Kind;
 
-class ParametrosListasTest : public ParametrosFixture {
+class ParametrosListasTest : public ParametrosJanelaFixture {
 protected:
     static void SetUpTestSuite() {
         ParametrosFixture::SetUpTestSuite();
@@ -55,48 +57,17 @@ VALUES (1, '1001', 'CUPIM', 1), (2, '2001', 'PICANHA', 0) ON CONFLICT DO NOTHING
 )SQL"));
     }
     void SetUp() override {
-        ParametrosFixture::SetUp();
+        ParametrosJanelaFixture::SetUp();
         sql(QStringLiteral("DELETE FROM zorve_pec.parametros_natureza_operacao; DELETE FROM zorve_pec.parametros_tfsa;"
                            "DELETE FROM zorve_pec.parametros_fundesa; DELETE FROM zorve_pec.parametros_fundeinfra;"
                            "DELETE FROM zorve_pec.parametros_permite_alt_pesagem;"
                            "UPDATE zorve_mat.estado SET imprime_gta_nota = NULL;"
                            "UPDATE zorve_rh.funcionario SET permite_valor_adicional_frete = 0;"
                            "UPDATE zorve_pec.parametros SET tfsa_utiliza = 1, fundesa_calcular = 1;"));
-        F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
-        lista = std::make_unique<TF_ParametrosCompraGado>();
-        F_ParametrosCompraGado = lista.get();
-        lista->MainTable.open();
-    }
-    void TearDown() override {
-        if (detalhe) detalhe->hide();
-        if (lista->MainTable.isEditing()) lista->MainTable.cancel();
-        detalhe.reset();
-        lista.reset();
-        delete F_PesquisaGlobal5;
-        F_PesquisaGlobal5 = nullptr;
-        ParametrosFixture::TearDown();
     }
 
-    enum class Estado { Altera, Novo };
-    // The window on company 1's row being changed, or on a new row; `antes` runs on the row
-    // before the window shows.
-    void abre(Estado estado, const std::function<void()>& antes = {}) {
-        lista->MainTable.close();
-        lista->MainTable.open();
-        ASSERT_TRUE(lista->MainTable.locate(QStringLiteral("CODIGO_EMPRESA"), {1}));
-        if (estado == Estado::Altera) lista->MainTable.edit();
-        else lista->MainTable.insert();
-        if (antes) antes();
-        detalhe = std::make_unique<TF_ParametrosCompraGadoDetalhe>(&lista->DS_MainTable, lista.get());
-        F_ParametrosCompraGadoDetalhe = detalhe.get();
-        detalhe->MainTable = &lista->MainTable;
-        detalhe->show();
-        QApplication::setActiveWindow(detalhe.get());
-    }
     TListasFiscais& fiscais() { return *detalhe->ListasFiscais; }
     TListasAbate& abate() { return *detalhe->ListasAbate; }
-    db::Field& campo(const char* nome) { return lista->MainTable.fieldByName(QString::fromUtf8(nome)); }
-    static void sql(const QString& comando) { TestDatabase::instance().adminExec(comando); }
     static QString valor(const QString& consulta) { return TestDatabase::instance().adminValue(consulta); }
 
     // Clicks `botao`, which opens the lookup dialog; chooses the row whose first column is
@@ -132,9 +103,6 @@ VALUES (1, '1001', 'CUPIM', 1), (2, '2001', 'PICANHA', 0) ON CONFLICT DO NOTHING
         }
         return false;
     }
-
-    std::unique_ptr<TF_ParametrosCompraGado> lista;
-    std::unique_ptr<TF_ParametrosCompraGadoDetalhe> detalhe;
 };
 
 // ---- operation natures --------------------------------------------------------------------------
@@ -348,6 +316,33 @@ TEST_F(ParametrosListasTest, RecusaDoBancoDeixaALinhaPendente) {
     EXPECT_THROW(q.post(), db::DatabaseError);
     EXPECT_TRUE(q.updatesPending());
     EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM zorve_pec.parametros_fundesa")), QStringLiteral("0"));
+}
+
+// A TFSA type chosen from the list is written at once; the tare group and the cupim species
+// take no typing, only their lookup button.
+TEST_F(ParametrosListasTest, TipoEscolhidoGravaNaHoraECodigosSoPeloBotao) {
+    sql(QStringLiteral("INSERT INTO zorve_pec.parametros_tfsa VALUES (1001, 1, 1, 2.5, 'A');"
+                       "INSERT INTO zorve_pec.tara_grupo_especie VALUES (1001, 1, 10, 1);"));
+    abre(Estado::Altera);
+    auto* tfsa = detalhe->controle<DBGrid>("grdTFSA");
+    const QModelIndex tipo = tfsa->datasetModel()->index(0, tfsa->columnByField(QStringLiteral("TIPO"))->index());
+    tfsa->setFocus();
+    tfsa->setCurrentIndex(tipo);
+    tfsa->edit(tipo);
+    auto* lista = tfsa->findChild<QComboBox*>();
+    ASSERT_NE(lista, nullptr);
+    lista->setCurrentIndex(1);
+    emit lista->activated(1);
+    EXPECT_EQ(fiscais().Q_TFSA.fieldByName(QStringLiteral("TIPO")).asString(), QStringLiteral("V"));
+
+    for (const auto& [nome, campo] : {std::pair{"grdTaraGrupoEspecie", "GRUPO_DESCRICAO"},
+                                      std::pair{"grdProdutosCupim", "ID_ESPECIE_GADO_CUPIM"}}) {
+        auto* grade = detalhe->controle<DBGrid>(nome);
+        grade->setFocus();
+        grade->setCurrentIndex(grade->datasetModel()->index(0, grade->columnByField(QLatin1String(campo))->index()));
+        QTest::keyClicks(grade, QStringLiteral("7"));
+        EXPECT_EQ(grade->dataset()->state(), db::Dataset::State::Browse) << nome;
+    }
 }
 
 // ---- registers shared by every company ----------------------------------------------------------
