@@ -76,7 +76,7 @@ void BotoesAoLado(DBGrid* grade, std::initializer_list<QPushButton*> botoes) {
     }
     coluna->addStretch(1);
     delete pai->layout()->replaceWidget(grade, conjunto);
-    linha->addWidget(grade, 1);
+    linha->addWidget(grade, 1, Qt::AlignTop);
     linha->addLayout(coluna);
 }
 
