@@ -15,13 +15,13 @@
 
 #include "CaixasRespondidas.h"
 #include "Median.h"
+#include "ParametrosGravacaoCrua.h"
 #include "RawBaseline.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QRegularExpression>
 
 #include <cstdio>
 #include <memory>
@@ -113,75 +113,16 @@ BENCHMARK(BM_GravaLinha)->Unit(benchmark::kMillisecond)->Iterations(21);
 // The chain's reads, the update of every column the save writes, the texts and the commit,
 // in one transaction, each statement on its own as a plain client would send it.
 void BM_RawGravaLinha(benchmark::State& state) {
-    // The update with its :NAME parameters as $n, bound from the stored row.
-    QString update = ParametrosCompraGadoSql::updateMainTable().modifySql.join(u'\n');
-    PGresult* linha = bench::execOrThrow(conn, "SELECT * FROM zorve_pec.parametros WHERE codigo_empresa = " + std::to_string(kGravada));
-    std::vector<std::string> nomes;
-    const QRegularExpression parametro(QStringLiteral(":(OLD_)?([A-Z_0-9]+)"));
-    QString numerado;
-    qsizetype desde = 0;
-    for (auto it = parametro.globalMatch(update); it.hasNext();) {
-        const auto m = it.next();
-        const QString antes = update.mid(desde, m.capturedStart() - desde);
-        // NVL needs a typed argument to choose its form.
-        numerado += antes + (antes.endsWith(QLatin1String("NVL(")) ? QStringLiteral("CAST($%1 AS numeric)")
-                                                                   : QStringLiteral("$%1"))
-                                .arg(nomes.size() + 1);
-        nomes.push_back(m.captured(2).toLower().toStdString());
-        desde = m.capturedEnd();
-    }
-    numerado += update.mid(desde);
-    std::vector<std::string> valores;
-    std::vector<const char*> ponteiros;
-    for (const std::string& nome : nomes) {
-        const int coluna = PQfnumber(linha, nome.c_str());
-        valores.push_back(coluna >= 0 && !PQgetisnull(linha, 0, coluna) ? PQgetvalue(linha, 0, coluna) : "");
-    }
-    for (size_t i = 0; i < nomes.size(); ++i) {
-        const int coluna = PQfnumber(linha, nomes[i].c_str());
-        ponteiros.push_back(coluna >= 0 && !PQgetisnull(linha, 0, coluna) ? valores[i].c_str() : nullptr);
-    }
-    PQclear(linha);
-    const std::string sql = numerado.toStdString();
-    const std::string empresa = std::to_string(kGravada);
-    const std::vector<std::string> leituras = {
-        "SELECT p.codigo_ocorrencia, p.deduzir_acerto FROM zorve_pec.ocorrencia p WHERE p.codigo_ocorrencia = 1",
-        "SELECT ativo FROM zorve_ven.layout_exp WHERE id_layout_exp = 1",
-        "SELECT ativo FROM zorve_ven.layout_exp WHERE id_layout_exp = 2",
-        "SELECT sequencial_grupo_icms FROM zorve_ven.grupo_icms WHERE codigo_grupo_icms = 100",
-        "SELECT 1 FROM zorve_pec.parametros_natureza_operacao WHERE sequencial_categoria_entrada = 1 AND codigo_empresa = " + empresa,
-        "SELECT 1 FROM zorve_pec.parametros_natureza_operacao WHERE sequencial_categoria_entrada = 2 AND codigo_empresa = " + empresa,
-        "SELECT 1 FROM zorve_pec.parametros_natureza_operacao WHERE sequencial_categoria_entrada = 4 AND codigo_empresa = " + empresa,
-        "SELECT codigo_tipo_imposto, entrada, descricao FROM zorve_fis.tipo_imposto WHERE codigo_tipo_imposto = 10",
-        "SELECT visivel_faturamento_entrada FROM zorve_mat.unidade_medida WHERE codigo_unidade_medida = 'CB'",
-        "SELECT codigo_tipo_imposto, entrada, descricao FROM zorve_fis.tipo_imposto WHERE codigo_tipo_imposto = 11",
-        "SELECT codigo_tipo_imposto, entrada, descricao FROM zorve_fis.tipo_imposto WHERE codigo_tipo_imposto = 12",
-        "SELECT codigo_tipo_imposto, entrada, descricao FROM zorve_fis.tipo_imposto WHERE codigo_tipo_imposto = 13",
-    };
-    const std::string textos = "UPDATE zorve_pec.parametros SET observacao_funrural_folha = observacao_funrural_folha,"
-                               " observacao_funrural_receita = observacao_funrural_receita WHERE codigo_empresa = " + empresa;
-    size_t indiceDias = 0;
-    for (size_t i = 0; i < nomes.size(); ++i)
-        if (nomes[i] == "dias_limite_abate") indiceDias = i;
+    GravacaoCruaDoRegistro gravacao(conn, kGravada);
     int volta = 0;
     for (auto _ : state) {
-        valores[indiceDias] = ++volta % 2 ? "31" : "30";
-        ponteiros[indiceDias] = valores[indiceDias].c_str();
+        gravacao.poe("dias_limite_abate", ++volta % 2 ? "31" : "30");
         QElapsedTimer clock;
         clock.start();
-        executa("BEGIN");
-        for (const std::string& leitura : leituras) executa(leitura);
-        PGresult* r = PQexecParams(conn, sql.c_str(), static_cast<int>(ponteiros.size()), nullptr, ponteiros.data(),
-                                   nullptr, nullptr, 0);
-        if (PQresultStatus(r) != PGRES_COMMAND_OK) {
-            state.SkipWithError(PQresultErrorMessage(r));
-            PQclear(r);
-            executa("ROLLBACK");
+        if (const std::string erro = gravacao.salva(); !erro.empty()) {
+            state.SkipWithError(erro.c_str());
             break;
         }
-        PQclear(r);
-        executa(textos);
-        executa("COMMIT");
         rawGravaTimes.push_back(clock.nsecsElapsed() / 1e9);
     }
 }

@@ -7386,4 +7386,215 @@ This Lot has already been closed.</translation>
         <translation>Text (*.txt)</translation>
     </message>
 </context>
+<context>
+    <name>TListasParametros</name>
+    <message>
+        <source> Não Cadastrada! Por Favor Verifique</source>
+        <translation> Not registered! Please check</translation>
+    </message>
+    <message>
+        <source>Altera</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Altera Item da Ordem de Compra</source>
+        <translation>Changes the purchase order item</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Usuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This user is inactive in the system. Check the entity register! </translation>
+    </message>
+    <message>
+        <source>CFOP Dentro Estado</source>
+        <translation>CFOP within the state</translation>
+    </message>
+    <message>
+        <source>CFOP Dentro do Estado</source>
+        <translation>CFOP within the state</translation>
+    </message>
+    <message>
+        <source>CFOP Fora Estado</source>
+        <translation>CFOP outside the state</translation>
+    </message>
+    <message>
+        <source>CFOP Fora do Estado</source>
+        <translation>CFOP outside the state</translation>
+    </message>
+    <message>
+        <source>Categoria Entrada</source>
+        <translation>Entry category</translation>
+    </message>
+    <message>
+        <source>Categoria já cadastrada Para Devolução - NF Entrada. </source>
+        <translation>Category already set for return - entry invoice. </translation>
+    </message>
+    <message>
+        <source>Categoria já cadastrada Para Faturamento Entrada - A Prazo. </source>
+        <translation>Category already set for entry billing - on credit. </translation>
+    </message>
+    <message>
+        <source>Categoria já cadastrada Para Faturamento Entrada - A Vista. </source>
+        <translation>Category already set for entry billing - cash. </translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Código Espécie</source>
+        <translation>Species code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Descrição Espécie</source>
+        <translation>Species description</translation>
+    </message>
+    <message>
+        <source>Deseja excluir a permissão do usuário?</source>
+        <translation>Remove the user's permission?</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Delete the record?</translation>
+    </message>
+    <message>
+        <source>Espécie Origem</source>
+        <translation>Source species</translation>
+    </message>
+    <message>
+        <source>Esta Categoria Entrada ja está parametrizada!</source>
+        <translation>This entry category is already set!</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Exclui Item da Ordem de Compra</source>
+        <translation>Deletes the purchase order item</translation>
+    </message>
+    <message>
+        <source>Exclui Produto</source>
+        <translation>Deletes the product</translation>
+    </message>
+    <message>
+        <source>Exclui Usuário</source>
+        <translation>Deletes the user</translation>
+    </message>
+    <message>
+        <source>Exclui Usuário CCE</source>
+        <translation>Deletes the CCE user</translation>
+    </message>
+    <message>
+        <source>Exclui Vencimento</source>
+        <translation>Deletes the due date</translation>
+    </message>
+    <message>
+        <source>Gerar Financeiro</source>
+        <translation>Create payable</translation>
+    </message>
+    <message>
+        <source>Grupo Espécie</source>
+        <translation>Species group</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Inclui</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Inclui Item na Ordem de Compra</source>
+        <translation>Adds an item to the purchase order</translation>
+    </message>
+    <message>
+        <source>Inclui Produto</source>
+        <translation>Adds a product</translation>
+    </message>
+    <message>
+        <source>Inclui Usuário</source>
+        <translation>Adds a user</translation>
+    </message>
+    <message>
+        <source>Inclui Usuário CCE</source>
+        <translation>Adds a CCE user</translation>
+    </message>
+    <message>
+        <source>Inclui Vencimento</source>
+        <translation>Adds a due date</translation>
+    </message>
+    <message>
+        <source>Linha de Produção</source>
+        <translation>Production line</translation>
+    </message>
+    <message>
+        <source>Na Aba Faturamento -  Natureza da Operação / Categoria - Devolução - Grupo Categoria - NF Entrada. </source>
+        <translation>On the Billing tab - Nature of operation / Category - Return - Category group - Entry invoice. </translation>
+    </message>
+    <message>
+        <source>Na Aba Faturamento -  Natureza da Operação / Categoria - Faturamento Entrada - Grupo Categoria - A Vista. </source>
+        <translation>On the Billing tab - Nature of operation / Category - Entry billing - Category group - Cash. </translation>
+    </message>
+    <message>
+        <source>Na Aba Faturamento -  Natureza da Operação / Categoria - Faturamento Entrada - Grupo Categoria - Campo A Prazo. </source>
+        <translation>On the Billing tab - Nature of operation / Category - Entry billing - Category group - On credit field. </translation>
+    </message>
+    <message>
+        <source>Pesar Recebimento</source>
+        <translation>Weigh at receiving</translation>
+    </message>
+    <message>
+        <source>Por Animal Abatido</source>
+        <translation>Per animal slaughtered</translation>
+    </message>
+    <message>
+        <source>Por Valor do Animal Abatido</source>
+        <translation>On the slaughtered animal's value</translation>
+    </message>
+    <message>
+        <source>Somente é permitido um parametro para cada Espécie de Gado!</source>
+        <translation>Only one setting is allowed per cattle species!</translation>
+    </message>
+    <message>
+        <source>Tara Pesagem Carcaça</source>
+        <translation>Carcass weighing tare</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Usuários Autorizados</source>
+        <translation>Authorised users</translation>
+    </message>
+    <message>
+        <source>Valor Cabeça R$</source>
+        <translation>Value per head R$</translation>
+    </message>
+    <message>
+        <source>Valor Índice</source>
+        <translation>Index value</translation>
+    </message>
+</context>
 </TS>

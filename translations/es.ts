@@ -7390,4 +7390,215 @@ Este Lote ya fue cerrado.</translation>
         <translation>Texto (*.txt)</translation>
     </message>
 </context>
+<context>
+    <name>TListasParametros</name>
+    <message>
+        <source> Não Cadastrada! Por Favor Verifique</source>
+        <translation> ¡No registrado! Por favor verifique</translation>
+    </message>
+    <message>
+        <source>Altera</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Altera Item da Ordem de Compra</source>
+        <translation>Modifica ítem de la orden de compra</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Alícuota</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Usuário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este usuario está inactivo en el sistema. ¡Verifique el registro de entidades! </translation>
+    </message>
+    <message>
+        <source>CFOP Dentro Estado</source>
+        <translation>CFOP dentro del estado</translation>
+    </message>
+    <message>
+        <source>CFOP Dentro do Estado</source>
+        <translation>CFOP dentro del estado</translation>
+    </message>
+    <message>
+        <source>CFOP Fora Estado</source>
+        <translation>CFOP fuera del estado</translation>
+    </message>
+    <message>
+        <source>CFOP Fora do Estado</source>
+        <translation>CFOP fuera del estado</translation>
+    </message>
+    <message>
+        <source>Categoria Entrada</source>
+        <translation>Categoría de entrada</translation>
+    </message>
+    <message>
+        <source>Categoria já cadastrada Para Devolução - NF Entrada. </source>
+        <translation>Categoría ya registrada para devolución - NF de entrada. </translation>
+    </message>
+    <message>
+        <source>Categoria já cadastrada Para Faturamento Entrada - A Prazo. </source>
+        <translation>Categoría ya registrada para facturación de entrada - a plazo. </translation>
+    </message>
+    <message>
+        <source>Categoria já cadastrada Para Faturamento Entrada - A Vista. </source>
+        <translation>Categoría ya registrada para facturación de entrada - al contado. </translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Código Espécie</source>
+        <translation>Código especie</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Descrição Espécie</source>
+        <translation>Descripción especie</translation>
+    </message>
+    <message>
+        <source>Deseja excluir a permissão do usuário?</source>
+        <translation>¿Desea eliminar el permiso del usuario?</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>¿Desea eliminar el registro?</translation>
+    </message>
+    <message>
+        <source>Espécie Origem</source>
+        <translation>Especie de origen</translation>
+    </message>
+    <message>
+        <source>Esta Categoria Entrada ja está parametrizada!</source>
+        <translation>¡Esta categoría de entrada ya está parametrizada!</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Exclui Item da Ordem de Compra</source>
+        <translation>Elimina ítem de la orden de compra</translation>
+    </message>
+    <message>
+        <source>Exclui Produto</source>
+        <translation>Elimina producto</translation>
+    </message>
+    <message>
+        <source>Exclui Usuário</source>
+        <translation>Elimina usuario</translation>
+    </message>
+    <message>
+        <source>Exclui Usuário CCE</source>
+        <translation>Elimina usuario CCE</translation>
+    </message>
+    <message>
+        <source>Exclui Vencimento</source>
+        <translation>Elimina vencimiento</translation>
+    </message>
+    <message>
+        <source>Gerar Financeiro</source>
+        <translation>Generar financiero</translation>
+    </message>
+    <message>
+        <source>Grupo Espécie</source>
+        <translation>Grupo especie</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Inclui</source>
+        <translation>Incluye</translation>
+    </message>
+    <message>
+        <source>Inclui Item na Ordem de Compra</source>
+        <translation>Incluye ítem en la orden de compra</translation>
+    </message>
+    <message>
+        <source>Inclui Produto</source>
+        <translation>Incluye producto</translation>
+    </message>
+    <message>
+        <source>Inclui Usuário</source>
+        <translation>Incluye usuario</translation>
+    </message>
+    <message>
+        <source>Inclui Usuário CCE</source>
+        <translation>Incluye usuario CCE</translation>
+    </message>
+    <message>
+        <source>Inclui Vencimento</source>
+        <translation>Incluye vencimiento</translation>
+    </message>
+    <message>
+        <source>Linha de Produção</source>
+        <translation>Línea de producción</translation>
+    </message>
+    <message>
+        <source>Na Aba Faturamento -  Natureza da Operação / Categoria - Devolução - Grupo Categoria - NF Entrada. </source>
+        <translation>En la pestaña Facturación - Naturaleza de la operación / Categoría - Devolución - Grupo Categoría - NF de entrada. </translation>
+    </message>
+    <message>
+        <source>Na Aba Faturamento -  Natureza da Operação / Categoria - Faturamento Entrada - Grupo Categoria - A Vista. </source>
+        <translation>En la pestaña Facturación - Naturaleza de la operación / Categoría - Facturación de entrada - Grupo Categoría - Al contado. </translation>
+    </message>
+    <message>
+        <source>Na Aba Faturamento -  Natureza da Operação / Categoria - Faturamento Entrada - Grupo Categoria - Campo A Prazo. </source>
+        <translation>En la pestaña Facturación - Naturaleza de la operación / Categoría - Facturación de entrada - Grupo Categoría - Campo a plazo. </translation>
+    </message>
+    <message>
+        <source>Pesar Recebimento</source>
+        <translation>Pesar en la recepción</translation>
+    </message>
+    <message>
+        <source>Por Animal Abatido</source>
+        <translation>Por animal faenado</translation>
+    </message>
+    <message>
+        <source>Por Valor do Animal Abatido</source>
+        <translation>Por valor del animal faenado</translation>
+    </message>
+    <message>
+        <source>Somente é permitido um parametro para cada Espécie de Gado!</source>
+        <translation>¡Solo se permite un parámetro por especie de ganado!</translation>
+    </message>
+    <message>
+        <source>Tara Pesagem Carcaça</source>
+        <translation>Tara pesaje canal</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Usuários Autorizados</source>
+        <translation>Usuarios autorizados</translation>
+    </message>
+    <message>
+        <source>Valor Cabeça R$</source>
+        <translation>Valor por cabeza R$</translation>
+    </message>
+    <message>
+        <source>Valor Índice</source>
+        <translation>Valor índice</translation>
+    </message>
+</context>
 </TS>

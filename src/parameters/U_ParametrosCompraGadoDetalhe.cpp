@@ -5,6 +5,8 @@
 #include "framework/C_Global.h"
 #include "framework/C_NaoConstruidos.h"
 #include "parameters/U_ParametrosCompraGado.h"
+#include "parameters/U_ParametrosListasAbate.h"
+#include "parameters/U_ParametrosListasFiscais.h"
 #include "platform/core/Decimal.h"
 #include "platform/db/Query.h"
 #include "platform/db/Values.h"
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 
 TF_ParametrosCompraGadoDetalhe* F_ParametrosCompraGadoDetalhe = nullptr;
@@ -53,6 +56,9 @@ TF_ParametrosCompraGadoDetalhe::TF_ParametrosCompraGadoDetalhe(db::DataSource* f
     MontaCabecalho(fonte);
     MontaAbas(fonte);
     LigaRegras();
+    ListasFiscais = new TListasFiscais(this);
+    ListasAbate = new TListasAbate(this);
+    Q_TFSA = &ListasFiscais->Q_TFSA;
     FirstTabField = DBEdit1;
     MarcaNaoConstruidos();
     resize(1180, 860);
@@ -65,9 +71,6 @@ TF_ParametrosCompraGadoDetalhe::~TF_ParametrosCompraGadoDetalhe() {
 
 void TF_ParametrosCompraGadoDetalhe::MarcaNaoConstruidos() {
     auto* naoConstruidos = new TNaoConstruidos(this);
-    // the child grids of the row, their buttons and the freight permission that lists them
-    for (DBGrid* grade : findChildren<DBGrid*>()) naoConstruidos->adiciona({grade});
-    naoConstruidos->adiciona({controle("bAdicionaTFSA"), controle("bExcluiTFSA"), controle("chkPermissaoValorAdicionalFrete")});
     // the ICMS group list window
     naoConstruidos->adiciona({controle("bGrupoIcms")});
 }
@@ -111,13 +114,16 @@ bool TF_ParametrosCompraGadoDetalhe::ValidarOcorrenciaAcerto(double codigo_ocorr
 void TF_ParametrosCompraGadoDetalhe::FormShow() {
     TF_DetailGrid5::FormShow();
     HabilitaToleranciaIdade();
+    ListasFiscais->Abre();
     AtivaPaginasIniciais();
+    ListasAbate->AbreEstadosELinhas();
     HabilitaOcorrenciaDevolucao(controle<DBCheckBox>("DBCheckBox33")->isChecked());
     plano_contas_unificado = db::decimalOf(ValorConfiguracao(QStringLiteral("plano_contas_unificado"))).toInt64() == 1 ? 1 : 0;
     RotulosEmpenho();
     SelecionaIdentificacaoEmpresa();
     MostraHistoricoContabil();
     AplicaTravaEdicao();
+    ListasFiscais->DS_Paramentros_Natureza_OperacaoStateChange();
     TravaExportacaoUE();
     HabilitaControlesReabertos();
     chkUtilizaDescontoLoteAbateClick();
@@ -130,6 +136,7 @@ void TF_ParametrosCompraGadoDetalhe::FormShow() {
     HabilitaClassificacaoFinalEmEdicao();
     HabilitaLocalImpressaoRastreado();
     if (auto* lista = qobject_cast<TF_ParametrosCompraGado*>(parentWidget())) lista->HabilitaDesabilitaCheckLote();
+    ListasAbate->AbreListasAbate();
     HabilitaCarcacaForaSequencia();
     HabilitaConfirmaGenero();
     HabilitaClassificacaoAutomatizada();
@@ -287,6 +294,35 @@ void TF_ParametrosCompraGadoDetalhe::HabilitaClassificacaoAutomatizada() {
         edit->setReadOnly(!versao2);
         controle(QStringLiteral("b_") + QLatin1String(coluna))->setEnabled(versao2);
     }
+}
+
+// ---- saving and closing ---------------------------------------------------------------------
+
+void TF_ParametrosCompraGadoDetalhe::Grava() {
+    const QScopedValueRollback<bool> gravando(gravandoRegistro_, true);
+    TF_DetailGrid5::Grava();
+}
+
+std::vector<db::Query*> TF_ParametrosCompraGadoDetalhe::DetalhesGravados() {
+    return {&ListasAbate->Q_Imprime_GTA, &ListasFiscais->Q_Paramentros_Natureza_Operacao, &ListasAbate->Q_LinhaProducao,
+            &ListasFiscais->Q_TFSA};
+}
+
+void TF_ParametrosCompraGadoDetalhe::GravaListaJa(db::Query& lista) {
+    if (gravandoRegistro_) return;
+    lista.applyUpdates();
+    lista.commitUpdates();
+}
+
+void TF_ParametrosCompraGadoDetalhe::GravaParametrosAntes() {
+    if (!MainTable->isEditing()) return;
+    Grava();
+    MainTable->edit();
+}
+
+void TF_ParametrosCompraGadoDetalhe::FormClose(QCloseEvent* event) {
+    TF_DetailGrid5::FormClose(event);
+    ListasFiscais->GravaNaturezaOperacao();
 }
 
 // ---- next row -------------------------------------------------------------------

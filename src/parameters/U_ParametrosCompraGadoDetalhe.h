@@ -12,10 +12,13 @@ class Field;
 }
 class DBEdit;
 class DBText;
+class QCloseEvent;
 class QEvent;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class TListasAbate;
+class TListasFiscais;
 struct TMembroCodigo;
 
 // The record window of one company's cattle purchase parameters: it edits the list
@@ -31,8 +34,11 @@ public:
 
     // 1 when the plant uses the unified chart of accounts (read at every show).
     int plano_contas_unificado = 0;
-    // The TFSA rows of the company, saved with the row once their page exists.
+    // The TFSA rows of the company, posted with the row by its checks.
     db::Query* Q_TFSA = nullptr;
+    // The child lists of the row (U_ParametrosListasFiscais, U_ParametrosListasAbate).
+    TListasFiscais* ListasFiscais = nullptr;
+    TListasAbate* ListasAbate = nullptr;
 
     QLabel* lblEmpresa = nullptr;
     DBEdit* DBEdit1 = nullptr;
@@ -48,6 +54,17 @@ public:
     // The controls whose action is not built yet.
     void MarcaNaoConstruidos();
 
+    // The save of the row writes, in its one transaction, the GTA states, operation natures,
+    // production lines and TFSA rates it posts; a refused or failed save leaves them pending.
+    void Grava() override;
+    std::vector<db::Query*> DetalhesGravados() override;
+    // A list's posted or deleted rows, written at once in a transaction of their own; inside
+    // a save, left to it. On failure they stay pending and the error goes on.
+    void GravaListaJa(db::Query& lista);
+    // A row being typed is saved (for a new company this creates it) and goes back into edit,
+    // for the lists that need it stored.
+    void GravaParametrosAntes();
+
     // The window's control of that name (nullptr when it has none).
     template <class T = QWidget>
     T* controle(const char* nome) const {
@@ -61,10 +78,13 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void FormShow() override;
+    void FormClose(QCloseEvent* event) override;
     void B_NovoClick() override;
 
 private:
     friend class TMontadorParametros;
+
+    bool gravandoRegistro_ = false;
 
     // ---- layout (U_ParametrosCompraGadoDetalheLayout.cpp)
     void MontaCabecalho(db::DataSource* fonte);

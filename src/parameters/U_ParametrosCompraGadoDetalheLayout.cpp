@@ -229,13 +229,12 @@ public:
         j_->codigos_.push_back({&m, e, b});
     }
 
-    // A child grid of the row, shown empty and off until its rows are built.
+    // A child grid of the row; its columns and buttons come with its list.
     DBGrid* grade(QWidget* pai, const char* nome) {
         auto* g = new DBGrid(pai);
         g->setObjectName(QLatin1String(nome));
         g->setMinimumHeight(90);
         g->setMaximumHeight(150);
-        g->setEnabled(false);
         adiciona(pai, nullptr, g);
         return g;
     }
@@ -481,13 +480,6 @@ void montaFaturamento(TMontadorParametros& m, QWidget* p) {
     m.codigo(gt, "TFSA_CODIGO_OCORRENCIA");
     m.codigo(gt, "TFSA_CODIGO_INDICE");
     m.grade(gt, "grdTFSA");
-    QWidget* botoesTfsa = m.painel(gt, "pnlBotoesTFSA", TMontadorParametros::Linha);
-    for (const char* nome : {"bAdicionaTFSA", "bExcluiTFSA"}) {
-        auto* b = new QPushButton(botoesTfsa);
-        b->setObjectName(QLatin1String(nome));
-        m.texto(b, nome[1] == 'A' ? TXT("Adiciona") : TXT("Exclui"));
-        botoesTfsa->layout()->addWidget(b);
-    }
 
     QWidget* despesas = m.pagina(sub, TXT("Despesas Acessórias (ICMS Origem)"), "tsDespesasAcessorias");
     m.check(despesas, TXT("Imprimir no Acerto o valor de ICMS Origem"), "IMPRIME_DESPESAS_ACESSORIAS", "DBCheckBox30");

@@ -24,7 +24,7 @@ namespace {
 
 using K = Dialogs::Kind;
 
-class ParametrosDetalheTest : public ParametrosFixture {
+class ParametrosDetalheTest : public ParametrosJanelaFixture {
 protected:
     static void SetUpTestSuite() {
         ParametrosFixture::SetUpTestSuite();
@@ -33,42 +33,6 @@ protected:
             "INSERT INTO zorve_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('KG', 'QUILO') ON CONFLICT DO NOTHING;"
             "INSERT INTO zorve_pec.qualidade_carcaca (id_qualidade_carcaca, descricao) VALUES (25, 'BOA') ON CONFLICT DO NOTHING;"));
     }
-    void SetUp() override {
-        ParametrosFixture::SetUp();
-        F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
-        lista = std::make_unique<TF_ParametrosCompraGado>();
-        F_ParametrosCompraGado = lista.get();
-        lista->MainTable.open();
-    }
-    void TearDown() override {
-        if (detalhe) detalhe->hide();
-        if (lista->MainTable.isEditing()) lista->MainTable.cancel();
-        detalhe.reset();
-        lista.reset();
-        delete F_PesquisaGlobal5;
-        F_PesquisaGlobal5 = nullptr;
-        ParametrosFixture::TearDown();
-    }
-
-    enum class Estado { Altera, Novo };
-    // Shows the window on company 1's row being changed, or on a new row; `antes` runs on
-    // the row before the window opens.
-    void abre(Estado estado, const std::function<void()>& antes = {}) {
-        if (detalhe) detalhe->hide();
-        detalhe.reset();
-        lista->MainTable.close();
-        lista->MainTable.open();
-        ASSERT_TRUE(lista->MainTable.locate(QStringLiteral("CODIGO_EMPRESA"), {1}));
-        if (estado == Estado::Altera) lista->MainTable.edit();
-        else lista->MainTable.insert();
-        if (antes) antes();
-        detalhe = std::make_unique<TF_ParametrosCompraGadoDetalhe>(&lista->DS_MainTable, lista.get());
-        F_ParametrosCompraGadoDetalhe = detalhe.get();
-        detalhe->MainTable = &lista->MainTable;
-        detalhe->show();
-        QApplication::setActiveWindow(detalhe.get());
-    }
-    db::Field& campo(const char* nome) { return lista->MainTable.fieldByName(QString::fromUtf8(nome)); }
     QWidget* controle(const char* nome) {
         QWidget* c = detalhe->controle(nome);
         EXPECT_NE(c, nullptr) << nome;
@@ -93,10 +57,6 @@ protected:
         } catch (const Abort&) {
         }
     }
-    static void sql(const QString& comando) { TestDatabase::instance().adminExec(comando); }
-
-    std::unique_ptr<TF_ParametrosCompraGado> lista;
-    std::unique_ptr<TF_ParametrosCompraGadoDetalhe> detalhe;
 };
 
 // ---- the edit lock ------------------------------------------------------------------------------
@@ -565,16 +525,21 @@ TEST_F(ParametrosDetalheTest, ControlesQueAsVerificacoesAlcancam) {
     EXPECT_NE(detalhe->controle<DBMemo>("mmDadosReceita"), nullptr);
 }
 
-// The controls whose action is not built stay off whatever the opening enables.
+// The ICMS group list button, whose action is not built, stays off whatever the opening
+// enables; the child lists are open on a new row.
 TEST_F(ParametrosDetalheTest, ControlesNaoConstruidosFicamDesligados) {
-    abre(Estado::Novo, [this] { campo("TFSA_UTILIZA").setAsInteger(1); });
-    for (const char* nome : {"bGrupoIcms", "bAdicionaTFSA", "bExcluiTFSA", "chkPermissaoValorAdicionalFrete", "grdNaturezaOperacao",
-                             "grdTFSA", "grdFundesa", "grdEstadosGTA", "grdLinhasProducao", "grdUsuariosFrete",
-                             "grdTaraGrupoEspecie", "grdUsuariosPesagem", "grdProdutosCupim", "grdFundeinfraCategoria",
-                             "grdFundeinfraFornecedor"}) {
-        controle(nome)->setEnabled(true);
-        EXPECT_FALSE(controle(nome)->isEnabled()) << nome;
-    }
+    abre(Estado::Novo, [this] {
+        campo("TFSA_UTILIZA").setAsInteger(1);
+        campo("FUNDESA_CALCULAR").setAsInteger(1);
+    });
+    controle("bGrupoIcms")->setEnabled(true);
+    EXPECT_FALSE(controle("bGrupoIcms")->isEnabled());
+    for (const char* nome : {"bAdicionaTFSA", "bExcluiTFSA", "chkPermissaoValorAdicionalFrete", "grdNaturezaOperacao", "grdTFSA",
+                             "grdFundesa", "grdEstadosGTA", "grdLinhasProducao", "grdUsuariosFrete", "grdTaraGrupoEspecie",
+                             "grdUsuariosPesagem", "grdProdutosCupim", "grdFundeinfraCategoria", "grdFundeinfraFornecedor",
+                             "SpeedButton17", "bfundesaGrupoEspecie", "btnInsertCategoriaEntrada", "btnInsertFornecedor",
+                             "btnInserirTaraPesagem", "B_AdicionaUsuario", "btnIncluirProduto"})
+        EXPECT_TRUE(controle(nome)->isEnabled()) << nome;
 }
 
 }  // namespace

@@ -3,8 +3,16 @@
 // row points to, company 1 with a complete row that passes every check before saving,
 // company 2 without a row.
 #include "framework/C_DataModule_Library.h"
+#include "framework/U_PesquisaGlobal5.h"
+#include "parameters/U_ParametrosCompraGado.h"
+#include "parameters/U_ParametrosCompraGadoDetalhe.h"
 #include "support/DataModuleFixture.h"
 #include "support/TestDatabase.h"
+
+#include <QApplication>
+
+#include <functional>
+#include <memory>
 
 inline void criaCadastrosDosParametros() {
     TestDatabase::instance().adminExec(QStringLiteral(R"SQL(
@@ -101,4 +109,49 @@ protected:
         criaLinhaValida();
     }
     static QString adminValue(const QString& sql) { return TestDatabase::instance().adminValue(sql); }
+};
+
+// The list window over the rows and its record window, opened as the list opens it.
+class ParametrosJanelaFixture : public ParametrosFixture {
+protected:
+    void SetUp() override {
+        ParametrosFixture::SetUp();
+        F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
+        lista = std::make_unique<TF_ParametrosCompraGado>();
+        F_ParametrosCompraGado = lista.get();
+        lista->MainTable.open();
+    }
+    void TearDown() override {
+        if (detalhe) detalhe->hide();
+        if (lista->MainTable.isEditing()) lista->MainTable.cancel();
+        detalhe.reset();
+        lista.reset();
+        delete F_PesquisaGlobal5;
+        F_PesquisaGlobal5 = nullptr;
+        ParametrosFixture::TearDown();
+    }
+
+    enum class Estado { Altera, Novo };
+    // Shows the window on company 1's row being changed, or on a new row; `antes` runs on
+    // the row before the window opens.
+    void abre(Estado estado, const std::function<void()>& antes = {}) {
+        if (detalhe) detalhe->hide();
+        detalhe.reset();
+        lista->MainTable.close();
+        lista->MainTable.open();
+        ASSERT_TRUE(lista->MainTable.locate(QStringLiteral("CODIGO_EMPRESA"), {1}));
+        if (estado == Estado::Altera) lista->MainTable.edit();
+        else lista->MainTable.insert();
+        if (antes) antes();
+        detalhe = std::make_unique<TF_ParametrosCompraGadoDetalhe>(&lista->DS_MainTable, lista.get());
+        F_ParametrosCompraGadoDetalhe = detalhe.get();
+        detalhe->MainTable = &lista->MainTable;
+        detalhe->show();
+        QApplication::setActiveWindow(detalhe.get());
+    }
+    db::Field& campo(const char* nome) { return lista->MainTable.fieldByName(QString::fromUtf8(nome)); }
+    static void sql(const QString& comando) { TestDatabase::instance().adminExec(comando); }
+
+    std::unique_ptr<TF_ParametrosCompraGado> lista;
+    std::unique_ptr<TF_ParametrosCompraGadoDetalhe> detalhe;
 };

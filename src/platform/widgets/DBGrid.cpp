@@ -60,6 +60,9 @@ public:
         const GridColumn& c = grid_->column(index.column());
         QWidget* editor = c.isLookup() ? lookupEditor(parent, c) : lineEditor(parent, c);
         grid_->editIndex_ = index;
+        // A choice from the list is written as soon as it is made, not when the cell is left.
+        if (auto* combo = qobject_cast<QComboBox*>(editor))
+            connect(combo, &QComboBox::activated, this, [self = const_cast<DBGridDelegate*>(this), combo] { emit self->commitData(combo); });
         return editor;
     }
 
