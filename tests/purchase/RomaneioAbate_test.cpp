@@ -325,7 +325,7 @@ TEST_F(RomaneioAbateTest, RelatorioDePesagensEmDuasColunas) {
     };
     const Caso casos[] = {
         {7, 1, {{1, 9, 1, 5}, {1, 11, 3, 7}, {1, 12, 4, 0}}, 1, 13},
-        {100, 1, {{1, 9, 1, 51}, {1, 58, 50, 100}}, 1, 59},
+        {100, 2, {{1, 9, 1, 51}, {1, 58, 50, 100}}, 1, 59},
         {112, 2, {{1, 9, 1, 57}, {1, 64, 56, 112}}, 1, 65},
         {200, 2, {{1, 64, 56, 112}, {2, 9, 113, 157}, {2, 52, 156, 200}}, 2, 53},
     };
@@ -370,6 +370,8 @@ protected:
         portas.write("[Portas]\nMATRICIAL=" + arquivo.toUtf8() + "\n");
         portas.close();
         qputenv("ZORVE_PORTAS_SERIAIS", portas.fileName().toUtf8());
+        // The order list shows the orders slaughtered from today on.
+        admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET data_abate = current_date WHERE id_ordem_compra_gado = 979001"));
     }
     void TearDown() override {
         qunsetenv("ZORVE_PORTAS_SERIAIS");
