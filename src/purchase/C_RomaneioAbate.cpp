@@ -430,6 +430,12 @@ void C_RomaneioAbate::quebraPesagens(const db::Query& cabecalho) {
     if (linha_ >= kQuebra) novaPaginaPesagens(cabecalho);
 }
 
+// A block of the summary that would run past the page's last line starts a new page
+// instead: nothing is lost under the paper's edge.
+void C_RomaneioAbate::cabeNaPagina(const db::Query& cabecalho, int linhas) {
+    if (linha_ + linhas - 1 > printer_.lines()) novaPaginaPesagens(cabecalho);
+}
+
 // Two columns of 56 lines (9 to 64) a page; on the last page the left column holds the
 // larger half.
 void C_RomaneioAbate::carcacasPesagens(const db::Query& cabecalho, qint64 lote) {
@@ -521,11 +527,13 @@ void C_RomaneioAbate::resumoPesagens(const db::Query& cabecalho, qint64 lote) {
         const bool condenado = numero(q, "CONDENADO").sign() != 0;
         bool& titulo = condenado ? tituloCondenados : tituloNormais;
         if (!titulo) {
+            cabeNaPagina(cabecalho, 5);  // the heading's four lines and the first row
             tituloGrupoPesagens(condenado);
             titulo = true;
         }
         linhaDeValores(texto(q, "ROTULO"), "QUANTIDADE", "PESO", "MEDIA");
         if (numero(q, "TOTAL_LINHA").toInt64() == linhasNoGrupo) {
+            cabeNaPagina(cabecalho, 4);  // the row and the group's three closing lines
             ++linha_;
             imp(1, regua('-', 80));
             ++linha_;

@@ -54,6 +54,7 @@ private:
     void resumoPesagens(const db::Query& cabecalho, qint64 lote);
     void tituloGrupoPesagens(bool condenado);
     void quebraPesagens(const db::Query& cabecalho);
+    void cabeNaPagina(const db::Query& cabecalho, int linhas);
     void novaPaginaPesagens(const db::Query& cabecalho);
 
     void imp(int coluna, const QString& texto, report::DotMatrixPrinter::Styles estilos = {}) {

@@ -5,6 +5,7 @@
 #include "framework/C_DataModule_Library.h"
 #include "purchase/JanelaDeDetalhe.h"
 
+#include "support/EstacaoMatricial.h"
 #include "support/ModalDriver.h"
 #include "support/PrinterSink.h"
 #include "support/ScriptedDialogs.h"
@@ -325,9 +326,9 @@ TEST_F(RomaneioAbateTest, RelatorioDePesagensEmDuasColunas) {
     };
     const Caso casos[] = {
         {7, 1, {{1, 9, 1, 5}, {1, 11, 3, 7}, {1, 12, 4, 0}}, 1, 13},
-        {100, 2, {{1, 9, 1, 51}, {1, 58, 50, 100}}, 1, 59},
         {112, 2, {{1, 9, 1, 57}, {1, 64, 56, 112}}, 1, 65},
         {200, 2, {{1, 64, 56, 112}, {2, 9, 113, 157}, {2, 52, 156, 200}}, 2, 53},
+        {100, 2, {{1, 9, 1, 51}, {1, 58, 50, 100}}, 1, 59},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.carcacas);
@@ -345,6 +346,14 @@ TEST_F(RomaneioAbateTest, RelatorioDePesagensEmDuasColunas) {
         const int resumo = c.carcacas == 112 ? 66 + 6 : regua80 + 1;
         EXPECT_EQ(linhas[resumo], em({{20, s("RESUMO DE PESAGENS")}})) << c.carcacas;
     }
+    // The 100 carcasses' summary row stands on line 64: its group's closing lines would run
+    // past the page, so they go on under the next page's header.
+    const QStringList linhas = imprime(Relatorio::Pesagens);
+    EXPECT_TRUE(linhas[63].startsWith(QStringLiteral("BOI BOI PESADO"))) << linhas[63].toStdString();
+    EXPECT_EQ(linhas[64], QString());
+    EXPECT_EQ(linhas[66 + 6], regua('-', 80));
+    EXPECT_EQ(linhas[66 + 7], valores("TOTAIS:", "0100,0", "27500,0", "0275,0"));
+    EXPECT_EQ(linhas[66 + 9], valores("TOTAL GERAL:", "0100,0", "27500,0", "0275,0"));
 }
 
 // A lot without a start prints its start label without a time; without an end, no end at all.
@@ -364,18 +373,8 @@ class RomaneioAbateDaJanelaTest : public RomaneioAbateTest {
 protected:
     void SetUp() override {
         RomaneioAbateTest::SetUp();
-        arquivo = pasta.filePath(QStringLiteral("matricial.prn"));
-        QFile portas(pasta.filePath(QStringLiteral("portas.ini")));
-        ASSERT_TRUE(portas.open(QIODevice::WriteOnly));
-        portas.write("[Portas]\nMATRICIAL=" + arquivo.toUtf8() + "\n");
-        portas.close();
-        qputenv("ZORVE_PORTAS_SERIAIS", portas.fileName().toUtf8());
         // The order list shows the orders slaughtered from today on.
         admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET data_abate = current_date WHERE id_ordem_compra_gado = 979001"));
-    }
-    void TearDown() override {
-        qunsetenv("ZORVE_PORTAS_SERIAIS");
-        RomaneioAbateTest::TearDown();
     }
     void abreNoLote(const char* layout) {
         admin(QStringLiteral("UPDATE zorve.config_zorve SET layout_romaneio_ordem_compra = '%1'").arg(QLatin1String(layout)));
@@ -386,7 +385,8 @@ protected:
         ASSERT_TRUE(detalhe->Q_LoteAbate.locate(QStringLiteral("ID_LOTE_ABATE"), {979101}));
     }
 
-    QString arquivo;
+    EstacaoMatricial estacao;
+    const QString arquivo = estacao.arquivo();
 };
 
 // "LAYOUT_J", "LAYOUT_I" and "LAYOUT_G" (in any case) print the lot through the set-up to the
