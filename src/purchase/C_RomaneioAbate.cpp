@@ -5,7 +5,10 @@
 #include "platform/db/Query.h"
 #include "platform/report/DotMatrixSetup.h"
 
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -133,7 +136,13 @@ SELECT /*PRG# 3362*/ G.*, ROUND(PESO / QUANTIDADE, 1) AS MEDIA,
   FROM G
  ORDER BY CONDENADO, ORDENACAO, ROTULO, TIPIFICACAO)SQL";
 
-QString formata(const char* padrao, const Decimal& valor) { return DisplayFormat(QString::fromLatin1(padrao)).format(valor); }
+// The patterns are few and the rows many: each pattern is read once.
+QString formata(const char* padrao, const Decimal& valor) {
+    static std::map<std::string, DisplayFormat> formatos;
+    auto it = formatos.find(padrao);
+    if (it == formatos.end()) it = formatos.emplace(padrao, DisplayFormat(QString::fromLatin1(padrao))).first;
+    return it->second.format(valor);
+}
 
 // A field of the current row; an empty query reads as null.
 const db::Field* campo(const db::Query& q, const char* nome) {
@@ -166,11 +175,17 @@ QString sql(std::initializer_list<const char*> partes) {
 QString sqlCarcacasRomaneio() { return sql({kColunasCarcacasRomaneio, kDeCarcacasRomaneio, kOrdemCarcacasRomaneio}); }
 QString sqlResumoRomaneio() { return sql({kGruposResumoRomaneio, kDeCarcacasRomaneio, kTotaisResumoRomaneio}); }
 
-std::unique_ptr<db::Query> abre(db::Database& database, const QString& texto, qint64 lote) {
-    auto q = std::make_unique<db::Query>(database, QStringList{texto});
-    q->paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsInteger(lote);
-    q->open();
-    return q;
+// A report's statements for the lot, opened in one round trip.
+std::vector<std::unique_ptr<db::Query>> abre(db::Database& database, const QStringList& textos, qint64 lote) {
+    std::vector<std::unique_ptr<db::Query>> consultas;
+    std::vector<db::Query*> juntas;
+    for (const QString& texto : textos) {
+        consultas.push_back(std::make_unique<db::Query>(database, QStringList{texto}));
+        consultas.back()->paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsInteger(lote);
+        juntas.push_back(consultas.back().get());
+    }
+    db::Query::openTogether(juntas);
+    return consultas;
 }
 
 }  // namespace
@@ -213,10 +228,11 @@ void C_RomaneioAbate::romaneioAbate(bool setup, const QString& arquivo, qint64 l
     printer_.setPitch(report::DotMatrixPrinter::Pitch::Cpi12);
     printer_.setTitle(QStringLiteral("ROMANEIO DE ABATE"));
     executa(90, setup, arquivo, [&] {
-        const auto cabecalho = abre(database_, QString::fromUtf8(kCabecalhoRomaneio), lote);
-        cabecalhoRomaneio(*cabecalho);
-        carcacasRomaneio(*cabecalho, lote, destino);
-        resumoRomaneio(*cabecalho, lote, destino);
+        const auto consultas = abre(database_, ConsultasRomaneioAbate(), lote);
+        const db::Query& cabecalho = *consultas[0];
+        cabecalhoRomaneio(cabecalho);
+        carcacasRomaneio(cabecalho, *consultas[1], destino);
+        resumoRomaneio(cabecalho, *consultas[2], destino);
     });
 }
 
@@ -262,7 +278,7 @@ void C_RomaneioAbate::quebraRomaneio(const db::Query& cabecalho) {
     cabecalhoRomaneio(cabecalho);
 }
 
-void C_RomaneioAbate::carcacasRomaneio(const db::Query& cabecalho, qint64 lote, bool destino) {
+void C_RomaneioAbate::carcacasRomaneio(const db::Query& cabecalho, db::Query& q, bool destino) {
     linha_ = 8;
     imp(1, QStringLiteral("SEQ"));
     imp(5, QStringLiteral("DESCRICAO"));
@@ -284,8 +300,6 @@ void C_RomaneioAbate::carcacasRomaneio(const db::Query& cabecalho, qint64 lote, 
     imp(1, regua('-', 90));
     linha_ = 10;
 
-    const auto consulta = abre(database_, sqlCarcacasRomaneio(), lote);
-    db::Query& q = *consulta;
     for (q.first(); !q.eof(); q.next()) {
         imp(1, formatado(q, "SEQUENCIA_ABATE", "000"));
         imp(5, texto(q, "ESPECIE").left(10));
@@ -310,9 +324,7 @@ void C_RomaneioAbate::carcacasRomaneio(const db::Query& cabecalho, qint64 lote, 
     ++linha_;
 }
 
-void C_RomaneioAbate::resumoRomaneio(const db::Query& cabecalho, qint64 lote, bool destino) {
-    const auto consulta = abre(database_, sqlResumoRomaneio(), lote);
-    db::Query& q = *consulta;
+void C_RomaneioAbate::resumoRomaneio(const db::Query& cabecalho, db::Query& q, bool destino) {
     quebraRomaneio(cabecalho);
     ++linha_;
     imp(36, QStringLiteral("RESUMO DO ROMANEIO"), Style::Bold);
@@ -389,10 +401,14 @@ void C_RomaneioAbate::ImprimeRelatorioPesagensLote(bool setup, const QString& ar
 }
 
 void C_RomaneioAbate::ImprimeRelatorioPesagensDetalhe(qint64 lote) {
-    const auto cabecalho = abre(database_, QString::fromUtf8(kCabecalhoPesagens), lote);
-    cabecalhoPesagens(*cabecalho);
-    carcacasPesagens(*cabecalho, lote);
-    resumoPesagens(*cabecalho, lote);
+    const auto consultas = abre(database_,
+                                {QString::fromUtf8(kCabecalhoPesagens), sql({kCarcacasDoRelatorio, kCarcacasPesagens}),
+                                 sql({kCarcacasDoRelatorio, kResumoPesagens})},
+                                lote);
+    const db::Query& cabecalho = *consultas[0];
+    cabecalhoPesagens(cabecalho);
+    carcacasPesagens(cabecalho, *consultas[1]);
+    resumoPesagens(cabecalho, *consultas[2]);
 }
 
 // Lines 1 to 5; the next line is 6. A lot without a start prints no start time.
@@ -438,9 +454,7 @@ void C_RomaneioAbate::cabeNaPagina(const db::Query& cabecalho, int linhas) {
 
 // Two columns of 56 lines (9 to 64) a page; on the last page the left column holds the
 // larger half.
-void C_RomaneioAbate::carcacasPesagens(const db::Query& cabecalho, qint64 lote) {
-    const auto consulta = abre(database_, sql({kCarcacasDoRelatorio, kCarcacasPesagens}), lote);
-    db::Query& q = *consulta;
+void C_RomaneioAbate::carcacasPesagens(const db::Query& cabecalho, db::Query& q) {
     if (q.isEmpty()) return;
     const int total = static_cast<int>(numero(q, "MAIOR_CARCACA").toInt64());
     constexpr int porPagina = 2 * (kQuebra - 8);
@@ -506,9 +520,7 @@ void C_RomaneioAbate::tituloGrupoPesagens(bool condenado) {
     ++linha_;
 }
 
-void C_RomaneioAbate::resumoPesagens(const db::Query& cabecalho, qint64 lote) {
-    const auto consulta = abre(database_, sql({kCarcacasDoRelatorio, kResumoPesagens}), lote);
-    db::Query& q = *consulta;
+void C_RomaneioAbate::resumoPesagens(const db::Query& cabecalho, db::Query& q) {
     quebraPesagens(cabecalho);
     ++linha_;
     coluna_ = 0;

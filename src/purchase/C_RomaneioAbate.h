@@ -44,14 +44,14 @@ private:
 
     // Slaughter romaneio.
     void cabecalhoRomaneio(const db::Query& cabecalho);
-    void carcacasRomaneio(const db::Query& cabecalho, qint64 lote, bool destino);
-    void resumoRomaneio(const db::Query& cabecalho, qint64 lote, bool destino);
+    void carcacasRomaneio(const db::Query& cabecalho, db::Query& carcacas, bool destino);
+    void resumoRomaneio(const db::Query& cabecalho, db::Query& resumo, bool destino);
     void quebraRomaneio(const db::Query& cabecalho);
 
     // Weighing report.
     void cabecalhoPesagens(const db::Query& cabecalho);
-    void carcacasPesagens(const db::Query& cabecalho, qint64 lote);
-    void resumoPesagens(const db::Query& cabecalho, qint64 lote);
+    void carcacasPesagens(const db::Query& cabecalho, db::Query& carcacas);
+    void resumoPesagens(const db::Query& cabecalho, db::Query& resumo);
     void tituloGrupoPesagens(bool condenado);
     void quebraPesagens(const db::Query& cabecalho);
     void cabeNaPagina(const db::Query& cabecalho, int linhas);
