@@ -21,3 +21,6 @@ ALTER TABLE zorve_pec.registro_abate ADD COLUMN IF NOT EXISTS id_tipificacao num
 ALTER TABLE zorve_pec.registro_abate ADD COLUMN IF NOT EXISTS id_tipificacao_b numeric(10) REFERENCES zorve_pec.tipificacao_gado (id_tipificacao_gado);
 ALTER TABLE zorve_pec.registro_abate ADD COLUMN IF NOT EXISTS id_qualidade numeric(10) REFERENCES zorve_pec.qualidade_carcaca (id_qualidade_carcaca);
 ALTER TABLE zorve_pec.registro_abate ADD COLUMN IF NOT EXISTS id_qualidade_b numeric(10) REFERENCES zorve_pec.qualidade_carcaca (id_qualidade_carcaca);
+
+-- A carcass's own weight discount (percent), which the slaughter romaneio takes off its weights.
+ALTER TABLE zorve_pec.carcaca_pesagem ADD COLUMN IF NOT EXISTS percentual_desconto_peso numeric(7,4);

@@ -4,6 +4,7 @@
 #include "platform/report/DotMatrixSetup.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Guard.h"
+#include "purchase/C_RomaneioAbate.h"
 #include "purchase/C_RomaneioPesagem.h"
 #include "purchase/U_OrdemCompra.h"
 #include "purchase/U_OrdemCompraDetalhe.h"
@@ -15,6 +16,18 @@ namespace {
 
 QString layoutRomaneio() { return ConfiguracaoDaSessao(QStringLiteral("layout_romaneio_ordem_compra")).toString().toUpper(); }
 
+// The slaughter romaneios and the weighing report read the lot from the database and run
+// their own job; false for the other layouts.
+bool imprimeRomaneioAbate(const QString& layout, const db::Query& pesagens, report::DotMatrixPrinter& impressora, QWidget* janela) {
+    const qint64 lote = pesagens.fieldByName(QStringLiteral("ID_LOTE_ABATE")).asInteger();
+    C_RomaneioAbate romaneio(*pesagens.database(), impressora, janela);
+    if (layout == QLatin1String("LAYOUT_J")) romaneio.ImprimeRomaneioAbateComDestino(true, {}, lote);
+    else if (layout == QLatin1String("LAYOUT_I")) romaneio.ImprimeRomaneioAbateSemDestino(true, {}, lote);
+    else if (layout == QLatin1String("LAYOUT_G")) romaneio.ImprimeRelatorioPesagensLote(true, {}, lote);
+    else return false;
+    return true;
+}
+
 }  // namespace
 
 void TF_OrdemCompraDetalhe::LigaRomaneio() {
@@ -22,11 +35,9 @@ void TF_OrdemCompraDetalhe::LigaRomaneio() {
     connect(MenuItem12, &QAction::triggered, this, guard([this] { SpeedButton3Click(); }));
 }
 
-// The layouts this window prints; the report previews, the print window, the slaughter
-// romaneios with and without destination and the weighing report are not built yet.
+// The layouts this window prints; the report previews and the print window are not built yet.
 bool TF_OrdemCompraDetalhe::RomaneioConstruido() {
-    static const QStringList naoConstruidos = {QStringLiteral("LAYOUT_G"), QStringLiteral("LAYOUT_H"), QStringLiteral("LAYOUT_I"),
-                                               QStringLiteral("LAYOUT_J"), QStringLiteral("LAYOUT_M"),
+    static const QStringList naoConstruidos = {QStringLiteral("LAYOUT_H"), QStringLiteral("LAYOUT_M"),
                                                QStringLiteral("LAYOUT_N")};
     return !naoConstruidos.contains(layoutRomaneio());
 }
@@ -47,6 +58,7 @@ void TF_OrdemCompraDetalhe::SpeedButton3Click() {
     Q_Principal.last();
     ultima_cabeca = Q_Principal.fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).asInteger();
     data_abate = Campo("Data Abate").asDateTime().date();
+    if (imprimeRomaneioAbate(layoutRomaneio(), Q_Principal, RDprint1, this)) return;
 
     RDprint1.setLines(66);
     RDprint1.setColumns(90);

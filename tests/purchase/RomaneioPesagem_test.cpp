@@ -7,6 +7,7 @@
 #include "purchase/JanelaDeDetalhe.h"
 #include "purchase/U_OrdemCompraDetalheSql.h"
 
+#include "support/EstacaoMatricial.h"
 #include "support/ModalDriver.h"
 #include "support/PrinterSink.h"
 #include "support/ScriptedDialogs.h"
@@ -303,18 +304,8 @@ class RomaneioDaJanelaTest : public RomaneioPesagemTest {
 protected:
     void SetUp() override {
         RomaneioPesagemTest::SetUp();
-        arquivo = pasta.filePath(QStringLiteral("matricial.prn"));
-        QFile portas(pasta.filePath(QStringLiteral("portas.ini")));
-        ASSERT_TRUE(portas.open(QIODevice::WriteOnly));
-        portas.write("[Portas]\nMATRICIAL=" + arquivo.toUtf8() + "\n");
-        portas.close();
-        qputenv("ZORVE_PORTAS_SERIAIS", portas.fileName().toUtf8());
         admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET data_compra = current_date, data_emissao = current_date,"
                              " data_embarque = current_date, data_abate = current_date WHERE id_ordem_compra_gado = 978001"));
-    }
-    void TearDown() override {
-        qunsetenv("ZORVE_PORTAS_SERIAIS");
-        RomaneioPesagemTest::TearDown();
     }
     void abreNoLote(const char* layout) {
         admin(QStringLiteral("UPDATE zorve.config_zorve SET layout_romaneio_ordem_compra = %1, layout_pesagem_carcaca = NULL")
@@ -326,8 +317,8 @@ protected:
         ASSERT_TRUE(detalhe->Q_LoteAbate.locate(QStringLiteral("ID_LOTE_ABATE"), {978101}));
     }
 
-    QTemporaryDir pasta;
-    QString arquivo;
+    EstacaoMatricial estacao;
+    const QString arquivo = estacao.arquivo();
 };
 
 // The standard layout, "LAYOUT_K" (in any case) and "LAYOUT_L" print; the set-up sends the job whole to
@@ -374,7 +365,7 @@ TEST_F(RomaneioDaJanelaTest, LoteSemPesagensENaoConstruidos) {
         detalhe->SpeedButton3->click();
     }
     EXPECT_FALSE(QFile::exists(arquivo));
-    for (const char* layout : {"LAYOUT_G", "layout_h", "LAYOUT_I", "LAYOUT_J", "LAYOUT_M", "LAYOUT_N"}) {
+    for (const char* layout : {"layout_h", "LAYOUT_M", "LAYOUT_N"}) {
         abreNoLote(layout);
         EXPECT_FALSE(detalhe->SpeedButton3->isEnabled()) << layout;
         EXPECT_FALSE(detalhe->MenuItem12->isEnabled()) << layout;

@@ -3,6 +3,7 @@
 #include "platform/report/DotMatrix.h"
 #include "platform/report/DotMatrixSetup.h"
 #include "platform/report/ReportViewer.h"
+#include "support/CupsScheduler.h"
 #include "support/ModalDriver.h"
 #include "support/PrinterSink.h"
 
@@ -167,14 +168,18 @@ protected:
     DotMatrixPrinter job;
 };
 
-TEST_F(DotMatrixOutputTest, TheSameJobReachesAFileAndARawSocketByteForByte) {
+TEST_F(DotMatrixOutputTest, TheSameJobReachesAFileARawSocketAndACupsQueueByteForByte) {
+    if (!CupsScheduler::available()) GTEST_SKIP() << "cupsd is not installed (scripts/install-deps)";
     PrinterSink rede;
+    CupsScheduler cups;
     const QString arquivo = pasta.filePath(QStringLiteral("matricial.prn"));
     impressoras("ARQUIVO=" + arquivo.toUtf8() + "\nREDE=" + rede.address().toUtf8() + "\n");
     job.send({QStringLiteral("ARQUIVO")});
     job.send({QStringLiteral("REDE")});
+    job.send({CupsScheduler::queue()});
     EXPECT_EQ(PrinterSink::readFile(arquivo), job.epson());
     EXPECT_EQ(rede.connections(1).value(0), job.epson());
+    EXPECT_EQ(cups.lastJob(), job.epson());
     EXPECT_TRUE(job.epson().contains("pagina 2"));
 }
 
