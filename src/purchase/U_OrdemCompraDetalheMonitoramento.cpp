@@ -32,6 +32,9 @@ const QString kChave = QStringLiteral("ID_ORDEM_COMPRA_MONITORAMENTO");
 
 bool semPropriedade(const db::Field& f) { return f.isNull() || f.asFloat() == 0; }
 
+// An id as the service's client takes it: the number's digits.
+QString textoDoId(const QVariant& id) { return db::isNullValue(id) ? QString() : db::decimalOf(id).toString(); }
+
 // A text of the answer into a field: an empty text is no value.
 void copia(db::Dataset& q, const char* campo, const QString& valor) {
     db::Field& f = q.fieldByName(QLatin1String(campo));
@@ -219,7 +222,7 @@ void TF_OrdemCompraDetalhe::PostaOrdemParaMonitoramento() {
     if (MainTable->state() == db::Dataset::State::Insert) {
         Grava();
         MainTable->edit();
-    } else if (MainTable->isEditing()) {
+    } else if (MainTable->isEditing() && MainTable->modified()) {
         MainTable->post();
         MainTable->edit();
     }
@@ -243,8 +246,8 @@ QString TF_OrdemCompraDetalhe::CarDaPropriedade(const QVariant& propriedade) {
 }
 
 QString TF_OrdemCompraDetalhe::TextoDaOrdem(const char* campo) const {
-    const db::Field& f = MainTable->fieldByName(QLatin1String(campo));
-    return f.isNull() ? QString() : f.asString();
+    const db::Field& f = MainTable->fieldByName(QString::fromUtf8(campo));
+    return f.dataType() == db::FieldType::Decimal ? textoDoId(f.value()) : f.asString();
 }
 
 void TF_OrdemCompraDetalhe::btnIntegracaoNicePlanetClick(QPushButton* botao) {
@@ -300,7 +303,7 @@ void TF_OrdemCompraDetalhe::ConsultaSolicitacao(tNicePlanetAPI& api, const QVari
     const TMonitoramento m = api.obterMonitoramento(
         car, ParametroCompraTexto("NICEPLANET_CODIGO_UNIDADE"), TextoDaOrdem("Número Ordem Compra"),
         q.fieldByName(QStringLiteral("ID_SOLICITACAO")).asString(), true, TextoDaOrdem("PRIORIDADE_SOLICITACAO"),
-        QStringLiteral(" "), propriedade.toString());
+        QStringLiteral(" "), textoDoId(propriedade));
     GravaConsulta(m);
 }
 
@@ -341,7 +344,7 @@ void TF_OrdemCompraDetalhe::GravaSolicitacaoComOrdem(const char* campoTac, const
     const QVariant anterior = tac.value();
     tac.setAsString(numero);
     try {
-        Data_Base().startTransaction();
+        if (!Data_Base().inTransaction()) Data_Base().startTransaction();
         Q_OrdemCompraMonitoramento.post();
         Grava();
     } catch (...) {
@@ -371,7 +374,7 @@ void TF_OrdemCompraDetalhe::NovaSolicitacao(tNicePlanetAPI& api) {
     db::Query& q = Q_OrdemCompraMonitoramento;
     const TMonitoramento m =
         api.obterMonitoramento(car, ParametroCompraTexto("NICEPLANET_CODIGO_UNIDADE"), TextoDaOrdem("Número Ordem Compra"),
-                               {}, true, QString::number(dialogo->Prioridade()), observacao, propriedade.toString());
+                               {}, true, QString::number(dialogo->Prioridade()), observacao, textoDoId(propriedade));
     // A failed request comes back without its id: nothing was asked, nothing is kept.
     if (m.status_solicitacao.isEmpty() || m.idSolicitacao.isEmpty() || m.idSolicitacao == u"0") return;
     q.append();

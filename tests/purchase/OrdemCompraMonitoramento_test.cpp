@@ -5,6 +5,8 @@
 #include "purchase/U_OrdemCompraDetalhe.h"
 
 #include "platform/core/Abort.h"
+#include "platform/core/Decimal.h"
+#include "platform/db/Values.h"
 #include "platform/widgets/DBControls.h"
 #include "purchase/JanelaDeDetalhe.h"
 #include "purchase/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
@@ -121,6 +123,11 @@ protected:
                                          " WHERE id_ordem_compra_gado = %1")
                               .arg(kOrdem));
     }
+    static QString pedidosDaOrdem() {
+        return adminValor(QStringLiteral("SELECT count(*) FROM zorve_pec.ordem_compra_monitoramento WHERE id_ordem_compra_gado = %1"
+                                         " OR (id_ordem_compra_gado IS NULL AND id_propriedade_rural IN (1002, 1003))")
+                              .arg(kOrdem));
+    }
     QByteArrayList alvos() const {
         QByteArrayList lista;
         for (const auto& pedido : servidor.requests()) lista << pedido.method + ' ' + pedido.target;
@@ -161,7 +168,8 @@ TEST_F(OrdemCompraMonitoramentoTest, NovaSolicitacaoPeloDialogoLevaPropriedadePr
         ASSERT_NE(d, nullptr);
         EXPECT_TRUE(d->pnlPropriedade->isVisible());
         ASSERT_EQ(d->cmbPropriedade->count(), 2);
-        d->cmbPropriedade->setCurrentIndex(1);
+        d->cmbPropriedade->setCurrentIndex(d->cmbPropriedade->findText(adminValor(QStringLiteral(
+            "SELECT descricao FROM zorve_pec.propriedade_rural WHERE id_propriedade_rural = 1002"))));
         d->rdgPrioridade->findChildren<QRadioButton*>().at(1)->click();
         d->edtObservacao->setPlainText(QStringLiteral("Gado de \"cria\""));
         d->btnSolicitar->click();
@@ -175,11 +183,11 @@ TEST_F(OrdemCompraMonitoramentoTest, NovaSolicitacaoPeloDialogoLevaPropriedadePr
     EXPECT_EQ(pedidos[1].body, R"({"pecuarista":"PEC-102","propriedade":"FAZ-1002","unidade_origem":"UN-7",)"
                                R"("prioridade":"1","observacoes":"Gado de \"cria\""})");
     EXPECT_EQ(adminValor(QStringLiteral("SELECT concat_ws('|', id_ordem_compra_gado, id_propriedade_rural, id_solicitacao,"
-                                        " situacao_solicitacao, descricao_solicitacao, usuario_solicitacao = upper(session_user),"
+                                        " situacao_solicitacao, descricao_solicitacao, usuario_solicitacao,"
                                         " data_solicitacao IS NOT NULL) FROM zorve_pec.ordem_compra_monitoramento"
                                         " WHERE id_ordem_compra_gado = %1")
                              .arg(kOrdem)),
-              QStringLiteral("950701|1002|77|0|Em Aberto|f|t"));
+              QStringLiteral("950701|1002|77|0|Em Aberto|%1|t").arg(TestDatabase::instance().userA().user.toUpper()));
     EXPECT_EQ(lista->MainTable.fieldByName(QStringLiteral("PRIORIDADE_SOLICITACAO")).asInteger(), 1);
     EXPECT_EQ(detalhe->Q_OrdemCompraMonitoramento.recordCount(), 1);
 }
@@ -195,7 +203,7 @@ TEST_F(OrdemCompraMonitoramentoTest, DialogoComUmaPropriedadeECanceladoNaoEnviaN
             auto* d = qobject_cast<TF_OrdemCompraDetalhePrioridadeMonitoramento*>(janela);
             ASSERT_NE(d, nullptr);
             EXPECT_FALSE(d->pnlPropriedade->isVisible());
-            EXPECT_EQ(d->PropriedadeEscolhida().toString(), QStringLiteral("1003"));
+            EXPECT_EQ(db::decimalOf(d->PropriedadeEscolhida()).toString(), QStringLiteral("1003"));
             EXPECT_TRUE(d->edtObservacao->toPlainText().isEmpty());
             EXPECT_EQ(d->Prioridade(), 0);
             d->rdgPrioridade->findChildren<QRadioButton*>().at(1)->click();
@@ -207,7 +215,7 @@ TEST_F(OrdemCompraMonitoramentoTest, DialogoComUmaPropriedadeECanceladoNaoEnviaN
         EXPECT_FALSE(dialogo()->vConfirmaSolicitacao);
     }
     EXPECT_TRUE(servidor.requests().isEmpty());
-    EXPECT_EQ(adminValor(QStringLiteral("SELECT count(*) FROM zorve_pec.ordem_compra_monitoramento")), QStringLiteral("0"));
+    EXPECT_EQ(pedidosDaOrdem(), QStringLiteral("0"));
 }
 
 // What refuses before anything is sent: a property without CAR, a request of the property
@@ -237,7 +245,7 @@ TEST_F(OrdemCompraMonitoramentoTest, SemCarPendenteOuServicoComFalhaNadaEGravado
         EXPECT_TRUE(motorista->ran());
     }
     EXPECT_TRUE(servidor.requests().isEmpty());
-    admin(QStringLiteral("DELETE FROM zorve_pec.ordem_compra_monitoramento"));
+    admin(QStringLiteral("DELETE FROM zorve_pec.ordem_compra_monitoramento WHERE id_ordem_compra_gado = %1").arg(kOrdem));
     servidor.enqueue(kAutenticado);
     servidor.enqueue(resposta(R"({"error": true, "message": "Propriedade sem vínculo ativo"})"));
     {
@@ -248,7 +256,7 @@ TEST_F(OrdemCompraMonitoramentoTest, SemCarPendenteOuServicoComFalhaNadaEGravado
         EXPECT_TRUE(motorista->ran());
     }
     EXPECT_EQ(servidor.requests().size(), 2);
-    EXPECT_EQ(adminValor(QStringLiteral("SELECT count(*) FROM zorve_pec.ordem_compra_monitoramento")), QStringLiteral("0"));
+    EXPECT_EQ(pedidosDaOrdem(), QStringLiteral("0"));
     EXPECT_EQ(tacs(), QStringLiteral("-|-"));
 }
 
@@ -326,6 +334,7 @@ TEST_F(OrdemCompraMonitoramentoTest, AtualizacaoGravaSolicitacaoEOrdemJuntasOuNa
     EXPECT_EQ(tacs(), QStringLiteral("-|-"));
     EXPECT_TRUE(lista->MainTable.fieldByName(QStringLiteral("NUMERO_MONIT_TAC_RECEB")).isNull());
 
+    lista->MainTable.cancel();
     lista->MainTable.cancelUpdates();
     abreOrdem(kOrdem);
     servidor.enqueue(kAutenticado);
