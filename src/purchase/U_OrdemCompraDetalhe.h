@@ -462,7 +462,7 @@ private:
     void NovaSolicitacao(tNicePlanetAPI& api);
     void GravaConsulta(const TMonitoramento& m);
     const char* CampoTacDaSolicitacao() const;
-    void GravaSolicitacaoComOrdem(const char* campoTac, const QString& numero);
+    void GravaSolicitacaoComOrdem(const char* campo, const QVariant& valor);
     void btnAtualizaSolicitacaoClick();
 
     // ---- saving, next order, leaving and closing (U_OrdemCompraDetalheGrava.cpp) ----------

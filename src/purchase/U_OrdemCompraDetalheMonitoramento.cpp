@@ -35,56 +35,57 @@ bool semPropriedade(const db::Field& f) { return f.isNull() || f.asFloat() == 0;
 // An id as the service's client takes it: the number's digits.
 QString textoDoId(const QVariant& id) { return db::isNullValue(id) ? QString() : db::decimalOf(id).toString(); }
 
-// A text of the answer into a field: an empty text is no value.
-void copia(db::Dataset& q, const char* campo, const QString& valor) {
-    db::Field& f = q.fieldByName(QLatin1String(campo));
-    if (valor.isEmpty()) f.clear();
-    else f.setAsString(valor);
-}
-
-void copia(db::Dataset& q, const char* campo, const QDateTime& valor) {
-    db::Field& f = q.fieldByName(QLatin1String(campo));
-    if (valor.isValid()) f.setAsDateTime(valor);
-    else f.clear();
-}
+// Which member of the service's answer each column of a request row keeps.
+struct Copia {
+    const char* campo;
+    QString TMonitoramento::*texto;
+    QDateTime TMonitoramento::*data;
+};
 
 // The request's state, its text and the service's message.
-void copiaSituacao(db::Dataset& q, const TMonitoramento& m) {
-    copia(q, "ID_SOLICITACAO", m.idSolicitacao);
-    copia(q, "SITUACAO_SOLICITACAO", m.status_solicitacao);
-    copia(q, "DESCRICAO_SOLICITACAO", m.status_solicitacao_descricao);
-    copia(q, "MENSAGEM", m.smessage);
-}
+const Copia kSituacao[] = {
+    {"ID_SOLICITACAO", &TMonitoramento::idSolicitacao, nullptr},
+    {"SITUACAO_SOLICITACAO", &TMonitoramento::status_solicitacao, nullptr},
+    {"DESCRICAO_SOLICITACAO", &TMonitoramento::status_solicitacao_descricao, nullptr},
+    {"MENSAGEM", &TMonitoramento::smessage, nullptr}};
 
 // What the service says of the property once it answered.
-void copiaResposta(db::Dataset& q, const TMonitoramento& m) {
-    copia(q, "BIOMA", m.bioma);
-    copia(q, "LATITUDE", m.latitude);
-    copia(q, "LONGITUDE", m.longitude);
-    copia(q, "COORDENADAS_ALTERADAS", m.coordenadas_alteradas);
-    copia(q, "PARECER", m.parecer);
-    copia(q, "TIPO_MONITORAMENTO", m.tipo_monitoramento);
-    copia(q, "DATA_MONITORAMENTO", m.data_monitoramento);
-    copia(q, "ANOTACOES", m.anotacoes);
-    copia(q, "LATITUDE_DECIMAL", m.latitudeDecimal);
-    copia(q, "LONGITUDE_DECIMAL", m.longitudeDecimal);
-    copia(q, "ID_SMBA", m.id_smba);
-    copia(q, "COMERCIALIZACAO", m.nao_teve_comercializacao);
-    copia(q, "DATA_CADASTRO_PARTIDA", m.data_cadastro_partida);
-    copia(q, "USUARIO_ALTERACAO_PERTIDA", m.user_alteracao_partida);
-    copia(q, "BLOCKCHAINHASH", m.blockChainHash);
-    copia(q, "ANALISE_CARTOGRAFICA_COMPL", m.analise_cartografica_complemento);
-    copia(q, "ANALISE_CARTOGRAFICA_PARECER", m.analise_cartografica_parecer);
-    copia(q, "LINK_PDF_RESULTADO", m.pdf);
-}
+const Copia kResposta[] = {
+    {"BIOMA", &TMonitoramento::bioma, nullptr},
+    {"LATITUDE", &TMonitoramento::latitude, nullptr},
+    {"LONGITUDE", &TMonitoramento::longitude, nullptr},
+    {"COORDENADAS_ALTERADAS", &TMonitoramento::coordenadas_alteradas, nullptr},
+    {"PARECER", &TMonitoramento::parecer, nullptr},
+    {"TIPO_MONITORAMENTO", &TMonitoramento::tipo_monitoramento, nullptr},
+    {"DATA_MONITORAMENTO", nullptr, &TMonitoramento::data_monitoramento},
+    {"ANOTACOES", &TMonitoramento::anotacoes, nullptr},
+    {"LATITUDE_DECIMAL", &TMonitoramento::latitudeDecimal, nullptr},
+    {"LONGITUDE_DECIMAL", &TMonitoramento::longitudeDecimal, nullptr},
+    {"ID_SMBA", &TMonitoramento::id_smba, nullptr},
+    {"COMERCIALIZACAO", &TMonitoramento::nao_teve_comercializacao, nullptr},
+    {"DATA_CADASTRO_PARTIDA", nullptr, &TMonitoramento::data_cadastro_partida},
+    {"USUARIO_ALTERACAO_PERTIDA", &TMonitoramento::user_alteracao_partida, nullptr},
+    {"BLOCKCHAINHASH", &TMonitoramento::blockChainHash, nullptr},
+    {"ANALISE_CARTOGRAFICA_COMPL", &TMonitoramento::analise_cartografica_complemento, nullptr},
+    {"ANALISE_CARTOGRAFICA_PARECER", &TMonitoramento::analise_cartografica_parecer, nullptr},
+    {"LINK_PDF_RESULTADO", &TMonitoramento::pdf, nullptr}};
 
-// The monitoring number and verdict of an answered request ("2"), with the whole answer.
-void copiaMonitoramento(db::Dataset& q, const TMonitoramento& m) {
-    copia(q, "DATA_CONCLUSAO", m.data_conclusao);
-    copia(q, "ID_MONITORAMENTO", m.monitoramento);
-    copia(q, "SITUACAO_MONITORAMENTO", m.status_monitoramento);
-    copia(q, "DESCRICAO_MONITORAMENTO", m.status_monitoramento_descricao);
-    copiaResposta(q, m);
+// The monitoring number and verdict of an answered request ("2").
+const Copia kMonitoramento[] = {
+    {"DATA_CONCLUSAO", nullptr, &TMonitoramento::data_conclusao},
+    {"ID_MONITORAMENTO", &TMonitoramento::monitoramento, nullptr},
+    {"SITUACAO_MONITORAMENTO", &TMonitoramento::status_monitoramento, nullptr},
+    {"DESCRICAO_MONITORAMENTO", &TMonitoramento::status_monitoramento_descricao, nullptr}};
+
+// The answer into the row's fields: an empty text or a zero date is no value.
+template <std::size_t N>
+void copia(db::Dataset& q, const TMonitoramento& m, const Copia (&colunas)[N]) {
+    for (const Copia& c : colunas) {
+        db::Field& f = q.fieldByName(QLatin1String(c.campo));
+        const QVariant valor = c.texto ? QVariant(m.*c.texto) : QVariant(m.*c.data);
+        if (c.texto ? (m.*c.texto).isEmpty() : !(m.*c.data).isValid()) f.clear();
+        else f.setValue(valor);
+    }
 }
 
 bool respondida(const TMonitoramento& m) { return m.status_solicitacao == u"2"; }
@@ -131,7 +132,7 @@ void TF_OrdemCompraDetalhe::LigaMonitoramento() {
 
 // The monitoring pages follow the company's monitoring integration; the monitoring numbers
 // are typed only on a pending order, and requests are asked only by a user who may change
-// orders.
+// orders, outside the consultation mode.
 void TF_OrdemCompraDetalhe::ConfiguraMonitoramento() {
     const bool monitoramento = ParametroCompra("UTILIZA_INTEGRACAO_NICEPLANET") == 1;
     pnlNumeroMonitoramentoTac->setVisible(monitoramento);
@@ -140,7 +141,7 @@ void TF_OrdemCompraDetalhe::ConfiguraMonitoramento() {
     DBEdtNumeroMonitoramentoTac->setReadOnly(!pendente);
     DBEdtNumeroMonitTacReceb->setReadOnly(!pendente);
     for (QPushButton* b : {btnIntegracaoNicePlanet, btnSolicitacaoReceb, bNovaSolicitacao, btnAtualizaSolicitacao})
-        b->setEnabled(!SomenteLeitura());
+        b->setEnabled(!SomenteLeitura() && !ModoConsulta());
     MostraAba(tabMonitoramento, monitoramento);
     if (!monitoramento) return;
     PreencheClausulaMonitoramento();
@@ -315,12 +316,16 @@ void TF_OrdemCompraDetalhe::GravaConsulta(const TMonitoramento& m) {
     if (m.idSolicitacao.isEmpty()) return;
     db::Query& q = Q_OrdemCompraMonitoramento;
     q.edit();
-    copiaSituacao(q, m);
+    copia(q, m, kSituacao);
     if (q.fieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).isNull())
         q.fieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(NumeroOrdem());
-    if (respondida(m)) copiaMonitoramento(q, m);
+    if (respondida(m)) {
+        copia(q, m, kMonitoramento);
+        copia(q, m, kResposta);
+    }
     const char* tac = respondida(m) ? CampoTacDaSolicitacao() : nullptr;
-    GravaSolicitacaoComOrdem(tac, m.monitoramento);
+    if (tac && !m.monitoramento.isEmpty()) GravaSolicitacaoComOrdem(tac, m.monitoramento);
+    else EmUmaTransacao([this] { Q_OrdemCompraMonitoramento.post(); });
 }
 
 // The order's field that keeps the monitoring number of the current request's property.
@@ -331,18 +336,13 @@ const char* TF_OrdemCompraDetalhe::CampoTacDaSolicitacao() const {
     return nullptr;
 }
 
-// The request row being edited is written; with a TAC field, the order gets the number and
-// is saved in the same transaction. On failure neither is written and the order keeps the
-// number it had.
-void TF_OrdemCompraDetalhe::GravaSolicitacaoComOrdem(const char* campoTac, const QString& numero) {
-    if (!campoTac || numero.isEmpty()) {
-        EmUmaTransacao([this] { Q_OrdemCompraMonitoramento.post(); });
-        return;
-    }
+// The request row being edited is written and the order, with `valor` in its field
+// `campo`, saved in the same transaction. On failure neither is written and the field
+// gets back the value it had.
+void TF_OrdemCompraDetalhe::GravaSolicitacaoComOrdem(const char* campo, const QVariant& valor) {
     if (!MainTable->isEditing()) MainTable->edit();
-    db::Field& tac = MainTable->fieldByName(QLatin1String(campoTac));
-    const QVariant anterior = tac.value();
-    tac.setAsString(numero);
+    const QVariant anterior = MainTable->fieldByName(QLatin1String(campo)).value();
+    MainTable->fieldByName(QLatin1String(campo)).setValue(valor);
     try {
         if (!Data_Base().inTransaction()) Data_Base().startTransaction();
         Q_OrdemCompraMonitoramento.post();
@@ -350,7 +350,7 @@ void TF_OrdemCompraDetalhe::GravaSolicitacaoComOrdem(const char* campoTac, const
     } catch (...) {
         if (Data_Base().inTransaction()) Data_Base().rollback();
         if (!MainTable->isEditing()) MainTable->edit();
-        MainTable->fieldByName(QLatin1String(campoTac)).setValue(anterior);
+        MainTable->fieldByName(QLatin1String(campo)).setValue(anterior);
         throw;
     }
     MainTable->edit();
@@ -361,8 +361,6 @@ void TF_OrdemCompraDetalhe::NovaSolicitacao(tNicePlanetAPI& api) {
     dialogo->setPrioridade(static_cast<int>(MainTable->fieldByName(QStringLiteral("PRIORIDADE_SOLICITACAO")).asInteger()));
     dialogo->exec();
     if (!dialogo->vConfirmaSolicitacao) throw Abort();
-    if (!MainTable->isEditing()) MainTable->edit();
-    MainTable->fieldByName(QStringLiteral("PRIORIDADE_SOLICITACAO")).setAsInteger(dialogo->Prioridade());
     const QString observacao = dialogo->edtObservacao->toPlainText();
     const QVariant propriedade = dialogo->PropriedadeEscolhida();
     if (propriedade.isNull()) throw Abort();
@@ -378,11 +376,15 @@ void TF_OrdemCompraDetalhe::NovaSolicitacao(tNicePlanetAPI& api) {
     // A failed request comes back without its id: nothing was asked, nothing is kept.
     if (m.status_solicitacao.isEmpty() || m.idSolicitacao.isEmpty() || m.idSolicitacao == u"0") return;
     q.append();
-    copiaSituacao(q, m);
-    copia(q, "DATA_SOLICITACAO", DataServidor());
-    copiaResposta(q, m);
+    copia(q, m, kSituacao);
+    q.fieldByName(QStringLiteral("DATA_SOLICITACAO")).setAsDateTime(DataServidor());
+    copia(q, m, kResposta);
     q.fieldByName(kPropriedade).setValue(propriedade);
     q.post();
+    // The order takes the priority of its latest request, saved with the order's next save:
+    // the request row stands whatever becomes of the order's other changes.
+    if (!MainTable->isEditing()) MainTable->edit();
+    MainTable->fieldByName(QStringLiteral("PRIORIDADE_SOLICITACAO")).setAsInteger(dialogo->Prioridade());
 }
 
 // ---- refresh of the current request ------------------------------------------------------------

@@ -86,9 +86,14 @@ void TF_OrdemCompraDetalhePrioridadeMonitoramento::showEvent(QShowEvent* event) 
     guard([this] { FormShow(); })();
 }
 
-// The state comes from the caller at every show: nothing typed before is kept.
+// The state comes from the caller at every show: nothing typed before is kept. The order
+// window switches its own controls, these among them, by the order's state: here they are
+// always usable.
 void TF_OrdemCompraDetalhePrioridadeMonitoramento::FormShow() {
     vConfirmaSolicitacao = false;
+    for (QWidget* controle : std::initializer_list<QWidget*>{btnSolicitar, B_Sair, cmbPropriedade, rdgPrioridade, edtObservacao})
+        controle->setEnabled(true);
+    edtObservacao->setReadOnly(false);
     OrganizaBarraFerramentas(ToolBar1);
     edtObservacao->clear();
     Q_Propriedade.close();

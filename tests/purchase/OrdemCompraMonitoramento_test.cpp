@@ -133,6 +133,16 @@ protected:
         for (const auto& pedido : servidor.requests()) lista << pedido.method + ' ' + pedido.target;
         return lista;
     }
+    // Clicks `botao` with the service answering that the request was answered with monitoring
+    // `numero`, and the client telling so.
+    void consultaRespondida(QPushButton* botao, const char* numero) {
+        servidor.enqueue(kAutenticado);
+        servidor.enqueue(resposta(R"([{"status":"ok","status_solicitacao":"2","data_conclusao":"2026-12-17 10:00:00"}])"));
+        servidor.enqueue(respondida(numero));
+        ScriptedDialogs caixas;
+        caixas.expect(Kind::Information, QStringLiteral("Operação realizada com sucesso!"));
+        botao->click();
+    }
     TF_OrdemCompraDetalhePrioridadeMonitoramento* dialogo() { return detalhe->F_OrdemCompraDetalhePrioridadeMonitoramento; }
 
     LocalHttpServer servidor;
@@ -286,12 +296,7 @@ TEST_F(OrdemCompraMonitoramentoTest, ConsultaRespondidaPreencheOTacDaPropriedade
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.solicitacao);
-        servidor.enqueue(kAutenticado);
-        servidor.enqueue(resposta(R"([{"status":"ok","status_solicitacao":"2","data_conclusao":"2026-12-17 10:00:00"}])"));
-        servidor.enqueue(respondida(c.numero));
-        ScriptedDialogs caixas;
-        caixas.expect(Kind::Information, QStringLiteral("Operação realizada com sucesso!"));
-        c.botao->click();
+        consultaRespondida(c.botao, c.numero);
         EXPECT_EQ(linha(c.chave), QLatin1String(c.linha));
         EXPECT_EQ(tacs(), QLatin1String(c.tacs));
         EXPECT_EQ(c.botao->text(), QStringLiteral("Consultar Monitoramento"));
@@ -320,14 +325,7 @@ TEST_F(OrdemCompraMonitoramentoTest, AtualizacaoGravaSolicitacaoEOrdemJuntasOuNa
     EXPECT_EQ(linha(950792), antes);
 
     admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET cabeca = 31 WHERE id_ordem_compra_gado = %1").arg(kOrdem));
-    servidor.enqueue(kAutenticado);
-    servidor.enqueue(resposta(R"([{"status":"ok","status_solicitacao":"2"}])"));
-    servidor.enqueue(respondida("991"));
-    {
-        ScriptedDialogs caixas;
-        caixas.expect(Kind::Information, QStringLiteral("Operação realizada com sucesso!"));
-        detalhe->btnAtualizaSolicitacao->click();
-    }
+    consultaRespondida(detalhe->btnAtualizaSolicitacao, "991");
     ASSERT_EQ(erros.size(), 1);
     erros.clear();
     EXPECT_EQ(linha(950792), antes);
@@ -337,14 +335,7 @@ TEST_F(OrdemCompraMonitoramentoTest, AtualizacaoGravaSolicitacaoEOrdemJuntasOuNa
     lista->MainTable.cancel();
     lista->MainTable.cancelUpdates();
     abreOrdem(kOrdem);
-    servidor.enqueue(kAutenticado);
-    servidor.enqueue(resposta(R"([{"status":"ok","status_solicitacao":"2"}])"));
-    servidor.enqueue(respondida("991"));
-    {
-        ScriptedDialogs caixas;
-        caixas.expect(Kind::Information, QStringLiteral("Operação realizada com sucesso!"));
-        detalhe->btnAtualizaSolicitacao->click();
-    }
+    consultaRespondida(detalhe->btnAtualizaSolicitacao, "991");
     EXPECT_EQ(linha(950792), QStringLiteral("950701|SOL-2|2|Respondida|991|Liberado|Cerrado|https://laudo/991.pdf"));
     EXPECT_EQ(tacs(), QStringLiteral("-|991"));
     EXPECT_EQ(detalhe->btnSolicitacaoReceb->text(), QStringLiteral("Consultar Monitoramento"));
@@ -363,14 +354,7 @@ TEST_F(OrdemCompraMonitoramentoTest, FechamentoPedeOTacQueAConsultaPreenche) {
         caixas.expect(Kind::Warning, QStringLiteral("Atenção! É necessário informar o campo \"Nº. Monitoramento TAC\" "));
         EXPECT_THROW(detalhe->Fechar(lista->MainTable), Abort);
     }
-    servidor.enqueue(kAutenticado);
-    servidor.enqueue(resposta(R"([{"status":"ok","status_solicitacao":"2"}])"));
-    servidor.enqueue(respondida("501"));
-    {
-        ScriptedDialogs caixas;
-        caixas.expect(Kind::Information, QStringLiteral("Operação realizada com sucesso!"));
-        detalhe->btnIntegracaoNicePlanet->click();
-    }
+    consultaRespondida(detalhe->btnIntegracaoNicePlanet, "501");
     EXPECT_EQ(detalhe->DBEdtNumeroMonitoramentoTac->text(), QStringLiteral("501"));
     ScriptedDialogs caixas;
     caixas.expect(Kind::Confirmation, QStringLiteral("Deseja fechar a ordem selecionada?"), Dialogs::Button::Yes);
