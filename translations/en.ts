@@ -721,6 +721,18 @@
         <source>Cadastrar Escala de Abate</source>
         <translation>Register Slaughter Schedule</translation>
     </message>
+    <message>
+        <source>Nova Solicitação</source>
+        <translation>New Request</translation>
+    </message>
+    <message>
+        <source>Inserir Solicitação de Monitoramento</source>
+        <translation>Insert Monitoring Request</translation>
+    </message>
+    <message>
+        <source>Consultar Solicitação de Monitoramento</source>
+        <translation>Check Monitoring Request</translation>
+    </message>
 </context>
 <context>
     <name>TCF_Single_Form7</name>
@@ -2862,6 +2874,78 @@ The rural property has no buyer given.</translation>
     <message>
         <source>Deseja reamlmente excluir a conta bancária do favorecido selecionada?</source>
         <translation>Do you really want to remove the selected payee&apos;s bank account?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Bioma</source>
+        <translation>Biome</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Coordenadas Alteradas</source>
+        <translation>Coordinates Changed</translation>
+    </message>
+    <message>
+        <source>Anotações</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Latitude Decimal</source>
+        <translation>Decimal Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude Decimal</source>
+        <translation>Decimal Longitude</translation>
+    </message>
+    <message>
+        <source>ID SMBA</source>
+        <translation>SMBA ID</translation>
+    </message>
+    <message>
+        <source>Comercialização</source>
+        <translation>Trading</translation>
+    </message>
+    <message>
+        <source>Data Partida</source>
+        <translation>Batch Date</translation>
+    </message>
+    <message>
+        <source>Usuário Partida</source>
+        <translation>Batch User</translation>
+    </message>
+    <message>
+        <source>Código Hash</source>
+        <translation>Hash Code</translation>
+    </message>
+    <message>
+        <source>Analise Cartográfica Complementar</source>
+        <translation>Complementary Cartographic Analysis</translation>
+    </message>
+    <message>
+        <source>Analise Cartográfica Receber</source>
+        <translation>Cartographic Analysis Opinion</translation>
+    </message>
+    <message>
+        <source>Arquivo Retorno NicePlanet</source>
+        <translation>NicePlanet Result File</translation>
+    </message>
+    <message>
+        <source>É Necessário informar o número do car, verifique o cadastro da propriedade rural!</source>
+        <translation>The CAR number must be given, check the rural property's record!</translation>
     </message>
 </context>
 <context>
@@ -7595,6 +7679,45 @@ This Lot has already been closed.</translation>
     <message>
         <source>Valor Índice</source>
         <translation>Index value</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraDetalhePrioridadeMonitoramento</name>
+    <message>
+        <source>Prioridade Solicitação Monitoramento</source>
+        <translation>Monitoring Request Priority</translation>
+    </message>
+    <message>
+        <source>&amp;Solicitar</source>
+        <translation>&amp;Request</translation>
+    </message>
+    <message>
+        <source>Solicitar</source>
+        <translation>Request</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Propriedade Rural</source>
+        <translation>Rural Property</translation>
+    </message>
+    <message>
+        <source>Prioridade da Consulta</source>
+        <translation>Request Priority</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Urgente</source>
+        <translation>Urgent</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remarks</translation>
     </message>
 </context>
 </TS>

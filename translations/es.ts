@@ -721,6 +721,18 @@
         <source>Cadastrar Escala de Abate</source>
         <translation>Registrar Escala de Faena</translation>
     </message>
+    <message>
+        <source>Nova Solicitação</source>
+        <translation>Nueva Solicitud</translation>
+    </message>
+    <message>
+        <source>Inserir Solicitação de Monitoramento</source>
+        <translation>Insertar Solicitud de Monitoreo</translation>
+    </message>
+    <message>
+        <source>Consultar Solicitação de Monitoramento</source>
+        <translation>Consultar Solicitud de Monitoreo</translation>
+    </message>
 </context>
 <context>
     <name>TCF_Single_Form7</name>
@@ -2862,6 +2874,78 @@ La propiedad rural no posee el comprador informado.</translation>
     <message>
         <source>Deseja reamlmente excluir a conta bancária do favorecido selecionada?</source>
         <translation>¿Desea realmente excluir la cuenta bancaria del beneficiario seleccionada?</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Bioma</source>
+        <translation>Bioma</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitud</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Coordenadas Alteradas</source>
+        <translation>Coordenadas Alteradas</translation>
+    </message>
+    <message>
+        <source>Anotações</source>
+        <translation>Anotaciones</translation>
+    </message>
+    <message>
+        <source>Latitude Decimal</source>
+        <translation>Latitud Decimal</translation>
+    </message>
+    <message>
+        <source>Longitude Decimal</source>
+        <translation>Longitud Decimal</translation>
+    </message>
+    <message>
+        <source>ID SMBA</source>
+        <translation>ID SMBA</translation>
+    </message>
+    <message>
+        <source>Comercialização</source>
+        <translation>Comercialización</translation>
+    </message>
+    <message>
+        <source>Data Partida</source>
+        <translation>Fecha Partida</translation>
+    </message>
+    <message>
+        <source>Usuário Partida</source>
+        <translation>Usuario Partida</translation>
+    </message>
+    <message>
+        <source>Código Hash</source>
+        <translation>Código Hash</translation>
+    </message>
+    <message>
+        <source>Analise Cartográfica Complementar</source>
+        <translation>Análisis Cartográfico Complementario</translation>
+    </message>
+    <message>
+        <source>Analise Cartográfica Receber</source>
+        <translation>Análisis Cartográfico Recibir</translation>
+    </message>
+    <message>
+        <source>Arquivo Retorno NicePlanet</source>
+        <translation>Archivo Retorno NicePlanet</translation>
+    </message>
+    <message>
+        <source>É Necessário informar o número do car, verifique o cadastro da propriedade rural!</source>
+        <translation>¡Es necesario informar el número del CAR, verifique el registro de la propiedad rural!</translation>
     </message>
 </context>
 <context>
@@ -7599,6 +7683,45 @@ Este Lote ya fue cerrado.</translation>
     <message>
         <source>Valor Índice</source>
         <translation>Valor índice</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraDetalhePrioridadeMonitoramento</name>
+    <message>
+        <source>Prioridade Solicitação Monitoramento</source>
+        <translation>Prioridad Solicitud Monitoreo</translation>
+    </message>
+    <message>
+        <source>&amp;Solicitar</source>
+        <translation>&amp;Solicitar</translation>
+    </message>
+    <message>
+        <source>Solicitar</source>
+        <translation>Solicitar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Propriedade Rural</source>
+        <translation>Propiedad Rural</translation>
+    </message>
+    <message>
+        <source>Prioridade da Consulta</source>
+        <translation>Prioridad de la Consulta</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Urgente</source>
+        <translation>Urgente</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
     </message>
 </context>
 </TS>

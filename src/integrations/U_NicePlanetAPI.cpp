@@ -308,19 +308,22 @@ TAutenticacao tNicePlanetAPI::autenticacao(const QString& chave, const QString& 
 
 TPecuarista tNicePlanetAPI::listarPecuaristaOffline(const QString& id_ordem_compra_gado,
                                                    const QString& id_propriedade_rural) {
-    db::Query q(FDataBase, {QStringLiteral(" SELECT P.ID_INTEGRACAO"),
+    // The owner of the property asked about comes first: a receiving property belongs to
+    // another producer than the order's.
+    db::Query q(FDataBase, {QStringLiteral(" SELECT P.ID_INTEGRACAO, 1 AS ORDEM"),
+                            QStringLiteral("   FROM ZORVE_PEC.PROPRIEDADE_RURAL PR,"),
+                            QStringLiteral("        ZORVE_PEC.PECUARISTA P"),
+                            QStringLiteral("  WHERE P.ID_INTEGRACAO IS NOT NULL"),
+                            QStringLiteral("    AND P.ID_PECUARISTA = PR.ID_ENTIDADE"),
+                            QStringLiteral("    AND PR.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL"),
+                            QStringLiteral("  UNION ALL"),
+                            QStringLiteral(" SELECT P.ID_INTEGRACAO, 2 AS ORDEM"),
                             QStringLiteral("   FROM ZORVE_PEC.ORDEM_COMPRA_GADO OC,"),
                             QStringLiteral("        ZORVE_PEC.PECUARISTA P"),
                             QStringLiteral("  WHERE P.ID_INTEGRACAO IS NOT NULL"),
                             QStringLiteral("    AND P.ID_PECUARISTA = OC.ID_ENTIDADE_PROPRIETARIO"),
                             QStringLiteral("    AND OC.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
-                            QStringLiteral("  UNION ALL"),
-                            QStringLiteral(" SELECT P.ID_INTEGRACAO"),
-                            QStringLiteral("   FROM ZORVE_PEC.PROPRIEDADE_RURAL PR,"),
-                            QStringLiteral("        ZORVE_PEC.PECUARISTA P"),
-                            QStringLiteral("  WHERE P.ID_INTEGRACAO IS NOT NULL"),
-                            QStringLiteral("    AND P.ID_PECUARISTA = PR.ID_ENTIDADE"),
-                            QStringLiteral("    AND PR.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL")});
+                            QStringLiteral("  ORDER BY ORDEM")});
     q.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsInteger(numeroDoTexto(id_ordem_compra_gado));
     q.paramByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).setAsInteger(numeroDoTexto(id_propriedade_rural));
     q.open();
@@ -334,19 +337,22 @@ TPecuarista tNicePlanetAPI::listarPecuaristaOffline(const QString& id_ordem_comp
 
 TPropriedade tNicePlanetAPI::listarPropriedadeOffline(const QString& id_ordem_compra_gado,
                                                      const QString& id_propriedade_rural) {
+    // The property asked about comes first (the order's receiving property is not the
+    // order's own); the order's own property stands in when that one has no service id.
     db::Query q(FDataBase, {QStringLiteral(" SELECT PR.CODIGO_FAZENDA_INTEGRACAO ID_INTEGRACAO,"),
-                            QStringLiteral("        PR.ID_INTEGRACAO_VINCULO"),
+                            QStringLiteral("        PR.ID_INTEGRACAO_VINCULO, 1 AS ORDEM"),
+                            QStringLiteral("   FROM ZORVE_PEC.PROPRIEDADE_RURAL PR"),
+                            QStringLiteral("  WHERE PR.CODIGO_FAZENDA_INTEGRACAO IS NOT NULL"),
+                            QStringLiteral("    AND PR.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL"),
+                            QStringLiteral("  UNION ALL"),
+                            QStringLiteral(" SELECT PR.CODIGO_FAZENDA_INTEGRACAO ID_INTEGRACAO,"),
+                            QStringLiteral("        PR.ID_INTEGRACAO_VINCULO, 2 AS ORDEM"),
                             QStringLiteral("   FROM ZORVE_PEC.ORDEM_COMPRA_GADO OC,"),
                             QStringLiteral("        ZORVE_PEC.PROPRIEDADE_RURAL PR"),
                             QStringLiteral("  WHERE PR.CODIGO_FAZENDA_INTEGRACAO IS NOT NULL"),
                             QStringLiteral("    AND PR.ID_PROPRIEDADE_RURAL = OC.ID_PROPRIEDADE_RURAL"),
                             QStringLiteral("    AND OC.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"),
-                            QStringLiteral("  UNION ALL"),
-                            QStringLiteral(" SELECT PR.CODIGO_FAZENDA_INTEGRACAO ID_INTEGRACAO,"),
-                            QStringLiteral("        PR.ID_INTEGRACAO_VINCULO"),
-                            QStringLiteral("   FROM ZORVE_PEC.PROPRIEDADE_RURAL PR"),
-                            QStringLiteral("  WHERE PR.CODIGO_FAZENDA_INTEGRACAO IS NOT NULL"),
-                            QStringLiteral("    AND PR.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL")});
+                            QStringLiteral("  ORDER BY ORDEM")});
     q.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsInteger(numeroDoTexto(id_ordem_compra_gado));
     q.paramByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).setAsInteger(numeroDoTexto(id_propriedade_rural));
     q.open();

@@ -133,8 +133,8 @@ public:
                                       const QString& id_ordem_compra_gado, const QString& idSolicitacao,
                                       bool exibirMensagem, const QString& prioridade, const QString& observacao,
                                       const QString& id_propriedade_rural);
-    // The service's ids of the property and of its producer as the database keeps them: the
-    // order's own first, then those of the property passed in.
+    // The service's ids of the property and of its producer as the database keeps them:
+    // those of the property passed in first, then the order's own.
     TPropriedade listarPropriedadeOffline(const QString& id_ordem_compra_gado, const QString& id_propriedade_rural);
     TPecuarista listarPecuaristaOffline(const QString& id_ordem_compra_gado, const QString& id_propriedade_rural);
 

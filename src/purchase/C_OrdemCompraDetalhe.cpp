@@ -186,6 +186,8 @@ void TCF_OrdemCompraDetalhe::MontaNegociacao(db::DataSource* pedido) {
     btnPropriedadeReceb = pesquisa(tbPropriedadeRecebimento, "btnPropriedadeReceb", tr("Pesquisa Propriedades Rurais"));
     DBTextPropriedadeReceb = texto(tbPropriedadeRecebimento, "DBTextPropriedadeReceb", pedido, QStringLiteral("DESC_PROPRIEDADE_RECEBIMENTO"));
     btnSolicitacaoReceb = botao(tbPropriedadeRecebimento, "btnSolicitacaoReceb", tr("Solicitar Monitoramento"));
+    DBEdtNumeroMonitTacReceb = edit(tbPropriedadeRecebimento, "DBEdtNumeroMonitTacReceb", pedido,
+                                    QStringLiteral("NUMERO_MONIT_TAC_RECEB"), 160);
     receb->addWidget(rotuloDe(tr("Pecuarista"), DBEdtPecuaristaReceb, tbPropriedadeRecebimento), 0, 0);
     receb->addWidget(DBEdtPecuaristaReceb, 0, 1);
     receb->addWidget(btnPecuaristaReceb, 0, 2);
@@ -194,7 +196,9 @@ void TCF_OrdemCompraDetalhe::MontaNegociacao(db::DataSource* pedido) {
     receb->addWidget(DBEdtPropriedadeReceb, 1, 1);
     receb->addWidget(btnPropriedadeReceb, 1, 2);
     receb->addWidget(DBTextPropriedadeReceb, 1, 3);
-    receb->addWidget(btnSolicitacaoReceb, 2, 1, 1, 2);
+    receb->addWidget(rotuloDe(tr("Número Monitoramento"), DBEdtNumeroMonitTacReceb, tbPropriedadeRecebimento), 2, 0);
+    receb->addWidget(DBEdtNumeroMonitTacReceb, 2, 1, 1, 2);
+    receb->addWidget(btnSolicitacaoReceb, 2, 3, Qt::AlignLeft);
     receb->setColumnStretch(3, 1);
     receb->setRowStretch(3, 1);
 
@@ -700,16 +704,21 @@ void TCF_OrdemCompraDetalhe::MontaOutrasAbas(db::DataSource* pedido) {
                                        QStringLiteral("NUMERO_MONITORAMENTO_TAC"), 160);
     tac->addWidget(rotuloDe(tr("Número Monitoramento"), DBEdtNumeroMonitoramentoTac, pnlNumeroMonitoramentoTac));
     tac->addWidget(DBEdtNumeroMonitoramentoTac);
-    btnSolicitar = botao(pnlNumeroMonitoramentoTac, "btnSolicitar", tr("Solicitar Monitoramento"));
-    tac->addWidget(btnSolicitar);
+    btnIntegracaoNicePlanet = botao(pnlNumeroMonitoramentoTac, "btnIntegracaoNicePlanet", tr("Solicitar Monitoramento"));
+    tac->addWidget(btnIntegracaoNicePlanet);
     tac->addStretch();
-    btnAtualizaSolicitacao = botao(tabMonitoramento, "btnAtualizaSolicitacao", tr("Atualizar"));
-    btnIntegracaoNicePlanet = botao(tabMonitoramento, "btnIntegracaoNicePlanet", tr("Resultado"));
+    bNovaSolicitacao = botao(tabMonitoramento, "bNovaSolicitacao", tr("Nova Solicitação"),
+                             tr("Inserir Solicitação de Monitoramento"));
+    btnAtualizaSolicitacao = botao(tabMonitoramento, "btnAtualizaSolicitacao", tr("Atualizar"),
+                                   tr("Consultar Solicitação de Monitoramento"));
     mon->addWidget(pnlNumeroMonitoramentoTac);
-    mon->addLayout(linhaDeBotoes({btnAtualizaSolicitacao, btnIntegracaoNicePlanet}));
+    mon->addLayout(linhaDeBotoes({bNovaSolicitacao, btnAtualizaSolicitacao}));
     GridMonitoramento = grade(tabMonitoramento, "GridMonitoramento");
     GridMonitoramento->setReadOnly(true);
-    mon->addWidget(GridMonitoramento);
+    mon->addWidget(GridMonitoramento, 1);
+    GridResultadoMonitoramento = grade(tabMonitoramento, "GridResultadoMonitoramento");
+    GridResultadoMonitoramento->setReadOnly(true);
+    mon->addWidget(GridResultadoMonitoramento, 1);
 
     GridGuiaRecolhimento = grade(TbS_GuiaRecolhimentoICMS, "GridGuiaRecolhimento");
     GridGuiaRecolhimento->setReadOnly(true);

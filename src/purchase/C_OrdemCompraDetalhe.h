@@ -146,6 +146,7 @@ public:
     DBEdit* DBEdtPropriedadeReceb;
     QPushButton* btnPropriedadeReceb;
     QPushButton* btnSolicitacaoReceb;
+    DBEdit* DBEdtNumeroMonitTacReceb;
     DBText* DBTextPropriedadeReceb;
 
     // ---- item pages -----------------------------------------------------------------------
@@ -219,11 +220,12 @@ public:
     DBMemo* DBMemoObservacao;
     DBMemo* DBMemoTransporte;
     DBGrid* GridMonitoramento;
+    DBGrid* GridResultadoMonitoramento;
     QFrame* pnlNumeroMonitoramentoTac;
     DBEdit* DBEdtNumeroMonitoramentoTac;
-    QPushButton* btnSolicitar;
-    QPushButton* btnAtualizaSolicitacao;
     QPushButton* btnIntegracaoNicePlanet;
+    QPushButton* bNovaSolicitacao;
+    QPushButton* btnAtualizaSolicitacao;
     DBGrid* GridGuiaRecolhimento;
 
     // ---- bottom tool bar ------------------------------------------------------------------

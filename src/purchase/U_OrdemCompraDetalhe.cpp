@@ -216,6 +216,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* par
     LigaCarcacas();
     LigaFormaPagamento();
     LigaAdiantamentos();
+    LigaMonitoramento();
     for (DBEdit* e : {DBEdtPesoOrigem, DBEdtRendimentoNegociado, DBEdtPrejuizoLucroLote, DBEdtAumentoDiminuicaoCusto})
         e->onExit = [this] { AtualizaResultadosPesoVivo(); };
     // What hangs on the current lot follows it, but not while the lots are walked with their
@@ -254,8 +255,6 @@ void TF_OrdemCompraDetalhe::MarcaNaoConstruidos() {
         cxButtonAlteraPrecoNegociado, btnIncluirTabelaDesconto, btnAlterarTabelaDesconto,
         // the advance receipt and slaughter lots
         SpeedButton8, SpeedButton5, cbxReciboUnico, b_LiberaFaturamento, btnCancelaLote, btnRetornaLote,
-        // monitoring
-        btnSolicitar, btnAtualizaSolicitacao, btnIntegracaoNicePlanet, btnSolicitacaoReceb,
         // the settlement
         btnAcerto});
     naoConstruidos->adiciona({Detalhe1, Detalhe2, Adiciona3,
@@ -448,10 +447,6 @@ void TF_OrdemCompraDetalhe::LigaGrades() {
              {"PESO_INICIAL", QT_TR_NOOP("Peso Inicial"), 80}, {"PESO_FINAL", QT_TR_NOOP("Peso Final"), 80},
              {"DESC_TIPIFICACAO_GADO", QT_TR_NOOP("Tipificação"), 120}, {"DESC_QUALIDADE_CARCACA", QT_TR_NOOP("Qualidade"), 120},
              {"PERCENTUAL_DESCONTO", QT_TR_NOOP("% Desconto"), 80}, {"USUARIO_ALTERACAO", QT_TR_NOOP("Alterado por"), 110}});
-    colunas(GridMonitoramento, &DS_OrdemCompraMonitoramento,
-            {{"ID_SOLICITACAO", QT_TR_NOOP("Solicitação"), 90}, {"DESCRICAO_SOLICITACAO", QT_TR_NOOP("Situação"), 120},
-             {"DESCRICAO_PROPRIEDADE", QT_TR_NOOP("Propriedade"), 200}, {"PECUARISTA", QT_TR_NOOP("Pecuarista"), 200},
-             {"DATA_CADASTRO_PARTIDA", QT_TR_NOOP("Data"), 100}, {"ANALISE_CARTOGRAFICA_PARECER", QT_TR_NOOP("Parecer"), 200}});
     colunas(GridGuiaRecolhimento, &DS_OrdemComprasGuia,
             {{"CODIGO_EMPRESA", QT_TR_NOOP("Empresa"), 60}, {"NUMERO_NOTA", QT_TR_NOOP("Nota Entrada"), 90},
              {"CODIGO_PECUARISTA", QT_TR_NOOP("Pecuarista"), 80}, {"PECUARISTA", QT_TR_NOOP("Nome"), 200},
@@ -901,38 +896,6 @@ void TF_OrdemCompraDetalhe::PropriedadeEMonitoramento() {
     VerificaCartaoAssinatura();
     ConfiguraMonitoramento();
     AtualizaBotoesMonitoramento();
-}
-
-// The monitoring pages follow the company's monitoring integration; the monitoring numbers
-// are typed only on a pending order.
-void TF_OrdemCompraDetalhe::ConfiguraMonitoramento() {
-    const bool monitoramento = ParametroCompra("UTILIZA_INTEGRACAO_NICEPLANET") == 1;
-    pnlNumeroMonitoramentoTac->setVisible(monitoramento);
-    MostraAba(tbPropriedadeRecebimento, monitoramento);
-    const bool pendente = Situacao() == QLatin1String("PE");
-    DBEdtNumeroMonitoramentoTac->setReadOnly(!pendente);
-    MostraAba(tabMonitoramento, monitoramento);
-    if (!monitoramento) return;
-    // The requests without order of the order's properties come along (IN-list key 25).
-    LimpaClausulaIn(25);
-    // A new order has no property yet.
-    const db::Field& propriedade = MainTable->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL"));
-    if (!propriedade.isNull()) InsereClausulaIn(25, propriedade.value());
-    const db::Field& recebimento = MainTable->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL_RECEB"));
-    if (!recebimento.isNull() && recebimento.asFloat() != 0) InsereClausulaIn(25, recebimento.value());
-    AbrePelaOrdem(Q_OrdemCompraMonitoramento, "ID_ORDEM_COMPRA_GADO");
-}
-
-// The request buttons read "Consultar" once the newest request of their property has a
-// monitoring number.
-void TF_OrdemCompraDetalhe::AtualizaBotoesMonitoramento() {
-    if (!Q_OrdemCompraMonitoramento.active() || Q_OrdemCompraMonitoramento.isEmpty()) return;
-    Q_OrdemCompraMonitoramento.first();
-    const QString texto = Q_OrdemCompraMonitoramento.fieldByName(QStringLiteral("ID_MONITORAMENTO")).isNull()
-                              ? tr("Solicitar Monitoramento")
-                              : tr("Consultar Monitoramento");
-    if (valorDe(Q_OrdemCompraMonitoramento, "PROPRIEDADE_PRINCIPAL") == 1) btnSolicitar->setText(texto);
-    if (valorDe(Q_OrdemCompraMonitoramento, "PROPRIEDADE_RECEBIMENTO") == 1) btnSolicitacaoReceb->setText(texto);
 }
 
 // The signature card panel, for origins that require the check: red without a card or with

@@ -18,6 +18,9 @@
 class TF_OrdemCompra;
 class TF_OrdemCompraItens;
 class TF_OrdemCompraAdiantamento;
+class TF_OrdemCompraDetalhePrioridadeMonitoramento;
+class tNicePlanetAPI;
+struct TMonitoramento;
 class DBText;
 class DBEdit;
 class GridColumn;
@@ -432,6 +435,35 @@ private:
     void DBEdtPecuaristaRecebExit();
     void btnPropriedadeRecebClick();
     void DBEdtPropriedadeRecebExit();
+
+    // ---- socio-environmental monitoring (U_OrdemCompraDetalheMonitoramento.cpp) -------------
+public:
+    // The priority dialog of a new request, created with the window and kept.
+    TF_OrdemCompraDetalhePrioridadeMonitoramento* F_OrdemCompraDetalhePrioridadeMonitoramento = nullptr;
+    db::DataSource DS_Monitoramento{&Q_Monitoramento};
+
+private:
+    void LigaMonitoramento();
+    void PreencheClausulaMonitoramento();
+    void AbreResultadoMonitoramento();
+    void Q_OrdemCompraMonitoramentoAfterInsert(db::Dataset& q);
+    void ReabreSolicitacoes(const QVariant& chave);
+    // Runs `passos`, then reads the requests again (also after a failure) and goes back to
+    // the request `chave`.
+    void ComSolicitacoesRelidas(const std::function<void()>& passos, const QVariant& chave = {});
+    void PostaOrdemParaMonitoramento();
+    QString CarDaPropriedade(const QVariant& propriedade);
+    QString TextoDaOrdem(const char* campo) const;
+    // The TAC panel's, the receiving page's and the monitoring page's request buttons.
+    void btnIntegracaoNicePlanetClick(QPushButton* botao);
+    bool SolicitacaoEmAndamento(const QVariant& propriedade);
+    bool SolicitacaoPendente(const QVariant& propriedade) const;
+    void ConsultaSolicitacao(tNicePlanetAPI& api, const QVariant& propriedade);
+    void NovaSolicitacao(tNicePlanetAPI& api);
+    void GravaConsulta(const TMonitoramento& m);
+    const char* CampoTacDaSolicitacao() const;
+    void GravaSolicitacaoComOrdem(const char* campo, const QVariant& valor);
+    void btnAtualizaSolicitacaoClick();
 
     // ---- saving, next order, leaving and closing (U_OrdemCompraDetalheGrava.cpp) ----------
 public:
