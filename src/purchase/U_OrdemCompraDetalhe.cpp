@@ -213,6 +213,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* par
     LigaLotes();
     LigaEscala();
     LigaRomaneio();
+    LigaAcerto();
     LigaCarcacas();
     LigaFormaPagamento();
     LigaAdiantamentos();
@@ -255,9 +256,7 @@ void TF_OrdemCompraDetalhe::MarcaNaoConstruidos() {
         // the advance receipt and slaughter lots
         SpeedButton8, SpeedButton5, cbxReciboUnico, b_LiberaFaturamento, btnCancelaLote, btnRetornaLote,
         // monitoring
-        btnSolicitar, btnAtualizaSolicitacao, btnIntegracaoNicePlanet, btnSolicitacaoReceb,
-        // the settlement
-        btnAcerto});
+        btnSolicitar, btnAtualizaSolicitacao, btnIntegracaoNicePlanet, btnSolicitacaoReceb});
     naoConstruidos->adiciona({Detalhe1, Detalhe2, Adiciona3,
                               Modifica3, Exclui3, Adiciona4, Modifica4, Exclui4, Detalhes1});
 }

@@ -526,6 +526,9 @@ public:
 private:
     void LigaRomaneio();
     void SpeedButton3Click();
+    // ---- the order's settlements (U_OrdemCompraDetalheAcerto.cpp) ---------------------------
+    void LigaAcerto();
+    void btnAcertoClick();
     // ---- carcass weighings of the lot (U_OrdemCompraDetalheCarcacas.cpp) --------------------
     void LigaCarcacas();
     void SpeedButton2Click();
