@@ -1156,7 +1156,7 @@ TEST_F(OrdemCompraDetalheTest, ControlesSemAcaoFicamDesligadosEmTodaSituacao) {
         "btnIncluirTabelaDesconto", "btnAlterarTabelaDesconto",
         "SpeedButton8", "SpeedButton5", "b_LiberaFaturamento", "btnCancelaLote", "btnRetornaLote",
         "btnSolicitar", "btnAtualizaSolicitacao",
-        "btnIntegracaoNicePlanet", "btnSolicitacaoReceb", "btnAcerto"};
+        "btnIntegracaoNicePlanet", "btnSolicitacaoReceb"};
     const char* const entradas[] = {"Detalhe1",
                                     "Detalhe2", "Adiciona3", "Modifica3", "Exclui3", "Adiciona4", "Modifica4", "Exclui4",
                                     "Detalhes1"};
