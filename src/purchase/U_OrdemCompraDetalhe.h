@@ -22,6 +22,9 @@ class DBText;
 class DBEdit;
 class GridColumn;
 struct CellStyle;
+namespace report {
+class Report;
+}
 
 // The record window of one cattle purchase order. Its main query is the list window's
 // order query: the header edits the list's current row in place, and every tab reads the
@@ -526,6 +529,15 @@ public:
 private:
     void LigaRomaneio();
     void SpeedButton3Click();
+    // Layout H (U_OrdemCompraDetalheRomaneioAbate.cpp).
+    void Q_RomaneioAbateAfterOpen();
+    void ImprimeRomaneioAbateH();
+
+public:
+    // Lays layout H out over the open Q_RomaneioAbate and its summaries.
+    void MontaRomaneioAbateH(report::Report& r);
+
+private:
     // ---- the order's settlements (U_OrdemCompraDetalheAcerto.cpp) ---------------------------
     void LigaAcerto();
     void btnAcertoClick();

@@ -22,10 +22,10 @@ void TF_OrdemCompraDetalhe::LigaRomaneio() {
     connect(MenuItem12, &QAction::triggered, this, guard([this] { SpeedButton3Click(); }));
 }
 
-// The layouts this window prints; the report previews, the print window, the slaughter
+// The layouts this window prints; the layout M preview, the print window, the slaughter
 // romaneios with and without destination and the weighing report are not built yet.
 bool TF_OrdemCompraDetalhe::RomaneioConstruido() {
-    static const QStringList naoConstruidos = {QStringLiteral("LAYOUT_G"), QStringLiteral("LAYOUT_H"), QStringLiteral("LAYOUT_I"),
+    static const QStringList naoConstruidos = {QStringLiteral("LAYOUT_G"), QStringLiteral("LAYOUT_I"),
                                                QStringLiteral("LAYOUT_J"), QStringLiteral("LAYOUT_M"),
                                                QStringLiteral("LAYOUT_N")};
     return !naoConstruidos.contains(layoutRomaneio());
@@ -34,6 +34,11 @@ bool TF_OrdemCompraDetalhe::RomaneioConstruido() {
 void TF_OrdemCompraDetalhe::SpeedButton3Click() {
     if (!SpeedButton3->isEnabled()) return;
     PostaLoteEPreco();
+    // Layout H reads its own rows: the weighing rows are not consulted.
+    if (layoutRomaneio() == QLatin1String("LAYOUT_H")) {
+        ImprimeRomaneioAbateH();
+        return;
+    }
     const qint64 lote = Q_LoteAbate.fieldByName(QStringLiteral("ID_LOTE_ABATE")).asDecimal().toInt64();
     for (db::Query* q : {&Q_Principal, &Q_PesagemCarcaca}) {
         q->close();

@@ -7,13 +7,18 @@
 #include "purchase/JanelaDeDetalhe.h"
 #include "purchase/U_OrdemCompraDetalheSql.h"
 
+#include "framework/U_Preview.h"
+#include "platform/report/ReportOutput.h"
+#include "platform/report/ReportViewer.h"
 #include "support/ModalDriver.h"
+#include "support/PdfText.h"
 #include "support/PrinterSink.h"
 #include "support/ScriptedDialogs.h"
 #include "platform/report/DotMatrixSetup.h"
 
 #include <QAction>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -374,7 +379,7 @@ TEST_F(RomaneioDaJanelaTest, LoteSemPesagensENaoConstruidos) {
         detalhe->SpeedButton3->click();
     }
     EXPECT_FALSE(QFile::exists(arquivo));
-    for (const char* layout : {"LAYOUT_G", "layout_h", "LAYOUT_I", "LAYOUT_J", "LAYOUT_M", "LAYOUT_N"}) {
+    for (const char* layout : {"LAYOUT_G", "LAYOUT_I", "LAYOUT_J", "LAYOUT_M", "LAYOUT_N"}) {
         abreNoLote(layout);
         EXPECT_FALSE(detalhe->SpeedButton3->isEnabled()) << layout;
         EXPECT_FALSE(detalhe->MenuItem12->isEnabled()) << layout;
@@ -392,6 +397,38 @@ TEST_F(RomaneioDaJanelaTest, ConsultaQueFalhaFechaOTrabalhoSemEnviar) {
     ASSERT_EQ(erros.size(), 1);
     EXPECT_TRUE(erros[0].contains(QStringLiteral("tabela_que_nao_existe"))) << erros[0].toStdString();
     erros.clear();
+}
+
+// Layout H ("layout_h" in any case) previews the lot's weighings by half-carcass without
+// reading the weighing rows: halves numbered 2n - 1 and 2n, a class ending at 999.99 or more
+// shows a dash, the footer prints hours and minutes. A lot without rows shows the message.
+TEST_F(RomaneioDaJanelaTest, LayoutHPreviewBandasNumeradasSemLerAsPesagens) {
+    abreNoLote("layout_h");
+    ASSERT_TRUE(detalhe->SpeedButton3->isEnabled());
+    detalhe->Q_Principal.close();
+    const QString pdf = pasta.filePath(QStringLiteral("layout_h.pdf"));
+    ModalDriver visualiza([&](QWidget* w) {
+        auto* preview = qobject_cast<TF_Preview*>(w);
+        ASSERT_NE(preview, nullptr);
+        report::writePdf(*preview->ppViewer1->report(), pdf);
+        preview->B_Sair->click();
+    });
+    detalhe->SpeedButton3->click();
+    ASSERT_TRUE(visualiza.ran());
+    EXPECT_FALSE(detalhe->Q_Principal.active());
+    const QString texto = pdfText(pdf).simplified();
+    EXPECT_TRUE(texto.contains(QStringLiteral("0001 140,00 0002 135,50 275,50 270,00 -"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("0005 100,25 0006 100,25 200,50 200,00 -"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("TOTAL 390,25 385,75 776,00"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Korbinel - Sistemas Corporativos"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Emissão: \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d(?!:)"))))
+        << texto.toStdString();
+
+    admin(QStringLiteral("DELETE FROM zorve_pec.registro_abate WHERE id_lote_abate = 978101;"
+                         "DELETE FROM zorve_pec.carcaca_pesagem WHERE id_lote_abate = 978101"));
+    ScriptedDialogs caixas;
+    caixas.expect(Dialogs::Kind::Information, QStringLiteral("Não há dados para impressão do relatório!"));
+    detalhe->SpeedButton3->click();
 }
 
 }  // namespace
