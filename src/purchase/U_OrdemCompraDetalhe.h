@@ -532,10 +532,14 @@ private:
     // Layout H (U_OrdemCompraDetalheRomaneioAbate.cpp).
     void Q_RomaneioAbateAfterOpen();
     void ImprimeRomaneioAbateH();
+    // Layout M (U_OrdemCompraDetalheLayoutM.cpp).
+    void Q_LayoutMAfterOpen();
+    void ImprimeLayoutM();
 
 public:
-    // Lays layout H out over the open Q_RomaneioAbate and its summaries.
+    // Lay layouts H and M out over their open queries.
     void MontaRomaneioAbateH(report::Report& r);
+    void MontaLayoutM(report::Report& r);
 
 private:
     // ---- the order's settlements (U_OrdemCompraDetalheAcerto.cpp) ---------------------------

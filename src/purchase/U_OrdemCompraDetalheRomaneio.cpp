@@ -22,12 +22,11 @@ void TF_OrdemCompraDetalhe::LigaRomaneio() {
     connect(MenuItem12, &QAction::triggered, this, guard([this] { SpeedButton3Click(); }));
 }
 
-// The layouts this window prints; the layout M preview, the print window, the slaughter
+// The layouts this window prints; the print window, the slaughter
 // romaneios with and without destination and the weighing report are not built yet.
 bool TF_OrdemCompraDetalhe::RomaneioConstruido() {
     static const QStringList naoConstruidos = {QStringLiteral("LAYOUT_G"), QStringLiteral("LAYOUT_I"),
-                                               QStringLiteral("LAYOUT_J"), QStringLiteral("LAYOUT_M"),
-                                               QStringLiteral("LAYOUT_N")};
+                                               QStringLiteral("LAYOUT_J"), QStringLiteral("LAYOUT_N")};
     return !naoConstruidos.contains(layoutRomaneio());
 }
 
@@ -52,6 +51,10 @@ void TF_OrdemCompraDetalhe::SpeedButton3Click() {
     Q_Principal.last();
     ultima_cabeca = Q_Principal.fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).asInteger();
     data_abate = Campo("Data Abate").asDateTime().date();
+    if (layoutRomaneio() == QLatin1String("LAYOUT_M")) {
+        ImprimeLayoutM();
+        return;
+    }
 
     RDprint1.setLines(66);
     RDprint1.setColumns(90);

@@ -431,5 +431,31 @@ TEST_F(RomaneioDaJanelaTest, LayoutHPreviewBandasNumeradasSemLerAsPesagens) {
     detalhe->SpeedButton3->click();
 }
 
+// Layout M of 10 carcasses of 240 kg: the lot's totals in kilos and arrobas, the head count
+// as "0010.0" and, without condemned carcasses, "0" and "0,0" under their total.
+TEST_F(RomaneioDaJanelaTest, LayoutMTotaisDoLoteESemCondenados) {
+    admin(QStringLiteral("DELETE FROM zorve_pec.abate_sanitario WHERE id_lote_abate = 978101;"
+                         "DELETE FROM zorve_pec.registro_abate WHERE id_lote_abate = 978101;"
+                         "DELETE FROM zorve_pec.carcaca_pesagem WHERE id_lote_abate = 978101;"
+                         "INSERT INTO zorve_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, id_especie_gado, carcaca1, carcaca2,"
+                         " peso1, peso2, id_classificacao_pesagem, id_qualidade_carcaca, id_tipificacao_gado, origem)"
+                         " SELECT 978200 + i, 978101, 1, 2 * i - 1, 2 * i, 120, 120, 90002, 24, 54, 'B' FROM generate_series(1, 10) i"));
+    abreNoLote("LAYOUT_M");
+    ASSERT_TRUE(detalhe->SpeedButton3->isEnabled());
+    const QString pdf = pasta.filePath(QStringLiteral("layout_m.pdf"));
+    ModalDriver visualiza([&](QWidget* w) {
+        auto* preview = qobject_cast<TF_Preview*>(w);
+        ASSERT_NE(preview, nullptr);
+        report::writePdf(*preview->ppViewer1->report(), pdf);
+        preview->B_Sair->click();
+    });
+    detalhe->SpeedButton3->click();
+    ASSERT_TRUE(visualiza.ran());
+    const QString texto = pdfText(pdf).simplified();
+    for (const char* esperado : {"Quantidade: 0010.0", "Total Kg: 2.400,00", "Total @: 160,000", "Média por cabeça @: 16,000",
+                                 "Média Kg: 240,00", "Total Condenados: 0 0,0", "KORBINEL Software"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+}
+
 }  // namespace
 
