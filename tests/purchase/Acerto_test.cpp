@@ -326,4 +326,19 @@ TEST_F(AcertoTest, ExcluiFormaDePagamento) {
     EXPECT_EQ(formasGravadas(), QString());
 }
 
+// The detail window's "Acerto" opens the list over the order being shown.
+TEST_F(AcertoTest, BotaoAcertoDaOrdemAbreSeusAcertos) {
+    abreOrdem(950801);
+    ASSERT_TRUE(detalhe->btnAcerto->isEnabled());
+    ModalDriver motorista([&](QWidget* janela) {
+        auto* lista = qobject_cast<TF_Acerto*>(janela);
+        ASSERT_NE(lista, nullptr);
+        EXPECT_EQ(lista->FIdOrdemCompraGado, 950801);
+        EXPECT_EQ(lista->MainTable.recordCount(), 1);
+        lista->close();
+    });
+    detalhe->btnAcerto->click();
+    EXPECT_TRUE(motorista.ran());
+}
+
 }  // namespace
