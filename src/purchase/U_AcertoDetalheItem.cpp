@@ -80,7 +80,10 @@ void TF_AcertoDetalheItem::FormShow() {
     Q_EspecieTitulo.open();
     const bool alterando = acerto_.Q_FormaPagamento.state() == db::Dataset::State::Edit;
     LiberaVencimento(!alterando || Campo("CODIGO_FORMA_PAGAMENTO").asInteger() == kFormaLivre);
-    plano_contas_unificado = ValorConfiguracao(QStringLiteral("plano_contas_unificado")).toInt();
+    // Numbers of the configuration come as Decimal.
+    const QVariant plano = ValorConfiguracao(QStringLiteral("plano_contas_unificado"));
+    plano_contas_unificado =
+        plano.metaType() == QMetaType::fromType<Decimal>() ? static_cast<int>(plano.value<Decimal>().toInt64()) : plano.toInt();
     LabelEmpenho->setText(plano_contas_unificado == 1 ? tr("Conta Contábil") : tr("Empenho"));
 }
 
@@ -118,8 +121,8 @@ void TF_AcertoDetalheItem::DBEdit1Exit() {
 
     const int dias = existe ? static_cast<int>(vencimento.fieldByName(QStringLiteral("DIAS")).asInteger()) : 0;
     db::Field& empenho = Campo("CODIGO_EMPENHO");
-    const QVariant transferencia = Acerto("COMPRA_TRANSFERENCIA");
-    if (!transferencia.isNull() && transferencia.toInt() != 0) {
+    const db::Field& transferencia = acerto_.Lista().MainTable.fieldByName(QStringLiteral("COMPRA_TRANSFERENCIA"));
+    if (!transferencia.isNull() && transferencia.asInteger() != 0) {
         db::Query& parametros = acerto_.Lista().Q_Parametros;
         empenho.setValue(parametros.active() && !parametros.isEmpty()
                              ? parametros.fieldByName(QStringLiteral("EMPENHO_TRANSFERENCIA")).value()

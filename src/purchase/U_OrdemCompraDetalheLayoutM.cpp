@@ -108,7 +108,7 @@ void TF_OrdemCompraDetalhe::MontaLayoutM(report::Report& r) {
     }
 
     // Per species: the carcasses and their totals.
-    report::Group& especie = r.addGroup(QStringLiteral("ID_ESPECIE_GADO"), 11, 11);
+    report::Group& especie = r.addGroup(QStringLiteral("ID_ESPECIE_GADO"), 11, 12);
     campo(especie.header, m, QStringLiteral("ID_ESPECIE_GADO"), 0, 0.5, 12)->font.setBold(true);
     campo(especie.header, m, QStringLiteral("DESCRICAO_ESPECIE"), 13, 0.5, 80)->font.setBold(true);
     const struct {
@@ -127,28 +127,32 @@ void TF_OrdemCompraDetalhe::MontaLayoutM(report::Report& r) {
     campo(detalhe, m, QStringLiteral("PESO2"), 99, 0, 24, kKg);
     campo(detalhe, m, QStringLiteral("TOTAL"), 124, 0, 26, kKg);
     campo(detalhe, m, QStringLiteral("TOTAL_ARROBA"), 151, 0, 26, kArroba);
+    // Three totals to a line.
     auto totais = [&](report::Band* banda, std::initializer_list<std::pair<const char*, const char*>> itens) {
-        double x = 0;
+        int i = 0;
         for (const auto& [texto, nomeCampo] : itens) {
-            rotulo(banda, tr(texto), x, 1, 26, true);
+            const double x = (i % 3) * 64;
+            const double y = 1 + (i / 3) * 5;
+            rotulo(banda, tr(texto), x, y, 34, true);
             const QString n = QString::fromUtf8(nomeCampo);
-            campo(banda, m, n, x + 26, 1, 12, n.contains(QLatin1String("ARROBA")) ? kArroba : n.startsWith(QLatin1String("QTD")) || n == QLatin1String("MAIOR_CARCACA") ? QString() : kKg)
+            const bool contagem = n.startsWith(QLatin1String("QTD")) || n == QLatin1String("MAIOR_CARCACA");
+            campo(banda, m, n, x + 35, y, 26, n.contains(QLatin1String("ARROBA")) ? kArroba : contagem ? QString() : kKg)
                 ->alignment = Qt::AlignLeft | Qt::AlignVCenter;
-            x += 40;
+            ++i;
         }
     };
     totais(especie.footer, {{QT_TR_NOOP("Qtd. de Animais:"), "QTD_ANIMAL_ESP"}, {QT_TR_NOOP("Total Kg:"), "PESO_KG_ESP"},
                             {QT_TR_NOOP("Total @:"), "PESO_ARROBA_ESP"}, {QT_TR_NOOP("Média por cabeça @:"), "MEDIA_ARROBA_ESP"},
                             {QT_TR_NOOP("Média Kg:"), "MEDIA_KG_ESP"}});
 
-    report::Band* resumo = r.addBand(report::BandType::Summary, 12);
+    report::Band* resumo = r.addBand(report::BandType::Summary, 13);
     totais(resumo, {{QT_TR_NOOP("Qtd. de Animais:"), "MAIOR_CARCACA"}, {QT_TR_NOOP("Total Kg:"), "TOTAL_GERAL"},
                     {QT_TR_NOOP("Total @:"), "TOTAL_GERAL_ARROBA"}, {QT_TR_NOOP("Média por cabeça @:"), "TOTAL_MEDIA_ARROBA"},
                     {QT_TR_NOOP("Média Kg:"), "TOTAL_GERAL_MEDIA"}});
 
     // Per species of the lot: its classes, typifications and qualities.
     auto* porEspecie = resumo->add<report::SubReport>(QStringLiteral("ppSubReport1"));
-    porEspecie->geometry = QRectF(0, 8, largura, 4);
+    porEspecie->geometry = QRectF(0, 13, largura, 4);
     report::Report& totalGeral = porEspecie->report();
     totalGeral.dataset = &Q_TotalGeral;
     report::Group& especieGeral = totalGeral.addGroup(QStringLiteral("ID_ESPECIE_GADO"), 20, 0);
@@ -211,7 +215,7 @@ void TF_OrdemCompraDetalhe::MontaLayoutM(report::Report& r) {
     };
 
     auto* totalClassi = resumo->add<report::SubReport>(QStringLiteral("ppSubReport5"));
-    totalClassi->geometry = QRectF(0, 9, largura, 4);
+    totalClassi->geometry = QRectF(0, 14, largura, 4);
     report::Report& classi = totalClassi->report();
     classi.dataset = &Q_TotalGeral_Classi;
     report::Band* linhaGeral = classi.addBand(report::BandType::Detail, 5);
@@ -222,7 +226,7 @@ void TF_OrdemCompraDetalhe::MontaLayoutM(report::Report& r) {
     campo(linhaGeral, &Q_TotalGeral_Classi, QStringLiteral("TOTAL_GERAL_ARROBA"), 151, 0.5, 26, kArroba);
 
     auto* animais = resumo->add<report::SubReport>(QStringLiteral("ppSubReport6"));
-    animais->geometry = QRectF(0, 10, largura, 4);
+    animais->geometry = QRectF(0, 15, largura, 4);
     report::Report& porAnimal = animais->report();
     porAnimal.dataset = &Q_Animais_Detalhe;
     report::Band* titulosAnimal = porAnimal.addBand(report::BandType::Title, 5);
@@ -237,7 +241,7 @@ void TF_OrdemCompraDetalhe::MontaLayoutM(report::Report& r) {
 
     // The condemned carcasses; without any, "0" and "0,0" in place of their totals.
     auto* condenados = resumo->add<report::SubReport>(QStringLiteral("ppSubReport7"));
-    condenados->geometry = QRectF(0, 11, largura, 4);
+    condenados->geometry = QRectF(0, 16, largura, 4);
     report::Report& cond = condenados->report();
     cond.dataset = &Q_Condenados;
     rotulo(cond.addBand(report::BandType::Title, 5), tr("Condenados"), 0, 0, 50, true);

@@ -29,13 +29,14 @@ QString adminValor(const QString& sql) { return TestDatabase::instance().adminVa
 // Order 950801 (company 1) has the closed settlement 950801 of net 1000.10 at a Funrural
 // rate of 2.5 with one payment form; settlement 950802 is not closed and is not listed.
 // Order 950802 has no settlement. Payment forms: 950811 (11 days), 950810 (10 days), 99
-// (the user types the due date). Commitment 950801 is inactive, 950802 not financial.
+// (the user types the due date). Commitment 950801 is inactive, 950802 not financial, 950803
+// active and financial but no ledger account.
 const char* const kLimpa = R"SQL(
 DELETE FROM zorve_pec.acerto_forma_pagamento WHERE id_acerto IN (950801, 950802);
 DELETE FROM zorve_pec.acerto WHERE id_acerto IN (950801, 950802);
 DELETE FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado IN (950801, 950802);
 DELETE FROM zorve_mat.forma_pagamento WHERE codigo_forma_pagamento IN (950810, 950811, 99);
-DELETE FROM zorve_ger.empenho WHERE codigo_empenho IN (950801, 950802);
+DELETE FROM zorve_ger.empenho WHERE codigo_empenho IN (950801, 950802, 950803);
 UPDATE zorve.config_zorve SET plano_contas_unificado = 0, empenho_a_vista = 1, empenho_a_prazo = 2;
 UPDATE zorve_pec.parametros SET empenho_transferencia = 3 WHERE codigo_empresa = 1;
 )SQL";
@@ -56,7 +57,7 @@ VALUES (950801, 950801, current_date, 'TESTE', 1003, 1100.00, 70.00, 2.5, 27.50,
 INSERT INTO zorve_mat.forma_pagamento (codigo_forma_pagamento, descricao, dias, tipo)
 VALUES (950811, 'ONZE DIAS', 11, 'PR'), (950810, 'DEZ DIAS', 10, 'PR'), (99, 'A COMBINAR', 0, 'PR');
 INSERT INTO zorve_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro)
-VALUES (950801, 'DESATIVADO', 0, 1), (950802, 'SÓ CUSTO', 1, 0);
+VALUES (950801, 'DESATIVADO', 0, 1), (950802, 'SÓ CUSTO', 1, 0), (950803, 'SEM CONTA CONTÁBIL', 1, 1);
 INSERT INTO zorve_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, codigo_forma_pagamento,
        sequencial_especie_titulo, data, percentagem, valor, codigo_empenho, situacao_pagamento)
 VALUES (950801, 950801, 950810, 90001, current_date + 10, 100, 1000.10, 1, 'C');
@@ -294,24 +295,29 @@ TEST_F(AcertoTest, NovaFormaGravadaAparecePlanoUnificadoRecusaContaInvalida) {
     const QString data = adminValor(QStringLiteral("SELECT to_char(zorve.sysdate() + interval '11 days', 'YYYY-MM-DD')"));
     abreAcertos(950801);
     noAcerto([&](TF_AcertoDetalhe& d) {
-        novaForma(d, "1", false);
+        novaForma(d, "950803", false);
         EXPECT_EQ(d.Q_FormaPagamento.recordCount(), 2);
         EXPECT_TRUE(acertos->MainTable.isEditing());
     });
-    EXPECT_EQ(formasGravadas(), QStringLiteral("950810 %1 100.00 1000.10 1 C | 950811 %2 10.00 100.01 1 C")
-                                    .arg(adminValor(QStringLiteral("SELECT to_char(current_date + 10, 'YYYY-MM-DD')")), data));
-    EXPECT_GT(adminValor(QStringLiteral("SELECT max(id_acerto_forma_pagamento) FROM zorve_pec.acerto_forma_pagamento "
-                                        "WHERE id_acerto = 950801")).toLongLong(),
-              950801);
+    // The new row's key is the sequence's last value (below the fixture's own key).
+    const QString chave = adminValor(QStringLiteral("SELECT last_value FROM zorve_pec.sq_acerto_forma_pagamento"));
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT concat(codigo_forma_pagamento, ' ', to_char(data, 'YYYY-MM-DD'), ' ', percentagem, ' ', "
+                                        "valor, ' ', codigo_empenho, ' ', situacao_pagamento) FROM zorve_pec.acerto_forma_pagamento "
+                                        "WHERE id_acerto = 950801 AND id_acerto_forma_pagamento = %1")
+                             .arg(chave)),
+              QStringLiteral("950811 %1 10.00 100.01 950803 C").arg(data));
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT count(*) FROM zorve_pec.acerto_forma_pagamento WHERE id_acerto = 950801")),
+              QStringLiteral("2"));
 
     admin(QStringLiteral("UPDATE zorve.config_zorve SET plano_contas_unificado = 1"));
-    const QString antes = formasGravadas();
     noAcerto([&](TF_AcertoDetalhe& d) {
-        novaForma(d, "1", true);  // no ledger account
+        novaForma(d, "950803", true);  // no ledger account
         novaForma(d, "5", true);  // a synthetic account
         novaForma(d, "6", false);
     });
-    EXPECT_EQ(formasGravadas(), antes + QStringLiteral(" | 950811 %1 10.00 100.01 6 C").arg(data));
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT string_agg(codigo_empenho::text, ' ' ORDER BY codigo_empenho) "
+                                        "FROM zorve_pec.acerto_forma_pagamento WHERE id_acerto = 950801")),
+              QStringLiteral("1 6 950803"));
 }
 
 // Deleting a row asks first and removes it at once.

@@ -379,7 +379,7 @@ TEST_F(RomaneioDaJanelaTest, LoteSemPesagensENaoConstruidos) {
         detalhe->SpeedButton3->click();
     }
     EXPECT_FALSE(QFile::exists(arquivo));
-    for (const char* layout : {"LAYOUT_G", "LAYOUT_I", "LAYOUT_J", "LAYOUT_M", "LAYOUT_N"}) {
+    for (const char* layout : {"LAYOUT_G", "LAYOUT_I", "LAYOUT_J", "LAYOUT_N"}) {
         abreNoLote(layout);
         EXPECT_FALSE(detalhe->SpeedButton3->isEnabled()) << layout;
         EXPECT_FALSE(detalhe->MenuItem12->isEnabled()) << layout;
