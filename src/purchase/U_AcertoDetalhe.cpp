@@ -5,6 +5,7 @@
 #include "platform/core/Abort.h"
 #include "platform/db/Field.h"
 #include "platform/widgets/DBControls.h"
+#include "purchase/C_ControlesRegistro.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Guard.h"
@@ -63,31 +64,9 @@ const char* const kContaContabil = R"SQL(SELECT /*PRG# 7346*/ 1
    AND ZORVE_FIS.PKG_CONTA_CONTABIL_POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0
  LIMIT 1)SQL";
 
-DBText* texto(QWidget* pai, const char* nome, db::DataSource* ds, const char* campo, int largura) {
-    auto* t = new DBText(pai);
-    t->setObjectName(QLatin1String(nome));
-    t->bind(ds, QString::fromUtf8(campo));
-    t->setFrameShape(QFrame::StyledPanel);
-    t->setMinimumWidth(largura);
-    return t;
-}
-
-DBEdit* edit(QWidget* pai, const char* nome, db::DataSource* ds, const char* campo, int largura) {
-    auto* e = new DBEdit(pai);
-    e->setObjectName(QLatin1String(nome));
-    e->bind(ds, QString::fromUtf8(campo));
-    e->setFixedWidth(largura);
-    return e;
-}
-
-QHBoxLayout* linha(std::initializer_list<QWidget*> controles) {
-    auto* h = new QHBoxLayout;
-    for (QWidget* w : controles) h->addWidget(w);
-    h->addStretch();
-    return h;
-}
-
 }  // namespace
+
+using namespace registro;
 
 TF_AcertoDetalhe::TF_AcertoDetalhe(TF_Acerto& lista)
     : TF_DetailGrid5(&lista),

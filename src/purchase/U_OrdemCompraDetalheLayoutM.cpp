@@ -5,32 +5,18 @@
 #include "platform/core/Abort.h"
 #include "platform/report/Report.h"
 #include "platform/widgets/Dialogs.h"
+#include "purchase/C_RelatorioCampos.h"
 #include "purchase/U_OrdemCompraDetalhe.h"
 
 #include <QDateTime>
+
+using relatorio::campo;
+using relatorio::rotulo;
 
 namespace {
 
 const QString kKg = QStringLiteral("##,###,##0.00");
 const QString kArroba = QStringLiteral("##,###,##0.000");
-
-report::Label* rotulo(report::Band* banda, const QString& texto, double x, double y, double largura, bool negrito = false) {
-    auto* l = banda->add<report::Label>(QStringLiteral("Label"), texto);
-    l->geometry = QRectF(x, y, largura, 4.5);
-    l->font.setPointSize(8);
-    l->font.setBold(negrito);
-    return l;
-}
-
-report::DBText* campo(report::Band* banda, db::Dataset* dados, const QString& nome, double x, double y, double largura,
-                      const QString& formato = {}) {
-    auto* t = banda->add<report::DBText>(nome, dados, nome);
-    t->geometry = QRectF(x, y, largura, 4.5);
-    t->font.setPointSize(8);
-    t->displayFormat = formato;
-    if (!formato.isEmpty()) t->alignment = Qt::AlignRight | Qt::AlignVCenter;
-    return t;
-}
 
 void reabre(db::Query& q, std::initializer_list<std::pair<const char*, QVariant>> parametros) {
     q.close();

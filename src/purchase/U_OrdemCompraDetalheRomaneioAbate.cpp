@@ -5,10 +5,14 @@
 #include "platform/core/Abort.h"
 #include "platform/report/Report.h"
 #include "platform/widgets/Dialogs.h"
+#include "purchase/C_RelatorioCampos.h"
 #include "purchase/U_OrdemCompraDetalhe.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+
+using relatorio::campo;
+using relatorio::rotulo;
 
 namespace {
 
@@ -26,24 +30,6 @@ QFont negrito(int pontos = 8) {
     f.setPointSize(pontos);
     f.setBold(true);
     return f;
-}
-
-report::Label* rotulo(report::Band* banda, const QString& texto, double x, double y, double largura, bool emNegrito = false) {
-    auto* l = banda->add<report::Label>(QStringLiteral("Label"), texto);
-    l->geometry = QRectF(x, y, largura, 4.5);
-    l->font = emNegrito ? negrito() : QFont();
-    if (!emNegrito) l->font.setPointSize(8);
-    return l;
-}
-
-report::DBText* campo(report::Band* banda, db::Dataset* dados, const QString& nome, double x, double y, double largura,
-                      const QString& formato = {}) {
-    auto* t = banda->add<report::DBText>(nome, dados, nome);
-    t->geometry = QRectF(x, y, largura, 4.5);
-    t->font.setPointSize(8);
-    t->displayFormat = formato;
-    if (!formato.isEmpty()) t->alignment = Qt::AlignRight | Qt::AlignVCenter;
-    return t;
 }
 
 // Titles in one band and fields in another, side by side in the same columns.
