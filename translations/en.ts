@@ -2947,6 +2947,234 @@ The rural property has no buyer given.</translation>
         <source>É Necessário informar o número do car, verifique o cadastro da propriedade rural!</source>
         <translation>The CAR number must be given, check the rural property's record!</translation>
     </message>
+    <message>
+        <source>Pecuarista:</source>
+        <translation>Rancher:</translation>
+    </message>
+    <message>
+        <source>Lote:</source>
+        <translation>Lot:</translation>
+    </message>
+    <message>
+        <source>Propriedade:</source>
+        <translation>Property:</translation>
+    </message>
+    <message>
+        <source>OC:</source>
+        <translation>PO:</translation>
+    </message>
+    <message>
+        <source>Endereço:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Moeda:</source>
+        <translation>Currency:</translation>
+    </message>
+    <message>
+        <source>Cidade:</source>
+        <translation>City:</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <source>Data de Abate:</source>
+        <translation>Slaughter Date:</translation>
+    </message>
+    <message>
+        <source>Curral:</source>
+        <translation>Pen:</translation>
+    </message>
+    <message>
+        <source>Estabelecimento:</source>
+        <translation>Establishment:</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>CG</source>
+        <translation>CG</translation>
+    </message>
+    <message>
+        <source>Banda Um</source>
+        <translation>Half One</translation>
+    </message>
+    <message>
+        <source>Kilos</source>
+        <translation>Kilos</translation>
+    </message>
+    <message>
+        <source>Banda Dois</source>
+        <translation>Half Two</translation>
+    </message>
+    <message>
+        <source>Desde</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Até</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>Classificação Kg</source>
+        <translation>Class Kg</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Média</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Total Geral</source>
+        <translation>Grand Total</translation>
+    </message>
+    <message>
+        <source>Quantidade de Animais</source>
+        <translation>Number of Animals</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>Usuário: </source>
+        <translation>User: </translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <source>UF:</source>
+        <translation>State:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Hora:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Espécie:</source>
+        <translation>Species:</translation>
+    </message>
+    <message>
+        <source>Destino:</source>
+        <translation>Destination:</translation>
+    </message>
+    <message>
+        <source>OBS:</source>
+        <translation>NOTES:</translation>
+    </message>
+    <message>
+        <source>Seq</source>
+        <translation>Seq</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Peso A</source>
+        <translation>Weight A</translation>
+    </message>
+    <message>
+        <source>Peso B</source>
+        <translation>Weight B</translation>
+    </message>
+    <message>
+        <source>Peso Liquído</source>
+        <translation>Net Weight</translation>
+    </message>
+    <message>
+        <source>Qtd. de Animais:</source>
+        <translation>No. of Animals:</translation>
+    </message>
+    <message>
+        <source>Total Kg:</source>
+        <translation>Total Kg:</translation>
+    </message>
+    <message>
+        <source>Total @:</source>
+        <translation>Total @:</translation>
+    </message>
+    <message>
+        <source>Média por cabeça @:</source>
+        <translation>Average per head @:</translation>
+    </message>
+    <message>
+        <source>Média Kg:</source>
+        <translation>Average Kg:</translation>
+    </message>
+    <message>
+        <source>Qtd</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Média@</source>
+        <translation>Average@</translation>
+    </message>
+    <message>
+        <source>Valor@</source>
+        <translation>Value@</translation>
+    </message>
+    <message>
+        <source>Total@</source>
+        <translation>Total@</translation>
+    </message>
+    <message>
+        <source>Total Produto:</source>
+        <translation>Product Total:</translation>
+    </message>
+    <message>
+        <source>Total Geral:</source>
+        <translation>Grand Total:</translation>
+    </message>
+    <message>
+        <source>Animal</source>
+        <translation>Animal</translation>
+    </message>
+    <message>
+        <source>Valor T.</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <source>Total Romaneio</source>
+        <translation>Packing List Total</translation>
+    </message>
+    <message>
+        <source>Condenados</source>
+        <translation>Condemned</translation>
+    </message>
+    <message>
+        <source>Media@</source>
+        <translation>Average@</translation>
+    </message>
+    <message>
+        <source>Total Condenados:</source>
+        <translation>Condemned Total:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <source>Nome Usuário:</source>
+        <translation>User Name:</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesquisaBase</name>
@@ -7718,6 +7946,210 @@ This Lot has already been closed.</translation>
     <message>
         <source>Observação</source>
         <translation>Remarks</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Acerto</name>
+    <message>
+        <source>Acerto</source>
+        <translation>Settlement</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Rancher</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Propriedade Rural</source>
+        <translation>Rural Property</translation>
+    </message>
+</context>
+<context>
+    <name>TF_AcertoDetalhe</name>
+    <message>
+        <source>Detalhe Acerto</source>
+        <translation>Settlement Detail</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Rancher</translation>
+    </message>
+    <message>
+        <source>Propriedade Rural</source>
+        <translation>Rural Property</translation>
+    </message>
+    <message>
+        <source>Faturamento</source>
+        <translation>Billing</translation>
+    </message>
+    <message>
+        <source>Valor Bruto</source>
+        <translation>Gross Value</translation>
+    </message>
+    <message>
+        <source>ICMS Origem</source>
+        <translation>Origin ICMS</translation>
+    </message>
+    <message>
+        <source>NFP</source>
+        <translation>NFP</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Adiantamentos</source>
+        <translation>Advances</translation>
+    </message>
+    <message>
+        <source>IRRF</source>
+        <translation>IRRF</translation>
+    </message>
+    <message>
+        <source>CSLL</source>
+        <translation>CSLL</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Demonstrativo de ICMS</source>
+        <translation>ICMS Statement</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Pagamento</source>
+        <translation>Payment</translation>
+    </message>
+    <message>
+        <source>Forma</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Porcentagem</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Incluir</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Alterar</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Inclui Forma Pagamento</source>
+        <translation>Adds a Payment Form</translation>
+    </message>
+    <message>
+        <source>Altera Forma Pagamento</source>
+        <translation>Changes the Payment Form</translation>
+    </message>
+    <message>
+        <source>Exclui Forma Pagamento</source>
+        <translation>Deletes the Payment Form</translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>Invalid ledger account, not of the company or not visible to the Finance Module! It must be set up in the Chart of Accounts! </translation>
+    </message>
+</context>
+<context>
+    <name>TCF_DetalheAcertoFormaPagamento</name>
+    <message>
+        <source>Itens do Acerto Forma de Pagamento</source>
+        <translation>Settlement Payment Form Items</translation>
+    </message>
+    <message>
+        <source>Pesquisa Forma Pagamento</source>
+        <translation>Search Payment Form</translation>
+    </message>
+    <message>
+        <source>Pesquisa Empenho</source>
+        <translation>Search Commitment</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
+    </message>
+    <message>
+        <source>Forma Pagamento</source>
+        <translation>Payment Form</translation>
+    </message>
+    <message>
+        <source>Espécie Título</source>
+        <translation>Title Kind</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Porcentagem</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>TF_AcertoDetalheItem</name>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
+    </message>
+    <message>
+        <source>Empenho Desativado!!</source>
+        <translation>Commitment Disabled!!</translation>
+    </message>
+    <message>
+        <source>Empenho não ativado para Financeiro!!</source>
+        <translation>Commitment not enabled for Finance!!</translation>
     </message>
 </context>
 </TS>

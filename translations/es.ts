@@ -2947,6 +2947,234 @@ La propiedad rural no posee el comprador informado.</translation>
         <source>É Necessário informar o número do car, verifique o cadastro da propriedade rural!</source>
         <translation>¡Es necesario informar el número del CAR, verifique el registro de la propiedad rural!</translation>
     </message>
+    <message>
+        <source>Pecuarista:</source>
+        <translation>Ganadero:</translation>
+    </message>
+    <message>
+        <source>Lote:</source>
+        <translation>Lote:</translation>
+    </message>
+    <message>
+        <source>Propriedade:</source>
+        <translation>Propiedad:</translation>
+    </message>
+    <message>
+        <source>OC:</source>
+        <translation>OC:</translation>
+    </message>
+    <message>
+        <source>Endereço:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Moeda:</source>
+        <translation>Moneda:</translation>
+    </message>
+    <message>
+        <source>Cidade:</source>
+        <translation>Ciudad:</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Cantidad:</translation>
+    </message>
+    <message>
+        <source>Data de Abate:</source>
+        <translation>Fecha de Faena:</translation>
+    </message>
+    <message>
+        <source>Curral:</source>
+        <translation>Corral:</translation>
+    </message>
+    <message>
+        <source>Estabelecimento:</source>
+        <translation>Establecimiento:</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>CG</source>
+        <translation>CG</translation>
+    </message>
+    <message>
+        <source>Banda Um</source>
+        <translation>Media Res Uno</translation>
+    </message>
+    <message>
+        <source>Kilos</source>
+        <translation>Kilos</translation>
+    </message>
+    <message>
+        <source>Banda Dois</source>
+        <translation>Media Res Dos</translation>
+    </message>
+    <message>
+        <source>Desde</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>Até</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>Classificação Kg</source>
+        <translation>Clasificación Kg</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Média</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>Total Geral</source>
+        <translation>Total General</translation>
+    </message>
+    <message>
+        <source>Quantidade de Animais</source>
+        <translation>Cantidad de Animales</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>Usuário: </source>
+        <translation>Usuario: </translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>UF:</source>
+        <translation>UF:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Hora:</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <source>Espécie:</source>
+        <translation>Especie:</translation>
+    </message>
+    <message>
+        <source>Destino:</source>
+        <translation>Destino:</translation>
+    </message>
+    <message>
+        <source>OBS:</source>
+        <translation>OBS:</translation>
+    </message>
+    <message>
+        <source>Seq</source>
+        <translation>Sec</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Peso A</source>
+        <translation>Peso A</translation>
+    </message>
+    <message>
+        <source>Peso B</source>
+        <translation>Peso B</translation>
+    </message>
+    <message>
+        <source>Peso Liquído</source>
+        <translation>Peso Líquido</translation>
+    </message>
+    <message>
+        <source>Qtd. de Animais:</source>
+        <translation>Cant. de Animales:</translation>
+    </message>
+    <message>
+        <source>Total Kg:</source>
+        <translation>Total Kg:</translation>
+    </message>
+    <message>
+        <source>Total @:</source>
+        <translation>Total @:</translation>
+    </message>
+    <message>
+        <source>Média por cabeça @:</source>
+        <translation>Promedio por cabeza @:</translation>
+    </message>
+    <message>
+        <source>Média Kg:</source>
+        <translation>Promedio Kg:</translation>
+    </message>
+    <message>
+        <source>Qtd</source>
+        <translation>Cant</translation>
+    </message>
+    <message>
+        <source>Média@</source>
+        <translation>Promedio@</translation>
+    </message>
+    <message>
+        <source>Valor@</source>
+        <translation>Valor@</translation>
+    </message>
+    <message>
+        <source>Total@</source>
+        <translation>Total@</translation>
+    </message>
+    <message>
+        <source>Total Produto:</source>
+        <translation>Total Producto:</translation>
+    </message>
+    <message>
+        <source>Total Geral:</source>
+        <translation>Total General:</translation>
+    </message>
+    <message>
+        <source>Animal</source>
+        <translation>Animal</translation>
+    </message>
+    <message>
+        <source>Valor T.</source>
+        <translation>Valor T.</translation>
+    </message>
+    <message>
+        <source>Total Romaneio</source>
+        <translation>Total Romaneo</translation>
+    </message>
+    <message>
+        <source>Condenados</source>
+        <translation>Condenados</translation>
+    </message>
+    <message>
+        <source>Media@</source>
+        <translation>Promedio@</translation>
+    </message>
+    <message>
+        <source>Total Condenados:</source>
+        <translation>Total Condenados:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Pág.:</translation>
+    </message>
+    <message>
+        <source>Nome Usuário:</source>
+        <translation>Nombre Usuario:</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesquisaBase</name>
@@ -7722,6 +7950,210 @@ Este Lote ya fue cerrado.</translation>
     <message>
         <source>Observação</source>
         <translation>Observación</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Acerto</name>
+    <message>
+        <source>Acerto</source>
+        <translation>Liquidación</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Ganadero</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Propriedade Rural</source>
+        <translation>Propiedad Rural</translation>
+    </message>
+</context>
+<context>
+    <name>TF_AcertoDetalhe</name>
+    <message>
+        <source>Detalhe Acerto</source>
+        <translation>Detalle Liquidación</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Ganadero</translation>
+    </message>
+    <message>
+        <source>Propriedade Rural</source>
+        <translation>Propiedad Rural</translation>
+    </message>
+    <message>
+        <source>Faturamento</source>
+        <translation>Facturación</translation>
+    </message>
+    <message>
+        <source>Valor Bruto</source>
+        <translation>Valor Bruto</translation>
+    </message>
+    <message>
+        <source>ICMS Origem</source>
+        <translation>ICMS Origen</translation>
+    </message>
+    <message>
+        <source>NFP</source>
+        <translation>NFP</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>Adiantamentos</source>
+        <translation>Anticipos</translation>
+    </message>
+    <message>
+        <source>IRRF</source>
+        <translation>IRRF</translation>
+    </message>
+    <message>
+        <source>CSLL</source>
+        <translation>CSLL</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Líquido</translation>
+    </message>
+    <message>
+        <source>Demonstrativo de ICMS</source>
+        <translation>Demostrativo de ICMS</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Documentos</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>Pagamento</source>
+        <translation>Pago</translation>
+    </message>
+    <message>
+        <source>Forma</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>Porcentagem</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Incluir</source>
+        <translation>Incluir</translation>
+    </message>
+    <message>
+        <source>Alterar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Inclui Forma Pagamento</source>
+        <translation>Incluye Forma de Pago</translation>
+    </message>
+    <message>
+        <source>Altera Forma Pagamento</source>
+        <translation>Modifica Forma de Pago</translation>
+    </message>
+    <message>
+        <source>Exclui Forma Pagamento</source>
+        <translation>Excluye Forma de Pago</translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>¡Cuenta Contable inválida, no perteneciente a la empresa o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
+    </message>
+</context>
+<context>
+    <name>TCF_DetalheAcertoFormaPagamento</name>
+    <message>
+        <source>Itens do Acerto Forma de Pagamento</source>
+        <translation>Ítems de la Liquidación Forma de Pago</translation>
+    </message>
+    <message>
+        <source>Pesquisa Forma Pagamento</source>
+        <translation>Busca Forma de Pago</translation>
+    </message>
+    <message>
+        <source>Pesquisa Empenho</source>
+        <translation>Busca Compromiso</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>Forma Pagamento</source>
+        <translation>Forma de Pago</translation>
+    </message>
+    <message>
+        <source>Espécie Título</source>
+        <translation>Especie Título</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Porcentagem</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+</context>
+<context>
+    <name>TF_AcertoDetalheItem</name>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>Empenho Desativado!!</source>
+        <translation>¡¡Compromiso Desactivado!!</translation>
+    </message>
+    <message>
+        <source>Empenho não ativado para Financeiro!!</source>
+        <translation>¡¡Compromiso no activado para Financiero!!</translation>
     </message>
 </context>
 </TS>

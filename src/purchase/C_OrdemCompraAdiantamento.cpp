@@ -1,6 +1,7 @@
 #include "purchase/C_OrdemCompraAdiantamento.h"
 
 #include "platform/widgets/DBControls.h"
+#include "purchase/C_ControlesRegistro.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -8,43 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-
-DBEdit* edit(QWidget* pai, const char* nome, db::DataSource* ds, const char* campo, int largura) {
-    auto* e = new DBEdit(pai);
-    e->setObjectName(QLatin1String(nome));
-    e->bind(ds, QString::fromUtf8(campo));
-    e->setFixedWidth(largura);
-    return e;
-}
-
-QPushButton* pesquisa(QWidget* pai, const char* nome, const QString& hint) {
-    auto* b = new QPushButton(QStringLiteral("..."), pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setToolTip(hint);
-    b->setAutoDefault(false);
-    b->setFixedSize(26, 24);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-DBText* texto(QWidget* pai, const char* nome, db::DataSource* ds, const char* campo) {
-    auto* t = new DBText(pai);
-    t->setObjectName(QLatin1String(nome));
-    t->bind(ds, QString::fromUtf8(campo));
-    t->setFrameShape(QFrame::StyledPanel);
-    t->setMinimumWidth(220);
-    return t;
-}
-
-QHBoxLayout* linha(std::initializer_list<QWidget*> controles) {
-    auto* h = new QHBoxLayout;
-    for (QWidget* w : controles) h->addWidget(w);
-    h->addStretch();
-    return h;
-}
-
-}  // namespace
+using namespace registro;
 
 TCF_OrdemCompraAdiantamento::TCF_OrdemCompraAdiantamento(db::DataSource* ds, QWidget* parent) : TF_DetailGrid5(parent) {
     setObjectName(QStringLiteral("F_OrdemCompraAdiantamento"));

@@ -213,6 +213,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* par
     LigaLotes();
     LigaEscala();
     LigaRomaneio();
+    LigaAcerto();
     LigaCarcacas();
     LigaFormaPagamento();
     LigaAdiantamentos();
@@ -255,8 +256,6 @@ void TF_OrdemCompraDetalhe::MarcaNaoConstruidos() {
         cxButtonAlteraPrecoNegociado, btnIncluirTabelaDesconto, btnAlterarTabelaDesconto,
         // the advance receipt and slaughter lots
         SpeedButton8, SpeedButton5, cbxReciboUnico, b_LiberaFaturamento, btnCancelaLote, btnRetornaLote,
-        // the settlement
-        btnAcerto});
     naoConstruidos->adiciona({Detalhe1, Detalhe2, Adiciona3,
                               Modifica3, Exclui3, Adiciona4, Modifica4, Exclui4, Detalhes1});
 }

@@ -25,6 +25,9 @@ class DBText;
 class DBEdit;
 class GridColumn;
 struct CellStyle;
+namespace report {
+class Report;
+}
 
 // The record window of one cattle purchase order. Its main query is the list window's
 // order query: the header edits the list's current row in place, and every tab reads the
@@ -558,6 +561,22 @@ public:
 private:
     void LigaRomaneio();
     void SpeedButton3Click();
+    // Layout H (U_OrdemCompraDetalheRomaneioAbate.cpp).
+    void Q_RomaneioAbateAfterOpen();
+    void ImprimeRomaneioAbateH();
+    // Layout M (U_OrdemCompraDetalheLayoutM.cpp).
+    void Q_LayoutMAfterOpen();
+    void ImprimeLayoutM();
+
+public:
+    // Lay layouts H and M out over their open queries.
+    void MontaRomaneioAbateH(report::Report& r);
+    void MontaLayoutM(report::Report& r);
+
+private:
+    // ---- the order's settlements (U_OrdemCompraDetalheAcerto.cpp) ---------------------------
+    void LigaAcerto();
+    void btnAcertoClick();
     // ---- carcass weighings of the lot (U_OrdemCompraDetalheCarcacas.cpp) --------------------
     void LigaCarcacas();
     void SpeedButton2Click();

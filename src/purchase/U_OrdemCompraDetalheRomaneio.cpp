@@ -35,16 +35,20 @@ void TF_OrdemCompraDetalhe::LigaRomaneio() {
     connect(MenuItem12, &QAction::triggered, this, guard([this] { SpeedButton3Click(); }));
 }
 
-// The layouts this window prints; the report previews and the print window are not built yet.
+// The layouts this window prints; the print window is not built yet.
 bool TF_OrdemCompraDetalhe::RomaneioConstruido() {
-    static const QStringList naoConstruidos = {QStringLiteral("LAYOUT_H"), QStringLiteral("LAYOUT_M"),
-                                               QStringLiteral("LAYOUT_N")};
+    static const QStringList naoConstruidos = {QStringLiteral("LAYOUT_N")};
     return !naoConstruidos.contains(layoutRomaneio());
 }
 
 void TF_OrdemCompraDetalhe::SpeedButton3Click() {
     if (!SpeedButton3->isEnabled()) return;
     PostaLoteEPreco();
+    // Layout H reads its own rows: the weighing rows are not consulted.
+    if (layoutRomaneio() == QLatin1String("LAYOUT_H")) {
+        ImprimeRomaneioAbateH();
+        return;
+    }
     const qint64 lote = Q_LoteAbate.fieldByName(QStringLiteral("ID_LOTE_ABATE")).asDecimal().toInt64();
     for (db::Query* q : {&Q_Principal, &Q_PesagemCarcaca}) {
         q->close();
@@ -59,6 +63,10 @@ void TF_OrdemCompraDetalhe::SpeedButton3Click() {
     ultima_cabeca = Q_Principal.fieldByName(QStringLiteral("ID_CARCACA_PESAGEM")).asInteger();
     data_abate = Campo("Data Abate").asDateTime().date();
     if (imprimeRomaneioAbate(layoutRomaneio(), Q_Principal, RDprint1, this)) return;
+    if (layoutRomaneio() == QLatin1String("LAYOUT_M")) {
+        ImprimeLayoutM();
+        return;
+    }
 
     RDprint1.setLines(66);
     RDprint1.setColumns(90);

@@ -1155,7 +1155,6 @@ TEST_F(OrdemCompraDetalheTest, ControlesSemAcaoFicamDesligadosEmTodaSituacao) {
         "bPesquisaOrdemRecebimento", "b_vincularOrdemRecebimento", "cxButtonAlteraPrecoNegociado",
         "btnIncluirTabelaDesconto", "btnAlterarTabelaDesconto",
         "SpeedButton8", "SpeedButton5", "b_LiberaFaturamento", "btnCancelaLote", "btnRetornaLote",
-        "btnAcerto"};
     const char* const entradas[] = {"Detalhe1",
                                     "Detalhe2", "Adiciona3", "Modifica3", "Exclui3", "Adiciona4", "Modifica4", "Exclui4",
                                     "Detalhes1"};

@@ -8,13 +8,18 @@
 #include "purchase/U_OrdemCompraDetalheSql.h"
 
 #include "support/EstacaoMatricial.h"
+#include "framework/U_Preview.h"
+#include "platform/report/ReportOutput.h"
+#include "platform/report/ReportViewer.h"
 #include "support/ModalDriver.h"
+#include "support/PdfText.h"
 #include "support/PrinterSink.h"
 #include "support/ScriptedDialogs.h"
 #include "platform/report/DotMatrixSetup.h"
 
 #include <QAction>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -365,7 +370,7 @@ TEST_F(RomaneioDaJanelaTest, LoteSemPesagensENaoConstruidos) {
         detalhe->SpeedButton3->click();
     }
     EXPECT_FALSE(QFile::exists(arquivo));
-    for (const char* layout : {"layout_h", "LAYOUT_M", "LAYOUT_N"}) {
+    for (const char* layout : {"LAYOUT_N"}) {
         abreNoLote(layout);
         EXPECT_FALSE(detalhe->SpeedButton3->isEnabled()) << layout;
         EXPECT_FALSE(detalhe->MenuItem12->isEnabled()) << layout;
@@ -383,6 +388,64 @@ TEST_F(RomaneioDaJanelaTest, ConsultaQueFalhaFechaOTrabalhoSemEnviar) {
     ASSERT_EQ(erros.size(), 1);
     EXPECT_TRUE(erros[0].contains(QStringLiteral("tabela_que_nao_existe"))) << erros[0].toStdString();
     erros.clear();
+}
+
+// Layout H ("layout_h" in any case) previews the lot's weighings by half-carcass without
+// reading the weighing rows: halves numbered 2n - 1 and 2n, a class ending at 999.99 or more
+// shows a dash, the footer prints hours and minutes. A lot without rows shows the message.
+TEST_F(RomaneioDaJanelaTest, LayoutHPreviewBandasNumeradasSemLerAsPesagens) {
+    abreNoLote("layout_h");
+    ASSERT_TRUE(detalhe->SpeedButton3->isEnabled());
+    detalhe->Q_Principal.close();
+    const QString pdf = pasta.filePath(QStringLiteral("layout_h.pdf"));
+    ModalDriver visualiza([&](QWidget* w) {
+        auto* preview = qobject_cast<TF_Preview*>(w);
+        ASSERT_NE(preview, nullptr);
+        report::writePdf(*preview->ppViewer1->report(), pdf);
+        preview->B_Sair->click();
+    });
+    detalhe->SpeedButton3->click();
+    ASSERT_TRUE(visualiza.ran());
+    EXPECT_FALSE(detalhe->Q_Principal.active());
+    const QString texto = pdfText(pdf).simplified();
+    EXPECT_TRUE(texto.contains(QStringLiteral("0001 140,00 0002 135,50 275,50 270,00 -"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("0005 100,25 0006 100,25 200,50 200,00 -"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("TOTAL 390,25 385,75 776,00"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Korbinel - Sistemas Corporativos"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Emissão: \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d(?!:)"))))
+        << texto.toStdString();
+
+    admin(QStringLiteral("DELETE FROM zorve_pec.registro_abate WHERE id_lote_abate = 978101;"
+                         "DELETE FROM zorve_pec.carcaca_pesagem WHERE id_lote_abate = 978101"));
+    ScriptedDialogs caixas;
+    caixas.expect(Dialogs::Kind::Information, QStringLiteral("Não há dados para impressão do relatório!"));
+    detalhe->SpeedButton3->click();
+}
+
+// Layout M of 10 carcasses of 240 kg: the lot's totals in kilos and arrobas, the head count
+// as "0010.0" and, without condemned carcasses, "0" and "0,0" under their total.
+TEST_F(RomaneioDaJanelaTest, LayoutMTotaisDoLoteESemCondenados) {
+    admin(QStringLiteral("DELETE FROM zorve_pec.abate_sanitario WHERE id_lote_abate = 978101;"
+                         "DELETE FROM zorve_pec.registro_abate WHERE id_lote_abate = 978101;"
+                         "DELETE FROM zorve_pec.carcaca_pesagem WHERE id_lote_abate = 978101;"
+                         "INSERT INTO zorve_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, id_especie_gado, carcaca1, carcaca2,"
+                         " peso1, peso2, id_classificacao_pesagem, id_qualidade_carcaca, id_tipificacao_gado, origem)"
+                         " SELECT 978200 + i, 978101, 1, 2 * i - 1, 2 * i, 120, 120, 90002, 24, 54, 'B' FROM generate_series(1, 10) i"));
+    abreNoLote("LAYOUT_M");
+    ASSERT_TRUE(detalhe->SpeedButton3->isEnabled());
+    const QString pdf = pasta.filePath(QStringLiteral("layout_m.pdf"));
+    ModalDriver visualiza([&](QWidget* w) {
+        auto* preview = qobject_cast<TF_Preview*>(w);
+        ASSERT_NE(preview, nullptr);
+        report::writePdf(*preview->ppViewer1->report(), pdf);
+        preview->B_Sair->click();
+    });
+    detalhe->SpeedButton3->click();
+    ASSERT_TRUE(visualiza.ran());
+    const QString texto = pdfText(pdf).simplified();
+    for (const char* esperado : {"Quantidade: 0010.0", "Total Kg: 2.400,00", "Total @: 160,000", "Média por cabeça @: 16,000",
+                                 "Média Kg: 240,00", "Total Condenados: 0 0,0", "KORBINEL Software"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
 }
 
 }  // namespace

@@ -328,8 +328,9 @@ private:
         pageTop_ = false;
         for (const auto& e : band.elements())
             if (SubReport* sub = e->asSubReport(); sub && sub->visible) {
-                // A sub-report starts where it is placed in the band and pushes down what follows.
-                if (page_ == bandPage) y_ = bandTop + sub->geometry.y();
+                // A sub-report starts where it is placed in the band, or below the sub-report
+                // before it, and pushes down what follows.
+                if (page_ == bandPage) y_ = std::max(y_, bandTop + sub->geometry.y());
                 printSubReport(*sub, left);
             }
         if (page_ == bandPage) y_ = std::max(y_, bandTop + height);

@@ -167,8 +167,9 @@ private:
 };
 
 // Another report over its own dataset printed inside a band: its title, column header,
-// details, groups and summary flow from the element's position down, across pages when
-// needed. Its page size, margins and page bands are not used.
+// details, groups and summary flow from the element's position down (below the sub-report
+// before it in the band, if that one ends lower), across pages when needed. Its bands may
+// hold sub-reports in turn. Its page size, margins and page bands are not used.
 class SubReport : public Element {
 public:
     explicit SubReport(QString name);
