@@ -4,6 +4,7 @@
 // kept before it and put back after it, each test writes its order afresh and removes it, the
 // shared lookup dialogs exist as the module creates them, and every error the window reports
 // is collected and expected to be none.
+#include "framework/C_DataModule_Library.h"
 #include "framework/U_PesquisaGlobal.h"
 #include "framework/U_PesquisaGlobal5.h"
 #include "platform/widgets/Guard.h"
@@ -14,6 +15,7 @@
 #include "support/TestDatabase.h"
 
 #include <QApplication>
+#include <QTabWidget>
 #include <QStringList>
 
 #include <memory>
@@ -79,6 +81,19 @@ protected:
         detalhe->show();
         QApplication::setActiveWindow(detalhe.get());
         QApplication::processEvents();
+    }
+
+    // Opens the window on `ordem` at its lots page with `lote` current, the plant's romaneio
+    // layout being `layout` (null: none) and its weighing list layout the plain one.
+    void abreNoLote(int ordem, qint64 lote, const char* layout) {
+        TestDatabase::instance().adminExec(
+            QStringLiteral("UPDATE zorve.config_zorve SET layout_romaneio_ordem_compra = %1, layout_pesagem_carcaca = NULL")
+                .arg(layout ? QStringLiteral("'%1'").arg(QLatin1String(layout)) : QStringLiteral("NULL")));
+        DataModule_Library->EsqueceSessao();
+        abreOrdem(ordem);
+        detalhe->PageControl2->setCurrentWidget(detalhe->TabSheet12);
+        QApplication::processEvents();
+        ASSERT_TRUE(detalhe->Q_LoteAbate.locate(QStringLiteral("ID_LOTE_ABATE"), {lote}));
     }
 
     std::unique_ptr<TF_OrdemCompra> lista;

@@ -376,14 +376,7 @@ protected:
         // The order list shows the orders slaughtered from today on.
         admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET data_abate = current_date WHERE id_ordem_compra_gado = 979001"));
     }
-    void abreNoLote(const char* layout) {
-        admin(QStringLiteral("UPDATE zorve.config_zorve SET layout_romaneio_ordem_compra = '%1'").arg(QLatin1String(layout)));
-        DataModule_Library->EsqueceSessao();
-        abreOrdem(979001);
-        detalhe->PageControl2->setCurrentWidget(detalhe->TabSheet12);
-        QApplication::processEvents();
-        ASSERT_TRUE(detalhe->Q_LoteAbate.locate(QStringLiteral("ID_LOTE_ABATE"), {979101}));
-    }
+    void abreNoLote(const char* layout) { JanelaDeDetalhe::abreNoLote(979001, 979101, layout); }
 
     EstacaoMatricial estacao;
     const QString arquivo = estacao.arquivo();

@@ -312,15 +312,7 @@ protected:
         admin(QStringLiteral("UPDATE zorve_pec.ordem_compra_gado SET data_compra = current_date, data_emissao = current_date,"
                              " data_embarque = current_date, data_abate = current_date WHERE id_ordem_compra_gado = 978001"));
     }
-    void abreNoLote(const char* layout) {
-        admin(QStringLiteral("UPDATE zorve.config_zorve SET layout_romaneio_ordem_compra = %1, layout_pesagem_carcaca = NULL")
-                  .arg(layout ? QStringLiteral("'%1'").arg(QLatin1String(layout)) : QStringLiteral("NULL")));
-        DataModule_Library->EsqueceSessao();
-        abreOrdem(978001);
-        detalhe->PageControl2->setCurrentWidget(detalhe->TabSheet12);
-        QApplication::processEvents();
-        ASSERT_TRUE(detalhe->Q_LoteAbate.locate(QStringLiteral("ID_LOTE_ABATE"), {978101}));
-    }
+    void abreNoLote(const char* layout) { JanelaDeDetalhe::abreNoLote(978001, 978101, layout); }
 
     EstacaoMatricial estacao;
     const QString arquivo = estacao.arquivo();
