@@ -255,7 +255,7 @@ void TF_OrdemCompraDetalhe::MarcaNaoConstruidos() {
         // negotiated prices and discount tables
         cxButtonAlteraPrecoNegociado, btnIncluirTabelaDesconto, btnAlterarTabelaDesconto,
         // the advance receipt and slaughter lots
-        SpeedButton8, SpeedButton5, cbxReciboUnico, b_LiberaFaturamento, btnCancelaLote, btnRetornaLote,
+        SpeedButton8, SpeedButton5, cbxReciboUnico, b_LiberaFaturamento, btnCancelaLote, btnRetornaLote});
     naoConstruidos->adiciona({Detalhe1, Detalhe2, Adiciona3,
                               Modifica3, Exclui3, Adiciona4, Modifica4, Exclui4, Detalhes1});
 }

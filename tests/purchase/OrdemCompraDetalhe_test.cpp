@@ -1154,7 +1154,7 @@ TEST_F(OrdemCompraDetalheTest, ControlesSemAcaoFicamDesligadosEmTodaSituacao) {
     const char* const botoes[] = {
         "bPesquisaOrdemRecebimento", "b_vincularOrdemRecebimento", "cxButtonAlteraPrecoNegociado",
         "btnIncluirTabelaDesconto", "btnAlterarTabelaDesconto",
-        "SpeedButton8", "SpeedButton5", "b_LiberaFaturamento", "btnCancelaLote", "btnRetornaLote",
+        "SpeedButton8", "SpeedButton5", "b_LiberaFaturamento", "btnCancelaLote", "btnRetornaLote"};
     const char* const entradas[] = {"Detalhe1",
                                     "Detalhe2", "Adiciona3", "Modifica3", "Exclui3", "Adiciona4", "Modifica4", "Exclui4",
                                     "Detalhes1"};

@@ -316,6 +316,7 @@ protected:
 
     EstacaoMatricial estacao;
     const QString arquivo = estacao.arquivo();
+    QTemporaryDir pasta;  // the previews' PDF files
 };
 
 // The standard layout, "LAYOUT_K" (in any case) and "LAYOUT_L" print; the set-up sends the job whole to
