@@ -14,7 +14,6 @@ VALUES ('AC', 'ACRE', 'ACRE'), ('AL', 'ALAGOAS', 'ALAGOAS'), ('AP', 'AMAPÁ', 'A
 ON CONFLICT DO NOTHING;
 UPDATE zorve_mat.estado SET imprime_gta_nota = 1 WHERE uf IN ('MS', 'MT', 'GO') AND imprime_gta_nota IS NULL;
 
-UPDATE zorve_pcp.linha_producao SET pesagem_item_recebimento = 1 WHERE id_linha_producao IN (1, 3);
 
 INSERT INTO zorve_pec.grupo_especie (id_grupo_especie, descricao)
 VALUES (1, 'BOVINOS MACHOS'), (2, 'BOVINOS FÊMEAS'), (3, 'BUBALINOS'), (4, 'OVINOS')
