@@ -82,7 +82,7 @@ DELETE FROM zorve_mat.categoria_nota_entrada WHERE sequencial_categoria_entrada 
 DELETE FROM zorve_pec.grupo_especie WHERE id_grupo_especie BETWEEN 9001 AND 9015;
 DELETE FROM zorve_pec.especie_gado WHERE id_especie_gado BETWEEN 9001 AND 9060;
 UPDATE zorve_mat.estado SET imprime_gta_nota = NULL WHERE uf = 'AC';
-UPDATE zorve_pcp.linha_producao SET pesagem_item_recebimento = 1 WHERE id_linha_producao = 1;
+UPDATE zorve_pcp.linha_producao SET pesagem_item_recebimento = 0 WHERE id_linha_producao = 1;
 )SQL";
 
 // Runs `corpo` over the parameters list positioned on demo company 1.

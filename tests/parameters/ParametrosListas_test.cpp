@@ -345,6 +345,17 @@ TEST_F(ParametrosListasTest, TipoEscolhidoGravaNaHoraECodigosSoPeloBotao) {
     }
 }
 
+// Changing a company's row locks the production lines and the GTA states (only their group
+// stays on); the slaughter lists stay open.
+TEST_F(ParametrosListasTest, TravaDaAlteracaoNasListas) {
+    abre(Estado::Altera);
+    for (const auto& [nome, aberto] : {std::pair{"grdLinhasProducao", false}, std::pair{"grdEstadosGTA", false},
+                                       std::pair{"grpDadosGTA", true}, std::pair{"grdTaraGrupoEspecie", true},
+                                       std::pair{"grdProdutosCupim", true}, std::pair{"SpeedButton17", false},
+                                       std::pair{"bfundesaGrupoEspecie", true}})
+        EXPECT_EQ(detalhe->controle(nome)->isEnabled(), aberto) << nome;
+}
+
 // ---- registers shared by every company ----------------------------------------------------------
 
 TEST_F(ParametrosListasTest, EstadosEProdutosCupimValemParaTodas) {
