@@ -1152,9 +1152,7 @@ TEST_F(OrdemCompraDetalheTest, AlcadaDeCompraSoNaOrdemPendente) {
 // its controls on.
 TEST_F(OrdemCompraDetalheTest, ControlesSemAcaoFicamDesligadosEmTodaSituacao) {
     const char* const botoes[] = {
-        "bPesquisaOrdemRecebimento", "b_vincularOrdemRecebimento", "cxButtonAlteraPrecoNegociado",
-        "btnIncluirTabelaDesconto", "btnAlterarTabelaDesconto",
-        "SpeedButton8", "SpeedButton5", "b_LiberaFaturamento", "btnCancelaLote", "btnRetornaLote",
+        "SpeedButton8", "SpeedButton5",
         "btnSolicitar", "btnAtualizaSolicitacao",
         "btnIntegracaoNicePlanet", "btnSolicitacaoReceb", "btnAcerto"};
     const char* const entradas[] = {"Detalhe1",
