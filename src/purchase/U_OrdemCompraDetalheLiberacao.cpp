@@ -19,6 +19,7 @@
 #include "purchase/U_OrdemCompraDetalheSql.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStyle>
@@ -40,6 +41,40 @@ std::unique_ptr<db::Query> consulta(const char* sql) {
 QString interrompido(const QString& texto) {
     return texto + u'\n' + QCoreApplication::translate("TF_OrdemCompraDetalhe", "Processo Interrompido");
 }
+
+// Per lot price line: the day's quota of its species in the order's state (the latest quota
+// row of the day), and its price release (the latest of the order's releases of the species
+// for the payment kind and day, or of the line's own released prices).
+const char* const kLimitesDasLinhas = R"SQL(SELECT /*PRG# 3362*/ LAP.ID_LOTE_ABATE_PRECO,
+       CAST(CASE WHEN Q.PRECO_AVISTA IS NULL THEN 0 ELSE 1 END AS INTEGER) AS HA_COTA,
+       Q.PRECO_AVISTA, Q.PRECO_APRAZO, R.VALOR AS LIBERADO
+  FROM ZORVE_PEC.LOTE_ABATE_PRECO LAP
+ INNER JOIN ZORVE_PEC.CLASSIFICACAO_PESAGEM CP ON CP.ID_CLASSIFICACAO_PESAGEM = LAP.ID_CLASSIFICACAO_PESAGEM
+  LEFT JOIN LATERAL (SELECT I.PRECO_AVISTA, I.PRECO_APRAZO
+                       FROM ZORVE_PEC.ITEM_COTA_COMPRA_GADO I
+                      INNER JOIN ZORVE_PEC.COTA_COMPRA_GADO C ON C.ID_COTA_COMPRA_GADO = I.ID_COTA_COMPRA_GADO
+                      WHERE C.DATA = DATE_TRUNC('day', CAST(:DATA AS TIMESTAMP))
+                        AND C.CODIGO_EMPRESA = :CODIGO_EMPRESA
+                        AND I.ID_ESPECIE_GADO = CP.ID_ESPECIE_GADO
+                        AND I.UF = :UF
+                      ORDER BY C.ID_COTA_COMPRA_GADO DESC
+                      LIMIT 1) Q ON TRUE
+  LEFT JOIN LATERAL (SELECT T.VALOR
+                       FROM (SELECT L.ID_LIBERACAO_COTA AS CHAVE, L.VALOR_ARROBA_LIBERADO AS VALOR
+                               FROM ZORVE_PEC.LIBERACAO_COTA L
+                              WHERE L.CODIGO_EMPRESA = :CODIGO_EMPRESA
+                                AND L.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO
+                                AND L.ID_ESPECIE_GADO = CP.ID_ESPECIE_GADO
+                                AND L.FORMA_PAGAMENTO = :FORMA_PAGAMENTO
+                                AND L.DATA_VENCIMENTO = DATE_TRUNC('day', CAST(:DATA AS TIMESTAMP))
+                             UNION ALL
+                             SELECT P.ID_LOTE_ABATE_PRECO_LIBERADO, P.PRECO_LIBERADO
+                               FROM ZORVE_PEC.LOTE_ABATE_PRECO_LIBERADO P
+                              WHERE P.ID_LOTE_ABATE_PRECO = LAP.ID_LOTE_ABATE_PRECO) T
+                      ORDER BY T.CHAVE DESC
+                      LIMIT 1) R ON TRUE
+ WHERE LAP.ID_LOTE_ABATE = :ID_LOTE_ABATE
+   AND LAP.TIPO_PESO = :TIPO_PESO)SQL";
 
 QString formataCota(const Decimal& valor) { return DisplayFormat(QStringLiteral("###,###0.00")).format(valor); }
 
@@ -248,7 +283,7 @@ void TF_OrdemCompraDetalhe::AtualizaSituacaoItens(const QString& situacao) {
 
 // A refusal marks the order's items as waiting for a price release, committed on its own so
 // that the items grid shows them red; then its warning and the abort.
-[[noreturn]] void TF_OrdemCompraDetalhe::RecusaPrecoLote(const QString& texto) {
+void TF_OrdemCompraDetalhe::RecusaPrecoLote(const QString& texto) {
     EmUmaTransacao([&] { AtualizaSituacaoItens(QStringLiteral("A")); });
     AtivaQuery();
     recusa(texto);
@@ -273,40 +308,39 @@ bool TF_OrdemCompraDetalhe::ValidaPrecoLiberacaoCota() {
 
     const QVariant referencia =
         MainTable->fieldByName(ParametroCompra("COTA_ABATE_DATA_DIGITACAO") != 0 ? QStringLiteral("Data") : QStringLiteral("Data Abate")).value();
-    const double empresa = lista_->CodigoEmpresa();
     db::Query& q = Q_LoteAbatePreco;
+    // The quota and the price release of every line shown, read in one statement.
+    auto limites = consulta(kLimitesDasLinhas);
+    limites->paramByName(QStringLiteral("ID_LOTE_ABATE")).setValue(q.paramByName(QStringLiteral("ID_LOTE_ABATE")).value());
+    limites->paramByName(QStringLiteral("TIPO_PESO")).setValue(q.paramByName(QStringLiteral("TIPO_PESO")).value());
+    limites->paramByName(QStringLiteral("DATA")).setValue(referencia);
+    limites->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(lista_->CodigoEmpresa());
+    limites->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(NumeroOrdem());
+    limites->paramByName(QStringLiteral("UF")).setAsString(MainTable->fieldByName(QStringLiteral("UF")).asString());
+    limites->paramByName(QStringLiteral("FORMA_PAGAMENTO")).setAsString(vista ? QStringLiteral("VI") : QStringLiteral("PR"));
+    limites->open();
+    QHash<qint64, int> linhaDoLimite;
+    for (limites->first(); !limites->eof(); limites->next())
+        linhaDoLimite.insert(limites->fieldByName(QStringLiteral("ID_LOTE_ABATE_PRECO")).asDecimal().toInt64(), limites->recNo());
+
     q.disableControls();
     const auto volta = qScopeGuard([&q] { q.enableControls(); });
     for (q.first(); !q.eof(); q.next()) {
-        const QVariant especie = q.fieldByName(QStringLiteral("ID_ESPECIE_GADO")).value();
+        const int linha = linhaDoLimite.value(q.fieldByName(QStringLiteral("ID_LOTE_ABATE_PRECO")).asDecimal().toInt64(), 0);
+        if (linha == 0) continue;
+        limites->setRecNo(linha);
+        auto limite = [&](const char* campo) { return limites->fieldByName(QLatin1String(campo)); };
         Decimal cotaVista, cotaPrazo;
-        Q_ValorCota.close();
         if (validarCota == 1) {
-            Q_ValorCota.paramByName(QStringLiteral("DATA")).setValue(referencia);
-            Q_ValorCota.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresa);
-            Q_ValorCota.paramByName(QStringLiteral("ID_ESPECIE_GADO")).setValue(especie);
-            Q_ValorCota.paramByName(QStringLiteral("UF")).setAsString(MainTable->fieldByName(QStringLiteral("UF")).asString());
-        }
-        Q_LiberacaoCota.close();
-        Q_LiberacaoCota.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresa);
-        Q_LiberacaoCota.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(NumeroOrdem());
-        Q_LiberacaoCota.paramByName(QStringLiteral("ID_ESPECIE_GADO")).setValue(especie);
-        Q_LiberacaoCota.paramByName(QStringLiteral("ID_LOTE_ABATE_PRECO")).setValue(q.fieldByName(QStringLiteral("ID_LOTE_ABATE_PRECO")).value());
-        Q_LiberacaoCota.paramByName(QStringLiteral("FORMA_PAGAMENTO")).setAsString(vista ? QStringLiteral("VI") : QStringLiteral("PR"));
-        Q_LiberacaoCota.paramByName(QStringLiteral("DATA_VENCIMENTO")).setValue(referencia);
-        if (validarCota == 1) db::Query::openTogether({&Q_ValorCota, &Q_LiberacaoCota});
-        else Q_LiberacaoCota.open();
-
-        if (validarCota == 1) {
-            if (Q_ValorCota.isEmpty()) RecusaPrecoLote(tr("Não Existe Cota Cadastrada para esta Data!"));
-            cotaVista = Q_ValorCota.fieldByName(QStringLiteral("PRECO_AVISTA")).asDecimal();
-            cotaPrazo = Q_ValorCota.fieldByName(QStringLiteral("PRECO_APRAZO")).asDecimal();
+            if (limite("HA_COTA").asInteger() != 1) RecusaPrecoLote(tr("Não Existe Cota Cadastrada para esta Data!"));
+            cotaVista = limite("PRECO_AVISTA").asDecimal();
+            cotaPrazo = limite("PRECO_APRAZO").asDecimal();
         }
         const Decimal cota = vista ? cotaVista : cotaPrazo;
         if (validarCota == 1 && q.fieldByName(QStringLiteral("VALOR_UNITARIO_ORIGINAL")).asDecimal() > cota)
             RecusaPrecoLote(tr("O Valor Negociado Ultrapassa o valor da cota ") + formataCota(cota) + QStringLiteral(" !"));
-        const bool liberacao = !Q_LiberacaoCota.isEmpty();
-        Decimal liberado = liberacao ? Q_LiberacaoCota.fieldByName(QStringLiteral("VALOR_ARROBA_LIBERADO")).asDecimal() : Decimal();
+        const bool liberacao = !limite("LIBERADO").isNull();
+        Decimal liberado = liberacao ? limite("LIBERADO").asDecimal() : Decimal();
         const Decimal unitario = q.fieldByName(QStringLiteral("VALOR_UNITARIO")).asDecimal();
         const bool excede = unitario > q.fieldByName(QStringLiteral("UNITARIO_CALCULADO")).asDecimal();
         if (unitario > cota && excede && !liberacao) RecusaPrecoLote(tr("É Necessário Fazer a Liberação de Preço para este Lote!"));

@@ -6,6 +6,8 @@
 #include "framework/C_DataModule_Library.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/widgets/DBControls.h"
+#include "platform/widgets/DBGrid.h"
 #include "purchase/JanelaDeDetalhe.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"

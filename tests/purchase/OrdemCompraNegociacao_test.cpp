@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/widgets/DBGrid.h"
+#include "platform/widgets/DBControls.h"
 #include "purchase/JanelaDeDetalhe.h"
 #include "purchase/U_OrdemCompraDetalheInsereTabelaDesconto.h"
 #include "purchase/U_TabelaDescontoDetalhe.h"
