@@ -161,8 +161,16 @@ void TF_OrdemCompraDetalhe::DesfazLiberacaoFaturamento() {
 void TF_OrdemCompraDetalhe::ReabreLotes() {
     const QVariant lote = Q_LoteAbate.active() && !Q_LoteAbate.isEmpty() ? Q_LoteAbate.fieldByName(QStringLiteral("ID_LOTE_ABATE")).value()
                                                                           : QVariant();
-    AbrePelaOrdem(Q_LoteAbate, "ID_ORDEM_COMPRA");
-    if (!lote.isNull()) Q_LoteAbate.locate(QStringLiteral("ID_LOTE_ABATE"), {lote});
+    // Read once for the lot the lots stop on.
+    Q_LoteAbate.disableControls();
+    {
+        const auto volta = qScopeGuard([this] {
+            resumoLoteAtrasado_ = false;
+            Q_LoteAbate.enableControls();
+        });
+        AbrePelaOrdem(Q_LoteAbate, "ID_ORDEM_COMPRA");
+        if (!lote.isNull()) Q_LoteAbate.locate(QStringLiteral("ID_LOTE_ABATE"), {lote});
+    }
     cxGrid2DBTableView1FocusedRecordChanged();
 }
 
@@ -438,8 +446,7 @@ void TF_OrdemCompraDetalhe::b_vincularOrdemRecebimentoClick() {
     if (!b_vincularOrdemRecebimento->isEnabled()) return;
     VinculaOrdemRecebimento(MainTable->fieldByName(QStringLiteral("ID_ORDEM_RECEBIMENTO")).value());
     AbreRecebimentos();
-    Q_EspecieGado.close();
-    Q_EspecieGado.open();
+    AbrePelaOrdem(Q_EspecieGado, "ID_ORDEM_COMPRA_GADO");
 }
 
 // The link is written by the server and the order row read back, so the window's later save
@@ -452,9 +459,14 @@ void TF_OrdemCompraDetalhe::VinculaOrdemRecebimento(const QVariant& id_ordem_rec
         DBEditOrdemRecebimento->setFocus();
         return;
     }
+    // What else the user typed is saved first; the link itself is the server's to write, so a
+    // refused link leaves the order as it is stored.
     if (MainTable->isEditing()) {
-        Grava();
-        MainTable->edit();
+        for (const char* campo : {"ID_ORDEM_RECEBIMENTO", "PROCEDENCIA_ORDEM_RECEBIMENTO"}) {
+            db::Field& f = MainTable->fieldByName(QLatin1String(campo));
+            if (f.value() != f.oldValue()) f.setValue(f.oldValue());
+        }
+        GravaAntesDaOperacao();
     }
     try {
         EmUmaTransacao([&] {

@@ -141,6 +141,11 @@ void TF_OrdemCompraDetalhe::LigaTabelaDesconto() {
     connect(btnIncluirTabelaDesconto, &QPushButton::clicked, this, guard([this] { btnIncluirTabelaDescontoClick(); }));
     connect(btnAlterarTabelaDesconto, &QPushButton::clicked, this, guard([this] { btnAlterarTabelaDescontoClick(); }));
     connect(GridTabelaDesconto, &QAbstractItemView::doubleClicked, this, guard([this] { tbvTabelaDescontoDblClick(); }));
+    Q_TabelaDesconto.afterOpen = [](db::Dataset& d) {
+        d.fieldByName(QStringLiteral("PERCENTUAL_DESCONTO")).setDisplayFormat(QStringLiteral("##,###,##0.00"));
+        for (const char* campo : {"PESO_INICIAL", "PESO_FINAL"})
+            d.fieldByName(QLatin1String(campo)).setDisplayFormat(QStringLiteral("##,###,##0.000"));
+    };
     btnIncluirTabelaDesconto->setToolTip(tr("Incluir Itens Tabela Desconto"));
     btnAlterarTabelaDesconto->setToolTip(tr("Altera Itens Tabela Desconto"));
 }

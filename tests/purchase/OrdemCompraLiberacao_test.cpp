@@ -52,18 +52,19 @@ UPDATE zorve_pec.parametros SET ativa_alcada_compra = 0 WHERE codigo_empresa = 1
 UPDATE zorve.config_zorve SET utiliza_ordem_recebimento = 0;
 )SQL";
 
-// Order 970601 (carcass weight, approved) with its item and lots: 970611 closed at slaughter
+// Order 970601 (carcass weight, approved, bought on a day the demo has no quota for: its quota
+// is the one of that day) with its item and lots: 970611 closed at slaughter
 // with one complete carcass line of 10 heads at 300.00 (calculated 300.00); 970612 without
 // heads or lines. Order 970603 is a receipt order no order links.
 const char* const kCria = R"SQL(
 INSERT INTO zorve_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, id_linha_producao, situacao,
        data_compra, data_emissao, data_embarque, data_abate, id_entidade_acessor, id_entidade_proprietario,
        id_propriedade_rural, codigo_funcionario, usuario, cabeca, codigo_indice, tipo_abate, tipo_frete, peso_morto,
-       funrural_livre, valor_total, tipo_registro, tipo_procedencia, procedencia)
-VALUES (970601, 1, 1, 'AP', current_date, current_date, current_date, current_date, 201, 103, 1003, 501,
-        'TESTE', 10, 1, 'P', 'C', 1, 0, 1000, 'C', NULL, NULL),
+       funrural_livre, valor_total, tipo_registro, tipo_procedencia, procedencia, valor_comissao)
+VALUES (970601, 1, 1, 'AP', current_date - 60, current_date, current_date, current_date, 201, 103, 1003, 501,
+        'TESTE', 10, 1, 'P', 'C', 1, 0, 1000, 'C', NULL, NULL, 150),
        (970603, 1, 1, 'PE', current_date, current_date, current_date, current_date, 201, 103, 1003, 501,
-        'TESTE', 10, 1, 'P', 'C', 1, 0, 0, 'R', 'P', 'FAZENDA BOA VISTA');
+        'TESTE', 10, 1, 'P', 'C', 1, 0, 0, 'R', 'P', 'FAZENDA BOA VISTA', NULL);
 INSERT INTO zorve_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, id_ordem_compra_gado, id_especie_gado,
        quantidade, peso_medio, valor_arroba, valor_pauta, id_raca, forma_pagamento, situacao)
 VALUES (970601, 970601, 1, 10, 18, 300, 4850, 1, 'VI', 'O');
@@ -89,7 +90,7 @@ protected:
     OrdemCompraLiberacaoTest() : JanelaDeDetalhe(kLimpa, kCria) {}
 
     void abreLote(int lote = kLote) {
-        abreOrdem(kOrdem);
+        ASSERT_NO_FATAL_FAILURE(abreOrdem(kOrdem));
         detalhe->resize(1400, 800);
         detalhe->PageControl2->setCurrentWidget(detalhe->TabSheet12);
         QApplication::processEvents();
@@ -105,11 +106,12 @@ protected:
                                          "WHERE id_ordem_compra_gado = %1")
                               .arg(kOrdem));
     }
-    // Quota checked by the lot prices, the order's payment kinds, and the day's quota
-    // (cash, term) for the order's state and species 1; no quota row when empty.
+    // Quota checked by the lot prices on the order's purchase day, the order's payment kinds,
+    // and that day's quota (cash, term) for the order's state and species 1; no quota row
+    // when empty.
     static void cota(const char* formas, const char* avista, const char* aprazo) {
-        admin(QStringLiteral("UPDATE zorve_pec.parametro_ordem_compra_gado SET validar_cota_oc = 1, validar_cota_metodo = 'F' "
-                             "WHERE codigo_empresa = 1"));
+        admin(QStringLiteral("UPDATE zorve_pec.parametro_ordem_compra_gado SET validar_cota_oc = 1, validar_cota_metodo = 'F', "
+                             "cota_abate_data_digitacao = 1 WHERE codigo_empresa = 1"));
         for (const QString& f : QString::fromLatin1(formas).split(u' ', Qt::SkipEmptyParts))
             admin(QStringLiteral("INSERT INTO zorve_pec.forma_pagamento_ordem_compra (id_ordem_compra_gado, porcentagem, forma_pagamento) "
                                  "VALUES (%1, 50, '%2')")
@@ -117,7 +119,7 @@ protected:
                       .arg(f));
         if (!*avista) return;
         admin(QStringLiteral(
-                  "INSERT INTO zorve_pec.cota_compra_gado (id_cota_compra_gado, codigo_empresa, data) VALUES (970601, 1, current_date);"
+                  "INSERT INTO zorve_pec.cota_compra_gado (id_cota_compra_gado, codigo_empresa, data) VALUES (970601, 1, current_date - 60);"
                   "INSERT INTO zorve_pec.item_cota_compra_gado (id_cota_compra_gado, id_especie_gado, uf, preco_avista, preco_aprazo) "
                   "SELECT 970601, 1, ci.uf, %1, %2 FROM zorve_pec.propriedade_rural pr "
                   "JOIN zorve_fin.cep ce ON ce.cep = pr.cep JOIN zorve_fin.cidade ci ON ci.codigo = ce.codigo_cidade "
@@ -172,6 +174,8 @@ TEST_F(OrdemCompraLiberacaoTest, ChecagensRecusamNaOrdemESemGravar) {
          "Existe Classificação sem Peso Líquido Preenchido ou Peso Líquido menor ou igual a zero."},
         {"espécie pauta diferente", "UPDATE zorve_pec.lote_abate_preco SET especie_pauta = 2 WHERE id_lote_abate_preco = 97061101",
          "Existe Espécie Pauta diferente da Espécie Abatida."},
+        {"sem valor da comissão", "UPDATE zorve_pec.ordem_compra_gado SET valor_comissao = NULL WHERE id_ordem_compra_gado = 970601",
+         "É necessário informar o Valor da Comissão para poder liberar a Ordem de Compra para Faturamento!"},
         {"sem tipificação", "UPDATE zorve_pec.lote_abate_preco SET id_tipificacao_gado = NULL WHERE id_lote_abate_preco = 97061101",
          "Tipificação das Pesagens não informada."},
     };
@@ -181,7 +185,7 @@ TEST_F(OrdemCompraLiberacaoTest, ChecagensRecusamNaOrdemESemGravar) {
         admin(QString::fromUtf8(kLimpa));
         admin(QString::fromUtf8(kCria));
         if (*c.sql) admin(QString::fromUtf8(c.sql));
-        abreLote();
+        ASSERT_NO_FATAL_FAILURE(abreLote());
         ASSERT_TRUE(detalhe->b_LiberaFaturamento->isEnabled());
         {
             ScriptedDialogs caixas;
@@ -197,7 +201,7 @@ TEST_F(OrdemCompraLiberacaoTest, ChecagensRecusamNaOrdemESemGravar) {
 
 // Saying No to the question releases nothing.
 TEST_F(OrdemCompraLiberacaoTest, NaoNaPerguntaNaoLibera) {
-    abreLote();
+    ASSERT_NO_FATAL_FAILURE(abreLote());
     {
         ScriptedDialogs caixas;
         caixas.expect(Kind::Confirmation, kConfirma, Button::No);
@@ -214,7 +218,7 @@ TEST_F(OrdemCompraLiberacaoTest, MortosAcimaDosVivosNomeiamAEspecie) {
         " id_tipificacao_gado, id_qualidade_carcaca, id_especie_gado_nota, especie_pauta, quantidade, peso, peso_liquido, desconto,"
         " valor_unitario_original, valor_unitario) VALUES (97061102, 970611, 'V', 970622, 54, 24, 1, 1, 8, 3600, 3500, 0, 10, 10)"));
     const QString especie = adminValor(QStringLiteral("SELECT descricao FROM zorve_pec.especie_gado WHERE id_especie_gado = 1"));
-    abreLote();
+    ASSERT_NO_FATAL_FAILURE(abreLote());
     detalhe->PageControlPrecosLote->setCurrentWidget(detalhe->TabSheetPesoVivo);
     QApplication::processEvents();
     {
@@ -259,7 +263,7 @@ TEST_F(OrdemCompraLiberacaoTest, CotaELiberacaoDePreco) {
         cota(c.formas, c.avista, c.aprazo);
         if (*c.ajuste)
             admin(QStringLiteral("UPDATE zorve_pec.lote_abate_preco SET %1 WHERE id_lote_abate_preco = 97061101").arg(QLatin1String(c.ajuste)));
-        abreLote();
+        ASSERT_NO_FATAL_FAILURE(abreLote());
         {
             ScriptedDialogs caixas;
             caixas.expect(Kind::Confirmation, kConfirma, Button::Yes);
@@ -276,8 +280,8 @@ TEST_F(OrdemCompraLiberacaoTest, LiberacaoDePrecoDaOrdem) {
     cota("VI", "310", "310");
     admin(QStringLiteral("UPDATE zorve_pec.lote_abate_preco SET valor_unitario = 320 WHERE id_lote_abate_preco = 97061101;"
                          "INSERT INTO zorve_pec.liberacao_cota (codigo_empresa, id_ordem_compra_gado, id_especie_gado, forma_pagamento,"
-                         " data_vencimento, valor_arroba_liberado) VALUES (1, 970601, 1, 'VI', current_date, 315)"));
-    abreLote();
+                         " data_vencimento, valor_arroba_liberado) VALUES (1, 970601, 1, 'VI', current_date - 60, 315)"));
+    ASSERT_NO_FATAL_FAILURE(abreLote());
     {
         ScriptedDialogs caixas;
         caixas.expect(Kind::Confirmation, kConfirma, Button::Yes);
@@ -299,7 +303,7 @@ TEST_F(OrdemCompraLiberacaoTest, LiberacaoDePrecoDaOrdem) {
 // items as they were, though the quota check had passed.
 TEST_F(OrdemCompraLiberacaoTest, FalhaDoServidorNaoMudaNada) {
     cota("VI", "300", "300");
-    abreLote();
+    ASSERT_NO_FATAL_FAILURE(abreLote());
     admin(QStringLiteral("INSERT INTO zorve_pec.acerto (id_acerto, id_ordem_compra_gado, cancelado, encerrado) VALUES (970601, 970601, 0, 1);"
                          "INSERT INTO zorve_pec.acerto_lote (id_acerto, id_lote_abate) VALUES (970601, 970611)"));
     {
@@ -316,7 +320,7 @@ TEST_F(OrdemCompraLiberacaoTest, FalhaDoServidorNaoMudaNada) {
 
 // Release and undo: the button turns to undo and back, the price grid is locked once released.
 TEST_F(OrdemCompraLiberacaoTest, LiberaEDesfaz) {
-    abreLote();
+    ASSERT_NO_FATAL_FAILURE(abreLote());
     {
         ScriptedDialogs caixas;
         caixas.expect(Kind::Confirmation, kConfirma, Button::Yes);
@@ -353,7 +357,7 @@ TEST_F(OrdemCompraLiberacaoTest, CancelaERetornaLote) {
         admin(QStringLiteral("UPDATE zorve_pec.lote_abate SET situacao = NULL WHERE id_lote_abate = 970612;"
                              "UPDATE zorve_pec.ordem_compra_gado SET situacao = '%1' WHERE id_ordem_compra_gado = 970601")
                   .arg(QLatin1String(situacao)));
-        abreLote(kLoteVazio);
+        ASSERT_NO_FATAL_FAILURE(abreLote(kLoteVazio));
         auto situacaoLote = [] {
             return adminValor(QStringLiteral("SELECT coalesce(situacao, 'A') FROM zorve_pec.lote_abate WHERE id_lote_abate = 970612"));
         };
@@ -382,7 +386,7 @@ TEST_F(OrdemCompraLiberacaoTest, CancelaERetornaLote) {
         EXPECT_EQ(situacaoLote(), QStringLiteral("A"));
     }
     // A lot with price lines keeps both buttons off.
-    abreLote(kLote);
+    ASSERT_NO_FATAL_FAILURE(abreLote(kLote));
     EXPECT_FALSE(detalhe->btnCancelaLote->isEnabled());
 }
 
@@ -390,7 +394,7 @@ TEST_F(OrdemCompraLiberacaoTest, CancelaERetornaLote) {
 // another desk stops the link and leaves it as it is.
 TEST_F(OrdemCompraLiberacaoTest, VinculoDaOrdemDeRecebimento) {
     admin(QStringLiteral("UPDATE zorve.config_zorve SET utiliza_ordem_recebimento = 1"));
-    abreOrdem(kOrdem);
+    ASSERT_NO_FATAL_FAILURE(abreOrdem(kOrdem));
     auto vinculo = [] {
         return adminValor(QStringLiteral("SELECT coalesce(id_ordem_recebimento::text, '') || '/' || coalesce(procedencia_ordem_recebimento, '') "
                                          "FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 970601"));

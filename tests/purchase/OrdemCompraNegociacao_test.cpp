@@ -75,7 +75,7 @@ protected:
     OrdemCompraNegociacaoTest() : JanelaDeDetalhe(kLimpa, kCria) {}
 
     void abreNegociacaoPorLote() {
-        abreOrdem(kOrdem);
+        ASSERT_NO_FATAL_FAILURE(abreOrdem(kOrdem));
         db::Query& q = detalhe->Q_LoteAbateNegociacao;
         q.close();
         q.paramByName(QStringLiteral("ID_ORDEM_COMPRA")).setAsInteger(kOrdem);
@@ -112,7 +112,7 @@ protected:
 
 // A negotiated value exactly at table + tolerance is black; one cent above, red.
 TEST_F(OrdemCompraNegociacaoTest, ToleranciaNoLimitePretoUmCentavoAcimaVermelho) {
-    abreOrdem(kOrdem);
+    ASSERT_NO_FATAL_FAILURE(abreOrdem(kOrdem));
     db::Query& q = detalhe->QNegociacaoEspecie;
     q.close();
     q.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsInteger(kOrdem);
@@ -131,7 +131,7 @@ TEST_F(OrdemCompraNegociacaoTest, ToleranciaNoLimitePretoUmCentavoAcimaVermelho)
 
 // Negotiated prices change while the order has no item, each written at once.
 TEST_F(OrdemCompraNegociacaoTest, PrecoNegociadoGravaNaHoraSemItens) {
-    abreOrdem(kOrdem);
+    ASSERT_NO_FATAL_FAILURE(abreOrdem(kOrdem));
     db::Query& q = detalhe->QNegociacaoEspecie;
     auto negociado = [] {
         return adminValor(QStringLiteral("SELECT o.valor_negociado FROM zorve_pec.preco_originacao_item_oc o "
@@ -162,7 +162,7 @@ TEST_F(OrdemCompraNegociacaoTest, PrecoNegociadoGravaNaHoraSemItens) {
 // changed alone is stored and regenerates the lot's live lines; an untouched row writes
 // nothing; a released lot is refused.
 TEST_F(OrdemCompraNegociacaoTest, NegociacaoPesoVivoPorLote) {
-    abreNegociacaoPorLote();
+    ASSERT_NO_FATAL_FAILURE(abreNegociacaoPorLote());
     db::Query& q = detalhe->Q_LoteAbateNegociacao;
     ASSERT_TRUE(q.locate(QStringLiteral("ID_LOTE_ABATE"), {970711}));
 
@@ -207,7 +207,7 @@ TEST_F(OrdemCompraNegociacaoTest, NegociacaoPesoVivoPorLote) {
 // The species' copies follow the order's items: copied once with the company's percentage,
 // by the database user; kept while another item has the species; gone with the last one.
 TEST_F(OrdemCompraNegociacaoTest, CopiasSeguemAsEspeciesDosItens) {
-    abreOrdem(kOrdem);
+    ASSERT_NO_FATAL_FAILURE(abreOrdem(kOrdem));
     const QString tabelas = tabelasDaEspecie(1);
     ASSERT_NE(tabelas, QStringLiteral("0"));
     item(970731, 1);
@@ -231,7 +231,7 @@ TEST_F(OrdemCompraNegociacaoTest, CopiasSeguemAsEspeciesDosItens) {
 // Inside the caller's transaction a failing copy leaves neither the copies nor the item
 // stored with them.
 TEST_F(OrdemCompraNegociacaoTest, CopiaQueFalhaNaoDeixaNemCopiasNemItem) {
-    abreOrdem(kOrdem);
+    ASSERT_NO_FATAL_FAILURE(abreOrdem(kOrdem));
     admin(QStringLiteral("ALTER TABLE zorve_pec.ordem_compra_tabela_desconto ADD CONSTRAINT teste_copia_falha "
                          "CHECK (percentual_desconto < 1) NOT VALID"));
     db::Database& base = Data_Base();
@@ -252,7 +252,7 @@ TEST_F(OrdemCompraNegociacaoTest, CopiaQueFalhaNaoDeixaNemCopiasNemItem) {
 // asking with their count; with nothing left it says so and stays open.
 TEST_F(OrdemCompraNegociacaoTest, DialogoCopiaTodasAsTabelasQueFaltam) {
     admin(QStringLiteral("UPDATE zorve_pec.parametro_ordem_compra_gado SET controle_desconto = 1 WHERE codigo_empresa = 1"));
-    abreOrdem(kOrdem);
+    ASSERT_NO_FATAL_FAILURE(abreOrdem(kOrdem));
     ASSERT_TRUE(detalhe->btnIncluirTabelaDesconto->isEnabled());
     const QString total =
         adminValor(QStringLiteral("SELECT count(*) FROM zorve_pec.tabela_desconto WHERE codigo_empresa = 1"));
@@ -296,7 +296,7 @@ TEST_F(OrdemCompraNegociacaoTest, AlteraPercentualDaCopia) {
                          "percentual_desconto, data_criacao, usuario_criacao) "
                          "SELECT min(id_tabela_desconto), 970701, 3, DATE '2026-01-02', 'CRIADOR' FROM zorve_pec.tabela_desconto "
                          "WHERE codigo_empresa = 1"));
-    abreOrdem(kOrdem);
+    ASSERT_NO_FATAL_FAILURE(abreOrdem(kOrdem));
     ASSERT_EQ(detalhe->Q_TabelaDesconto.recordCount(), 1);
     ModalDriver altera([](QWidget* w) {
         auto* d = qobject_cast<TF_TabelaDescontoDetalhe*>(w);
