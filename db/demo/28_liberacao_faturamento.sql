@@ -2,7 +2,7 @@
 -- has a closed lot whose release passes every check, its species' discount tables copied;
 -- order 90029 (company 2, whose lot prices are checked against the day's quota paid in cash)
 -- has a closed lot priced above the quota; order 3's pen C-40 is not allotted to a lot, so
--- its lots are refused; receipt order 90030 is linked by no order. Company 1's discount
+-- its lots are refused; receipt order 90030 (a month ago) is linked by no order. Company 1's discount
 -- tables cover species 1 and 2 and more (20_ordem_compra_detalhe.sql). The plant uses receipt
 -- orders. Loading it again changes nothing.
 
@@ -27,7 +27,8 @@ BEGIN
           201, 103, 1003, 501, 'DEMO', 20, 1, 'P', 'C', 1, 0, 133200, 'C', NULL, NULL),
          (90029, 2, 3, 'AP', v_hoje - interval '3 days', v_hoje - interval '3 days', v_hoje - interval '1 day', v_hoje,
           201, 103, 1003, 501, 'DEMO', 10, 1, 'P', 'C', 1, 0, 72600, 'C', NULL, NULL),
-         (90030, 1, 1, 'PE', v_hoje - interval '2 days', v_hoje - interval '2 days', v_hoje, v_hoje,
+         (90030, 1, 4, 'PE', v_hoje - interval '32 days', v_hoje - interval '32 days', v_hoje - interval '30 days',
+          v_hoje - interval '30 days',
           201, 103, 1003, 501, 'DEMO', 20, 1, 'P', 'C', 1, 0, 0, 'R', 'C', NULL);
   INSERT INTO zorve_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, id_ordem_compra_gado, id_especie_gado,
          quantidade, peso_medio, valor_arroba, id_raca, forma_pagamento, situacao)
