@@ -22,14 +22,14 @@ BEGIN
   INSERT INTO zorve_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, id_linha_producao, situacao,
          data_compra, data_emissao, data_embarque, data_abate, id_entidade_acessor, id_entidade_proprietario,
          id_propriedade_rural, codigo_funcionario, usuario, cabeca, codigo_indice, tipo_abate, tipo_frete, peso_morto,
-         funrural_livre, valor_total, tipo_registro, tipo_procedencia, procedencia)
+         funrural_livre, valor_total, tipo_registro, tipo_procedencia, procedencia, valor_comissao)
   VALUES (90028, 1, 1, 'AP', v_hoje - interval '3 days', v_hoje - interval '3 days', v_hoje - interval '1 day', v_hoje,
-          201, 103, 1003, 501, 'DEMO', 20, 1, 'P', 'C', 1, 0, 133200, 'C', NULL, NULL),
+          201, 103, 1003, 501, 'DEMO', 20, 1, 'P', 'C', 1, 0, 133200, 'C', NULL, NULL, 250),
          (90029, 2, 3, 'AP', v_hoje - interval '3 days', v_hoje - interval '3 days', v_hoje - interval '1 day', v_hoje,
-          201, 103, 1003, 501, 'DEMO', 10, 1, 'P', 'C', 1, 0, 72600, 'C', NULL, NULL),
+          201, 103, 1003, 501, 'DEMO', 10, 1, 'P', 'C', 1, 0, 72600, 'C', NULL, NULL, 250),
          (90030, 1, 4, 'PE', v_hoje - interval '32 days', v_hoje - interval '32 days', v_hoje - interval '30 days',
           v_hoje - interval '30 days',
-          201, 103, 1003, 501, 'DEMO', 20, 1, 'P', 'C', 1, 0, 0, 'R', 'C', NULL);
+          201, 103, 1003, 501, 'DEMO', 20, 1, 'P', 'C', 1, 0, 0, 'R', 'C', NULL, NULL);
   INSERT INTO zorve_pec.item_ordem_compra_gado (id_item_ordem_compra_gado, id_ordem_compra_gado, id_especie_gado,
          quantidade, peso_medio, valor_arroba, id_raca, forma_pagamento, situacao)
   VALUES (90028, 90028, 1, 20, 18, 300, 1, 'VI', 'O'), (90029, 90029, 1, 10, 18, 330, 1, 'VI', 'O');
@@ -42,6 +42,15 @@ BEGIN
           v_hoje + interval '8 hours', 'IMPLANTACAO', 0, 'A'),
          (90029, 90029, v_hoje, 1, 129, v_hoje + interval '6 hours', v_hoje + interval '7 hours',
           v_hoje + interval '8 hours', 'IMPLANTACAO', 0, 'A');
+  -- The cattle received, penned into the lots.
+  INSERT INTO zorve_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, data_recebimento, id_propriedade_rural,
+                                          id_entidade_proprietario, quantidade)
+  VALUES (90028, 90028, v_hoje - interval '14 hours', 1003, 103, 20), (90029, 90029, v_hoje - interval '14 hours', 1003, 103, 10);
+  INSERT INTO zorve_pec.item_recebimento_gado (id_item_recebimento_gado, id_recebimento_gado, id_especie_gado, quantidade)
+  VALUES (90028, 90028, 1, 20), (90029, 90029, 1, 10);
+  INSERT INTO zorve_pec.lote_abate_curral (id_lote_abate_curral, numero_curral, id_lote_abate, id_item_recebimento_gado,
+                                           quantidade)
+  VALUES (90028, 'C-50', 90028, 90028, 20), (90029, 'C-51', 90029, 90029, 10);
   INSERT INTO zorve_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, tipo_peso, id_classificacao_pesagem,
                                           id_tipificacao_gado, id_qualidade_carcaca, id_especie_gado_nota, especie_pauta,
                                           quantidade, quantidade_acerto, peso, peso_liquido, desconto_peso, desconto,
