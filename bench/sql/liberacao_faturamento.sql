@@ -2,13 +2,16 @@
 -- 6,100,001, entered by the user BENCH, approved, with one lot closed at slaughter holding
 -- 2,000 complete lot price lines (classes 90001-90006, the normal typification, quality 24),
 -- the order's copies of every company table, one cash payment form, and prices at the day's
--- quota. Running the script again replaces it. Needs the demo registers (db/demo).
+-- quota, and its cattle penned in the lot. Running the script again replaces it. Needs the demo registers (db/demo).
 DO $$
 DECLARE
   v_id numeric := 6100001;
   v_abate timestamp(0) := CAST(current_date AS timestamp(0));
 BEGIN
   DELETE FROM zorve_pec.lote_abate_preco WHERE id_lote_abate = v_id;
+  DELETE FROM zorve_pec.lote_abate_curral WHERE id_lote_abate = v_id;
+  DELETE FROM zorve_pec.item_recebimento_gado WHERE id_recebimento_gado = v_id;
+  DELETE FROM zorve_pec.recebimento_gado WHERE id_recebimento_gado = v_id;
   DELETE FROM zorve_pec.lote_abate WHERE id_ordem_compra_gado = v_id;
   DELETE FROM zorve_pec.ordem_compra_tabela_desconto WHERE id_ordem_compra_gado = v_id;
   DELETE FROM zorve_pec.forma_pagamento_ordem_compra WHERE id_ordem_compra_gado = v_id;
@@ -36,6 +39,12 @@ BEGIN
                                     data_fim, data_encerramento, usuario_encerramento, situacao)
   VALUES (v_id, v_id, v_abate, 1, 9001, v_abate + interval '6 hours', v_abate + interval '9 hours',
           v_abate + interval '10 hours', 'BENCH', 'A');
+  INSERT INTO zorve_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, data_recebimento, quantidade)
+  VALUES (v_id, v_id, v_abate - interval '14 hours', 2000);
+  INSERT INTO zorve_pec.item_recebimento_gado (id_item_recebimento_gado, id_recebimento_gado, id_especie_gado, quantidade)
+  VALUES (v_id, v_id, 1, 2000);
+  INSERT INTO zorve_pec.lote_abate_curral (numero_curral, id_lote_abate, id_item_recebimento_gado, quantidade)
+  VALUES ('B-1', v_id, v_id, 2000);
   INSERT INTO zorve_pec.lote_abate_preco (id_lote_abate, tipo_peso, id_classificacao_pesagem, id_tipificacao_gado,
                                           id_qualidade_carcaca, id_especie_gado_nota, especie_pauta, quantidade,
                                           quantidade_acerto, peso, peso_liquido, desconto_peso, desconto,

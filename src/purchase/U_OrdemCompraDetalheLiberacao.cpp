@@ -81,6 +81,7 @@ QString formataCota(const Decimal& valor) { return DisplayFormat(QStringLiteral(
 }  // namespace
 
 void TF_OrdemCompraDetalhe::LigaLiberacao() {
+    Q_LoteAbate.setKeyFields(QStringLiteral("ID_LOTE_ABATE"));
     ImageAvanca = style()->standardIcon(QStyle::SP_ArrowForward);
     ImageRetorna = style()->standardIcon(QStyle::SP_ArrowBack);
     connect(b_LiberaFaturamento, &QPushButton::clicked, this, guard([this] { b_LiberaFaturamentoClick(); }));
@@ -157,21 +158,13 @@ void TF_OrdemCompraDetalhe::DesfazLiberacaoFaturamento() {
     HabilitaValorComissao(true);
 }
 
-// The lots read again, back on the lot that was current, with what its change sets.
+// The current lot read again, with the buttons and fields its release and situation set;
+// its price lines did not change and are not read again.
 void TF_OrdemCompraDetalhe::ReabreLotes() {
-    const QVariant lote = Q_LoteAbate.active() && !Q_LoteAbate.isEmpty() ? Q_LoteAbate.fieldByName(QStringLiteral("ID_LOTE_ABATE")).value()
-                                                                          : QVariant();
-    // Read once for the lot the lots stop on.
-    Q_LoteAbate.disableControls();
-    {
-        const auto volta = qScopeGuard([this] {
-            resumoLoteAtrasado_ = false;
-            Q_LoteAbate.enableControls();
-        });
-        AbrePelaOrdem(Q_LoteAbate, "ID_ORDEM_COMPRA");
-        if (!lote.isNull()) Q_LoteAbate.locate(QStringLiteral("ID_LOTE_ABATE"), {lote});
-    }
-    cxGrid2DBTableView1FocusedRecordChanged();
+    if (!Q_LoteAbate.active() || Q_LoteAbate.isEmpty()) return;
+    Q_LoteAbate.refreshRecord();
+    BotoesDoLote();
+    HabilitaBotoesCancelaRetornaLote();
 }
 
 // Every lot price line of the order has the negotiated discount of its species,
