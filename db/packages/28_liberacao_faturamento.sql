@@ -53,6 +53,17 @@ BEGIN
 END
 $$;
 
+-- The receipt-order link of an order stays as it is once a lot of the order is released.
+CREATE OR REPLACE FUNCTION zorve_pec.pkg_ordem_compra_gado_recusa_liberada(p_id_ordem_compra_gado numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  IF EXISTS (SELECT 1 FROM zorve_pec.lote_abate
+              WHERE id_ordem_compra_gado = p_id_ordem_compra_gado AND data_liberacao_fat IS NOT NULL) THEN
+    RAISE EXCEPTION 'Operação não permitida! Ordem de Compra Liberada para Faturamento!';
+  END IF;
+END
+$$;
+
 -- Links the order to a receipt order that no other order links, while no lot of the order
 -- is released for invoicing.
 CREATE OR REPLACE FUNCTION zorve_pec.pkg_ordem_compra_gado_vincular_ordem_recebimento(
@@ -60,10 +71,7 @@ CREATE OR REPLACE FUNCTION zorve_pec.pkg_ordem_compra_gado_vincular_ordem_recebi
 LANGUAGE plpgsql AS $$
 BEGIN
   PERFORM zorve_pec.pkg_ordem_compra_gado_situacao_bloqueada(p_id_ordem_compra_gado);
-  IF EXISTS (SELECT 1 FROM zorve_pec.lote_abate
-              WHERE id_ordem_compra_gado = p_id_ordem_compra_gado AND data_liberacao_fat IS NOT NULL) THEN
-    RAISE EXCEPTION 'Operação não permitida! Ordem de Compra Liberada para Faturamento!';
-  END IF;
+  PERFORM zorve_pec.pkg_ordem_compra_gado_recusa_liberada(p_id_ordem_compra_gado);
   PERFORM 1 FROM zorve_pec.ordem_compra_gado
     WHERE id_ordem_compra_gado = p_id_ordem_recebimento AND tipo_registro = 'R'
       FOR UPDATE;
@@ -90,10 +98,7 @@ CREATE OR REPLACE FUNCTION zorve_pec.pkg_ordem_compra_gado_desvincular_ordem_rec
 LANGUAGE plpgsql AS $$
 BEGIN
   PERFORM zorve_pec.pkg_ordem_compra_gado_situacao_bloqueada(p_id_ordem_compra_gado);
-  IF EXISTS (SELECT 1 FROM zorve_pec.lote_abate
-              WHERE id_ordem_compra_gado = p_id_ordem_compra_gado AND data_liberacao_fat IS NOT NULL) THEN
-    RAISE EXCEPTION 'Operação não permitida! Ordem de Compra Liberada para Faturamento!';
-  END IF;
+  PERFORM zorve_pec.pkg_ordem_compra_gado_recusa_liberada(p_id_ordem_compra_gado);
   UPDATE zorve_pec.ordem_compra_gado
      SET id_ordem_recebimento = NULL, procedencia_ordem_recebimento = NULL
    WHERE id_ordem_compra_gado = p_id_ordem_compra_gado;

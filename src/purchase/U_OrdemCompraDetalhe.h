@@ -686,7 +686,6 @@ public:
 
 private:
     void LigaTabelaDesconto();
-    void NaTransacaoDoChamador(const std::function<void()>& passos);
     void ReabreTabelaDesconto();
     void TabelasDescontoDoItem(bool excluindo);
     void GuardaItemAntes(bool novo);

@@ -7,6 +7,7 @@
 #include "platform/db/Values.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Guard.h"
+#include "purchase/Transacao.h"
 #include "purchase/U_OrdemCompraDetalhe.h"
 #include "purchase/U_OrdemCompraDetalheInsereTabelaDesconto.h"
 #include "purchase/U_TabelaDescontoDetalhe.h"
@@ -48,24 +49,8 @@ std::unique_ptr<db::Query> comando(const char* sql) {
 
 }  // namespace
 
-// Inside the caller's transaction when one is open (an item and its copies are stored
-// together), else in a transaction of its own.
-void TF_OrdemCompraDetalhe::NaTransacaoDoChamador(const std::function<void()>& passos) {
-    db::Database& base = Data_Base();
-    if (base.inTransaction()) {
-        passos();
-        return;
-    }
-    base.startTransaction();
-    try {
-        passos();
-        base.commit();
-    } catch (...) {
-        if (base.inTransaction()) base.rollback();
-        throw;
-    }
-}
-
+// The copies are written inside the caller's transaction when one is open (an item and its
+// copies are stored together), else in a transaction of their own.
 void TF_OrdemCompraDetalhe::InsereTabelaDescontoEspecie(const QVariant& id_ordem_compra, const QVariant& id_especie_gado,
                                                         const QVariant& codigo_empresa) {
     NaTransacaoDoChamador([&] {
