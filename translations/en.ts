@@ -733,6 +733,10 @@
         <source>Consultar Solicitação de Monitoramento</source>
         <translation>Check Monitoring Request</translation>
     </message>
+    <message>
+        <source>Alterar Negociação Peso Vivo</source>
+        <translation>Change Live Weight Negotiation</translation>
+    </message>
 </context>
 <context>
     <name>TCF_Single_Form7</name>
@@ -3174,6 +3178,166 @@ The rural property has no buyer given.</translation>
     <message>
         <source>Nome Usuário:</source>
         <translation>User Name:</translation>
+    </message>
+    <message>
+        <source>Processo Interrompido</source>
+        <translation>Process Interrupted</translation>
+    </message>
+    <message>
+        <source>Cancelar o Lote para o faturamento</source>
+        <translation>Cancel the Lot for invoicing</translation>
+    </message>
+    <message>
+        <source>Retornar o Lote para o faturamento</source>
+        <translation>Return the Lot for invoicing</translation>
+    </message>
+    <message>
+        <source>Deseja liberar a ordem de compra para o faturamento?</source>
+        <translation>Release the purchase order for invoicing?</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Valor da Comissão para poder liberar a Ordem de Compra para Faturamento!</source>
+        <translation>The Commission Value must be entered to release the Purchase Order for Invoicing!</translation>
+    </message>
+    <message>
+        <source>Deseja desfazer a liberação da ordem de compra para o faturamento?</source>
+        <translation>Undo the release of the purchase order for invoicing?</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Não existe negociação de desconto cadastrada para a </source>
+        <translation>Operation not allowed! There is no discount negotiation registered for the </translation>
+    </message>
+    <message>
+        <source>Espécie: </source>
+        <translation>Species: </translation>
+    </message>
+    <message>
+        <source>Classificação: </source>
+        <translation>Classification: </translation>
+    </message>
+    <message>
+        <source>Tipificação: </source>
+        <translation>Typification: </translation>
+    </message>
+    <message>
+        <source>Qualidade: </source>
+        <translation>Quality: </translation>
+    </message>
+    <message>
+        <source>Existe Classificação sem Valor Unitário Preenchido ou Valor Unitário menor ou igual a zero.</source>
+        <translation>There is a Classification without a Unit Value or with a Unit Value less than or equal to zero.</translation>
+    </message>
+    <message>
+        <source>Existe Classificação sem Espécie Nota Preenchida.</source>
+        <translation>There is a Classification without an Invoice Species.</translation>
+    </message>
+    <message>
+        <source>Existe Classificação sem Espécie Pauta Preenchida.</source>
+        <translation>There is a Classification without an Official List Species.</translation>
+    </message>
+    <message>
+        <source>Existe Classificação sem Desconto Preenchido.</source>
+        <translation>There is a Classification without a Discount.</translation>
+    </message>
+    <message>
+        <source>Existe Classificação sem Peso Líquido Preenchido ou Peso Líquido menor ou igual a zero.</source>
+        <translation>There is a Classification without a Net Weight or with a Net Weight less than or equal to zero.</translation>
+    </message>
+    <message>
+        <source>Existe Espécie Pauta diferente da Espécie Abatida.</source>
+        <translation>There is an Official List Species different from the Slaughtered Species.</translation>
+    </message>
+    <message>
+        <source>Tipificação das Pesagens não informada.</source>
+        <translation>Typification of the Weighings not informed.</translation>
+    </message>
+    <message>
+        <source>Quantidades divergentes entre peso vivo e peso morto da Espécie </source>
+        <translation>Diverging quantities between live weight and carcass weight of the Species </translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Existe Curral não alocado para o Abate:</source>
+        <translation>There is a Pen not allocated to the Slaughter:</translation>
+    </message>
+    <message>
+        <source>Verifique a Escala do Abate!</source>
+        <translation>Check the Slaughter Schedule!</translation>
+    </message>
+    <message>
+        <source>Atenção!! </source>
+        <translation>Attention!! </translation>
+    </message>
+    <message>
+        <source>Este lote não pode ser liberado para o faturamento, pois não foi encerrado no Abate.</source>
+        <translation>This lot cannot be released for invoicing, because it was not closed at Slaughter.</translation>
+    </message>
+    <message>
+        <source>É necessário cadastrar a(s) forma(s) de pagamento(s) para a Ordem de Compra!</source>
+        <translation>The payment form(s) of the Purchase Order must be registered!</translation>
+    </message>
+    <message>
+        <source>Não Existe Cota Cadastrada para esta Data!</source>
+        <translation>There is no Quota registered for this Date!</translation>
+    </message>
+    <message>
+        <source>O Valor Negociado Ultrapassa o valor da cota </source>
+        <translation>The Negotiated Value Exceeds the quota value </translation>
+    </message>
+    <message>
+        <source>É Necessário Fazer a Liberação de Preço para este Lote!</source>
+        <translation>A Price Release is Required for this Lot!</translation>
+    </message>
+    <message>
+        <source>Valor ultrapassa a Liberação de Preço! O Valor à Vista permitido é </source>
+        <translation>Value exceeds the Price Release! The allowed Cash Value is </translation>
+    </message>
+    <message>
+        <source>Valor ultrapassa a Liberação de Preço! O Valor à Prazo permitido é </source>
+        <translation>Value exceeds the Price Release! The allowed Term Value is </translation>
+    </message>
+    <message>
+        <source>Confirma o cancelamento do Lote </source>
+        <translation>Confirm the cancellation of Lot </translation>
+    </message>
+    <message>
+        <source>Confirma o retono do Lote </source>
+        <translation>Confirm the return of Lot </translation>
+    </message>
+    <message>
+        <source>Informe a Ordem de Recebimento!</source>
+        <translation>Enter the Receipt Order!</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é possível alterar a negociação existem itens lançados!</source>
+        <translation>Attention! The negotiation cannot be changed: there are items entered!</translation>
+    </message>
+    <message>
+        <source>É Necessário Cadastrar um Almoxarifado do Tipo </source>
+        <translation>It is Necessary to Register a Warehouse of the Type </translation>
+    </message>
+    <message>
+        <source>Estoque de Terceiro</source>
+        <translation>Third-Party Stock</translation>
+    </message>
+    <message>
+        <source> para o Pecuarista </source>
+        <translation> for the Rancher </translation>
+    </message>
+    <message>
+        <source>Atenção! Operção não permitida, os dados da negociação não podem ser alterados com o Lote Liberado para Faturamento!</source>
+        <translation>Attention! Operation not allowed, the negotiation data cannot be changed with the Lot Released for Invoicing!</translation>
+    </message>
+    <message>
+        <source>Incluir Itens Tabela Desconto</source>
+        <translation>Add Discount Table Items</translation>
+    </message>
+    <message>
+        <source>Altera Itens Tabela Desconto</source>
+        <translation>Change Discount Table Items</translation>
     </message>
 </context>
 <context>
@@ -8150,6 +8314,104 @@ This Lot has already been closed.</translation>
     <message>
         <source>Empenho não ativado para Financeiro!!</source>
         <translation>Commitment not enabled for Finance!!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraDetalheInsereTabelaDesconto</name>
+    <message>
+        <source>Ordem Compra Inserir Tabela Desconto</source>
+        <translation>Purchase Order Insert Discount Table</translation>
+    </message>
+    <message>
+        <source>&amp;Confirma</source>
+        <translation>&amp;Confirm</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Typification</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Pesquisa Acessores</source>
+        <translation>Search Advisors</translation>
+    </message>
+    <message>
+        <source>&lt; Todas &gt;</source>
+        <translation>&lt; All &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas &gt; </source>
+        <translation>&lt; All &gt; </translation>
+    </message>
+    <message>
+        <source>É necessário informar a Espécie Gado!</source>
+        <translation>The Cattle Species must be entered!</translation>
+    </message>
+    <message>
+        <source>Não existem registros a serem gerado(s).</source>
+        <translation>There are no records to be generated.</translation>
+    </message>
+    <message>
+        <source>Existem </source>
+        <translation>There are </translation>
+    </message>
+    <message>
+        <source> registro(s) a ser(em) gerados. Deseja continuar?</source>
+        <translation> record(s) to be generated. Continue?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_TabelaDescontoDetalhe</name>
+    <message>
+        <source>Tabela Desconto Detalhe</source>
+        <translation>Discount Table Detail</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Typification</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>% Desconto</source>
+        <translation>% Discount</translation>
+    </message>
+    <message>
+        <source>&lt; Todas &gt;</source>
+        <translation>&lt; All &gt;</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Espécie Gado!</source>
+        <translation>The Cattle Species must be entered!</translation>
     </message>
 </context>
 </TS>

@@ -733,6 +733,10 @@
         <source>Consultar Solicitação de Monitoramento</source>
         <translation>Consultar Solicitud de Monitoreo</translation>
     </message>
+    <message>
+        <source>Alterar Negociação Peso Vivo</source>
+        <translation>Modificar Negociación Peso Vivo</translation>
+    </message>
 </context>
 <context>
     <name>TCF_Single_Form7</name>
@@ -3174,6 +3178,166 @@ La propiedad rural no posee el comprador informado.</translation>
     <message>
         <source>Nome Usuário:</source>
         <translation>Nombre Usuario:</translation>
+    </message>
+    <message>
+        <source>Processo Interrompido</source>
+        <translation>Proceso Interrumpido</translation>
+    </message>
+    <message>
+        <source>Cancelar o Lote para o faturamento</source>
+        <translation>Cancelar el Lote para la facturación</translation>
+    </message>
+    <message>
+        <source>Retornar o Lote para o faturamento</source>
+        <translation>Devolver el Lote para la facturación</translation>
+    </message>
+    <message>
+        <source>Deseja liberar a ordem de compra para o faturamento?</source>
+        <translation>¿Desea liberar la orden de compra para la facturación?</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Valor da Comissão para poder liberar a Ordem de Compra para Faturamento!</source>
+        <translation>¡Es necesario informar el Valor de la Comisión para liberar la Orden de Compra para Facturación!</translation>
+    </message>
+    <message>
+        <source>Deseja desfazer a liberação da ordem de compra para o faturamento?</source>
+        <translation>¿Desea deshacer la liberación de la orden de compra para la facturación?</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Não existe negociação de desconto cadastrada para a </source>
+        <translation>¡Operación no permitida! No existe negociación de descuento registrada para la </translation>
+    </message>
+    <message>
+        <source>Espécie: </source>
+        <translation>Especie: </translation>
+    </message>
+    <message>
+        <source>Classificação: </source>
+        <translation>Clasificación: </translation>
+    </message>
+    <message>
+        <source>Tipificação: </source>
+        <translation>Tipificación: </translation>
+    </message>
+    <message>
+        <source>Qualidade: </source>
+        <translation>Calidad: </translation>
+    </message>
+    <message>
+        <source>Existe Classificação sem Valor Unitário Preenchido ou Valor Unitário menor ou igual a zero.</source>
+        <translation>Existe Clasificación sin Valor Unitario informado o con Valor Unitario menor o igual a cero.</translation>
+    </message>
+    <message>
+        <source>Existe Classificação sem Espécie Nota Preenchida.</source>
+        <translation>Existe Clasificación sin Especie de la Nota informada.</translation>
+    </message>
+    <message>
+        <source>Existe Classificação sem Espécie Pauta Preenchida.</source>
+        <translation>Existe Clasificación sin Especie Pauta informada.</translation>
+    </message>
+    <message>
+        <source>Existe Classificação sem Desconto Preenchido.</source>
+        <translation>Existe Clasificación sin Descuento informado.</translation>
+    </message>
+    <message>
+        <source>Existe Classificação sem Peso Líquido Preenchido ou Peso Líquido menor ou igual a zero.</source>
+        <translation>Existe Clasificación sin Peso Neto informado o con Peso Neto menor o igual a cero.</translation>
+    </message>
+    <message>
+        <source>Existe Espécie Pauta diferente da Espécie Abatida.</source>
+        <translation>Existe Especie Pauta diferente de la Especie Faenada.</translation>
+    </message>
+    <message>
+        <source>Tipificação das Pesagens não informada.</source>
+        <translation>Tipificación de los Pesajes no informada.</translation>
+    </message>
+    <message>
+        <source>Quantidades divergentes entre peso vivo e peso morto da Espécie </source>
+        <translation>Cantidades divergentes entre peso vivo y peso muerto de la Especie </translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>Existe Curral não alocado para o Abate:</source>
+        <translation>Existe Corral no asignado a la Faena:</translation>
+    </message>
+    <message>
+        <source>Verifique a Escala do Abate!</source>
+        <translation>¡Verifique la Escala de Faena!</translation>
+    </message>
+    <message>
+        <source>Atenção!! </source>
+        <translation>¡¡Atención!! </translation>
+    </message>
+    <message>
+        <source>Este lote não pode ser liberado para o faturamento, pois não foi encerrado no Abate.</source>
+        <translation>Este lote no puede liberarse para la facturación, pues no fue cerrado en la Faena.</translation>
+    </message>
+    <message>
+        <source>É necessário cadastrar a(s) forma(s) de pagamento(s) para a Ordem de Compra!</source>
+        <translation>¡Es necesario registrar la(s) forma(s) de pago de la Orden de Compra!</translation>
+    </message>
+    <message>
+        <source>Não Existe Cota Cadastrada para esta Data!</source>
+        <translation>¡No Existe Cuota Registrada para esta Fecha!</translation>
+    </message>
+    <message>
+        <source>O Valor Negociado Ultrapassa o valor da cota </source>
+        <translation>El Valor Negociado Supera el valor de la cuota </translation>
+    </message>
+    <message>
+        <source>É Necessário Fazer a Liberação de Preço para este Lote!</source>
+        <translation>¡Es Necesario Hacer la Liberación de Precio para este Lote!</translation>
+    </message>
+    <message>
+        <source>Valor ultrapassa a Liberação de Preço! O Valor à Vista permitido é </source>
+        <translation>¡El valor supera la Liberación de Precio! El Valor al Contado permitido es </translation>
+    </message>
+    <message>
+        <source>Valor ultrapassa a Liberação de Preço! O Valor à Prazo permitido é </source>
+        <translation>¡El valor supera la Liberación de Precio! El Valor a Plazo permitido es </translation>
+    </message>
+    <message>
+        <source>Confirma o cancelamento do Lote </source>
+        <translation>Confirma la cancelación del Lote </translation>
+    </message>
+    <message>
+        <source>Confirma o retono do Lote </source>
+        <translation>Confirma el retorno del Lote </translation>
+    </message>
+    <message>
+        <source>Informe a Ordem de Recebimento!</source>
+        <translation>¡Informe la Orden de Recepción!</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é possível alterar a negociação existem itens lançados!</source>
+        <translation>¡Atención! No es posible modificar la negociación: existen ítems registrados!</translation>
+    </message>
+    <message>
+        <source>É Necessário Cadastrar um Almoxarifado do Tipo </source>
+        <translation>Es Necesario Registrar un Almacén del Tipo </translation>
+    </message>
+    <message>
+        <source>Estoque de Terceiro</source>
+        <translation>Stock de Terceros</translation>
+    </message>
+    <message>
+        <source> para o Pecuarista </source>
+        <translation> para el Ganadero </translation>
+    </message>
+    <message>
+        <source>Atenção! Operção não permitida, os dados da negociação não podem ser alterados com o Lote Liberado para Faturamento!</source>
+        <translation>¡Atención! Operación no permitida, los datos de la negociación no pueden modificarse con el Lote Liberado para Facturación!</translation>
+    </message>
+    <message>
+        <source>Incluir Itens Tabela Desconto</source>
+        <translation>Incluir Ítems Tabla de Descuento</translation>
+    </message>
+    <message>
+        <source>Altera Itens Tabela Desconto</source>
+        <translation>Modificar Ítems Tabla de Descuento</translation>
     </message>
 </context>
 <context>
@@ -8154,6 +8318,104 @@ Este Lote ya fue cerrado.</translation>
     <message>
         <source>Empenho não ativado para Financeiro!!</source>
         <translation>¡¡Compromiso no activado para Financiero!!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraDetalheInsereTabelaDesconto</name>
+    <message>
+        <source>Ordem Compra Inserir Tabela Desconto</source>
+        <translation>Orden de Compra Insertar Tabla de Descuento</translation>
+    </message>
+    <message>
+        <source>&amp;Confirma</source>
+        <translation>&amp;Confirma</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Tipificación</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Pesquisa Acessores</source>
+        <translation>Buscar Asesores</translation>
+    </message>
+    <message>
+        <source>&lt; Todas &gt;</source>
+        <translation>&lt; Todas &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas &gt; </source>
+        <translation>&lt; Todas &gt; </translation>
+    </message>
+    <message>
+        <source>É necessário informar a Espécie Gado!</source>
+        <translation>¡Es necesario informar la Especie de Ganado!</translation>
+    </message>
+    <message>
+        <source>Não existem registros a serem gerado(s).</source>
+        <translation>No existen registros a generar.</translation>
+    </message>
+    <message>
+        <source>Existem </source>
+        <translation>Existen </translation>
+    </message>
+    <message>
+        <source> registro(s) a ser(em) gerados. Deseja continuar?</source>
+        <translation> registro(s) a generar. ¿Desea continuar?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_TabelaDescontoDetalhe</name>
+    <message>
+        <source>Tabela Desconto Detalhe</source>
+        <translation>Detalle Tabla de Descuento</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Tipificación</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>% Desconto</source>
+        <translation>% Descuento</translation>
+    </message>
+    <message>
+        <source>&lt; Todas &gt;</source>
+        <translation>&lt; Todas &gt;</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Espécie Gado!</source>
+        <translation>¡Es necesario informar la Especie de Ganado!</translation>
     </message>
 </context>
 </TS>

@@ -177,7 +177,10 @@ void TCF_OrdemCompraDetalhe::MontaNegociacao(db::DataSource* pedido) {
 
     MontaPesoVivo(pedido);
     GridPesoVivoLote = grade(TabPesoVivoLote, "GridPesoVivoLote");
-    coluna(TabPesoVivoLote)->addWidget(GridPesoVivoLote);
+    bNegociacaoPesoVivoLote = botao(TabPesoVivoLote, "bNegociacaoPesoVivoLote", tr("Alterar Negociação Peso Vivo"));
+    auto* pesoVivoLote = coluna(TabPesoVivoLote);
+    pesoVivoLote->addLayout(linhaDeBotoes({bNegociacaoPesoVivoLote}));
+    pesoVivoLote->addWidget(GridPesoVivoLote);
 
     auto* receb = new QGridLayout(tbPropriedadeRecebimento);
     DBEdtPecuaristaReceb = edit(tbPropriedadeRecebimento, "DBEdtPecuaristaReceb", pedido, QStringLiteral("CODIGO_ENTIDADE_RECEB"), 90);

@@ -141,6 +141,7 @@ public:
     DBEdit* DBEdtQuebraPesoViagem;
     DBEdit* DBEdtQuebraSobra;
     DBGrid* GridPesoVivoLote;           // live weight by lot
+    QPushButton* bNegociacaoPesoVivoLote;
     DBEdit* DBEdtPecuaristaReceb;
     QPushButton* btnPecuaristaReceb;
     DBEdit* DBEdtPropriedadeReceb;

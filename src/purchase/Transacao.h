@@ -16,3 +16,10 @@ inline void EmUmaTransacao(const std::function<void()>& passos) {
         throw;
     }
 }
+
+// Runs `passos` inside the transaction the caller has open (committed or rolled back by the
+// caller, with whatever else it writes), or in a transaction of its own when none is open.
+inline void NaTransacaoDoChamador(const std::function<void()>& passos) {
+    if (Data_Base().inTransaction()) passos();
+    else EmUmaTransacao(passos);
+}

@@ -218,6 +218,9 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* par
     LigaFormaPagamento();
     LigaAdiantamentos();
     LigaMonitoramento();
+    LigaNegociacao();
+    LigaLiberacao();
+    LigaTabelaDesconto();
     for (DBEdit* e : {DBEdtPesoOrigem, DBEdtRendimentoNegociado, DBEdtPrejuizoLucroLote, DBEdtAumentoDiminuicaoCusto})
         e->onExit = [this] { AtualizaResultadosPesoVivo(); };
     // What hangs on the current lot follows it, but not while the lots are walked with their
@@ -250,12 +253,8 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* par
 void TF_OrdemCompraDetalhe::MarcaNaoConstruidos() {
     auto* naoConstruidos = new TNaoConstruidos(this);
     naoConstruidos->adiciona({
-        // the receipt-order link
-        bPesquisaOrdemRecebimento, b_vincularOrdemRecebimento,
-        // negotiated prices and discount tables
-        cxButtonAlteraPrecoNegociado, btnIncluirTabelaDesconto, btnAlterarTabelaDesconto,
         // the advance receipt and slaughter lots
-        SpeedButton8, SpeedButton5, cbxReciboUnico, b_LiberaFaturamento, btnCancelaLote, btnRetornaLote});
+        SpeedButton8, SpeedButton5, cbxReciboUnico});
     naoConstruidos->adiciona({Detalhe1, Detalhe2, Adiciona3,
                               Modifica3, Exclui3, Adiciona4, Modifica4, Exclui4, Detalhes1});
 }

@@ -7,6 +7,7 @@
 #include "purchase/C_OrdemCompraDetalhe.h"
 
 #include <QDate>
+#include <QIcon>
 #include <QString>
 #include <QUrl>
 
@@ -669,6 +670,82 @@ private:
     DBText* DBTextTotalAdiantado = nullptr;
     DBText* DBTextTotalDeduzir = nullptr;
     db::DataSource DS_Total_Adiantamento{&Q_Total_Adiantamento};
+
+    // ---- negotiation (U_OrdemCompraDetalheNegociacao.cpp) ----------------------------------
+public:
+    // The commission value edit, while it is shown.
+    void HabilitaValorComissao(bool habilita);
+    // A negotiated value above the table value and its tolerance is drawn red, others black.
+    void cxGridDBTableView1CustomDrawCell(int row, const GridColumn& column, CellStyle& style);
+
+private:
+    void LigaNegociacao();
+    void QNegociacaoEspecieBeforePost();
+    void cxButtonAlteraPrecoNegociadoClick();
+    void pageControlItensChange();
+    void cxDBRadioGroupNegociacaoClick();
+    void cxDBRadioGroup1Click();
+    void bNegociacaoPesoVivoLoteClick();
+    void Q_LoteAbateNegociacaoBeforePost();
+    void Q_LoteAbateNegociacaoAfterPost();
+
+    // ---- release for invoicing, lot cancel and return, receipt-order link
+    //      (U_OrdemCompraDetalheLiberacao.cpp) -------------------------------------------------
+public:
+    // True, after its warning, when pens of the order's receipts are not allotted to a lot.
+    bool VerificaCurraisNaoAlocados(double id_ordem_compra, double codigo_empresa, const QVariant& data_abate);
+    // False, after its warning, when the lot was not closed at slaughter.
+    bool ValidaLoteEncerrado(const QVariant& id_lote_abate);
+    // The adjusted prices of the lot's lines within the day's quota or their price release; a
+    // refusal marks the order's items "A" (committed), warns and aborts. True when the check
+    // ran and passed: the caller marks the items "L" with the release.
+    bool ValidaPrecoLiberacaoCota();
+    void AtualizaSituacaoItens(const QString& situacao);
+    void BloqueiaEdicaoPrecosLote();
+    // The glyphs of the release button: release, and undo of the release.
+    QIcon ImageAvanca, ImageRetorna;
+
+private:
+    void LigaLiberacao();
+    void b_LiberaFaturamentoClick();
+    void LiberaFaturamento();
+    void DesfazLiberacaoFaturamento();
+    void ReabreLotes();
+    void VerificaTabelaDescontoNegociada();
+    void VerificaPrecosDoLote(const QVariant& lote);
+    void VerificaEspeciesDasLinhas();
+    void VerificaQuantidadesVivoMorto(const QVariant& lote);
+    [[noreturn]] void RecusaPrecoLote(const QString& texto);
+    void btnCancelaLoteClick();
+    void btnRetornaLoteClick();
+    void MudaSituacaoLote(const QString& situacao, const QString& pergunta);
+    void DBEditOrdemRecebimentoExit();
+    void bPesquisaOrdemRecebimentoClick();
+    void b_vincularOrdemRecebimentoClick();
+    void VinculaOrdemRecebimento(const QVariant& id_ordem_recebimento);
+
+    // ---- discount tables of the order (U_OrdemCompraDetalheTabelaDesconto.cpp) -------------
+public:
+    // Copies into the order every table of the company for the species that it does not
+    // carry yet; then the tab's tables are read again.
+    void InsereTabelaDescontoEspecie(const QVariant& id_ordem_compra, const QVariant& id_especie_gado,
+                                     const QVariant& codigo_empresa);
+    // Removes the order's copies of the species and company when no item of the order other
+    // than `id_item` has the species; then the tab's tables are read again.
+    void ExcluiTabelaDescontoEspecie(const QVariant& id_item, const QVariant& id_ordem_compra,
+                                     const QVariant& id_especie_gado, const QVariant& codigo_empresa);
+
+private:
+    void LigaTabelaDesconto();
+    void ReabreTabelaDesconto();
+    void TabelasDescontoDoItem(bool excluindo);
+    void GuardaItemAntes(bool novo);
+    void btnIncluirTabelaDescontoClick();
+    void btnAlterarTabelaDescontoClick();
+    void tbvTabelaDescontoDblClick();
+    // The item and species an item action started on (none for a new item).
+    QVariant itemAntes_;
+    QVariant especieItemAntes_;
 };
 
 // The detail window while the list window uses it.

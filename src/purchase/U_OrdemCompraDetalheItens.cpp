@@ -356,6 +356,7 @@ void TF_OrdemCompraDetalhe::SpeedButton6Click() {
         return;
     }
     LogZorve.clear();
+    GuardaItemAntes(true);
     AcaoDoItem([](TF_OrdemCompraItens& dialogo, db::Query& itens) { dialogo.NovoRegistro(itens); });
 }
 
@@ -364,6 +365,7 @@ void TF_OrdemCompraDetalhe::SpeedButton11Click() {
     if (!SpeedButton11->isEnabled() || !validarLoteEncerradoComNegociacaoOC()) return;
     GravaOrdemAntesDoItem(true);
     LogZorve = TextoAuditoriaDoItem();
+    GuardaItemAntes(false);
     AcaoDoItem([this](TF_OrdemCompraItens& dialogo, db::Query& itens) {
         if (!SpeedButton6->isEnabled() || habilitaBotaoInclui()) AutorizaAlteracaoValorNegociado();
         dialogo.AlteraRegistro(itens);
@@ -376,6 +378,7 @@ void TF_OrdemCompraDetalhe::SpeedButton13Click() {
     if (!SpeedButton13->isEnabled() || !validarLoteEncerradoComNegociacaoOC()) return;
     GravaOrdemAntesDoItem(false);
     LogZorve = TextoAuditoriaDoItem();
+    GuardaItemAntes(false);
     AcaoDoItem([](TF_OrdemCompraItens& dialogo, db::Query& itens) { dialogo.ExcluiRegistro(itens, true, 0); });
 }
 
@@ -411,6 +414,7 @@ void TF_OrdemCompraDetalhe::AcaoDoItem(const std::function<void(TF_OrdemCompraIt
 void TF_OrdemCompraDetalhe::GravaItemNaTransacao(bool excluindo) {
     if (!LogZorve.isEmpty())
         GravaLogAuditoria(LogZorve, excluindo ? QStringLiteral("delete") : QStringLiteral("update"), QStringLiteral("F_OrdemCompraItens"));
+    TabelasDescontoDoItem(excluindo);
     CalculaTotais();
     // The order's own checks ran when it was saved before the item action.
     const bool antes = v_atualizando_situacao;

@@ -224,7 +224,7 @@ void TF_OrdemCompraDetalhe::RegraLiberacao() {
     }
     if (Q_LoteAbate.fieldByName(QStringLiteral("DATA_LIBERACAO_FAT")).isNull()) {
         habilita({SpeedButton1, b_LiberaFaturamento, DBE_Comissao}, escreve);
-        b_LiberaFaturamento->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+        b_LiberaFaturamento->setIcon(ImageAvanca);
         b_LiberaFaturamento->setToolTip(tr("Libera Ordem de Compra para o Faturamento."));
         liberado_faturamento = true;
         if (escreve) liberaDadosNegociacao(true);
@@ -242,7 +242,7 @@ void TF_OrdemCompraDetalhe::RegraLiberacao() {
         b_LiberaFaturamento->setEnabled(false);
     } else {
         b_LiberaFaturamento->setEnabled(escreve);
-        b_LiberaFaturamento->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+        b_LiberaFaturamento->setIcon(ImageRetorna);
         b_LiberaFaturamento->setToolTip(tr("Desfaz Liberação da Ordem de Compra para o Faturamento."));
         liberado_faturamento = false;
         if (escreve) liberaDadosNegociacao(false);

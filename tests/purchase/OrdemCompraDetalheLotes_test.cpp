@@ -281,8 +281,9 @@ TEST_F(OrdemCompraDetalheLotesTest, TrocaDeLoteAjustaLiberacaoEComissao) {
         EXPECT_EQ(detalhe->SpeedButton4->isEnabled(), c.pesagens);
         EXPECT_TRUE(detalhe->SpeedButton3->isEnabled());
         EXPECT_TRUE(detalhe->MenuItem12->isEnabled());
-        for (QWidget* b : {static_cast<QWidget*>(detalhe->SpeedButton5), static_cast<QWidget*>(detalhe->b_LiberaFaturamento),
-                           static_cast<QWidget*>(detalhe->cbxReciboUnico)})
+        // Release or undo while no settlement holds the lot.
+        EXPECT_EQ(detalhe->b_LiberaFaturamento->isEnabled(), c.dica != nullptr);
+        for (QWidget* b : {static_cast<QWidget*>(detalhe->SpeedButton5), static_cast<QWidget*>(detalhe->cbxReciboUnico)})
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     }
 }

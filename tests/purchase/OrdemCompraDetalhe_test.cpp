@@ -241,11 +241,10 @@ TEST_F(OrdemCompraDetalheTest, ModoConsultaDesligaTudoMenosSair) {
     EXPECT_EQ(detalhe->gera_faturamento_ordem_compra, 1);
     EXPECT_TRUE(detalhe->B_Sair->isEnabled());
     EXPECT_FALSE(detalhe->B_Grava->isEnabled());
-    // A pending order: payment forms and items open again (the discount-table buttons have
-    // no action yet and stay off).
+    // A pending order: payment forms, items and discount tables open again.
     EXPECT_FALSE(detalhe->grd_FormaPagamento->isReadOnly());
     EXPECT_TRUE(detalhe->SpeedButton6->isEnabled());
-    EXPECT_FALSE(detalhe->btnIncluirTabelaDesconto->isEnabled());
+    EXPECT_TRUE(detalhe->btnIncluirTabelaDesconto->isEnabled());
 }
 
 TEST_F(OrdemCompraDetalheTest, EmpresaSemParametrosDeGadoNaoDigitaFunrural) {
@@ -1152,9 +1151,7 @@ TEST_F(OrdemCompraDetalheTest, AlcadaDeCompraSoNaOrdemPendente) {
 // its controls on.
 TEST_F(OrdemCompraDetalheTest, ControlesSemAcaoFicamDesligadosEmTodaSituacao) {
     const char* const botoes[] = {
-        "bPesquisaOrdemRecebimento", "b_vincularOrdemRecebimento", "cxButtonAlteraPrecoNegociado",
-        "btnIncluirTabelaDesconto", "btnAlterarTabelaDesconto",
-        "SpeedButton8", "SpeedButton5", "b_LiberaFaturamento", "btnCancelaLote", "btnRetornaLote"};
+        "SpeedButton8", "SpeedButton5"};
     const char* const entradas[] = {"Detalhe1",
                                     "Detalhe2", "Adiciona3", "Modifica3", "Exclui3", "Adiciona4", "Modifica4", "Exclui4",
                                     "Detalhes1"};

@@ -1,0 +1,487 @@
+// The release of a slaughter lot for invoicing and its undo, the checks before the release
+// (pens, closing at slaughter, discount tables, price lines, species, live and dead heads,
+// commission, quota and price release), the lot's cancel and return for invoicing under
+// the daily purchase authority, and the link of the order to a receipt order.
+#include "framework/C_DataModule_Library.h"
+#include "framework/U_PesquisaGlobal5.h"
+#include "platform/core/Abort.h"
+#include "platform/core/DisplayFormat.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/db/Values.h"
+#include "platform/widgets/DBControls.h"
+#include "platform/widgets/DBGrid.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Guard.h"
+#include "purchase/Transacao.h"
+#include "purchase/U_OrdemCompra.h"
+#include "purchase/U_OrdemCompraDetalhe.h"
+#include "purchase/U_OrdemCompraDetalheSql.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStyle>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<db::Query> consulta(const char* sql) {
+    return std::make_unique<db::Query>(Data_Base(), QString::fromUtf8(sql).split(u'\n'));
+}
+
+// A refusal of the release: its warning, then the silent abort.
+[[noreturn]] void recusa(const QString& texto) {
+    Dialogs::warning(texto, QCoreApplication::translate("TF_OrdemCompraDetalhe", "Atenção"));
+    throw Abort();
+}
+
+QString interrompido(const QString& texto) {
+    return texto + u'\n' + QCoreApplication::translate("TF_OrdemCompraDetalhe", "Processo Interrompido");
+}
+
+// Per lot price line: the day's quota of its species in the order's state (the latest quota
+// row of the day), and its price release (the latest of the order's releases of the species
+// for the payment kind and day, or of the line's own released prices).
+const char* const kLimitesDasLinhas = R"SQL(SELECT /*PRG# 3362*/ LAP.ID_LOTE_ABATE_PRECO,
+       CAST(CASE WHEN Q.PRECO_AVISTA IS NULL THEN 0 ELSE 1 END AS INTEGER) AS HA_COTA,
+       Q.PRECO_AVISTA, Q.PRECO_APRAZO, R.VALOR AS LIBERADO
+  FROM ZORVE_PEC.LOTE_ABATE_PRECO LAP
+ INNER JOIN ZORVE_PEC.CLASSIFICACAO_PESAGEM CP ON CP.ID_CLASSIFICACAO_PESAGEM = LAP.ID_CLASSIFICACAO_PESAGEM
+  LEFT JOIN LATERAL (SELECT I.PRECO_AVISTA, I.PRECO_APRAZO
+                       FROM ZORVE_PEC.ITEM_COTA_COMPRA_GADO I
+                      INNER JOIN ZORVE_PEC.COTA_COMPRA_GADO C ON C.ID_COTA_COMPRA_GADO = I.ID_COTA_COMPRA_GADO
+                      WHERE C.DATA = DATE_TRUNC('day', CAST(:DATA AS TIMESTAMP))
+                        AND C.CODIGO_EMPRESA = :CODIGO_EMPRESA
+                        AND I.ID_ESPECIE_GADO = CP.ID_ESPECIE_GADO
+                        AND I.UF = :UF
+                      ORDER BY C.ID_COTA_COMPRA_GADO DESC
+                      LIMIT 1) Q ON TRUE
+  LEFT JOIN LATERAL (SELECT T.VALOR
+                       FROM (SELECT L.ID_LIBERACAO_COTA AS CHAVE, L.VALOR_ARROBA_LIBERADO AS VALOR
+                               FROM ZORVE_PEC.LIBERACAO_COTA L
+                              WHERE L.CODIGO_EMPRESA = :CODIGO_EMPRESA
+                                AND L.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO
+                                AND L.ID_ESPECIE_GADO = CP.ID_ESPECIE_GADO
+                                AND L.FORMA_PAGAMENTO = :FORMA_PAGAMENTO
+                                AND L.DATA_VENCIMENTO = DATE_TRUNC('day', CAST(:DATA AS TIMESTAMP))
+                             UNION ALL
+                             SELECT P.ID_LOTE_ABATE_PRECO_LIBERADO, P.PRECO_LIBERADO
+                               FROM ZORVE_PEC.LOTE_ABATE_PRECO_LIBERADO P
+                              WHERE P.ID_LOTE_ABATE_PRECO = LAP.ID_LOTE_ABATE_PRECO) T
+                      ORDER BY T.CHAVE DESC
+                      LIMIT 1) R ON TRUE
+ WHERE LAP.ID_LOTE_ABATE = :ID_LOTE_ABATE
+   AND LAP.TIPO_PESO = :TIPO_PESO)SQL";
+
+QString formataCota(const Decimal& valor) { return DisplayFormat(QStringLiteral("###,###0.00")).format(valor); }
+
+}  // namespace
+
+void TF_OrdemCompraDetalhe::LigaLiberacao() {
+    Q_LoteAbate.setKeyFields(QStringLiteral("ID_LOTE_ABATE"));
+    ImageAvanca = style()->standardIcon(QStyle::SP_ArrowForward);
+    ImageRetorna = style()->standardIcon(QStyle::SP_ArrowBack);
+    connect(b_LiberaFaturamento, &QPushButton::clicked, this, guard([this] { b_LiberaFaturamentoClick(); }));
+    connect(btnCancelaLote, &QPushButton::clicked, this, guard([this] { btnCancelaLoteClick(); }));
+    connect(btnRetornaLote, &QPushButton::clicked, this, guard([this] { btnRetornaLoteClick(); }));
+    connect(bPesquisaOrdemRecebimento, &QPushButton::clicked, this, guard([this] { bPesquisaOrdemRecebimentoClick(); }));
+    connect(b_vincularOrdemRecebimento, &QPushButton::clicked, this, guard([this] { b_vincularOrdemRecebimentoClick(); }));
+    DBEditOrdemRecebimento->onExit = [this] { DBEditOrdemRecebimentoExit(); };
+    DBEditOrdemRecebimento->setLookupButton(bPesquisaOrdemRecebimento);
+    btnCancelaLote->setToolTip(tr("Cancelar o Lote para o faturamento"));
+    btnRetornaLote->setToolTip(tr("Retornar o Lote para o faturamento"));
+}
+
+// ---- release for invoicing --------------------------------------------------------------------
+
+void TF_OrdemCompraDetalhe::b_LiberaFaturamentoClick() {
+    vLiberandoFaturamento = true;
+    const auto fim = qScopeGuard([this] { vLiberandoFaturamento = false; });
+    if (Q_LoteAbatePreco.isEditing()) Q_LoteAbatePreco.post();
+    if (MainTable->state() == db::Dataset::State::Edit) {
+        Grava();
+        MainTable->edit();
+    }
+    if (liberado_faturamento) LiberaFaturamento();
+    else DesfazLiberacaoFaturamento();
+    HabilitaVinculoRecebimento(false);
+}
+
+// The checks in their order, then the items' release mark and the server's release of the
+// lot in one transaction: a failing release leaves lot and items as they were.
+void TF_OrdemCompraDetalhe::LiberaFaturamento() {
+    const QVariant lote = Q_LoteAbate.fieldByName(QStringLiteral("ID_LOTE_ABATE")).value();
+    if (VerificaCurraisNaoAlocados(NumeroOrdem(), lista_->CodigoEmpresa(), MainTable->fieldByName(QStringLiteral("Data Abate")).value()))
+        throw Abort();
+    if (!ValidaLoteEncerrado(lote)) throw Abort();
+    if (Dialogs::confirm(tr("Deseja liberar a ordem de compra para o faturamento?")) != Dialogs::Button::Yes) return;
+    VerificaTabelaDescontoNegociada();
+    VerificaPrecosDoLote(lote);
+    VerificaEspeciesDasLinhas();
+    VerificaQuantidadesVivoMorto(lote);
+    if (DBE_Comissao->isVisible() && MainTable->fieldByName(QStringLiteral("VALOR_COMISSAO")).isNull())
+        recusa(interrompido(tr("É necessário informar o Valor da Comissão para poder liberar a Ordem de Compra para Faturamento!")));
+    const bool marcaItens = ValidaPrecoLiberacaoCota();
+
+    EmUmaTransacao([&] {
+        if (marcaItens) AtualizaSituacaoItens(QStringLiteral("L"));
+        auto libera = consulta("SELECT ZORVE_PEC.PKG_LOTE_ABATE_LIBERAR_FATURAMENTO(:ID_LOTE_ABATE)");
+        libera->paramByName(QStringLiteral("ID_LOTE_ABATE")).setValue(lote);
+        libera->execSql();
+    });
+    login_alteracao_LoteAbatePreco = false;
+    ReabreLotes();
+    BloqueiaEdicaoPrecosLote();
+    SpeedButton1->setEnabled(false);
+    b_LiberaFaturamento->setIcon(ImageRetorna);
+    b_LiberaFaturamento->setToolTip(tr("Desfaz Liberação da Ordem de Compra para o Faturamento."));
+    liberado_faturamento = false;
+    liberaDadosNegociacao(false);
+    HabilitaValorComissao(false);
+}
+
+void TF_OrdemCompraDetalhe::DesfazLiberacaoFaturamento() {
+    if (Dialogs::confirm(tr("Deseja desfazer a liberação da ordem de compra para o faturamento?")) != Dialogs::Button::Yes)
+        return;
+    auto desfaz = consulta("SELECT ZORVE_PEC.PKG_LOTE_ABATE_DESFAZER_LIBERACAO_FATURAMENTO(:ID_LOTE_ABATE)");
+    desfaz->paramByName(QStringLiteral("ID_LOTE_ABATE")).setValue(Q_LoteAbate.fieldByName(QStringLiteral("ID_LOTE_ABATE")).value());
+    desfaz->execSql();
+    ReabreLotes();
+    SpeedButton1->setEnabled(true);
+    b_LiberaFaturamento->setIcon(ImageAvanca);
+    b_LiberaFaturamento->setToolTip(tr("Libera Ordem de Compra para o Faturamento."));
+    liberado_faturamento = true;
+    liberaDadosNegociacao(true);
+    HabilitaValorComissao(true);
+}
+
+// The current lot read again, with the buttons and fields its release and situation set;
+// its price lines did not change and are not read again.
+void TF_OrdemCompraDetalhe::ReabreLotes() {
+    if (!Q_LoteAbate.active() || Q_LoteAbate.isEmpty()) return;
+    Q_LoteAbate.refreshRecord();
+    BotoesDoLote();
+    HabilitaBotoesCancelaRetornaLote();
+}
+
+// Every lot price line of the order has the negotiated discount of its species,
+// classification, typification and quality.
+void TF_OrdemCompraDetalhe::VerificaTabelaDescontoNegociada() {
+    if (ParametroCompra("CONTROLE_DESCONTO") != 1) return;
+    Q_VerificaTabelaDesconto.close();
+    Q_VerificaTabelaDesconto.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(NumeroOrdem());
+    Q_VerificaTabelaDesconto.open();
+    if (Q_VerificaTabelaDesconto.isEmpty()) return;
+    auto campo = [this](const char* nome) { return Q_VerificaTabelaDesconto.fieldByName(QLatin1String(nome)).asString(); };
+    recusa(interrompido(tr("Operação não permitida! Não existe negociação de desconto cadastrada para a ") + u'\n' +
+                        tr("Espécie: ") + campo("ESPECIE") + u'\n' + tr("Classificação: ") + campo("CLASSIFICACAO") + u'\n' +
+                        tr("Tipificação: ") + campo("TIPIFICACAO") + u'\n' + tr("Qualidade: ") + campo("QUALIDADE")));
+}
+
+// The lot's priced lines of the order's weight type, in one statement; a line discounted
+// whole is checked only for its discount.
+void TF_OrdemCompraDetalhe::VerificaPrecosDoLote(const QVariant& lote) {
+    Q_VerificaPrecos.close();
+    Q_VerificaPrecos.paramByName(QStringLiteral("ID_LOTE_ABATE")).setValue(lote);
+    Q_VerificaPrecos.paramByName(QStringLiteral("TIPO_PESO"))
+        .setAsString(MainTable->fieldByName(QStringLiteral("Peso Morto")).asInteger() != 0 ? QStringLiteral("M") : QStringLiteral("V"));
+    Q_VerificaPrecos.open();
+    auto ha = [this](const char* contagem) { return Q_VerificaPrecos.fieldByName(QLatin1String(contagem)).asInteger() > 0; };
+    if (ha("SEM_VALOR_UNITARIO"))
+        recusa(interrompido(tr("Existe Classificação sem Valor Unitário Preenchido ou Valor Unitário menor ou igual a zero.")));
+    if (ha("SEM_ESPECIE_NOTA") && Q_VerificaPrecos.fieldByName(QStringLiteral("SITUACAO_LOTE")).asString() == QLatin1String("C"))
+        recusa(interrompido(tr("Existe Classificação sem Espécie Nota Preenchida.")));
+    if (ha("SEM_ESPECIE_PAUTA")) recusa(interrompido(tr("Existe Classificação sem Espécie Pauta Preenchida.")));
+    if (ha("SEM_DESCONTO")) recusa(interrompido(tr("Existe Classificação sem Desconto Preenchido.")));
+    if (ha("SEM_PESO_LIQUIDO"))
+        recusa(interrompido(tr("Existe Classificação sem Peso Líquido Preenchido ou Peso Líquido menor ou igual a zero.")));
+}
+
+// Each line shown: its official-list species is the species slaughtered and its weighings
+// are typified. A line without heads holds nothing to invoice and is not checked.
+void TF_OrdemCompraDetalhe::VerificaEspeciesDasLinhas() {
+    db::Query& q = Q_LoteAbatePreco;
+    if (!q.active()) return;
+    q.disableControls();
+    const auto volta = qScopeGuard([&q] { q.enableControls(); });
+    for (q.first(); !q.eof(); q.next()) {
+        if (q.fieldByName(QStringLiteral("QUANTIDADE")).asDecimal() <= Decimal()) continue;
+        if (q.fieldByName(QStringLiteral("ESPECIE_PAUTA")).asInteger() != q.fieldByName(QStringLiteral("ID_ESPECIE_GADO")).asInteger())
+            recusa(interrompido(tr("Existe Espécie Pauta diferente da Espécie Abatida.")));
+        if (q.fieldByName(QStringLiteral("TIPIFICACAO")).asString().trimmed().isEmpty())
+            recusa(interrompido(tr("Tipificação das Pesagens não informada.")));
+    }
+}
+
+// A live-weight order invoices, per species of the invoice, no more dead heads than live ones.
+void TF_OrdemCompraDetalhe::VerificaQuantidadesVivoMorto(const QVariant& lote) {
+    if (MainTable->fieldByName(QStringLiteral("Peso Morto")).asInteger() != 0) return;
+    auto q = consulta(R"SQL(SELECT /*PRG# 3362*/ E.DESCRICAO
+  FROM ZORVE_PEC.LOTE_ABATE_PRECO P
+ INNER JOIN ZORVE_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = P.ID_ESPECIE_GADO_NOTA
+ WHERE P.ID_LOTE_ABATE = :ID_LOTE_ABATE
+ GROUP BY E.DESCRICAO
+HAVING SUM(CASE WHEN P.TIPO_PESO = 'M' AND P.PESO > 0 THEN P.QUANTIDADE ELSE 0 END)
+     > SUM(CASE WHEN P.TIPO_PESO = 'V' THEN P.QUANTIDADE ELSE 0 END)
+ ORDER BY E.DESCRICAO
+ LIMIT 1)SQL");
+    q->paramByName(QStringLiteral("ID_LOTE_ABATE")).setValue(lote);
+    q->open();
+    if (!q->isEmpty())
+        recusa(interrompido(tr("Quantidades divergentes entre peso vivo e peso morto da Espécie ") +
+                            q->fieldByName(QStringLiteral("DESCRICAO")).asString() + u'.'));
+}
+
+// ---- the checks the release shares (pens, closing, quota and price release) ---------------------
+
+bool TF_OrdemCompraDetalhe::VerificaCurraisNaoAlocados(double id_ordem_compra, double codigo_empresa, const QVariant& data_abate) {
+    auto q = consulta(R"SQL(SELECT /*PRG# 3362*/ LAC.NUMERO_CURRAL || ' - ' || '( ' || E.DESCRICAO || ' )' AS CURRAL_NAO_ALOCADO
+  FROM ZORVE_PEC.LOTE_ABATE_CURRAL LAC
+ INNER JOIN ZORVE_PEC.ITEM_RECEBIMENTO_GADO IRG ON IRG.ID_ITEM_RECEBIMENTO_GADO = LAC.ID_ITEM_RECEBIMENTO_GADO
+ INNER JOIN ZORVE_PEC.RECEBIMENTO_GADO RG ON RG.ID_RECEBIMENTO_GADO = IRG.ID_RECEBIMENTO_GADO
+ INNER JOIN ZORVE_PEC.ORDEM_COMPRA_GADO OC ON OC.ID_ORDEM_COMPRA_GADO = RG.ID_ORDEM_COMPRA_GADO
+ INNER JOIN ZORVE_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = IRG.ID_ESPECIE_GADO
+ WHERE OC.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO
+   AND OC.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND DATE_TRUNC('day', OC.DATA_ABATE) = DATE_TRUNC('day', CAST(:DATA_ABATE AS TIMESTAMP))
+   AND LAC.ID_LOTE_ABATE IS NULL
+ ORDER BY LAC.NUMERO_CURRAL)SQL");
+    q->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(id_ordem_compra);
+    q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(codigo_empresa);
+    q->paramByName(QStringLiteral("DATA_ABATE")).setValue(data_abate);
+    q->open();
+    if (q->isEmpty()) return false;
+    QStringList currais;
+    for (q->first(); !q->eof(); q->next()) currais << q->fieldByName(QStringLiteral("CURRAL_NAO_ALOCADO")).asString();
+    Dialogs::warning(tr("Atenção!") + QStringLiteral("\n\n") + tr("Existe Curral não alocado para o Abate:") + u'\n' +
+                         currais.join(u'\n') + QStringLiteral("\n\n") + tr("Verifique a Escala do Abate!"),
+                     tr("Atenção"));
+    return true;
+}
+
+bool TF_OrdemCompraDetalhe::ValidaLoteEncerrado(const QVariant& id_lote_abate) {
+    auto q = consulta(R"SQL(SELECT 1 FROM ZORVE_PEC.LOTE_ABATE
+ WHERE ID_LOTE_ABATE = :ID_LOTE_ABATE AND DATA_ENCERRAMENTO IS NOT NULL AND USUARIO_ENCERRAMENTO IS NOT NULL)SQL");
+    q->paramByName(QStringLiteral("ID_LOTE_ABATE")).setValue(id_lote_abate);
+    q->open();
+    if (!q->isEmpty()) return true;
+    Dialogs::warning(tr("Atenção!! ") + QStringLiteral("\n\n") +
+                         tr("Este lote não pode ser liberado para o faturamento, pois não foi encerrado no Abate."),
+                     tr("Atenção"));
+    return false;
+}
+
+// Every item of the order takes the price situation, in one statement (inside the caller's
+// transaction when one is open).
+void TF_OrdemCompraDetalhe::AtualizaSituacaoItens(const QString& situacao) {
+    Q_AtualizaItem.paramByName(QStringLiteral("SITUACAO")).setAsString(situacao);
+    Q_AtualizaItem.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(NumeroOrdem());
+    Q_AtualizaItem.execSql();
+}
+
+// A refusal marks the order's items as waiting for a price release, committed on its own so
+// that the items grid shows them red; then its warning and the abort.
+void TF_OrdemCompraDetalhe::RecusaPrecoLote(const QString& texto) {
+    EmUmaTransacao([&] { AtualizaSituacaoItens(QStringLiteral("A")); });
+    AtivaQuery();
+    recusa(texto);
+}
+
+bool TF_OrdemCompraDetalhe::ValidaPrecoLiberacaoCota() {
+    const int validarCota = ParametroCompra("VALIDAR_COTA_OC");
+    const bool porMetodo = validarCota == 1 && ParametroCompraTexto("VALIDAR_COTA_METODO") == QLatin1String("F");
+    if (ParametroCompra("UTILIZA_LIBERACAO_PRECO") != 1 && !porMetodo) return false;
+
+    auto formas = consulta(R"SQL(SELECT /*PRG# 3362*/
+       COUNT(DISTINCT FORMA_PAGAMENTO) FILTER (WHERE FORMA_PAGAMENTO = 'VI') AS AVISTA,
+       COUNT(DISTINCT FORMA_PAGAMENTO) FILTER (WHERE FORMA_PAGAMENTO = 'PR') AS APRAZO
+  FROM ZORVE_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA
+ WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO)SQL");
+    formas->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(NumeroOrdem());
+    formas->open();
+    const int avista = formas->fieldByName(QStringLiteral("AVISTA")).asInteger();
+    const int aprazo = formas->fieldByName(QStringLiteral("APRAZO")).asInteger();
+    if (avista == 0 && aprazo == 0) recusa(tr("É necessário cadastrar a(s) forma(s) de pagamento(s) para a Ordem de Compra!"));
+    const bool vista = avista == 1;
+
+    const QVariant referencia =
+        MainTable->fieldByName(ParametroCompra("COTA_ABATE_DATA_DIGITACAO") != 0 ? QStringLiteral("Data") : QStringLiteral("Data Abate")).value();
+    db::Query& q = Q_LoteAbatePreco;
+    // The quota and the price release of every line shown, read in one statement.
+    auto limites = consulta(kLimitesDasLinhas);
+    limites->paramByName(QStringLiteral("ID_LOTE_ABATE")).setValue(q.paramByName(QStringLiteral("ID_LOTE_ABATE")).value());
+    limites->paramByName(QStringLiteral("TIPO_PESO")).setValue(q.paramByName(QStringLiteral("TIPO_PESO")).value());
+    limites->paramByName(QStringLiteral("DATA")).setValue(referencia);
+    limites->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(lista_->CodigoEmpresa());
+    limites->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(NumeroOrdem());
+    limites->paramByName(QStringLiteral("UF")).setAsString(MainTable->fieldByName(QStringLiteral("UF")).asString());
+    limites->paramByName(QStringLiteral("FORMA_PAGAMENTO")).setAsString(vista ? QStringLiteral("VI") : QStringLiteral("PR"));
+    limites->open();
+    QHash<qint64, int> linhaDoLimite;
+    for (limites->first(); !limites->eof(); limites->next())
+        linhaDoLimite.insert(limites->fieldByName(QStringLiteral("ID_LOTE_ABATE_PRECO")).asDecimal().toInt64(), limites->recNo());
+
+    q.disableControls();
+    const auto volta = qScopeGuard([&q] { q.enableControls(); });
+    for (q.first(); !q.eof(); q.next()) {
+        const int linha = linhaDoLimite.value(q.fieldByName(QStringLiteral("ID_LOTE_ABATE_PRECO")).asDecimal().toInt64(), 0);
+        if (linha == 0) continue;
+        limites->setRecNo(linha);
+        auto limite = [&](const char* campo) { return limites->fieldByName(QLatin1String(campo)); };
+        Decimal cotaVista, cotaPrazo;
+        if (validarCota == 1) {
+            if (limite("HA_COTA").asInteger() != 1) RecusaPrecoLote(tr("Não Existe Cota Cadastrada para esta Data!"));
+            cotaVista = limite("PRECO_AVISTA").asDecimal();
+            cotaPrazo = limite("PRECO_APRAZO").asDecimal();
+        }
+        const Decimal cota = vista ? cotaVista : cotaPrazo;
+        if (validarCota == 1 && q.fieldByName(QStringLiteral("VALOR_UNITARIO_ORIGINAL")).asDecimal() > cota)
+            RecusaPrecoLote(tr("O Valor Negociado Ultrapassa o valor da cota ") + formataCota(cota) + QStringLiteral(" !"));
+        const bool liberacao = !limite("LIBERADO").isNull();
+        Decimal liberado = liberacao ? limite("LIBERADO").asDecimal() : Decimal();
+        const Decimal unitario = q.fieldByName(QStringLiteral("VALOR_UNITARIO")).asDecimal();
+        const bool excede = unitario > q.fieldByName(QStringLiteral("UNITARIO_CALCULADO")).asDecimal();
+        if (unitario > cota && excede && !liberacao) RecusaPrecoLote(tr("É Necessário Fazer a Liberação de Preço para este Lote!"));
+        if (!liberacao && excede) liberado = cota;
+        if (excede && unitario > liberado)
+            RecusaPrecoLote((vista ? tr("Valor ultrapassa a Liberação de Preço! O Valor à Vista permitido é ")
+                                   : tr("Valor ultrapassa a Liberação de Preço! O Valor à Prazo permitido é ")) +
+                            formataCota(liberado));
+    }
+    return true;
+}
+
+// Once released, no cell of the lot price grid is edited or takes the focus.
+void TF_OrdemCompraDetalhe::BloqueiaEdicaoPrecosLote() {
+    DBGrid* g = cxGrid1DBBandedTableView1;
+    for (int i = 0; i < g->columnCount(); ++i) {
+        g->column(i).setReadOnly(true);
+        g->column(i).setFocusable(false);
+    }
+}
+
+// ---- lot cancel and return for invoicing --------------------------------------------------------
+
+void TF_OrdemCompraDetalhe::btnCancelaLoteClick() {
+    MudaSituacaoLote(QStringLiteral("C"), tr("Confirma o cancelamento do Lote "));
+}
+
+void TF_OrdemCompraDetalhe::btnRetornaLoteClick() { MudaSituacaoLote(QStringLiteral("A"), tr("Confirma o retono do Lote ")); }
+
+// The lot's situation and, outside a pending or cancelled order, the rebalance of the day's
+// purchase authority are written together.
+void TF_OrdemCompraDetalhe::MudaSituacaoLote(const QString& situacao, const QString& pergunta) {
+    if (Dialogs::confirm(pergunta + Q_LoteAbate.fieldByName(QStringLiteral("NUMERO_LOTE")).asString() + u'?') != Dialogs::Button::Yes)
+        return;
+    {
+        Q_LoteAbate.disableControls();
+        const auto volta = qScopeGuard([this] { Q_LoteAbate.enableControls(); });
+        EmUmaTransacao([&] {
+            auto lote = consulta("UPDATE ZORVE_PEC.LOTE_ABATE SET SITUACAO = :SITUACAO WHERE ID_LOTE_ABATE = :ID_LOTE_ABATE");
+            lote->paramByName(QStringLiteral("SITUACAO")).setAsString(situacao);
+            lote->paramByName(QStringLiteral("ID_LOTE_ABATE")).setValue(Q_LoteAbate.fieldByName(QStringLiteral("ID_LOTE_ABATE")).value());
+            lote->execSql();
+            const QString ordem = Situacao();
+            if (ordem == QLatin1String("PE") || ordem == QLatin1String("CA")) return;
+            db::Query saldo(Data_Base(), OrdemCompraDetalheSql::reprocessaSaldoPelaOc());
+            saldo.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(MainTable->fieldByName(QStringLiteral("Empresa")).asFloat());
+            saldo.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(NumeroOrdem());
+            saldo.execSql();
+        });
+    }
+    ReabreLotes();
+}
+
+// ---- receipt-order link -------------------------------------------------------------------------
+
+void TF_OrdemCompraDetalhe::DBEditOrdemRecebimentoExit() {
+    db::Field& id = MainTable->fieldByName(QStringLiteral("ID_ORDEM_RECEBIMENTO"));
+    db::Field& procedencia = MainTable->fieldByName(QStringLiteral("PROCEDENCIA_ORDEM_RECEBIMENTO"));
+    if (!MainTable->isEditing()) return;
+    if (id.isNull() || id.asFloat() == 0) {
+        procedencia.clear();
+        return;
+    }
+    auto q = consulta(R"SQL(SELECT /*PRG# 3362*/ CASE WHEN R.TIPO_PROCEDENCIA = 'C' THEN E.NOME ELSE R.PROCEDENCIA END AS PROCEDENCIA
+  FROM ZORVE_PEC.ORDEM_COMPRA_GADO R
+  LEFT JOIN ZORVE_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE_PROPRIETARIO
+ WHERE R.ID_ORDEM_COMPRA_GADO = :ID AND R.TIPO_REGISTRO = 'R')SQL");
+    q->paramByName(QStringLiteral("ID")).setValue(id.value());
+    q->open();
+    if (q->isEmpty()) {
+        // A code that is no receipt order is dropped and the user stays in the edit.
+        id.clear();
+        procedencia.clear();
+        throw Abort();
+    }
+    if (!q->fieldByName(QStringLiteral("PROCEDENCIA")).isNull())
+        procedencia.setValue(q->fieldByName(QStringLiteral("PROCEDENCIA")).value());
+}
+
+void TF_OrdemCompraDetalhe::bPesquisaOrdemRecebimentoClick() {
+    DBEditOrdemRecebimento->setFocus();
+    GuardaPesquisado(DBEditOrdemRecebimento, F_PesquisaGlobal5->Open(QStringLiteral(R"SQL(SELECT R.ID_ORDEM_COMPRA_GADO AS "Código",
+       CASE WHEN R.TIPO_PROCEDENCIA = 'C' THEN E.NOME ELSE R.PROCEDENCIA END AS "Procedência"
+  FROM ZORVE_PEC.ORDEM_COMPRA_GADO R
+  LEFT JOIN ZORVE_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE_PROPRIETARIO
+ WHERE R.TIPO_REGISTRO = 'R'
+   AND NOT EXISTS (SELECT 1 FROM ZORVE_PEC.ORDEM_COMPRA_GADO O WHERE O.ID_ORDEM_RECEBIMENTO = R.ID_ORDEM_COMPRA_GADO))SQL"),
+                                                                    1, 2, 3, pgWordSearch));
+}
+
+// The lots' release is read from the database: a lot released on another desk since the
+// window opened stops the link.
+void TF_OrdemCompraDetalhe::b_vincularOrdemRecebimentoClick() {
+    HabilitaVinculoRecebimento(true);
+    if (!b_vincularOrdemRecebimento->isEnabled()) return;
+    VinculaOrdemRecebimento(MainTable->fieldByName(QStringLiteral("ID_ORDEM_RECEBIMENTO")).value());
+    AbreRecebimentos();
+    AbrePelaOrdem(Q_EspecieGado, "ID_ORDEM_COMPRA_GADO");
+}
+
+// The link is written by the server and the order row read back, so the window's later save
+// meets the stored row.
+void TF_OrdemCompraDetalhe::VinculaOrdemRecebimento(const QVariant& id_ordem_recebimento) {
+    if (pnlOrdemRecebimento->isHidden()) return;
+    const bool vinculada = b_vincularOrdemRecebimento->text() != tr("Vincular Recebimento");
+    if (!vinculada && (id_ordem_recebimento.isNull() || db::decimalOf(id_ordem_recebimento) == Decimal())) {
+        Dialogs::warning(tr("Informe a Ordem de Recebimento!"));
+        DBEditOrdemRecebimento->setFocus();
+        return;
+    }
+    // What else the user typed is saved first; the link itself is the server's to write, so a
+    // refused link leaves the order as it is stored.
+    if (MainTable->isEditing()) {
+        for (const char* campo : {"ID_ORDEM_RECEBIMENTO", "PROCEDENCIA_ORDEM_RECEBIMENTO"}) {
+            db::Field& f = MainTable->fieldByName(QLatin1String(campo));
+            if (f.value() != f.oldValue()) f.setValue(f.oldValue());
+        }
+        GravaAntesDaOperacao();
+    }
+    try {
+        EmUmaTransacao([&] {
+            if (vinculada) {
+                b_vincularOrdemRecebimento->setText(tr("Vincular Recebimento"));
+                auto q = consulta("SELECT ZORVE_PEC.PKG_ORDEM_COMPRA_GADO_DESVINCULAR_ORDEM_RECEBIMENTO(:ID_ORDEM_COMPRA_GADO)");
+                q->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(NumeroOrdem());
+                q->execSql();
+            } else {
+                b_vincularOrdemRecebimento->setText(tr("Desfazer Vínculo"));
+                auto q = consulta("SELECT ZORVE_PEC.PKG_ORDEM_COMPRA_GADO_VINCULAR_ORDEM_RECEBIMENTO(:ID_ORDEM_COMPRA_GADO, :ID_ORDEM_RECEBIMENTO)");
+                q->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(NumeroOrdem());
+                q->paramByName(QStringLiteral("ID_ORDEM_RECEBIMENTO")).setValue(id_ordem_recebimento);
+                q->execSql();
+            }
+        });
+    } catch (...) {
+        b_vincularOrdemRecebimento->setText(vinculada ? tr("Desfazer Vínculo") : tr("Vincular Recebimento"));
+        throw;
+    }
+    const bool editando = MainTable->isEditing();
+    if (editando) MainTable->cancel();
+    MainTable->refreshRecord();
+    if (editando) MainTable->edit();
+}
