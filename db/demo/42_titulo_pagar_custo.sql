@@ -105,8 +105,9 @@ ON CONFLICT DO NOTHING;
 INSERT INTO zorve_fin.ocorrencia_pagar_usuario (id_ocorrencia_pagar, usuario) VALUES (90008, 'DIRETOR FINANCEIRO')
 ON CONFLICT DO NOTHING;
 
--- Occurrences of title 91002 (a bank number, then a due date ten days on), an observation on 91014, and
--- on 91008 one made by the logistics occurrences and one by the fixed-day due rule.
+-- Occurrences of the invoice's first title (a bank number, then a due date ten days on, and an
+-- observation) and of its second (one made by the logistics occurrences and one by the
+-- fixed-day due rule).
 INSERT INTO zorve_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, id_ocorrencia_pagar,
                                             complemento, data, usuario, observacao, data_criacao,
                                             sequencial_nota_entrada, origem)
@@ -115,11 +116,11 @@ SELECT v.id, v.titulo, v.tipo,
                                   FROM zorve_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = v.titulo)), CAST(current_date AS timestamp(0)) - (v.dias || ' days')::interval,
        v.usuario, v.obs, CAST(current_date AS timestamp(0)) - (v.dias || ' days')::interval + interval '9 hours',
        v.nota, v.origem
-  FROM (VALUES (90001, 91002, 90003, '0019000120', 'FINANCEIRO', 'Número informado pelo banco.', 4, NULL, NULL),
-               (90002, 91002, 90001, CAST(NULL AS varchar), 'FINANCEIRO', 'Prorrogado a pedido do fornecedor, que aguarda a entrega.', 3, NULL, NULL),
-               (90003, 91014, 90007, '.', 'COMPRADOR', 'Conferir a entrega antes do pagamento.', 2, NULL, NULL),
-               (90004, 91008, 90006, '.', 'LOGISTICA', 'Ocorrência de logística: carga conferida.', 6, NULL, NULL),
-               (90005, 91008, 90007, '.', 'FINANCEIRO', '(CVF) Vencimento ajustado ao dia fixo do fornecedor.', 5, 90035, 'A'))
+  FROM (VALUES (90001, 91101, 90003, '0019000120', 'FINANCEIRO', 'Número informado pelo banco.', 4, NULL, NULL),
+               (90002, 91101, 90001, CAST(NULL AS varchar), 'FINANCEIRO', 'Prorrogado a pedido do fornecedor, que aguarda a entrega.', 3, NULL, NULL),
+               (90003, 91101, 90007, '.', 'COMPRADOR', 'Conferir a entrega antes do pagamento.', 2, NULL, NULL),
+               (90004, 91102, 90006, '.', 'LOGISTICA', 'Ocorrência de logística: carga conferida.', 6, NULL, NULL),
+               (90005, 91102, 90007, '.', 'FINANCEIRO', '(CVF) Vencimento ajustado ao dia fixo do fornecedor.', 5, 90035, 'A'))
        AS v(id, titulo, tipo, complemento, usuario, obs, dias, nota, origem)
  WHERE NOT EXISTS (SELECT 1 FROM zorve_fin.historico_ocorrencia h WHERE h.id_historico_ocorrencia = v.id);
 INSERT INTO zorve_fin.ocorrencia_logistica (id_ocorrencia_logistica, id_historico_ocorrencia)

@@ -35,7 +35,8 @@ END
 $$;
 
 -- ZORVE_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR: the title's cost lines in
--- proportion to the invoice's distribution, for the title's stored value.
+-- proportion to the invoice's distribution, for the title's stored value (in place of the
+-- lines it had).
 CREATE OR REPLACE FUNCTION zorve_mat.pkg_nota_entrada_custo_gera_custo_titulo_pagar(
   p_sequencial_nota_entrada numeric, p_sequencial_titulo_pagar numeric, p_data_vencimento timestamp) RETURNS void
 LANGUAGE plpgsql AS $$
@@ -52,8 +53,9 @@ BEGIN
     INTO v_partes
     FROM zorve_mat.nota_entrada_custo c
    WHERE c.id_nota_entrada = p_sequencial_nota_entrada;
+  -- An invoice without a distribution leaves the title's lines as they are.
   IF jsonb_array_length(v_partes) = 0 THEN
-    RAISE EXCEPTION 'A nota de entrada % não possui distribuição financeira.', p_sequencial_nota_entrada;
+    RETURN;
   END IF;
   PERFORM zorve_fin.reparte_custo_titulo_pagar(p_sequencial_titulo_pagar, coalesce(v_valor, 0), 'M', v_partes);
 END
@@ -127,7 +129,7 @@ BEGIN
     CASE o.tipo_modificacao
       WHEN 'V' THEN
         NEW.valor_anterior := to_char(t.data_vencimento, 'DD/MM/YYYY');
-        UPDATE zorve_fin.titulo_pagar SET data_vencimento = to_timestamp(v_valor, 'DD/MM/YYYY')
+        UPDATE zorve_fin.titulo_pagar SET data_vencimento = to_timestamp(replace(v_valor, '/', ''), 'DDMMYYYY')
          WHERE sequencial_titulo_pagar = t.sequencial_titulo_pagar;
       WHEN 'N' THEN
         NEW.valor_anterior := t.numero_titulo;
@@ -152,7 +154,7 @@ BEGIN
   END IF;
   CASE o.tipo_modificacao
     WHEN 'V' THEN
-      UPDATE zorve_fin.titulo_pagar SET data_vencimento = to_timestamp(OLD.valor_anterior, 'DD/MM/YYYY')
+      UPDATE zorve_fin.titulo_pagar SET data_vencimento = to_timestamp(replace(OLD.valor_anterior, '/', ''), 'DDMMYYYY')
        WHERE sequencial_titulo_pagar = OLD.sequencial_titulo_pagar;
     WHEN 'N' THEN
       UPDATE zorve_fin.titulo_pagar SET numero_titulo = OLD.valor_anterior
