@@ -176,8 +176,10 @@ public:
     // Whether the title's invoice has its distribution kept by the invoice (its lines are
     // then derived, and only amount, observation and history may change).
     bool NotaComCustoProprio();
-    // Reads the stored lines' totals again.
+    // Read the title's stored lines and their totals, or its occurrences, again.
+    void AbreCusto();
     void AbreTotalCusto();
+    void AbreOcorrencias();
 
     // Installments (U_GerarParcelasContasPagar.cpp).
     TF_GerarParcelasContasPagar* F_GerarParcelasContasPagar = nullptr;
@@ -262,7 +264,6 @@ private:
     void Q_Custo_Titulo_PagarBeforePost();
     void Q_Custo_Titulo_PagarBeforeDelete();
     void Q_Total_CustoAfterOpen();
-    void AbreCusto();
     void DerivaCustoDaNota();
     void VerificaPrazoDoEmpenho(const QVariant& empenho);
     // Writes cost lines with `escrita`: inside the title's save when `gravaTitulo`, else in a
@@ -271,7 +272,6 @@ private:
     void Q_HistoricoOcorrenciaAfterInsert();
     void Q_HistoricoOcorrenciaBeforePost();
     void Q_HistoricoOcorrenciaBeforeDelete();
-    void AbreOcorrencias();
     // Cost lines a save writes in its transaction, after the title.
     std::function<void()> custoAoGravar_;
 

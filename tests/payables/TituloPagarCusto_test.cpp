@@ -19,6 +19,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
+#include <QButtonGroup>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
