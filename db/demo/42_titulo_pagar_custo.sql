@@ -96,7 +96,7 @@ INSERT INTO zorve_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, compleme
 VALUES (90001, 'PRORROGAÇÃO DE VENCIMENTO', 1, 'D', NULL, 'V', 1),
        (90002, 'ALTERAÇÃO DO NÚMERO DO TÍTULO', 1, 'C', 'U', 'N', 1),
        (90003, 'ALTERAÇÃO DO NÚMERO BANCÁRIO', 1, 'C', 'R', 'B', 1),
-       (90004, 'CONCESSÃO DE ABATIMENTO', 1, 'C', NULL, 'A', 1),
+       (90004, 'CONCESSÃO DE ABATIMENTO', 1, 'N', 'A', 'A', 1),
        (90005, 'SUSTAÇÃO DE PROTESTO', 1, 'C', 'G', NULL, 0),
        (90006, 'TÍTULO CONFERIDO', 1, 'V', NULL, NULL, 0),
        (90007, 'OBSERVAÇÃO', 0, NULL, NULL, NULL, 0),

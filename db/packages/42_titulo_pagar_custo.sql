@@ -110,8 +110,9 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
 $$;
 
 -- An occurrence whose kind updates the title applies its complement to the title's column
--- that the kind names (tipo_modificacao: 'V' due date, 'N' number, 'B' bank number, 'A'
--- rebate), keeping the value it replaced; deleting it puts that value back.
+-- that the kind names (tipo_modificacao: 'V' due date, 'N' number, 'B' bank number), keeping
+-- the value it replaced; deleting it puts that value back. The rebate ('A') is the sum of the
+-- rebate occurrences, which the title's save takes.
 CREATE OR REPLACE FUNCTION zorve_fin.aplica_ocorrencia_titulo_pagar() RETURNS trigger
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -138,11 +139,6 @@ BEGIN
         NEW.valor_anterior := t.numero_titulo_banco;
         UPDATE zorve_fin.titulo_pagar SET numero_titulo_banco = v_valor
          WHERE sequencial_titulo_pagar = t.sequencial_titulo_pagar;
-      WHEN 'A' THEN
-        NEW.valor_anterior := CAST(t.abatimento AS varchar);
-        UPDATE zorve_fin.titulo_pagar
-           SET abatimento = CAST(replace(replace(v_valor, '.', ''), ',', '.') AS numeric)
-         WHERE sequencial_titulo_pagar = t.sequencial_titulo_pagar;
       ELSE
         NULL;
     END CASE;
@@ -161,9 +157,6 @@ BEGIN
        WHERE sequencial_titulo_pagar = OLD.sequencial_titulo_pagar;
     WHEN 'B' THEN
       UPDATE zorve_fin.titulo_pagar SET numero_titulo_banco = OLD.valor_anterior
-       WHERE sequencial_titulo_pagar = OLD.sequencial_titulo_pagar;
-    WHEN 'A' THEN
-      UPDATE zorve_fin.titulo_pagar SET abatimento = CAST(OLD.valor_anterior AS numeric)
        WHERE sequencial_titulo_pagar = OLD.sequencial_titulo_pagar;
     ELSE
       NULL;

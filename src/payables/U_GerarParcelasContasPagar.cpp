@@ -22,6 +22,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace {
+
+// A code as the lookup or the database gives it, as text (numbers arrive as Decimal).
+QString textoDe(const QVariant& v) {
+    return v.metaType() == QMetaType::fromType<Decimal>() ? v.value<Decimal>().toString() : v.toString();
+}
+
+}  // namespace
+
 // ---- the installments ---------------------------------------------------------------------
 
 QStringList ParcelasTitulo::Numeros(const QString& numero, int quantidade) {
@@ -309,9 +318,9 @@ void TF_GerarParcelasContasPagar::cxRadioGroup1Click() {
     const bool aparece = previsao && !Panel2->isVisible();
     Panel2->setVisible(previsao);
     if (!aparece) return;
-    EditEmpresaLocal->setText(Titulo("CODIGO_EMPRESA_LOCAL").toString());
+    EditEmpresaLocal->setText(detalhe_->MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).asString());
     Label10->setText(detalhe_->MainTable->findField(QStringLiteral("RAZAO_SOCIAL_LOCAL"))
-                         ? Titulo("RAZAO_SOCIAL_LOCAL").toString()
+                         ? detalhe_->MainTable->fieldByName(QStringLiteral("RAZAO_SOCIAL_LOCAL")).asString()
                          : QString());
     cxDateEdit2->setDate(Titulo("DATA_EMISSAO").toDateTime().date());
 }
@@ -338,7 +347,7 @@ void TF_GerarParcelasContasPagar::B_LocalClick() {
                        " where codigo_empresa in (select * from zorve.empresas_permitidas)"),
         1, 2, 1, pgWordSearch);
     if (codigo.isNull()) return;
-    EditEmpresaLocal->setText(codigo.toString());
+    EditEmpresaLocal->setText(textoDe(codigo));
     EditEmpresaLocalExit();
 }
 

@@ -96,7 +96,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
     };
     OnCommit = [this](bool excluindo) {
         if (!excluindo && desvinculaNotas_) DesvinculaNotas();
-        if (!excluindo && custoAoGravar_) custoAoGravar_();
+        if (!excluindo) custoAoGravar_ ? custoAoGravar_() : AtualizaCustoDaNota();
         if (!excluindo && AoGravarTitulo) AoGravarTitulo(MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
     };
     MontaJanela();

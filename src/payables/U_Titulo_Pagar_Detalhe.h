@@ -198,7 +198,7 @@ public:
     // The invoice's due dates ("&Vencimentos").
     void SpeedButton6Click();
     // The invoice the "&Vencimentos" button shows: the title's own or that of its due rows.
-    QVariant NotaDoTitulo() const;
+    int NotaDoTitulo() const;
 
 protected:
     void FormShow() override;
@@ -266,6 +266,11 @@ private:
     void Q_Total_CustoAfterOpen();
     void DerivaCustoDaNota();
     void VerificaPrazoDoEmpenho(const QVariant& empenho);
+    // Inside the title's save: an invoice title whose stored lines no longer add up to its
+    // value gets them derived again.
+    void AtualizaCustoDaNota();
+    // The invoice's distribution applies to the title from its issue date on.
+    bool CustoSegueANota() const;
     // Writes cost lines with `escrita`: inside the title's save when `gravaTitulo`, else in a
     // transaction of its own.
     void EscreveCusto(const std::function<void()>& escrita, bool gravaTitulo);

@@ -28,6 +28,11 @@ bool vazio(const db::Field& f) { return f.isNull() || f.asString().trimmed().isE
 
 QString texto(const Decimal& valor) { return valor.toString().replace(u'.', u','); }
 
+// A code as the lookup or the database gives it, as text (numbers arrive as Decimal).
+QString textoDe(const QVariant& v) {
+    return v.metaType() == QMetaType::fromType<Decimal>() ? v.value<Decimal>().toString() : v.toString();
+}
+
 }  // namespace
 
 void TF_Titulo_Pagar_Detalhe::LigaCusto() {
@@ -46,6 +51,11 @@ void TF_Titulo_Pagar_Detalhe::LigaCusto() {
     Q_Total_Custo.sql().setLines(CustoSql::Q_Total_Custo());
     Q_Total_Custo.afterOpen = [this](db::Dataset&) { Q_Total_CustoAfterOpen(); };
     DBGrid2->setDataSource(&DS_Custo_Titulo_Pagar);
+    // The value's exit derives the invoice's lines before the value's own rules.
+    DBEdit7->onExit = [this, regras = DBEdit7->onExit] {
+        GeraCustoTituloPagar();
+        if (regras) regras();
+    };
 
     // The totals under the grid.
     auto* totais = new QHBoxLayout;
@@ -274,14 +284,28 @@ bool TF_Titulo_Pagar_Detalhe::NotaComCustoProprio() {
 void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
     if (!MainTable || !MainTable->active() || MainTable->isEmpty()) return;
     if (DBEdit7->hasFocus()) dbMultaPerc->setFocus();
-    const QVariant nota = Campo("SEQUENCIAL_NOTA_ENTRADA").value();
-    if (nota.isNull()) return;
     const db::Field& valor = Campo("VALOR");
     if (Q_Custo_Titulo_Pagar.active() && !Q_Custo_Titulo_Pagar.isEmpty() && valor.value() == valor.oldValue()) return;
-    const QVariant desde = ConfiguracaoDaSessao(QStringLiteral("data_sistema_custo_ne"));
-    if (desde.isNull() || Campo("DATA_EMISSAO").isNull() || desde.toDateTime() > Campo("DATA_EMISSAO").asDateTime()) return;
+    if (!CustoSegueANota()) return;
     EscreveCusto([this] { DerivaCustoDaNota(); }, Editando());
     AbreCusto();
+}
+
+bool TF_Titulo_Pagar_Detalhe::CustoSegueANota() const {
+    if (Campo("SEQUENCIAL_NOTA_ENTRADA").isNull() || Campo("DATA_EMISSAO").isNull()) return false;
+    const QVariant desde = ConfiguracaoDaSessao(QStringLiteral("data_sistema_custo_ne"));
+    return !desde.isNull() && desde.toDateTime() <= Campo("DATA_EMISSAO").asDateTime();
+}
+
+void TF_Titulo_Pagar_Detalhe::AtualizaCustoDaNota() {
+    if (!CustoSegueANota()) return;
+    db::Query q(Data_Base(), {QStringLiteral("SELECT 1 FROM zorve_fin.titulo_pagar t"),
+                              QStringLiteral(" WHERE t.sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR"),
+                              QStringLiteral("   AND t.valor IS DISTINCT FROM (SELECT SUM(c.valor) FROM zorve_fin.custo_titulo_pagar c"),
+                              QStringLiteral("                                  WHERE c.sequencial_titulo_pagar = t.sequencial_titulo_pagar)")});
+    q.paramByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setValue(Campo("SEQUENCIAL_TITULO_PAGAR").value());
+    q.open();
+    if (!q.isEmpty()) DerivaCustoDaNota();
 }
 
 void TF_Titulo_Pagar_Detalhe::DerivaCustoDaNota() {
@@ -325,7 +349,7 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton4Click() {
         QStringLiteral("SELECT /*PRG #4044*/ t.id_tabela_rateio \"Tabela\", t.descricao \"Descrição\" FROM zorve_ger.tabela_rateio t"),
         1, 2, 1, pgWordSearch);
     if (tabela.isNull()) return;
-    Edit2->setText(tabela.toString());
+    Edit2->setText(textoDe(tabela));
     Edit2Exit();
 }
 

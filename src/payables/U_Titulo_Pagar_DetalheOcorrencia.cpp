@@ -196,10 +196,10 @@ void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforeDelete() {
                           "Por favor verifique."));
         throw Abort();
     }
-    const QVariant atualiza = PesquisaValor(QStringLiteral("zorve_fin.ocorrencia_pagar"), QStringLiteral("atualiza_titulo"),
+    const QVariant atualiza = PesquisaValor(QStringLiteral("zorve_fin.ocorrencia_pagar"), QStringLiteral("CAST(atualiza_titulo AS integer)"),
                                             QStringLiteral("id_ocorrencia_pagar"),
                                             q.fieldByName(QStringLiteral("ID_OCORRENCIA_PAGAR")).value());
-    if (atualiza.toString().toDouble() != 1) return;
+    if (atualiza.toInt() != 1) return;
     db::Query ultima(Data_Base(), {QStringLiteral("SELECT /*PRG #4044*/ MAX(data_criacao) ult_data_criacao"),
                                    QStringLiteral("  FROM zorve_fin.historico_ocorrencia h, zorve_fin.ocorrencia_pagar o"),
                                    QStringLiteral(" WHERE h.id_ocorrencia_pagar = o.id_ocorrencia_pagar"),
@@ -221,17 +221,17 @@ void TF_Titulo_Pagar_Detalhe::DBGrid4CellClick(int linha, int coluna) {
     showModal(&janela);
 }
 
-QVariant TF_Titulo_Pagar_Detalhe::NotaDoTitulo() const {
-    const QVariant propria = Campo("SEQUENCIAL_NOTA_ENTRADA").value();
-    if (!propria.isNull()) return propria;
-    return PesquisaValor(QStringLiteral("ZORVE_MAT.VENCIMENTOS_NOTA"), QStringLiteral("MIN(SEQUENCIAL_NOTA_ENTRADA)"),
-                         QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), Campo("SEQUENCIAL_TITULO_PAGAR").value());
+int TF_Titulo_Pagar_Detalhe::NotaDoTitulo() const {
+    if (!Campo("SEQUENCIAL_NOTA_ENTRADA").isNull()) return static_cast<int>(Campo("SEQUENCIAL_NOTA_ENTRADA").asInteger());
+    return PesquisaValor(QStringLiteral("ZORVE_MAT.VENCIMENTOS_NOTA"), QStringLiteral("CAST(MIN(SEQUENCIAL_NOTA_ENTRADA) AS integer)"),
+                         QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), Campo("SEQUENCIAL_TITULO_PAGAR").value())
+        .toInt();
 }
 
 void TF_Titulo_Pagar_Detalhe::SpeedButton6Click() {
-    const QVariant nota = NotaDoTitulo();
-    if (nota.isNull() || nota.toString().toDouble() < 1) return;
+    const int nota = NotaDoTitulo();
+    if (nota < 1) return;
     TF_Titulo_Pagar_Vencimentos_Notas_Entrada janela(this);
-    janela.pb_Sequencial_Nota_Entrada = static_cast<int>(nota.toString().toDouble());
+    janela.pb_Sequencial_Nota_Entrada = nota;
     showModal(&janela);
 }

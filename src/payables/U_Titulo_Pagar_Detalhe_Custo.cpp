@@ -150,7 +150,8 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormShow() {
     B_Grava->setEnabled(true);
     Grava1->setEnabled(true);
     B_Novo->setEnabled(true);
-    plano_contas_unificado = ValorConfiguracao(QStringLiteral("plano_contas_unificado")).toInt();
+    plano_contas_unificado = ValorConfiguracao(QStringLiteral("plano_contas_unificado")).toString() == QStringLiteral("1") ||
+                             ValorConfiguracao(QStringLiteral("plano_contas_unificado")).value<Decimal>() == Decimal::fromInt(1);
     Q_ContaContabil.close();
     const bool travada = Campo("ORIGEM").asString() == QStringLiteral("A");
     for (QWidget* w : std::initializer_list<QWidget*>{DBEdit3, DBEdit2, b_objeto, b_empenho}) w->setEnabled(!travada);

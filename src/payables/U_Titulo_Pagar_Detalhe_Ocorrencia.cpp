@@ -16,7 +16,7 @@
 #include <QPushButton>
 
 std::optional<TipoOcorrencia> TipoOcorrencia::Le(const QVariant& id_ocorrencia_pagar) {
-    if (id_ocorrencia_pagar.isNull() || id_ocorrencia_pagar.toString().trimmed().isEmpty()) return std::nullopt;
+    if (id_ocorrencia_pagar.isNull()) return std::nullopt;
     db::Query q(Data_Base(), {QStringLiteral("SELECT tipo_complemento, descricao, campo_modificacao, complemento tem_complemento,"),
                               QStringLiteral("       zorve_fin.pkg_ocorrencia_pagar_permissao_usuario(id_ocorrencia_pagar) permissao_usuario"),
                               QStringLiteral("  FROM zorve_fin.ocorrencia_pagar WHERE id_ocorrencia_pagar = :codigo")});
@@ -103,6 +103,7 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::FormShow() {
     AdrockMaskEdit1->setInputMask({});
     AdrockMaskEdit1->clear();
     Complemento(true, "window");
+    tipoAplicado_.clear();
 }
 
 void TF_Titulo_Pagar_Detalhe_Ocorrencia::Complemento(bool habilitado, const char* cor) {
@@ -114,12 +115,17 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit1Exit() {
     const std::optional<TipoOcorrencia> tipo = TipoOcorrencia::Le(Campo("ID_OCORRENCIA_PAGAR").value());
     Campo("DESCRICAO_OCORRENCIA").setValue(tipo ? QVariant(tipo->descricao) : QVariant());
     if (!tipo) return;
-    AdrockMaskEdit1->setInputMask({});
     if (tipo->permissao_usuario == 0) {
+        AdrockMaskEdit1->setInputMask({});
+        tipoAplicado_.clear();
         Dialogs::error(tipo->MensagemSemPermissao());
         DBEdit1->setFocus();
         throw Abort();
     }
+    const QVariant id = Campo("ID_OCORRENCIA_PAGAR").value();
+    if (!tipoAplicado_.isNull() && tipoAplicado_ == id) return;
+    tipoAplicado_ = id;
+    AdrockMaskEdit1->setInputMask({});
     if (tipo->tem_complemento != 1) {
         AdrockMaskEdit1->setText(QStringLiteral("."));
         Complemento(false, "window");

@@ -55,4 +55,7 @@ private:
     db::Field& Campo(const char* nome) const;
 
     TF_Titulo_Pagar_Detalhe* titulo_;
+    // The kind whose complement rules the edit shows: leaving the kind's edit again without
+    // changing it keeps what was typed.
+    QVariant tipoAplicado_;
 };

@@ -11,9 +11,9 @@ TF_Titulo_Pagar_Vencimentos_Notas_Entrada::TF_Titulo_Pagar_Vencimentos_Notas_Ent
     : TF_Single_Form5(parent),
       Q_VencimentosNotaEntrada(
           Data_Base(),
-          {QStringLiteral("SELECT /* PRG #7927 */ DECODE(T.ORIGEM, 'M', 'Notas de Entradas', 'T', 'Contatos', 'A', 'Adiantamentos',"),
-           QStringLiteral("       'D', 'Outras Despesas', 'P', 'Previsões', 'C', 'Acadêmico', 'O', 'Conversão', 'L',"
-                          " 'Folha de Pagamento') ORIGEM,"),
+          {QStringLiteral("SELECT /* PRG #7927 */ CASE T.ORIGEM WHEN 'M' THEN 'Notas de Entradas' WHEN 'T' THEN 'Contatos'"),
+           QStringLiteral("       WHEN 'A' THEN 'Adiantamentos' WHEN 'D' THEN 'Outras Despesas' WHEN 'P' THEN 'Previsões'"),
+           QStringLiteral("       WHEN 'C' THEN 'Acadêmico' WHEN 'O' THEN 'Conversão' WHEN 'L' THEN 'Folha de Pagamento' END ORIGEM,"),
            QStringLiteral("       T.SEQUENCIAL_TITULO_PAGAR, E.CODIGO_ESPECIE, E.DESCRICAO, T.NUMERO_TITULO, T.DATA_EMISSAO,"),
            QStringLiteral("       T.DATA_VENCIMENTO, T.VALOR,"),
            QStringLiteral("       ZORVE_FIN.PKG_TITULO_PAGAR_VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, ZORVE.SYSDATE()) VALOR_ABERTO,"),

@@ -503,7 +503,7 @@ TEST_F(TituloPagarCustoTest, OcorrenciasAtualizamOTituloEmOrdem) {
     dialogos.expect(Kind::Error, QStringLiteral("Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do "
                                                 "titulo devem ser excluídas de acordo com a ordem de criação das mesmas, a última "
                                                 "criada deverá ser a primeira a ser excluída."));
-    j.b_del_ocorrenciaClick();
+    EXPECT_THROW(j.b_del_ocorrenciaClick(), Abort);
     j.Q_HistoricoOcorrencia.last();
     dialogos.expect(Kind::Confirmation, QStringLiteral("Deseja excluir registro?"), Button::Yes);
     j.b_del_ocorrenciaClick();
@@ -526,7 +526,7 @@ TEST_F(TituloPagarCustoTest, OcorrenciasQueNaoSeExcluem) {
     dialogos.expect(Kind::Confirmation, QStringLiteral("Deseja excluir registro?"), Button::Yes);
     dialogos.expect(Kind::Error, QStringLiteral("Operação não Permitida. A Ocorrência foi gerada automaticamente conforme Regra de "
                                                 "Vencimento em dias Fixo. Por favor verifique."));
-    j.b_del_ocorrenciaClick();
+    EXPECT_THROW(j.b_del_ocorrenciaClick(), Abort);
     admin(QStringLiteral("UPDATE zorve_rh.funcionario SET permite_excluir_ocorrencia = 0"));
     const auto restaura = qScopeGuard(
         [] { admin(QStringLiteral("UPDATE zorve_rh.funcionario SET permite_excluir_ocorrencia = 1 WHERE username IS NOT NULL")); });
