@@ -60,16 +60,9 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(TF_Titulo_Pagar_Det
     DBEdit2->onExit = [this] { DBEdit2Exit(); };
     DBEdit3->onExit = [this] { DBEdit3Exit(); };
     DBEdit4->onExit = [this] { DBEdit4Exit(); };
-    // F3 in a code edit clicks its lookup button while that is enabled.
-    for (auto [edit, botao] : {std::pair{DBEdit3, b_empenho}, std::pair{DBEdit2, b_objeto}, std::pair{DBEdit4, btn_historico}}) {
-        auto* f3 = new QAction(edit);
-        f3->setShortcut(Qt::Key_F3);
-        f3->setShortcutContext(Qt::WidgetShortcut);
-        edit->addAction(f3);
-        connect(f3, &QAction::triggered, this, [b = botao] {
-            if (b->isEnabled()) b->click();
-        });
-    }
+    DBEdit3->setLookupButton(b_empenho);
+    DBEdit2->setLookupButton(b_objeto);
+    DBEdit4->setLookupButton(btn_historico);
     resize(620, 380);
 }
 

@@ -78,13 +78,7 @@ TF_Titulo_Pagar_Detalhe_Ocorrencia::TF_Titulo_Pagar_Detalhe_Ocorrencia(TF_Titulo
     connect(b_ocorrencia, &QPushButton::clicked, this, guard([this] { b_ocorrenciaClick(); }));
     connect(AdrockMaskEdit1, &QLineEdit::textChanged, this, guard([this](const QString& texto) { AdrockMaskEdit1Change(texto); }));
     DBEdit1->onExit = [this] { DBEdit1Exit(); };
-    auto* f3 = new QAction(DBEdit1);
-    f3->setShortcut(Qt::Key_F3);
-    f3->setShortcutContext(Qt::WidgetShortcut);
-    DBEdit1->addAction(f3);
-    connect(f3, &QAction::triggered, this, [this] {
-        if (b_ocorrencia->isEnabled()) b_ocorrencia->click();
-    });
+    DBEdit1->setLookupButton(b_ocorrencia);
     resize(560, 320);
 }
 
