@@ -78,24 +78,56 @@ QString ParcelasTitulo::NumeroExistente(const QStringList& numeros) const {
     return q.isEmpty() ? QString() : q.field(0).asString();
 }
 
+// The values first (the invoice's last installment takes what is left of the invoice), then
+// every title and every cost line in one statement each, inside one transaction.
 double ParcelasTitulo::Gera(const QStringList& numeros, Decimal* valorUltima) const {
     db::Database& banco = Data_Base();
-    // The source's lines: their sum and the last one, which takes the difference of each copy.
-    db::Query linhas(banco, {QStringLiteral("SELECT COALESCE(SUM(c.valor), 0) total,"),
-                             QStringLiteral("       (SELECT l.valor FROM zorve_fin.custo_titulo_pagar l WHERE l.sequencial_titulo_pagar"
-                                            " = :CHAVE ORDER BY l.id_custo_titulo_pagar DESC LIMIT 1) ultima,"),
-                             QStringLiteral("       (SELECT n.valor_total FROM zorve_mat.nota_entrada n"),
-                             QStringLiteral("         JOIN zorve_fin.titulo_pagar t ON t.sequencial_nota_entrada = n.id_nota_entrada"),
-                             QStringLiteral("        WHERE t.sequencial_titulo_pagar = :CHAVE) valor_nota"),
-                             QStringLiteral("  FROM zorve_fin.custo_titulo_pagar c WHERE c.sequencial_titulo_pagar = :CHAVE")});
-    linhas.paramByName(QStringLiteral("CHAVE")).setValue(chave);
-    linhas.open();
-    const Decimal total = linhas.field(0).asDecimal();
-    const bool temLinhas = !linhas.field(1).isNull();
-    const Decimal ultima = temLinhas ? linhas.field(1).asDecimal() : Decimal::fromInt(0);
-    const bool temNota = !linhas.field(2).isNull();
+    // The source's lines (their sum and the last one, which takes the difference of each copy)
+    // and what its invoice still lacks.
+    db::Query fonte(banco, {QStringLiteral("SELECT COALESCE(SUM(c.valor), 0) total,"),
+                            QStringLiteral("       (SELECT l.valor FROM zorve_fin.custo_titulo_pagar l WHERE l.sequencial_titulo_pagar"
+                                           " = :CHAVE ORDER BY l.id_custo_titulo_pagar DESC LIMIT 1) ultima,"),
+                            QStringLiteral("       (SELECT /*PRG#6123*/ n.valor_total - COALESCE((SELECT SUM(o.valor) FROM zorve_fin.titulo_pagar o"),
+                            QStringLiteral("                 WHERE o.sequencial_nota_entrada = n.id_nota_entrada), 0)"),
+                            QStringLiteral("          FROM zorve_fin.titulo_pagar t JOIN zorve_mat.nota_entrada n"),
+                            QStringLiteral("            ON n.id_nota_entrada = t.sequencial_nota_entrada"),
+                            QStringLiteral("         WHERE t.sequencial_titulo_pagar = :CHAVE) resto_nota"),
+                            QStringLiteral("  FROM zorve_fin.custo_titulo_pagar c WHERE c.sequencial_titulo_pagar = :CHAVE")});
+    fonte.paramByName(QStringLiteral("CHAVE")).setValue(chave);
+    fonte.open();
+    const Decimal zero = Decimal::fromInt(0);
+    const Decimal total = fonte.field(0).asDecimal();
+    const bool temLinhas = !fonte.field(1).isNull();
+    const Decimal ultima = temLinhas ? fonte.field(1).asDecimal() : zero;
 
-    db::Query titulo(banco, {
+    QStringList vencimentos, valores;
+    Decimal ultimaParcela = valor;
+    for (int i = 1; i <= quantidade; ++i) {
+        Decimal v = valor;
+        if (i == quantidade && !previsao && !fonte.field(2).isNull()) {
+            // What the invoice lacks once the installments before this one are written.
+            Decimal resto = fonte.field(2).asDecimal();
+            for (int k = 1; k < quantidade; ++k) resto = resto - valor;
+            if (resto > zero) v = resto;
+        }
+        if (temLinhas && ultima + (v - total) < zero)
+            throw std::runtime_error(
+                QObject::tr("A distribuição financeira do título soma mais que o valor da parcela %1 e a última linha ficaria "
+                            "negativa. Ajuste a distribuição antes de gerar as parcelas.")
+                    .arg(numeros.at(i - 1))
+                    .toStdString());
+        vencimentos << VencimentoDaParcela(i).toString(Qt::ISODate);
+        valores << v.toString();
+        ultimaParcela = v;
+    }
+
+    db::Query escrita(banco, {
+        QStringLiteral("WITH parcelas AS (SELECT p.numero, CAST(p.vencimento AS timestamp(0)) vencimento,"
+                       " CAST(p.valor AS numeric) valor, p.n"),
+        QStringLiteral("       FROM unnest(string_to_array(CAST(:NUMEROS AS varchar), chr(31)),"
+                       " string_to_array(CAST(:VENCIMENTOS AS varchar), ','),"),
+        QStringLiteral("                   string_to_array(CAST(:VALORES AS varchar), ',')) WITH ORDINALITY AS p(numero, vencimento, valor, n)),"),
+        QStringLiteral("novos AS ("),
         QStringLiteral("INSERT INTO zorve_fin.titulo_pagar (sequencial_titulo_pagar, numero_titulo, data_vencimento_original,"),
         QStringLiteral("  data_vencimento, valor, origem, codigo_usuario, usuario_criacao, data_emissao, codigo_empresa_local,"),
         QStringLiteral("  codigo_empenho, codigo_fornecedor, multa, mora_diaria, desconto, tipo_desconto, data_desconto,"),
@@ -105,7 +137,7 @@ double ParcelasTitulo::Gera(const QStringList& numeros, Decimal* valorUltima) co
         QStringLiteral("  digito_agencia_fornecedor, codigo_banco_fornecedor, conta_corrente_fornecedor, digito_conta_fornecedor,"),
         QStringLiteral("  tipo_documento, finalidade_doc, tipo_conta, instrucao, carteira, fator_vencimento, digito_codigo_barra,"),
         QStringLiteral("  nosso_numero)"),
-        QStringLiteral("SELECT nextval('zorve_fin.sq_titulo_pagar'), :NUMERO, :VENCIMENTO, :VENCIMENTO, :VALOR,"),
+        QStringLiteral("SELECT nextval('zorve_fin.sq_titulo_pagar'), p.numero, p.vencimento, p.vencimento, p.valor,"),
         QStringLiteral("       COALESCE(CAST(:ORIGEM AS varchar), t.origem),"),
         QStringLiteral("       (SELECT u.user_id FROM zorve.all_users u WHERE u.username = upper(session_user)), upper(session_user),"),
         QStringLiteral("       COALESCE(CAST(:EMISSAO AS timestamp), t.data_emissao), COALESCE(CAST(:EMPRESA_LOCAL AS numeric),"
@@ -118,68 +150,40 @@ double ParcelasTitulo::Gera(const QStringList& numeros, Decimal* valorUltima) co
         QStringLiteral("  t.tipo_documento, t.finalidade_doc, t.tipo_conta, t.instrucao, t.carteira, t.fator_vencimento,"
                        " t.digito_codigo_barra,"),
         QStringLiteral("  t.nosso_numero"),
-        QStringLiteral("  FROM zorve_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = :CHAVE"),
-        QStringLiteral("RETURNING sequencial_titulo_pagar")});
-    titulo.paramByName(QStringLiteral("CHAVE")).setValue(chave);
-    titulo.paramByName(QStringLiteral("ORIGEM")).setValue(previsao ? QVariant(QStringLiteral("P")) : QVariant());
-    titulo.paramByName(QStringLiteral("EMISSAO")).setValue(previsao ? QVariant(emissao.startOfDay()) : QVariant());
-    titulo.paramByName(QStringLiteral("EMPRESA_LOCAL")).setValue(previsao ? empresaLocal : QVariant());
-
-    // The lines of the source, in order; the last takes the difference to the value.
-    db::Query custo(banco, {
+        QStringLiteral("  FROM zorve_fin.titulo_pagar t CROSS JOIN parcelas p WHERE t.sequencial_titulo_pagar = :CHAVE ORDER BY p.n"),
+        QStringLiteral("RETURNING sequencial_titulo_pagar, valor),"),
+        // The source's lines in order for each installment; the last takes the difference.
+        QStringLiteral("linhas AS ("),
         QStringLiteral("INSERT INTO zorve_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar,"),
         QStringLiteral("  codigo_objeto_custo, codigo_empenho, origem, id_historico, valor)"),
-        QStringLiteral("SELECT nextval('zorve_fin.sq_custo_titulo_pagar'), :NOVO, x.codigo_objeto_custo, x.codigo_empenho,"),
-        QStringLiteral("       x.origem, x.id_historico,"),
-        QStringLiteral("       CASE WHEN x.n = x.quantos THEN x.valor + (CAST(:VALOR AS numeric) - x.total) ELSE x.valor END"),
-        QStringLiteral("  FROM (SELECT c.*, row_number() OVER (ORDER BY c.id_custo_titulo_pagar) n, COUNT(*) OVER () quantos,"),
-        QStringLiteral("               SUM(c.valor) OVER () total"),
-        QStringLiteral("          FROM zorve_fin.custo_titulo_pagar c WHERE c.sequencial_titulo_pagar = :CHAVE) x"),
-        QStringLiteral(" ORDER BY x.n")});
-    custo.paramByName(QStringLiteral("CHAVE")).setValue(chave);
-
-    db::Query soma(banco, {QStringLiteral("SELECT /*PRG#6123*/ n.valor_total - COALESCE((SELECT SUM(o.valor)"),
-                           QStringLiteral("         FROM zorve_fin.titulo_pagar o WHERE o.sequencial_nota_entrada = n.id_nota_entrada), 0)"),
-                           QStringLiteral("  FROM zorve_fin.titulo_pagar t"),
-                           QStringLiteral("  JOIN zorve_mat.nota_entrada n ON n.id_nota_entrada = t.sequencial_nota_entrada"),
-                           QStringLiteral(" WHERE t.sequencial_titulo_pagar = :CHAVE")});
-    soma.paramByName(QStringLiteral("CHAVE")).setValue(chave);
-
-    double novo = 0;
+        QStringLiteral("SELECT nextval('zorve_fin.sq_custo_titulo_pagar'), n.sequencial_titulo_pagar, x.codigo_objeto_custo,"),
+        QStringLiteral("       x.codigo_empenho, x.origem, x.id_historico,"),
+        QStringLiteral("       CASE WHEN x.n = x.quantos THEN x.valor + (n.valor - x.total) ELSE x.valor END"),
+        QStringLiteral("  FROM novos n"),
+        QStringLiteral(" CROSS JOIN (SELECT c.*, row_number() OVER (ORDER BY c.id_custo_titulo_pagar) n, COUNT(*) OVER () quantos,"),
+        QStringLiteral("                    SUM(c.valor) OVER () total"),
+        QStringLiteral("               FROM zorve_fin.custo_titulo_pagar c WHERE c.sequencial_titulo_pagar = :CHAVE) x"),
+        QStringLiteral(" ORDER BY n.sequencial_titulo_pagar, x.n"),
+        QStringLiteral("RETURNING 1)"),
+        QStringLiteral("SELECT MAX(sequencial_titulo_pagar), (SELECT COUNT(*) FROM linhas) FROM novos")});
+    escrita.paramByName(QStringLiteral("CHAVE")).setValue(chave);
+    escrita.paramByName(QStringLiteral("NUMEROS")).setAsString(numeros.mid(0, quantidade).join(QChar(31)));
+    escrita.paramByName(QStringLiteral("VENCIMENTOS")).setAsString(vencimentos.join(u','));
+    escrita.paramByName(QStringLiteral("VALORES")).setAsString(valores.join(u','));
+    escrita.paramByName(QStringLiteral("ORIGEM")).setValue(previsao ? QVariant(QStringLiteral("P")) : QVariant());
+    escrita.paramByName(QStringLiteral("EMISSAO")).setValue(previsao ? QVariant(emissao.startOfDay()) : QVariant());
+    escrita.paramByName(QStringLiteral("EMPRESA_LOCAL")).setValue(previsao ? empresaLocal : QVariant());
     banco.startTransaction();
+    double novo = 0;
     try {
-        for (int i = 1; i <= quantidade; ++i) {
-            Decimal v = valor;
-            if (i == quantidade && !previsao && temNota) {
-                soma.close();
-                soma.open();
-                const Decimal resto = soma.field(0).isNull() ? Decimal::fromInt(0) : soma.field(0).asDecimal();
-                if (resto > Decimal::fromInt(0)) v = resto;
-            }
-            if (temLinhas && ultima + (v - total) < Decimal::fromInt(0))
-                throw std::runtime_error(
-                    QObject::tr("A distribuição financeira do título soma mais que o valor da parcela %1 e a última linha ficaria "
-                                "negativa. Ajuste a distribuição antes de gerar as parcelas.")
-                        .arg(numeros.at(i - 1))
-                        .toStdString());
-            titulo.close();
-            titulo.paramByName(QStringLiteral("NUMERO")).setAsString(numeros.at(i - 1));
-            titulo.paramByName(QStringLiteral("VENCIMENTO")).setValue(VencimentoDaParcela(i).startOfDay());
-            titulo.paramByName(QStringLiteral("VALOR")).setValue(QVariant::fromValue(v));
-            titulo.open();
-            novo = titulo.field(0).asFloat();
-            if (temLinhas) {
-                custo.paramByName(QStringLiteral("NOVO")).setAsFloat(novo);
-                custo.paramByName(QStringLiteral("VALOR")).setValue(QVariant::fromValue(v));
-                custo.execSql();
-            }
-            if (valorUltima) *valorUltima = v;
-        }
+        escrita.open();
+        novo = escrita.field(0).asFloat();
         banco.commit();
     } catch (...) {
         banco.rollback();
         throw;
     }
+    if (valorUltima) *valorUltima = ultimaParcela;
     return novo;
 }
 
