@@ -224,7 +224,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit2Exit() {
             DBEdit2->setFocus();
             throw Abort();
         }
-        Campo("DESCRICAO_OBJETO_CUSTO").setValue(descricao);
+        if (Campo("DESCRICAO_OBJETO_CUSTO").asString() != descricao.toString()) Campo("DESCRICAO_OBJETO_CUSTO").setValue(descricao);
     }
     PreencheContaContabil();
 }

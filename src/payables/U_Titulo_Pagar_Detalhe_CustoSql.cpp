@@ -145,7 +145,8 @@ bool EmpenhoPermitido(bool unificado, const QVariant& empenho, const QVariant& e
 
 QVariant ObjetoPermitido(bool unificado, int possui_objeto_custo, const db::Query& conta, const QVariant& empenho,
                          const QVariant& empresa, const QVariant& objeto) {
-    auto q = abre(QStringLiteral("SELECT L.\"Descrição\" FROM (%1) L WHERE L.\"Código\" = :OBJETO")
+    auto q = abre(QStringLiteral("SELECT concat('(', trim(CAST(L.\"Código\" AS varchar)), ') ', trim(L.\"Descrição\")) FROM (%1) L"
+                                 " WHERE L.\"Código\" = :OBJETO")
                       .arg(objetosDoUsuario(unificado, possui_objeto_custo)),
                   {{QStringLiteral("EMPRESA"), empresa},
                    {QStringLiteral("EMPENHO"), empenho},

@@ -20,7 +20,8 @@ QStringList ExcluiCusto();
 
 // Whether the item is one the line may take (the exits' and lookups' rule).
 bool EmpenhoPermitido(bool unificado, const QVariant& empenho, const QVariant& empresa);
-// The description of the cost object when the line may take it; Null when not.
+// The cost object as the lines show it ("(code) description") when the line may take it;
+// Null when not.
 QVariant ObjetoPermitido(bool unificado, int possui_objeto_custo, const db::Query& conta, const QVariant& empenho,
                          const QVariant& empresa, const QVariant& objeto);
 // The lookups: the chosen code, Null when none.
