@@ -5237,6 +5237,130 @@ valor do título ( %2 ) !</source>
         <translation>The cost apportionment total ( %1 ) does not match the 
 title&apos;s value ( %2 ) !</translation>
     </message>
+    <message>
+        <source>Valor Título</source>
+        <translation>Title Value</translation>
+    </message>
+    <message>
+        <source>Distribuído</source>
+        <translation>Distributed</translation>
+    </message>
+    <message>
+        <source>A Distribuir</source>
+        <translation>To Distribute</translation>
+    </message>
+    <message>
+        <source>Atenção! Faltam %1 a serem distribuídos na apuração dos custos!!!</source>
+        <translation>Attention! %1 still to be distributed in the cost calculation!</translation>
+    </message>
+    <message>
+        <source>Empenho Inexistente ou não permitido para o usuário!</source>
+        <translation>Budget item does not exist or is not allowed for the user!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil Inexistente ou não permitida para o usuário!</source>
+        <translation>Ledger account does not exist or is not allowed for the user!</translation>
+    </message>
+    <message>
+        <source>Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, verifique no Plano de Contas Unificado, aba Objeto Custo!</source>
+        <translation>Cost object not allowed for the user or not set up for the account, check the Unified Chart of Accounts, Cost Object tab!</translation>
+    </message>
+    <message>
+        <source>Objeto Custo Inexistente ou não permitido para o usuário!</source>
+        <translation>Cost object does not exist or is not allowed for the user!</translation>
+    </message>
+    <message>
+        <source>Empenho não cadastrado ou não permitido para o objeto de custo!</source>
+        <translation>Budget item not registered or not allowed for the cost object!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil não cadastrada ou não permitida para o objeto de custo!</source>
+        <translation>Ledger account not registered or not allowed for the cost object!</translation>
+    </message>
+    <message>
+        <source>Objeto Custo não cadastrado ou não permitido para o usuário!</source>
+        <translation>Cost object not registered or not allowed for the user!</translation>
+    </message>
+    <message>
+        <source>O empenho deve pertencer a um grupo de empenho do tipo &apos;Despesas&apos; ou &apos;Não Operacionais&apos; !</source>
+        <translation>The budget item must belong to a budget group of type &apos;Expenses&apos; or &apos;Non-Operating&apos;!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+        <translation>Cost object not allowed for this ledger account! Check the Apportionment Table! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>Ledger account invalid or not visible in the Financial Module! It must be configured in the Chart of Accounts! </translation>
+    </message>
+    <message>
+        <source>Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de Entrada, é necessário ajustar a Distribuição Financeira da Nota!</source>
+        <translation>Operation not allowed! To adjust the Financial Distribution of titles from purchase invoices, adjust the invoice&apos;s Financial Distribution!</translation>
+    </message>
+    <message>
+        <source>Deseja incluir a Distribuição Financeira com base na Tabela %1?</source>
+        <translation>Include the Financial Distribution based on Table %1?</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Occurrence</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complement</translation>
+    </message>
+    <message>
+        <source>Usuário não possui permissão para excluir a Ocorrência !</source>
+        <translation>The user may not delete the occurrence!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Usuário: &quot;%1&quot;, não tem permissão na Ocorrência à pagar.  Por favor, verifique!</source>
+        <translation>Operation not allowed! User &quot;%1&quot; has no permission on the payable occurrence. Please check!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ocorrência pertence a Ocorrência de Logística (%1). Por favor, efetue a exclusão pela tela de Ocorrência de Logística.</source>
+        <translation>Operation not allowed! The occurrence belongs to Logistics Occurrence (%1). Please delete it in the Logistics Occurrence window.</translation>
+    </message>
+    <message>
+        <source>Por Favor informe o Complemento!</source>
+        <translation>Please give the Complement!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida. A Ocorrência foi gerada automaticamente conforme Regra de Vencimento em dias Fixo. Por favor verifique.</source>
+        <translation>Operation Not Allowed. The occurrence was generated automatically by the Fixed-Day Due Rule. Please check.</translation>
+    </message>
+    <message>
+        <source>Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do titulo devem ser excluídas de acordo com a ordem de criação das mesmas, a última criada deverá ser a primeira a ser excluída.</source>
+        <translation>Deletion Not Allowed! Instructions set to update the title&apos;s data must be deleted in the order they were created: the last one created must be the first one deleted.</translation>
+    </message>
+    <message>
+        <source>Valor deve ser digitado !</source>
+        <translation>The value must be typed!</translation>
+    </message>
 </context>
 <context>
     <name>TF_ParametrosCompraGado</name>
@@ -8412,6 +8536,236 @@ This Lot has already been closed.</translation>
     <message>
         <source>É necessário informar a Espécie Gado!</source>
         <translation>The Cattle Species must be entered!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Custo</name>
+    <message>
+        <source>Distribuição Financeira</source>
+        <translation>Financial Distribution</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Budget Item</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Distribuído</source>
+        <translation>Distributed</translation>
+    </message>
+    <message>
+        <source>A Distribuir</source>
+        <translation>To Distribute</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada como visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!</source>
+        <translation>This ledger account may be unregistered, inactive or not visible to the financial module! Check the Ledger Account register!</translation>
+    </message>
+    <message>
+        <source>Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não ser um empenho financeiro! Verifique no cadastro de empenho!</source>
+        <translation>This budget item may be unregistered or not allowed for the user, inactive or not financial! Check the budget item register!</translation>
+    </message>
+    <message>
+        <source>Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não pertencer a esta conta contábil! Verifique no cadastro de Conta Contábil!</source>
+        <translation>This cost object may be unregistered or not allowed for the user, inactive or not part of this ledger account! Check the Ledger Account register!</translation>
+    </message>
+    <message>
+        <source>Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não pertencer a este empenho! Verifique no cadastro de empenho!</source>
+        <translation>This cost object may be unregistered or not allowed for the user, inactive or not part of this budget item! Check the budget item register!</translation>
+    </message>
+    <message>
+        <source>Cadastre um empenho válido!</source>
+        <translation>Enter a valid budget item!</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Operação não permitida! Usuário: &quot;%1&quot;, não tem permissão na oocorrencia a pagar: &quot;%2&quot;.  Por favor, verifique!</source>
+        <translation>Operation not allowed! User &quot;%1&quot; has no permission on the payable occurrence &quot;%2&quot;. Please check!</translation>
+    </message>
+    <message>
+        <source>A distribuição financeira do título soma mais que o valor da parcela %1 e a última linha ficaria negativa. Ajuste a distribuição antes de gerar as parcelas.</source>
+        <translation>The title&apos;s financial distribution adds up to more than the value of installment %1 and its last line would be negative. Adjust the distribution before generating the installments.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Ocorrencia</name>
+    <message>
+        <source>Detalhes Ocorrências</source>
+        <translation>Occurrence Details</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Occurrence</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complement</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Note</translation>
+    </message>
+</context>
+<context>
+    <name>TF_GerarParcelasContasPagar</name>
+    <message>
+        <source>Gerar Parcelas Contas Pagar</source>
+        <translation>Generate Payable Installments</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Grava e fecha a tela</source>
+        <translation>Save and close the window</translation>
+    </message>
+    <message>
+        <source>Valor Total Parcela</source>
+        <translation>Installments Total</translation>
+    </message>
+    <message>
+        <source>Valor Contrato</source>
+        <translation>Contract Value</translation>
+    </message>
+    <message>
+        <source>Data Fixa</source>
+        <translation>Fixed Date</translation>
+    </message>
+    <message>
+        <source>Dia Fixo</source>
+        <translation>Fixed Day</translation>
+    </message>
+    <message>
+        <source>Projeção Dias</source>
+        <translation>Day Projection</translation>
+    </message>
+    <message>
+        <source>Manter  Origem</source>
+        <translation>Keep  Origin</translation>
+    </message>
+    <message>
+        <source>Previsão</source>
+        <translation>Forecast</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Parcelas</source>
+        <translation>Installments</translation>
+    </message>
+    <message>
+        <source>Valor Parcela</source>
+        <translation>Installment Value</translation>
+    </message>
+    <message>
+        <source>Digite a quantidade de parcelas !</source>
+        <translation>Type the number of installments!</translation>
+    </message>
+    <message>
+        <source>Confirma a criação das parcelas?</source>
+        <translation>Confirm creating the installments?</translation>
+    </message>
+    <message>
+        <source>Digite o dia fixo do vencimento, de 1 a 31 !</source>
+        <translation>Type the fixed due day, from 1 to 31!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Empresa Local!  </source>
+        <translation>The Local Company must be given!  </translation>
+    </message>
+    <message>
+        <source>É necessário informar data de Emissão!  </source>
+        <translation>The Issue date must be given!  </translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, espécie e empresa!</source>
+        <translation>Operation not allowed! A payable title with this same number, supplier, species and company already exists!</translation>
+    </message>
+    <message>
+        <source>Parcelas geradas com sucesso !</source>
+        <translation>Installments generated successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Vencimentos_Notas_Entrada</name>
+    <message>
+        <source>Vencimentos da Nota de Entrada</source>
+        <translation>Purchase Invoice Due Dates</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Número Título</source>
+        <translation>Title Number</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Aberto</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Liquidado</source>
+        <translation>Settled</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Ocorrencia</name>
+    <message>
+        <source>Observação</source>
+        <translation>Note</translation>
     </message>
 </context>
 </TS>

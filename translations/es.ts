@@ -5241,6 +5241,130 @@ valor do título ( %2 ) !</source>
         <translation>¡El total del prorrateo de costo ( %1 ) no coincide con el 
 valor del título ( %2 ) !</translation>
     </message>
+    <message>
+        <source>Valor Título</source>
+        <translation>Valor Título</translation>
+    </message>
+    <message>
+        <source>Distribuído</source>
+        <translation>Distribuido</translation>
+    </message>
+    <message>
+        <source>A Distribuir</source>
+        <translation>A Distribuir</translation>
+    </message>
+    <message>
+        <source>Atenção! Faltam %1 a serem distribuídos na apuração dos custos!!!</source>
+        <translation>¡Atención! ¡Faltan %1 por distribuir en el cálculo de los costos!</translation>
+    </message>
+    <message>
+        <source>Empenho Inexistente ou não permitido para o usuário!</source>
+        <translation>¡Compromiso inexistente o no permitido para el usuario!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil Inexistente ou não permitida para o usuário!</source>
+        <translation>¡Cuenta Contable inexistente o no permitida para el usuario!</translation>
+    </message>
+    <message>
+        <source>Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, verifique no Plano de Contas Unificado, aba Objeto Custo!</source>
+        <translation>¡Objeto de Costo no permitido para el usuario u Objeto de Costo no configurado para la cuenta, verifique en el Plan de Cuentas Unificado, pestaña Objeto Costo!</translation>
+    </message>
+    <message>
+        <source>Objeto Custo Inexistente ou não permitido para o usuário!</source>
+        <translation>¡Objeto de Costo inexistente o no permitido para el usuario!</translation>
+    </message>
+    <message>
+        <source>Empenho não cadastrado ou não permitido para o objeto de custo!</source>
+        <translation>¡Compromiso no registrado o no permitido para el objeto de costo!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil não cadastrada ou não permitida para o objeto de custo!</source>
+        <translation>¡Cuenta Contable no registrada o no permitida para el objeto de costo!</translation>
+    </message>
+    <message>
+        <source>Objeto Custo não cadastrado ou não permitido para o usuário!</source>
+        <translation>¡Objeto de Costo no registrado o no permitido para el usuario!</translation>
+    </message>
+    <message>
+        <source>O empenho deve pertencer a um grupo de empenho do tipo &apos;Despesas&apos; ou &apos;Não Operacionais&apos; !</source>
+        <translation>¡El compromiso debe pertenecer a un grupo de compromiso del tipo &apos;Gastos&apos; o &apos;No Operacionales&apos;!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+        <translation>¡Objeto de Costo no permitido para esta Cuenta Contable! ¡Verificar la Tabla de Prorrateo! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>¡Cuenta Contable inválida o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
+    </message>
+    <message>
+        <source>Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de Entrada, é necessário ajustar a Distribuição Financeira da Nota!</source>
+        <translation>¡Operación no permitida! ¡Para ajustar la Distribución Financiera de Títulos originados de Notas de Entrada, es necesario ajustar la Distribución Financiera de la Nota!</translation>
+    </message>
+    <message>
+        <source>Deseja incluir a Distribuição Financeira com base na Tabela %1?</source>
+        <translation>¿Desea incluir la Distribución Financiera con base en la Tabla %1?</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Agrega</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Excluye</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Ocurrencia</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complemento</translation>
+    </message>
+    <message>
+        <source>Usuário não possui permissão para excluir a Ocorrência !</source>
+        <translation>¡El usuario no tiene permiso para excluir la Ocurrencia!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Usuário: &quot;%1&quot;, não tem permissão na Ocorrência à pagar.  Por favor, verifique!</source>
+        <translation>¡Operación no permitida! El usuario &quot;%1&quot; no tiene permiso en la Ocurrencia a pagar. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ocorrência pertence a Ocorrência de Logística (%1). Por favor, efetue a exclusão pela tela de Ocorrência de Logística.</source>
+        <translation>¡Operación no permitida! La Ocurrencia pertenece a la Ocurrencia de Logística (%1). Por favor, excluya por la pantalla de Ocurrencia de Logística.</translation>
+    </message>
+    <message>
+        <source>Por Favor informe o Complemento!</source>
+        <translation>¡Por favor informe el Complemento!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida. A Ocorrência foi gerada automaticamente conforme Regra de Vencimento em dias Fixo. Por favor verifique.</source>
+        <translation>Operación no Permitida. La Ocurrencia fue generada automáticamente según la Regla de Vencimiento en días Fijos. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do titulo devem ser excluídas de acordo com a ordem de criação das mesmas, a última criada deverá ser a primeira a ser excluída.</source>
+        <translation>¡Exclusión No Permitida! Las instrucciones configuradas para actualizar datos del título deben excluirse según su orden de creación: la última creada debe ser la primera excluida.</translation>
+    </message>
+    <message>
+        <source>Valor deve ser digitado !</source>
+        <translation>¡El valor debe ser digitado!</translation>
+    </message>
 </context>
 <context>
     <name>TF_ParametrosCompraGado</name>
@@ -8416,6 +8540,236 @@ Este Lote ya fue cerrado.</translation>
     <message>
         <source>É necessário informar a Espécie Gado!</source>
         <translation>¡Es necesario informar la Especie de Ganado!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Custo</name>
+    <message>
+        <source>Distribuição Financeira</source>
+        <translation>Distribución Financiera</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Objeto Costo</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Distribuído</source>
+        <translation>Distribuido</translation>
+    </message>
+    <message>
+        <source>A Distribuir</source>
+        <translation>A Distribuir</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada como visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!</source>
+        <translation>¡Esta cuenta contable puede no estar registrada, activa o marcada como visible para el módulo financiero! ¡Verifique el registro de Cuenta Contable!</translation>
+    </message>
+    <message>
+        <source>Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não ser um empenho financeiro! Verifique no cadastro de empenho!</source>
+        <translation>¡Este compromiso puede no estar registrado o no estar permitido para el usuario, puede no estar activo o no ser un compromiso financiero! ¡Verifique el registro de compromisos!</translation>
+    </message>
+    <message>
+        <source>Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não pertencer a esta conta contábil! Verifique no cadastro de Conta Contábil!</source>
+        <translation>¡Este objeto de costo puede no estar registrado o no estar permitido para el usuario, puede no estar activo o no pertenecer a esta cuenta contable! ¡Verifique el registro de Cuenta Contable!</translation>
+    </message>
+    <message>
+        <source>Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não pertencer a este empenho! Verifique no cadastro de empenho!</source>
+        <translation>¡Este objeto de costo puede no estar registrado o no estar permitido para el usuario, puede no estar activo o no pertenecer a este compromiso! ¡Verifique el registro de compromisos!</translation>
+    </message>
+    <message>
+        <source>Cadastre um empenho válido!</source>
+        <translation>¡Registre un compromiso válido!</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Operação não permitida! Usuário: &quot;%1&quot;, não tem permissão na oocorrencia a pagar: &quot;%2&quot;.  Por favor, verifique!</source>
+        <translation>¡Operación no permitida! El usuario &quot;%1&quot; no tiene permiso en la ocurrencia a pagar: &quot;%2&quot;. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>A distribuição financeira do título soma mais que o valor da parcela %1 e a última linha ficaria negativa. Ajuste a distribuição antes de gerar as parcelas.</source>
+        <translation>La distribución financiera del título suma más que el valor de la cuota %1 y la última línea quedaría negativa. Ajuste la distribución antes de generar las cuotas.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Ocorrencia</name>
+    <message>
+        <source>Detalhes Ocorrências</source>
+        <translation>Detalles Ocurrencias</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Ocurrencia</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complemento</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+</context>
+<context>
+    <name>TF_GerarParcelasContasPagar</name>
+    <message>
+        <source>Gerar Parcelas Contas Pagar</source>
+        <translation>Generar Cuotas Cuentas a Pagar</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Grava e fecha a tela</source>
+        <translation>Graba y cierra la pantalla</translation>
+    </message>
+    <message>
+        <source>Valor Total Parcela</source>
+        <translation>Valor Total Cuota</translation>
+    </message>
+    <message>
+        <source>Valor Contrato</source>
+        <translation>Valor Contrato</translation>
+    </message>
+    <message>
+        <source>Data Fixa</source>
+        <translation>Fecha Fija</translation>
+    </message>
+    <message>
+        <source>Dia Fixo</source>
+        <translation>Día Fijo</translation>
+    </message>
+    <message>
+        <source>Projeção Dias</source>
+        <translation>Proyección Días</translation>
+    </message>
+    <message>
+        <source>Manter  Origem</source>
+        <translation>Mantener  Origen</translation>
+    </message>
+    <message>
+        <source>Previsão</source>
+        <translation>Previsión</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Parcelas</source>
+        <translation>Cuotas</translation>
+    </message>
+    <message>
+        <source>Valor Parcela</source>
+        <translation>Valor Cuota</translation>
+    </message>
+    <message>
+        <source>Digite a quantidade de parcelas !</source>
+        <translation>¡Digite la cantidad de cuotas!</translation>
+    </message>
+    <message>
+        <source>Confirma a criação das parcelas?</source>
+        <translation>¿Confirma la creación de las cuotas?</translation>
+    </message>
+    <message>
+        <source>Digite o dia fixo do vencimento, de 1 a 31 !</source>
+        <translation>¡Digite el día fijo de vencimiento, de 1 a 31!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Empresa Local!  </source>
+        <translation>¡Es necesario informar la Empresa Local!  </translation>
+    </message>
+    <message>
+        <source>É necessário informar data de Emissão!  </source>
+        <translation>¡Es necesario informar la fecha de Emisión!  </translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, espécie e empresa!</source>
+        <translation>¡Operación no permitida! ¡Ya existe un título a pagar con este mismo número, proveedor, especie y empresa!</translation>
+    </message>
+    <message>
+        <source>Parcelas geradas com sucesso !</source>
+        <translation>¡Cuotas generadas con éxito!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Vencimentos_Notas_Entrada</name>
+    <message>
+        <source>Vencimentos da Nota de Entrada</source>
+        <translation>Vencimientos de la Nota de Entrada</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Número Título</source>
+        <translation>Número Título</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Aberto</source>
+        <translation>Abierto</translation>
+    </message>
+    <message>
+        <source>Liquidado</source>
+        <translation>Liquidado</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Ocorrencia</name>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
     </message>
 </context>
 </TS>

@@ -119,6 +119,8 @@ public:
     // The advance's title opened for change (or view only, as the list's change button
     // decides); false after a message when the user may not see it.
     bool AlteraTituloAdiantamento(double chave);
+    // Opens the list on the title `chave` alone, whatever its situation and company.
+    void AbreParaAdiantamento(double chave);
 
 protected:
     void FormShow() override;
@@ -154,5 +156,4 @@ private:
     void VerificaEspecieDoUsuario();
     void AplicaContaDoFavorecido();
     void AplicaSituacaoArmazenada();
-    void AbreParaAdiantamento(double chave);
 };

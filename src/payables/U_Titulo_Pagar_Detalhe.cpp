@@ -79,7 +79,13 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
                  QStringLiteral("       ZORVE_FIN.VALOR_INDICE(:CODIGO_INDICE, :HOJE) COTACAO_HOJE FROM DUAL")},
                 QStringLiteral("Q_Cotacao")),
       DS_ConversaoOrigem(&Q_ConversaoOrigem),
-      DS_ConversaoDestino(&Q_ConversaoDestino) {
+      DS_ConversaoDestino(&Q_ConversaoDestino),
+      Q_Custo_Titulo_Pagar(Data_Base(), {}, QStringLiteral("Q_Custo_Titulo_Pagar")),
+      DS_Custo_Titulo_Pagar(&Q_Custo_Titulo_Pagar),
+      Q_Total_Custo(Data_Base(), {}, QStringLiteral("Q_Total_Custo")),
+      DS_Total_Custo(&Q_Total_Custo),
+      Q_HistoricoOcorrencia(Data_Base(), {}, QStringLiteral("Q_HistoricoOcorrencia")),
+      DS_HistoricoOcorrencia(&Q_HistoricoOcorrencia) {
     setObjectName(QStringLiteral("F_Titulo_Pagar_Detalhe"));
     setWindowTitle(tr("Título Pagar Detalhe"));
     for (db::Query* q : {&Q_ConversaoOrigem, &Q_ConversaoDestino})
@@ -90,11 +96,15 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
     };
     OnCommit = [this](bool excluindo) {
         if (!excluindo && desvinculaNotas_) DesvinculaNotas();
+        if (!excluindo) custoAoGravar_ ? custoAoGravar_() : AtualizaCustoDaNota();
         if (!excluindo && AoGravarTitulo) AoGravarTitulo(MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
     };
     MontaJanela();
     LigaRegrasDosCampos();
     LigaFocoDaOrigem();
+    LigaCusto();
+    LigaParcelas();
+    LigaOcorrencias();
     MarcaNaoConstruidos();
     resize(900, 640);
 }
@@ -140,7 +150,10 @@ void TF_Titulo_Pagar_Detalhe::MontaJanela() {
 
     PageControl1 = new QTabWidget(ClientArea);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    connect(PageControl1, &QTabWidget::currentChanged, this, guard([this] { desabilita_origem_avulso(); }));
+    connect(PageControl1, &QTabWidget::currentChanged, this, guard([this] {
+        if (PageControl1->currentWidget() == TabSheet2) GeraCustoTituloPagar();
+        desabilita_origem_avulso();
+    }));
     TabSheet1 = MontaDocumento();
     PageControl1->addTab(TabSheet1, tr("Documento"));
     TabSheet2 = MontaDistribuicao();
@@ -158,9 +171,7 @@ void TF_Titulo_Pagar_Detalhe::MontaJanela() {
     TabSheet3 = AbaVazia(QStringLiteral("TabSheet3"), {&b_imprimir});
     b_imprimir->setText(tr("&Imprimir"));
     PageControl1->addTab(TabSheet3, tr("Histórico Pagamento"));
-    TabSheet5 = AbaVazia(QStringLiteral("TabSheet5"), {&b_add_ocorrencia, &b_del_ocorrencia});
-    b_add_ocorrencia->setText(tr("&Adiciona"));
-    b_del_ocorrencia->setText(tr("&Exclui"));
+    TabSheet5 = MontaOcorrencias();
     PageControl1->addTab(TabSheet5, tr("Ocorrências"));
     tabAnexos = AbaVazia(QStringLiteral("tabAnexos"), {});
     PageControl1->addTab(tabAnexos, tr("Anexos"));
@@ -405,11 +416,8 @@ QWidget* TF_Titulo_Pagar_Detalhe::MontaDocumento() {
 // own pieces; until then their controls stay visibly off.
 void TF_Titulo_Pagar_Detalhe::MarcaNaoConstruidos() {
     auto* naoConstruidos = new TNaoConstruidos(this);
-    naoConstruidos->adiciona({b_parcela, b_Empresa, B_Local, B_Especie, b_Fornecedor, B_Contrato, b_Matricula, b_indice,
-                              b_Banco, b_adiciona, b_modifica, b_exclui, SpeedButton1, SpeedButton2, SpeedButton3,
-                              SpeedButton6, b_add_ocorrencia, b_del_ocorrencia, b_imprimir, Edit2, SpeedButton4,
-                              SpeedButton5});
-    naoConstruidos->adiciona({Adiciona1, Modifica1, Exclui1});
+    naoConstruidos->adiciona({b_Empresa, B_Local, B_Especie, b_Fornecedor, B_Contrato, b_Matricula, b_indice,
+                              b_Banco, SpeedButton1, SpeedButton2, SpeedButton3, b_imprimir});
 }
 
 // ---- small helpers ------------------------------------------------------------------------
@@ -516,6 +524,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
     DBText28->setVisible(cotacao);
 
     AbreAbasLaterais();
+    AbreCusto();
+    AbreOcorrencias();
     const QVariant aprovacoes = PesquisaValor(QStringLiteral("ZORVE_FIN.PARAMETROS"), QStringLiteral("QTDE_APROVACAO_FINANCEIRA"),
                                               QStringLiteral("CODIGO_EMPRESA"),
                                               MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
@@ -774,6 +784,7 @@ void TF_Titulo_Pagar_Detalhe::B_GravaClick() {
 }
 
 void TF_Titulo_Pagar_Detalhe::B_NovoClick() {
+    GeraCustoTituloPagar();
     Verifica_Rateio();
     if (!Editando()) MainTable->edit();
     TF_DetailGrid2::B_NovoClick();

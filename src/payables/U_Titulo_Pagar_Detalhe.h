@@ -4,6 +4,7 @@
 #include "platform/core/Decimal.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
+#include "platform/db/UpdateSql.h"
 
 #include <QString>
 
@@ -21,6 +22,9 @@ class QLabel;
 class QLineEdit;
 class QTabWidget;
 class TF_Titulo_Pagar;
+class TF_Titulo_Pagar_Detalhe_Custo;
+class TF_Titulo_Pagar_Detalhe_Ocorrencia;
+class TF_GerarParcelasContasPagar;
 struct CellStyle;
 
 // The record window of one payable title: it edits the current row of the list's title
@@ -150,6 +154,52 @@ public:
     QPushButton *SpeedButton4, *SpeedButton5;
     DBGrid* DBGrid2;
 
+    // Cost lines of the title (U_Titulo_Pagar_DetalheCusto.cpp): the lines, their totals, the
+    // record window that edits one line, and the routines other pieces call.
+    db::Query Q_Custo_Titulo_Pagar;
+    db::UpdateSql Upd_Custo_Titulo_Pagar;
+    db::DataSource DS_Custo_Titulo_Pagar;
+    db::Query Q_Total_Custo;
+    db::DataSource DS_Total_Custo;
+    TF_Titulo_Pagar_Detalhe_Custo* F_Titulo_Pagar_Detalhe_Custo = nullptr;
+    DBText *DBText10, *DBText11, *DBText12;
+    // The lines of an invoice title, derived by the database from the invoice's distribution;
+    // a title being edited is saved with its value in the same transaction.
+    void GeraCustoTituloPagar();
+    void b_adicionaClick();
+    void b_modificaClick();
+    void b_excluiClick();
+    void Edit2Exit();
+    void SpeedButton4Click();
+    // Saves the title and writes the lines of the chosen apportionment table together.
+    void SpeedButton5Click();
+    // Whether the title's invoice has its distribution kept by the invoice (its lines are
+    // then derived, and only amount, observation and history may change).
+    bool NotaComCustoProprio();
+    // Read the title's stored lines and their totals, or its occurrences, again.
+    void AbreCusto();
+    void AbreTotalCusto();
+    void AbreOcorrencias();
+
+    // Installments (U_GerarParcelasContasPagar.cpp).
+    TF_GerarParcelasContasPagar* F_GerarParcelasContasPagar = nullptr;
+    void b_parcelaClick();
+    void LigaParcelas();
+
+    // Occurrences (U_Titulo_Pagar_DetalheOcorrencia.cpp).
+    db::Query Q_HistoricoOcorrencia;
+    db::UpdateSql Upd_HistoricoOcorrencia;
+    db::DataSource DS_HistoricoOcorrencia;
+    DBGrid* DBGrid4;
+    TF_Titulo_Pagar_Detalhe_Ocorrencia* F_Titulo_Pagar_Detalhe_Ocorrencia = nullptr;
+    void b_add_ocorrenciaClick();
+    void b_del_ocorrenciaClick();
+    void DBGrid4CellClick(int linha, int coluna);
+    // The invoice's due dates ("&Vencimentos").
+    void SpeedButton6Click();
+    // The invoice the "&Vencimentos" button shows: the title's own or that of its due rows.
+    int NotaDoTitulo() const;
+
 protected:
     void FormShow() override;
     void FormClose(QCloseEvent* event) override;
@@ -205,6 +255,30 @@ private:
     void LigaFocoDaOrigem();
     void RG_OrigemEnter();
     void RG_OrigemExit();
+
+    // Cost lines and occurrences: their queries' events and tabs.
+    void LigaCusto();
+    void LigaOcorrencias();
+    QWidget* MontaOcorrencias();
+    void Q_Custo_Titulo_PagarAfterInsert();
+    void Q_Custo_Titulo_PagarBeforePost();
+    void Q_Custo_Titulo_PagarBeforeDelete();
+    void Q_Total_CustoAfterOpen();
+    void DerivaCustoDaNota();
+    void VerificaPrazoDoEmpenho(const QVariant& empenho);
+    // Inside the title's save: an invoice title whose stored lines no longer add up to its
+    // value gets them derived again.
+    void AtualizaCustoDaNota();
+    // The invoice's distribution applies to the title from its issue date on.
+    bool CustoSegueANota() const;
+    // Writes cost lines with `escrita`: inside the title's save when `gravaTitulo`, else in a
+    // transaction of its own.
+    void EscreveCusto(const std::function<void()>& escrita, bool gravaTitulo);
+    void Q_HistoricoOcorrenciaAfterInsert();
+    void Q_HistoricoOcorrenciaBeforePost();
+    void Q_HistoricoOcorrenciaBeforeDelete();
+    // Cost lines a save writes in its transaction, after the title.
+    std::function<void()> custoAoGravar_;
 
     // An origin change left the title's invoices to be unlinked by the next save.
     bool desvinculaNotas_ = false;

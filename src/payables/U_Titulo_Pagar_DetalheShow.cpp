@@ -5,6 +5,7 @@
 
 #include "framework/C_DataModule_Library.h"
 #include "framework/C_Global.h"
+#include "payables/U_GerarParcelasContasPagar.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "platform/core/Abort.h"
 #include "platform/core/DisplayFormat.h"
@@ -134,6 +135,7 @@ void TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
     const QString total = formato.format(q.field(1).isNull() ? Decimal::fromInt(0) : q.field(1).asDecimal());
     const QString valor = formato.format(Valor("VALOR"));
     if (total == valor) return;
+    if (F_GerarParcelasContasPagar) F_GerarParcelasContasPagar->v_new_sequencial = 0;
     if (!Editando()) MainTable->edit();
     Dialogs::error(tr("O total do rateio custo ( %1 ) não confere com o \nvalor do título ( %2 ) !").arg(total, valor));
     throw Abort();

@@ -342,19 +342,13 @@ TEST_F(TituloPagarTest, ControlesSemAcaoFicamDesligadosEmTodoModo) {
         SCOPED_TRACE(chave);
         abreTitulo(chave);
         alteraTitulo([&](TF_Titulo_Pagar_Detalhe& j) {
-            for (QWidget* c : {static_cast<QWidget*>(j.b_parcela), static_cast<QWidget*>(j.b_Empresa),
-                               static_cast<QWidget*>(j.B_Local), static_cast<QWidget*>(j.B_Especie),
-                               static_cast<QWidget*>(j.b_Fornecedor), static_cast<QWidget*>(j.B_Contrato),
-                               static_cast<QWidget*>(j.b_Matricula), static_cast<QWidget*>(j.b_indice),
-                               static_cast<QWidget*>(j.b_Banco), static_cast<QWidget*>(j.b_adiciona),
-                               static_cast<QWidget*>(j.b_modifica), static_cast<QWidget*>(j.b_exclui),
+            for (QWidget* c : {static_cast<QWidget*>(j.b_Empresa), static_cast<QWidget*>(j.B_Local),
+                               static_cast<QWidget*>(j.B_Especie), static_cast<QWidget*>(j.b_Fornecedor),
+                               static_cast<QWidget*>(j.B_Contrato), static_cast<QWidget*>(j.b_Matricula),
+                               static_cast<QWidget*>(j.b_indice), static_cast<QWidget*>(j.b_Banco),
                                static_cast<QWidget*>(j.SpeedButton1), static_cast<QWidget*>(j.SpeedButton2),
-                               static_cast<QWidget*>(j.SpeedButton3), static_cast<QWidget*>(j.SpeedButton6),
-                               static_cast<QWidget*>(j.b_add_ocorrencia), static_cast<QWidget*>(j.b_del_ocorrencia),
-                               static_cast<QWidget*>(j.b_imprimir), static_cast<QWidget*>(j.Edit2),
-                               static_cast<QWidget*>(j.SpeedButton4), static_cast<QWidget*>(j.SpeedButton5)})
+                               static_cast<QWidget*>(j.SpeedButton3), static_cast<QWidget*>(j.b_imprimir)})
                 EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
-            for (QAction* a : {j.Adiciona1, j.Modifica1, j.Exclui1}) EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
         });
     }
 }
