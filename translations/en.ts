@@ -4761,6 +4761,14 @@ valor do título ( %2 ) !</source>
         <translation>The cost apportionment total ( %1 ) does not match the 
 title&apos;s value ( %2 ) !</translation>
     </message>
+    <message>
+        <source>Fechamento Câmbio</source>
+        <translation>Exchange Closing</translation>
+    </message>
+    <message>
+        <source>Este contrato não pertence a este fornecedor !</source>
+        <translation>This contract does not belong to this supplier!</translation>
+    </message>
 </context>
 <context>
     <name>TF_ParametrosCompraGado</name>

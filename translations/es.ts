@@ -4765,6 +4765,14 @@ valor do título ( %2 ) !</source>
         <translation>¡El total del prorrateo de costo ( %1 ) no coincide con el 
 valor del título ( %2 ) !</translation>
     </message>
+    <message>
+        <source>Fechamento Câmbio</source>
+        <translation>Cierre de Cambio</translation>
+    </message>
+    <message>
+        <source>Este contrato não pertence a este fornecedor !</source>
+        <translation>¡Este contrato no pertenece a este proveedor!</translation>
+    </message>
 </context>
 <context>
     <name>TF_ParametrosCompraGado</name>
