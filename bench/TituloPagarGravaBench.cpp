@@ -16,6 +16,7 @@
 #include "platform/db/SqlScanner.h"
 #include "platform/widgets/Dialogs.h"
 
+#include "CaixasRespondidas.h"
 #include "Median.h"
 #include "RawBaseline.h"
 
@@ -172,17 +173,11 @@ void BM_GravaTituloNovo(benchmark::State& state) {
 }
 BENCHMARK(BM_GravaTituloNovo)->Unit(benchmark::kMillisecond)->Iterations(15);
 
-// Every box answered No.
-class RespondeNao : public Dialogs::Backend {
-public:
-    Dialogs::Button message(Dialogs::Kind, const QString&, const QString&, Dialogs::Buttons) override { return Dialogs::Button::No; }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override { return std::nullopt; }
-};
-
 void BM_EntregaAdiantamento(benchmark::State& state) {
     Modulo m;
-    RespondeNao nao;
-    Dialogs::setBackend(&nao);
+    // No box is expected: one that shows is printed.
+    CaixasRespondidas caixas(true);
+    Dialogs::setBackend(&caixas);
     AdiantamentoDoTitulo adiantamento;
     adiantamento.codigo_empresa = 1;
     adiantamento.codigo_empresa_local = 1;
