@@ -5361,6 +5361,14 @@ title&apos;s value ( %2 ) !</translation>
         <source>Valor deve ser digitado !</source>
         <translation>The value must be typed!</translation>
     </message>
+    <message>
+        <source>Fechamento Câmbio</source>
+        <translation>Exchange Closing</translation>
+    </message>
+    <message>
+        <source>Este contrato não pertence a este fornecedor !</source>
+        <translation>This contract does not belong to this supplier!</translation>
+    </message>
 </context>
 <context>
     <name>TF_ParametrosCompraGado</name>

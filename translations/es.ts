@@ -5365,6 +5365,14 @@ valor del título ( %2 ) !</translation>
         <source>Valor deve ser digitado !</source>
         <translation>¡El valor debe ser digitado!</translation>
     </message>
+    <message>
+        <source>Fechamento Câmbio</source>
+        <translation>Cierre de Cambio</translation>
+    </message>
+    <message>
+        <source>Este contrato não pertence a este fornecedor !</source>
+        <translation>¡Este contrato no pertenece a este proveedor!</translation>
+    </message>
 </context>
 <context>
     <name>TF_ParametrosCompraGado</name>

@@ -99,7 +99,8 @@ void TF_PesquisaGlobal::Pesquisa() {
     else if (RadioButton3->isChecked()) padrao = u'%' + texto;
     db::Query& q = Query();
     q.close();
-    q.paramByName(QStringLiteral("WordSearch")).setAsString(padrao);
+    // A lookup without the search panel may have no :WordSearch in its SQL.
+    if (db::Param* busca = q.findParam(QStringLiteral("WordSearch"))) busca->setAsString(padrao);
     q.open();
 }
 

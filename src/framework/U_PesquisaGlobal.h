@@ -7,8 +7,9 @@
 class QLabel;
 
 // The lookup dialog whose caller writes the query itself: the caller fills `Query()` with
-// a SELECT that compares its name column with LIKE against the parameter :WordSearch, sets
-// `ResultField` and `WordSearch`, and calls Open. Created once at load and reused; the
+// a SELECT that compares its name column with LIKE against the parameter :WordSearch (a
+// query shown without the search panel may leave it out), binds any other parameter of
+// its own on `Query()`, sets `ResultField` and `WordSearch`, and calls Open. Created once at load and reused; the
 // typed text is cleared every time it is shown, so it opens with every row.
 class TF_PesquisaGlobal : public TF_PesquisaBase {
     Q_OBJECT

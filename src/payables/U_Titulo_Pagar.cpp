@@ -841,17 +841,21 @@ void TF_Titulo_Pagar::VerificaContrato() {
         Dialogs::warning(tr("É necessário informar o contrato !"));
         throw Abort();
     }
-    const QVariant doFornecedor =
-        valorDe({QStringLiteral("SELECT 1 FROM ZORVE_FIN.CONTRATO C"),
-                 QStringLiteral("  JOIN ZORVE_FIN.TIPO_CONTRATO TC ON TC.ID_TIPO_CONTRATO = C.ID_TIPO_CONTRATO"),
-                 QStringLiteral(" WHERE C.ID_CONTRATO = :ID_CONTRATO AND TC.SIGLA IN ('FO', 'DP', 'CG')"),
-                 QStringLiteral("   AND (C.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR OR C.CODIGO_FORNECEDOR IS NULL)")},
-                {{"ID_CONTRATO", t.fieldByName(QStringLiteral("ID_CONTRATO")).value()},
-                 {"CODIGO_FORNECEDOR", t.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value()}});
-    if (doFornecedor.isNull()) {
+    if (!ContratoDoFornecedor()) {
         Dialogs::warning(tr("Este contrato não pertence a este fornecedor !"));
         throw Abort();
     }
+}
+
+bool TF_Titulo_Pagar::ContratoDoFornecedor() {
+    const db::Query& t = Q_TituloPagar;
+    return !valorDe({QStringLiteral("SELECT 1 FROM ZORVE_FIN.CONTRATO C"),
+                     QStringLiteral("  JOIN ZORVE_FIN.TIPO_CONTRATO TC ON TC.ID_TIPO_CONTRATO = C.ID_TIPO_CONTRATO"),
+                     QStringLiteral(" WHERE C.ID_CONTRATO = :ID_CONTRATO AND TC.SIGLA IN ('FO', 'DP', 'CG')"),
+                     QStringLiteral("   AND (C.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR OR C.CODIGO_FORNECEDOR IS NULL)")},
+                    {{"ID_CONTRATO", t.fieldByName(QStringLiteral("ID_CONTRATO")).value()},
+                     {"CODIGO_FORNECEDOR", t.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value()}})
+                .isNull();
 }
 
 void TF_Titulo_Pagar::VerificaEmpresasPermitidas() {

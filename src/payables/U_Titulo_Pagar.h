@@ -98,6 +98,8 @@ public:
     // company, one line per title and the totals of the four amounts.
     void MontaRelatorio(TF_Relatorio_Default& relatorio);
 
+    // The row's contract is a supply, expense or cattle contract of its supplier or of none.
+    bool ContratoDoFornecedor();
     // A new manual title ("D" origin, in insert) has its issue date checked when the
     // accounting parameter gives a number of days.
     bool habilitarDataEmissao(db::Dataset& dataSet);

@@ -101,6 +101,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
     };
     MontaJanela();
     LigaRegrasDosCampos();
+    LigaPesquisas();
     LigaFocoDaOrigem();
     LigaCusto();
     LigaParcelas();
@@ -380,6 +381,7 @@ QWidget* TF_Titulo_Pagar_Detalhe::MontaDocumento() {
     coluna = 8;
     Label45 = rotulo(tr("Cotação Dia"));
     DBText28 = texto("COTACAO_DIA");
+    grade->addWidget(MontaFechamentoCambio(), 12, 9, 2, 1);
 
     linha = 14, coluna = 0;
     rotulo(tr("Criação"));
@@ -412,12 +414,10 @@ QWidget* TF_Titulo_Pagar_Detalhe::MontaDocumento() {
     return aba;
 }
 
-// The look-ups and field rules of the title, and the side tabs' actions, come with their
-// own pieces; until then their controls stay visibly off.
+// The side tabs' actions come with their own pieces; until then their controls stay visibly off.
 void TF_Titulo_Pagar_Detalhe::MarcaNaoConstruidos() {
     auto* naoConstruidos = new TNaoConstruidos(this);
-    naoConstruidos->adiciona({b_Empresa, B_Local, B_Especie, b_Fornecedor, B_Contrato, b_Matricula, b_indice,
-                              b_Banco, SpeedButton1, SpeedButton2, SpeedButton3, b_imprimir});
+    naoConstruidos->adiciona({SpeedButton1, SpeedButton2, SpeedButton3, b_imprimir});
 }
 
 // ---- small helpers ------------------------------------------------------------------------
@@ -601,6 +601,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
         edmObservacaoPagEletronico->setEnabled(true);
         edmObservacaoPagEletronico->setReadOnly(false);
     }
+    VerificaFechamentoCambio();
     botoes.at(2)->setEnabled(false);
     if (origem == QStringLiteral("A")) Habilita({RG_Origem, DBEdit2, b_Fornecedor, b_parcela}, false);
     desabilita_origem_avulso();
@@ -954,6 +955,10 @@ void TF_Titulo_Pagar_Detalhe::LigaRegrasDosCampos() {
     liga(DBEdit12, &TF_Titulo_Pagar_Detalhe::DBEdit12Exit);
     liga(DBEdit16, &TF_Titulo_Pagar_Detalhe::DBEdit16Exit);
     liga(AdrockDBCalcEdit4, &TF_Titulo_Pagar_Detalhe::AdrockDBCalcEdit4Exit);
+    liga(DBComboBox1, &TF_Titulo_Pagar_Detalhe::DBComboBox1Exit);
+    liga(DBEdit18, &TF_Titulo_Pagar_Detalhe::DBEdit18Exit);
+    liga(DBEdit7, &TF_Titulo_Pagar_Detalhe::DBEdit7Exit);
+    liga(DBEdit3, &TF_Titulo_Pagar_Detalhe::DBEdit7Exit);
     DBEdit8->onExit = [this] {
         VerificaDataLimiteDesconto();
         Calcula_Valor_Liquido();
@@ -1068,12 +1073,20 @@ void TF_Titulo_Pagar_Detalhe::AplicaLocalCobranca() {
 }
 
 void TF_Titulo_Pagar_Detalhe::VerificaFechamentoCambio() {
-    const QVariant nacional = ValorConfiguracao(QStringLiteral("MOEDA_NACIONAL"));
-    if (nacional.isNull() || numero(Campo("CODIGO_INDICE").value()) != numero(nacional)) return;
-    // Only within an edit the user may save: a view-only title is never put in edit.
+    try {
+        db::Query q(Data_Base(), {QStringLiteral("SELECT /*PRG #4044*/ moeda_nacional FROM zorve.config_zorve")});
+        q.open();
+        // Without the configuration row the panel keeps its state.
+        if (!q.isEmpty()) pnlFechamentoCambio->setVisible(numero(Campo("CODIGO_INDICE").value()) != numero(q.field(0).value()));
+    } catch (const std::exception&) {
+        pnlFechamentoCambio->setVisible(false);
+    }
+    if (!pnlFechamentoCambio->isHidden()) return;
+    // Only within an edit the user may save: a view-only title is never put in edit, and a
+    // closing already empty is not written again.
     if (!AtivaOuDesativa || !Editando()) return;
-    Campo("DATA_FECHAMENTO_CAMBIO").clear();
-    Campo("VALOR_FECHAMENTO_CAMBIO").setAsDecimal(kZero);
+    if (!Campo("DATA_FECHAMENTO_CAMBIO").isNull()) Campo("DATA_FECHAMENTO_CAMBIO").clear();
+    if (Valor("VALOR_FECHAMENTO_CAMBIO") != kZero) Campo("VALOR_FECHAMENTO_CAMBIO").setAsDecimal(kZero);
 }
 
 void TF_Titulo_Pagar_Detalhe::VerificaDataLimiteDesconto() {
@@ -1217,6 +1230,67 @@ void TF_Titulo_Pagar_Detalhe::AdrockDBCalcEdit4Exit() {
         if (DBEdit16->isVisible() && DBEdit16->isEnabled()) DBEdit16->setFocus();
     }
     Calcula_Valor_Liquido();
+}
+
+void TF_Titulo_Pagar_Detalhe::DBComboBox1Exit() {
+    if (!Editando()) return;
+    if (Valor("DESCONTO") != kZero) {
+        DBDateEdit4->setEnabled(true);
+        if (DBDateEdit4->isVisible()) DBDateEdit4->lineEdit()->setFocus();
+        if (Valor("DESCONTO_DIARIO") != kZero) Campo("DESCONTO_DIARIO").setAsDecimal(kZero);
+    } else {
+        Campo("DATA_DESCONTO").clear();
+        DBDateEdit4->setEnabled(false);
+        if (DBEdit16->isVisible() && DBEdit16->isEnabled()) DBEdit16->setFocus();
+    }
+    Calcula_Valor_Liquido();
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit18Exit() {
+    if (!Editando() || Origem() != QStringLiteral("T") || Campo("ID_CONTRATO").isNull()) return;
+    if (Lista->ContratoDoFornecedor()) return;
+    Dialogs::warning(tr("Este contrato não pertence a este fornecedor !"));
+    if (DBEdit18->isVisible()) DBEdit18->setFocus();
+    throw Abort();
+}
+
+void TF_Titulo_Pagar_Detalhe::DBEdit7Exit() {
+    dbMultaPercExit();
+    dbMoraPercExit();
+    if (MainTable->state() != db::Dataset::State::Insert) return;
+    Q_Cotacao.close();
+    Q_Cotacao.open();
+    const Decimal taxa = ValorIndiceHoje(Campo("CODIGO_INDICE").value());
+    const Decimal valor = Valor("VALOR");
+    const Decimal convertido = centavos(valor * taxa);
+    const bool real = Campo("CODIGO_INDICE").asFloat() == 1;
+    Campo("VALOR_TOTAL").setAsDecimal(real ? convertido : valor);
+    Campo("VALOR_TITULO").setAsDecimal(real ? valor : convertido);
+    Campo("VALOR_ATUALIZADO").setAsDecimal(convertido);
+    Campo("VALOR_ABERTO").setAsDecimal(valor);
+    Campo("VALOR_CAMBIO").setValue(Q_Cotacao.fieldByName(QStringLiteral("VALOR_CAMBIO")).value());
+    Campo("COTACAO_HOJE").setValue(Q_Cotacao.fieldByName(QStringLiteral("COTACAO_HOJE")).value());
+}
+
+// ---- exchange closing ----------------------------------------------------------------------------
+
+QWidget* TF_Titulo_Pagar_Detalhe::MontaFechamentoCambio() {
+    pnlFechamentoCambio = new QWidget;
+    pnlFechamentoCambio->setObjectName(QStringLiteral("pnlFechamentoCambio"));
+    auto* grade = new QGridLayout(pnlFechamentoCambio);
+    grade->setContentsMargins(0, 0, 0, 0);
+    grade->addWidget(new QLabel(tr("Fechamento Câmbio"), pnlFechamentoCambio), 0, 0, 1, 2);
+    cxDBDateEdit1 = new DBDateEdit(pnlFechamentoCambio);
+    cxDBDateEdit1->setObjectName(QStringLiteral("cxDBDateEdit1"));
+    cxDBDateEdit1->setMinimumWidth(125);
+    cxDBDateEdit1->bind(&Lista->DS_TituloPagar, QStringLiteral("DATA_FECHAMENTO_CAMBIO"));
+    grade->addWidget(cxDBDateEdit1, 1, 0);
+    DBEdit3 = new DBEdit(pnlFechamentoCambio);
+    DBEdit3->setObjectName(QStringLiteral("DBEdit3"));
+    DBEdit3->setMaximumWidth(110);
+    DBEdit3->bind(&Lista->DS_TituloPagar, QStringLiteral("VALOR_FECHAMENTO_CAMBIO"));
+    grade->addWidget(DBEdit3, 1, 1);
+    return pnlFechamentoCambio;
 }
 
 // ---- conversion ---------------------------------------------------------------------------------

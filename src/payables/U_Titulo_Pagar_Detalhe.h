@@ -84,6 +84,10 @@ public:
     DBMemo *edmObservacao, *edmObservacaoPagEletronico;
     QPushButton *b_Empresa, *B_Local, *B_Especie, *b_Fornecedor, *B_Contrato, *b_Matricula, *b_indice, *b_Banco;
     QLabel *Label6, *Label32, *Label40, *lblDocumento, *Label45;
+    // The exchange closing of a foreign-currency title: its date and value.
+    QWidget* pnlFechamentoCambio;
+    DBDateEdit* cxDBDateEdit1;
+    DBEdit* DBEdit3;
     DBText* DBText28;
     // The buttons of the side tabs, off until their pieces come.
     QPushButton *b_adiciona, *b_modifica, *b_exclui, *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton6;
@@ -245,6 +249,26 @@ private:
     void DBEdit12Exit();
     void DBEdit16Exit();
     void AdrockDBCalcEdit4Exit();
+    void DBComboBox1Exit();
+    void DBEdit18Exit();
+    // The value (and the exchange closing's value): fine and late interest from their
+    // percentages, and for a new title the values in both currencies at today's rate.
+    void DBEdit7Exit();
+    QWidget* MontaFechamentoCambio();
+
+    // The lookups of the code fields (U_Titulo_Pagar_DetalhePesquisas.cpp): each button, and
+    // F3 in its edit, opens the shared lookup dialog with its restricting values bound; the
+    // value chosen is written and the field's exit rule runs; a cancelled dialog changes nothing.
+    void LigaPesquisas();
+    void GuardaPesquisado(DBEdit* edit, const QVariant& valor, bool saida = true);
+    void b_EmpresaClick();
+    void B_LocalClick();
+    void B_EspecieClick();
+    void b_FornecedorClick();
+    void b_BancoClick();
+    void b_indiceClick();
+    void B_ContratoClick();
+    void b_MatriculaClick();
 
     // Show steps that read the title's surroundings (U_Titulo_Pagar_DetalheShow.cpp).
     QWidget* MontaDistribuicao();

@@ -4,6 +4,8 @@
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 
 #include "framework/C_DataModule_Library.h"
+#include "framework/U_PesquisaGlobal.h"
+#include "framework/U_PesquisaGlobal5.h"
 #include "framework/U_Relatorio_Default.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Decimal.h"
@@ -342,11 +344,7 @@ TEST_F(TituloPagarTest, ControlesSemAcaoFicamDesligadosEmTodoModo) {
         SCOPED_TRACE(chave);
         abreTitulo(chave);
         alteraTitulo([&](TF_Titulo_Pagar_Detalhe& j) {
-            for (QWidget* c : {static_cast<QWidget*>(j.b_Empresa), static_cast<QWidget*>(j.B_Local),
-                               static_cast<QWidget*>(j.B_Especie), static_cast<QWidget*>(j.b_Fornecedor),
-                               static_cast<QWidget*>(j.B_Contrato), static_cast<QWidget*>(j.b_Matricula),
-                               static_cast<QWidget*>(j.b_indice), static_cast<QWidget*>(j.b_Banco),
-                               static_cast<QWidget*>(j.SpeedButton1), static_cast<QWidget*>(j.SpeedButton2),
+            for (QWidget* c : {static_cast<QWidget*>(j.SpeedButton1), static_cast<QWidget*>(j.SpeedButton2),
                                static_cast<QWidget*>(j.SpeedButton3), static_cast<QWidget*>(j.b_imprimir)})
                 EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
         });
@@ -1556,6 +1554,262 @@ TEST_F(TituloPagarCamposTest, FornecedorEspecieEmpresaEMoedaAoSair) {
     }
     EXPECT_EQ(janela().CifraMoeda(estrangeira), adminValor(QStringLiteral("SELECT cifra FROM zorve_fin.indice WHERE codigo_indice = %1").arg(estrangeira)));
     EXPECT_EQ(janela().ValorIndiceHoje(QVariant(999999)), Decimal::fromInt(1));
+}
+
+// The shared lookup dialogs while a test lives: the next one that opens keeps the values of
+// `coluna` over the rows it offers and picks the row whose `coluna` holds `valor` (Null cancels).
+class PesquisasRespondidas {
+public:
+    PesquisasRespondidas() {
+        F_PesquisaGlobal = &global_;
+        F_PesquisaGlobal5 = &global5_;
+    }
+    ~PesquisasRespondidas() {
+        F_PesquisaGlobal = nullptr;
+        F_PesquisaGlobal5 = nullptr;
+    }
+    void responde(const QString& coluna, const QVariant& valor) {
+        linhas_.clear();
+        driver_ = std::make_unique<ModalDriver>([this, coluna, valor](QWidget* janela) {
+            auto* d = dynamic_cast<TF_PesquisaBase*>(janela);
+            ASSERT_NE(d, nullptr);
+            db::Query& q = d->Query();
+            for (q.first(); !q.eof(); q.next()) linhas_ << q.fieldByName(coluna).asString();
+            if (valor.isNull() || !q.locate(coluna, {valor})) d->B_Cancela->click();
+            else d->B_OK->click();
+        });
+    }
+    bool abriu() const { return driver_ && driver_->ran(); }
+    const QStringList& linhas() const { return linhas_; }
+
+private:
+    TF_PesquisaGlobal global_;
+    TF_PesquisaGlobal5 global5_;
+    std::unique_ptr<ModalDriver> driver_;
+    QStringList linhas_;
+};
+
+// Each lookup lists only what its bound values allow, writes the row chosen and runs the
+// field's exit rule; a cancelled lookup changes nothing; F3 in the edit opens it.
+TEST_F(TituloPagarCamposTest, PesquisasComValoresLigados) {
+    PesquisasRespondidas pesquisas;
+    TF_Titulo_Pagar_Detalhe& j = janela();
+    const QString especies = adminValor(QStringLiteral(
+        "SELECT string_agg(e.codigo_especie, ',' ORDER BY e.descricao) FROM zorve_fin.especie_titulo e JOIN zorve_fin.especie_titulo_usuario eu "
+        "ON eu.id_especie_titulo = e.sequencial_especie_titulo WHERE eu.usuario = '%1'").arg(usuario()));
+    const QString outroFornecedor = adminValor(QStringLiteral(
+        "SELECT min(codigo_fornecedor) FROM zorve_mat.fornecedor WHERE codigo_fornecedor <> "
+        "(SELECT codigo_fornecedor FROM zorve_fin.contrato WHERE id_contrato = 90001)"));
+    const QString doContrato = adminValor(QStringLiteral("SELECT codigo_fornecedor FROM zorve_fin.contrato WHERE id_contrato = 90001"));
+    struct Caso {
+        const char* nome;
+        QAbstractButton* botao;
+        std::function<void()> prepara;
+        const char* coluna;
+        QVariant escolha;
+        const char* campo;
+        QString oferecidas;  // the values of `coluna` listed (null: not checked; empty: none, nothing chosen)
+        const char* depois;  // a field the exit rule fills, and its value
+        QString valorDepois;
+    } casos[] = {
+        {"empresa", j.b_Empresa, [] {}, "Código Empresa", 2, "CODIGO_EMPRESA", {}, "RAZAO_SOCIAL_EMPRESA",
+         adminValor(QStringLiteral("SELECT razao_social FROM zorve_fis.empresa WHERE codigo_empresa = 2"))},
+        {"espécie do usuário", j.B_Especie, [] {}, "Código", QStringLiteral("BL"), "CODIGO_ESPECIE", especies, "DESCRICAO_ESPECIE_TITULO",
+         QStringLiteral("BOLETO BANCÁRIO")},
+        {"moeda", j.b_indice, [] {}, "Código", 2, "CODIGO_INDICE", {}, "DESCRICAO_INDICE",
+         adminValor(QStringLiteral("SELECT descricao FROM zorve_fin.indice WHERE codigo_indice = 2"))},
+        {"banco", j.b_Banco, [] {}, "Código", 1, "CODIGO_BANCO", {}, "NOME_BANCO",
+         adminValor(QStringLiteral("SELECT nome FROM zorve_fin.banco WHERE codigo_banco = 1"))},
+        {"fornecedor", j.b_Fornecedor, [] {}, "Código", fornecedor.toInt(), "CODIGO_FORNECEDOR", {}, "CGC_FORNECEDOR",
+         adminValor(QStringLiteral("SELECT cgc FROM zorve_mat.fornecedor WHERE codigo_fornecedor = %1").arg(fornecedor))},
+        {"contratos do fornecedor e sem fornecedor", j.B_Contrato, [&] { campo("CODIGO_FORNECEDOR").setAsString(doContrato); }, "Contrato",
+         90001, "ID_CONTRATO", QStringLiteral("90001,90002"), nullptr, {}},
+        {"contratos de outro fornecedor", j.B_Contrato, [&] { campo("CODIGO_FORNECEDOR").setAsString(outroFornecedor); }, "Contrato",
+         90002, "ID_CONTRATO", QStringLiteral("90002"), nullptr, {}},
+        {"matrículas da empresa", j.b_Matricula, [&] { campo("CODIGO_EMPRESA").setAsInteger(1); }, "Matricula", 90001, "DOCUMENTO",
+         QStringLiteral("90001"), nullptr, {}},
+        {"nenhuma matrícula em outra empresa", j.b_Matricula, [&] { campo("CODIGO_EMPRESA").setAsInteger(2); }, "Matricula", 90001,
+         "DOCUMENTO", QStringLiteral(""), nullptr, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.prepara();
+        campo(c.campo).clear();
+        if (c.depois) campo(c.depois).clear();
+        pesquisas.responde(QString::fromUtf8(c.coluna), c.escolha);
+        c.botao->click();
+        ASSERT_TRUE(pesquisas.abriu());
+        if (!c.oferecidas.isNull()) {
+            EXPECT_EQ(pesquisas.linhas().join(u','), c.oferecidas);
+        }
+        if (!c.oferecidas.isNull() && c.oferecidas.isEmpty()) {
+            EXPECT_TRUE(campo(c.campo).isNull());
+            continue;
+        }
+        EXPECT_EQ(campo(c.campo).asString(), c.escolha.toString());
+        if (c.depois) {
+            EXPECT_EQ(campo(c.depois).asString(), c.valorDepois);
+        }
+    }
+
+    // Cancelled: nothing changes. F3 in the edit opens the lookup only while its button is enabled.
+    campo("CODIGO_ESPECIE").setAsString(QStringLiteral("BL"));
+    pesquisas.responde(QStringLiteral("Código"), QVariant());
+    QTest::keyClick(j.DBEdit15, Qt::Key_F3);
+    EXPECT_TRUE(pesquisas.abriu());
+    EXPECT_EQ(campo("CODIGO_ESPECIE").asString(), QStringLiteral("BL"));
+    j.B_Especie->setEnabled(false);
+    pesquisas.responde(QStringLiteral("Código"), QVariant());
+    QTest::keyClick(j.DBEdit15, Qt::Key_F3);
+    QApplication::processEvents();
+    EXPECT_FALSE(pesquisas.abriu());
+    j.B_Especie->setEnabled(true);
+}
+
+// A contract title's contract must be one of its supplier's or of none.
+TEST_F(TituloPagarCamposTest, ContratoDeOutroFornecedorEhRecusado) {
+    const QString doContrato = adminValor(QStringLiteral("SELECT codigo_fornecedor FROM zorve_fin.contrato WHERE id_contrato = 90001"));
+    const QString outro = adminValor(QStringLiteral("SELECT min(codigo_fornecedor) FROM zorve_mat.fornecedor WHERE codigo_fornecedor <> %1").arg(doContrato));
+    campo("ORIGEM").setAsString(QStringLiteral("T"));
+    const std::tuple<QString, int, bool> casos[] = {{doContrato, 90001, true}, {outro, 90002, true}, {outro, 90001, false}};
+    for (const auto& [fornecedorDoTitulo, contrato, aceito] : casos) {
+        SCOPED_TRACE(contrato);
+        campo("CODIGO_FORNECEDOR").setAsString(fornecedorDoTitulo);
+        campo("ID_CONTRATO").setAsInteger(contrato);
+        ScriptedDialogs dialogos;
+        if (aceito) {
+            janela().DBEdit18->onExit();
+            continue;
+        }
+        dialogos.expect(Kind::Warning, QStringLiteral("Este contrato não pertence a este fornecedor !"));
+        EXPECT_THROW(janela().DBEdit18->onExit(), Abort);
+    }
+    // Another origin does not check it.
+    campo("ORIGEM").setAsString(QStringLiteral("D"));
+    janela().DBEdit18->onExit();
+}
+
+// The value's exit: fine and late interest from their percentages; a new title's values in
+// both currencies at today's rate and its quote.
+TEST_F(TituloPagarCamposTest, ValorDoTituloNovoNasDuasMoedas) {
+    campo("JUROS_MULTA").setAsDecimal(Decimal::parse("2"));
+    campo("JUROS_MORA").setAsDecimal(Decimal::parse("0.1"));
+    ASSERT_NE(janela().ValorIndiceHoje(2), Decimal::fromInt(1));  // the demo dollar's rate
+    for (const int indice : {2, 1}) {
+        SCOPED_TRACE(indice);
+        campo("CODIGO_INDICE").setAsInteger(indice);
+        campo("VALOR").setAsDecimal(Decimal::parse("1000.00"));
+        janela().DBEdit7->onExit();
+        const Decimal taxa = janela().ValorIndiceHoje(indice);
+        const Decimal convertido = (Decimal::parse("1000.00") * taxa).round(2, RoundingMode::HalfAwayFromZero);
+        EXPECT_EQ(campo("MULTA").asDecimal(), Decimal::parse("20.00"));
+        EXPECT_EQ(campo("MORA_DIARIA").asDecimal(), Decimal::parse("1.00"));
+        EXPECT_EQ(campo("VALOR_TOTAL").asDecimal(), indice == 1 ? convertido : Decimal::parse("1000.00"));
+        EXPECT_EQ(campo("VALOR_TITULO").asDecimal(), indice == 1 ? Decimal::parse("1000.00") : convertido);
+        EXPECT_EQ(campo("VALOR_ATUALIZADO").asDecimal(), convertido);
+        EXPECT_EQ(campo("VALOR_ABERTO").asDecimal(), Decimal::parse("1000.00"));
+        EXPECT_EQ(campo("COTACAO_HOJE").asDecimal(), janela().Q_Cotacao.fieldByName(QStringLiteral("COTACAO_HOJE")).asDecimal());
+        EXPECT_FALSE(campo("COTACAO_HOJE").isNull());
+    }
+}
+
+// The discount type: with a discount the limit date opens and the daily discount goes; without
+// one the limit date is emptied and closed.
+TEST_F(TituloPagarCamposTest, TipoDoDescontoAbreOuFechaADataLimite) {
+    TF_Titulo_Pagar_Detalhe& j = janela();
+    campo("DESCONTO").setAsDecimal(Decimal::parse("10"));
+    campo("DESCONTO_DIARIO").setAsDecimal(Decimal::parse("1"));
+    j.DBDateEdit4->setEnabled(false);
+    j.DBComboBox1->onExit();
+    EXPECT_TRUE(j.DBDateEdit4->isEnabled());
+    EXPECT_EQ(campo("DESCONTO_DIARIO").asDecimal(), Decimal::fromInt(0));
+    campo("DESCONTO").setAsDecimal(Decimal::fromInt(0));
+    data("DATA_DESCONTO", QDate::currentDate());
+    j.DBComboBox1->onExit();
+    EXPECT_FALSE(j.DBDateEdit4->isEnabled());
+    EXPECT_TRUE(campo("DATA_DESCONTO").isNull());
+}
+
+// The exchange closing panel shows only for a foreign-currency title; a national one being
+// changed loses its closing, one opened only to be seen keeps it and is not put in edit.
+TEST_F(TituloPagarTest, FechamentoCambioSoEmMoedaEstrangeira) {
+    const auto restaura = qScopeGuard([] {
+        admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET data_fechamento_cambio = NULL, valor_fechamento_cambio = 0 "
+                             "WHERE sequencial_titulo_pagar IN (91001, 91008, 91010)"));
+    });
+    admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET data_fechamento_cambio = current_date, valor_fechamento_cambio = 5.1 "
+                         "WHERE sequencial_titulo_pagar IN (91001, 91008, 91010)"));
+    struct Caso {
+        int chave;
+        bool painel, editando, limpo;
+    } casos[] = {{91010, true, false, false}, {91001, false, true, true}, {91008, false, false, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.chave);
+        abreTitulo(c.chave);
+        lista->hide();
+        alteraTitulo([&](TF_Titulo_Pagar_Detalhe& janela) {
+            EXPECT_EQ(!janela.pnlFechamentoCambio->isHidden(), c.painel);
+            EXPECT_EQ(janela.MainTable->isEditing(), c.editando);
+            EXPECT_EQ(janela.MainTable->fieldByName(QStringLiteral("DATA_FECHAMENTO_CAMBIO")).isNull(), c.limpo);
+            ScriptedDialogs dialogos;
+            if (c.limpo) dialogos.expect(Kind::Confirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), Button::No);
+            janela.B_Sair->click();
+        });
+    }
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT count(*) FROM zorve_fin.titulo_pagar WHERE data_fechamento_cambio IS NOT NULL "
+                                        "AND sequencial_titulo_pagar IN (91001, 91008, 91010)")),
+              QStringLiteral("3"));
+}
+
+// With the billing system's calculation, a title being changed keeps its collecting company
+// open while due in more than a day, or while it comes from an advance's hand-over or still
+// waits for approval.
+TEST_F(TituloPagarTest, LocalDeCobrancaNoMetodoC) {
+    const auto restaura = qScopeGuard([] {
+        admin(QStringLiteral("UPDATE zorve.config_zorve SET calculo_faturamento = NULL"));
+        DataModule_Library->EsqueceSessao();
+    });
+    admin(QStringLiteral("UPDATE zorve.config_zorve SET calculo_faturamento = 'METODO_C'"));
+    DataModule_Library->EsqueceSessao();
+    const QString antes = adminValor(QStringLiteral("SELECT concat_ws(',', quote_literal(situacao_aprovacao), quote_literal(origem), "
+                                                    "quote_nullable(numero_recno_dataflex)) FROM zorve_fin.titulo_pagar "
+                                                    "WHERE sequencial_titulo_pagar = 91001"));
+    const auto volta = qScopeGuard([&] {
+        const QStringList v = antes.split(u',');
+        admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET situacao_aprovacao = %1, origem = %2, numero_recno_dataflex = %3 "
+                             "WHERE sequencial_titulo_pagar = 91001").arg(v.value(0), v.value(1), v.value(2)));
+    });
+    struct Caso {
+        const char* nome;
+        int diasAteVencer;
+        const char* situacao;
+        bool titulo, aberto;
+    } casos[] = {{"vence em dois dias", 2, "P", false, true},
+                 {"vence amanhã", 1, "P", false, false},
+                 {"vence amanhã, entregue pelo adiantamento", 1, "P", true, true},
+                 {"vence amanhã, aguarda aprovação", 1, "N", false, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET situacao_aprovacao = '%1', origem = 'D', numero_recno_dataflex = NULL "
+                             "WHERE sequencial_titulo_pagar = 91001").arg(QLatin1String(c.situacao)));
+        abreTitulo(91001);
+        lista->hide();
+        lista->Q_TituloPagar.edit();
+        lista->Q_TituloPagar.fieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL"))
+            .setAsDateTime(QDateTime(DataServidor().date().addDays(c.diasAteVencer), QTime(0, 0)));
+        lista->titulo = c.titulo;
+        TF_Titulo_Pagar_Detalhe& janela = *lista->Detalhe;
+        ModalDriver motorista([&](QWidget*) {
+            EXPECT_EQ(janela.DBEdit13->isEnabled(), c.aberto);
+            EXPECT_EQ(janela.B_Local->isEnabled(), c.aberto);
+            ScriptedDialogs dialogos;
+            dialogos.expect(Kind::Confirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), Button::No);
+            janela.B_Sair->click();
+        });
+        janela.EditaTituloInserido(lista->Q_TituloPagar);
+        EXPECT_TRUE(motorista.ran());
+        lista->titulo = false;
+    }
 }
 
 // The demo dollar title 91010 converted into 91901 and 91902: each side of the conversion,

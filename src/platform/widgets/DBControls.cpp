@@ -347,6 +347,14 @@ void DBComboBox::showPopup() {
 
 void DBComboBox::userSelected(int index) {
     if (readOnly_ || !link_.write(values_.value(index))) showField();
+    else picked_ = true;
+}
+
+void DBComboBox::focusOutEvent(QFocusEvent* event) {
+    QComboBox::focusOutEvent(event);
+    if (event->reason() == Qt::PopupFocusReason || !picked_) return;
+    picked_ = false;
+    if (onExit) guarded([this] { onExit(); });
 }
 
 // ---- DBLookupComboBox -----------------------------------------------------------------

@@ -133,6 +133,11 @@ public:
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
     bool isReadOnly() const { return readOnly_; }
     void showPopup() override;
+    // Runs when the user leaves the control after picking a value in it (exit handlers).
+    std::function<void()> onExit;
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void showField();
@@ -141,6 +146,7 @@ private:
     FieldLink link_{this};
     QStringList values_;
     bool readOnly_ = false;
+    bool picked_ = false;
 };
 
 // Stores a key of a list dataset in the field and shows that row's list field.
