@@ -2,6 +2,7 @@
 
 #include "framework/C_Controles.h"
 #include "framework/C_NaoConstruidos.h"
+#include "platform/core/Decimal.h"
 #include "platform/io/SerialPacket.h"
 #include "platform/io/SerialPort.h"
 #include "platform/widgets/DBGrid.h"
@@ -35,7 +36,9 @@ bool igual(const QVariant& valor, const char* esperado) {
     return !valor.isNull() && valor.toString() == QLatin1String(esperado);
 }
 
-QVariant valorDe(const db::Field& campo) { return campo.isNull() ? QVariant() : campo.value(); }
+QVariant valorDe(const db::Field& campo) {
+    return campo.isNull() ? QVariant() : TF_PontoControleRastreabilidade1::ValorSimples(campo.value());
+}
 
 }  // namespace
 
@@ -143,6 +146,13 @@ SELECT E.ID_ESPECIE_GADO, E.DESCRICAO
 
 TF_PontoControleRastreabilidade1::~TF_PontoControleRastreabilidade1() {
     if (F_PontoControleRastreabilidade1 == this) F_PontoControleRastreabilidade1 = nullptr;
+}
+
+QVariant TF_PontoControleRastreabilidade1::ValorSimples(const QVariant& valor) {
+    if (valor.metaType() != QMetaType::fromType<Decimal>()) return valor;
+    const Decimal numero = valor.value<Decimal>();
+    if (numero.scale() == 0) return numero.toString().toLongLong();
+    return numero.toDouble();
 }
 
 void TF_PontoControleRastreabilidade1::FormCreate() {
@@ -265,10 +275,10 @@ void TF_PontoControleRastreabilidade1::PreencheLegendaIdade() {
 
 void TF_PontoControleRastreabilidade1::CarregaParametros() {
     Parametros = TParametros();
-    Parametros.defaultCompany = U_ZORVE7::EmpresaAtual();
+    Parametros.defaultCompany = ValorSimples(U_ZORVE7::EmpresaAtual());
     Parametros.estacao = U_ZORVE7::NomeEstacao();
-    Parametros.buscaSequenciaRastreabilidade = U_ZORVE7::ValorConfiguracao(QStringLiteral("BUSCAR_SEQ_RASTREABILIDADE"));
-    Parametros.tipo_sequencia_abate = U_ZORVE7::ValorConfiguracao(QStringLiteral("TIPO_SEQUENCIA_ABATE"));
+    Parametros.buscaSequenciaRastreabilidade = ValorSimples(U_ZORVE7::ValorConfiguracao(QStringLiteral("BUSCAR_SEQ_RASTREABILIDADE")));
+    Parametros.tipo_sequencia_abate = ValorSimples(U_ZORVE7::ValorConfiguracao(QStringLiteral("TIPO_SEQUENCIA_ABATE")));
 
     try {
         db::Query q(DBXConnection(), linhas(R"SQL(SELECT /*PRG #8445*/ UTILIZA_SEQ_ESCALA_ABATE, PERMITE_ALTERAR_SEQ_ABATE,

@@ -358,6 +358,13 @@ private:
     void LimpaMensagens();
     static void Pinta(QWidget* controle, const QColor& fundo, const QColor& texto);
 
+public:
+    // A value read from the database as the window keeps it: numbers without decimals as
+    // integers, others as floating numbers, texts and dates as they are; Null stays Null.
+    static QVariant ValorSimples(const QVariant& valor);
+
+private:
+
     bool confirmaPermitido_ = false;
     TNaoConstruidos* naoConstruidos_ = nullptr;
 };

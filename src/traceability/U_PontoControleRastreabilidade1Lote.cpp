@@ -20,7 +20,9 @@ bool igual(const QVariant& valor, const char* esperado) {
     return !valor.isNull() && valor.toString() == QLatin1String(esperado);
 }
 
-QVariant valorDe(const db::Field& campo) { return campo.isNull() ? QVariant() : campo.value(); }
+QVariant valorDe(const db::Field& campo) {
+    return campo.isNull() ? QVariant() : TF_PontoControleRastreabilidade1::ValorSimples(campo.value());
+}
 QVariant inteiroDe(const db::Field& campo) { return campo.isNull() ? QVariant() : QVariant(campo.asInteger()); }
 QVariant textoDe(const db::Field& campo) { return campo.isNull() ? QVariant() : QVariant(campo.asString()); }
 
@@ -314,7 +316,7 @@ void TF_PontoControleRastreabilidade1::CalculaSequenciaAbate() {
         q.open();
         RegistroAbate.sequenciaAbate = q.isEmpty() ? 1 : q.fieldByName(QStringLiteral("SEQUENCIAL_ABATE")).asInteger() + 1;
     }
-    if (U_ZORVE7::ValorConfiguracao(QStringLiteral("codigo_pais_empresa")).toString() == QLatin1String("5860"))
+    if (ValorSimples(U_ZORVE7::ValorConfiguracao(QStringLiteral("codigo_pais_empresa"))).toString() == QLatin1String("5860"))
         RegistroAbate.numeroBrinco = RegistroAbate.sequenciaAbate.toString();
     lblSeqAbate->setText(RegistroAbate.sequenciaAbate.toString());
 }

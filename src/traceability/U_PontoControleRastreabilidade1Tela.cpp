@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kLarguraEsquerda = 640;
 constexpr int kLarguraSequencias = 440;
-constexpr int kAlturaLinha = 40;
+constexpr int kAlturaLinha = 38;
 constexpr int kAlturaGeneroCarimbo = 56;
 constexpr int kAlturaTipificacao = 78;
 
@@ -238,7 +238,7 @@ void TF_PontoControleRastreabilidade1::MontaPainelEsquerdo() {
     adiciona(l, cbRaca, 1);
 
     // Manual disqualification: six motives visible
-    l = nova(6 * 17 + 8);
+    l = nova(6 * 16 + 6);
     pnlDesclassificacao = CriaPainelAtalho("pnlDesclassificacao", QStringLiteral("F8"), tr("Desclassificação\nManual"), l);
     adiciona(l, pnlDesclassificacao);
     clbDesclassificacaoManual = nomeia(new QListWidget(l), "clbDesclassificacaoManual");
@@ -309,7 +309,7 @@ void TF_PontoControleRastreabilidade1::MontaPainelEsquerdo() {
     QPalette amarelo = lblEtiquetaCouroAtiva->palette();
     amarelo.setColor(QPalette::WindowText, Qt::yellow);
     lblEtiquetaCouroAtiva->setPalette(amarelo);
-    mensagens->setFixedHeight(86);
+    mensagens->setFixedHeight(78);
     coluna->addWidget(mensagens);
     coluna->addStretch(1);
 

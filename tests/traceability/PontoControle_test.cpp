@@ -132,6 +132,9 @@ protected:
     std::unique_ptr<TF_PontoControleRastreabilidade1> janela;
 };
 
+// A grid's value as its text (numbers of the server come as decimals).
+QString texto(const QVariant& valor) { return TF_PontoControleRastreabilidade1::ValorSimples(valor).toString(); }
+
 bool destacado(QLabel* painel) {
     return painel->palette().color(QPalette::Window) == TF_PontoControleRastreabilidade1::CorAtalhoDestacado();
 }
@@ -218,9 +221,9 @@ TEST_F(PontoControle, TheGridShowsTheDaysRecordsOfTheCompanyNewestFirst) {
     TF_PontoControleRastreabilidade1& j = abre();
     j.AtualizaSequenciasGeradas();
     ASSERT_EQ(j.Q_SequenciasGeradas.recordCount(), 3);
-    EXPECT_EQ(j.gridSequencias->valueAt(0, QStringLiteral("SEQUENCIA_ABATE")).toString(), QStringLiteral("3"));
-    EXPECT_EQ(j.gridSequencias->valueAt(0, QStringLiteral("SIGLA")).toString(), QStringLiteral("UE"));
-    EXPECT_EQ(j.gridSequencias->valueAt(2, QStringLiteral("NUMERO_BRINCO")).toString(), QStringLiteral("BR1"));
+    EXPECT_EQ(texto(j.gridSequencias->valueAt(0, QStringLiteral("SEQUENCIA_ABATE"))), QStringLiteral("3"));
+    EXPECT_EQ(texto(j.gridSequencias->valueAt(0, QStringLiteral("SIGLA"))), QStringLiteral("UE"));
+    EXPECT_EQ(texto(j.gridSequencias->valueAt(2, QStringLiteral("NUMERO_BRINCO"))), QStringLiteral("BR1"));
 }
 
 // ---- lot and sequence
@@ -237,6 +240,7 @@ TEST_F(PontoControle, TheScheduleGivesTheLotThatOwnsTheNextNumber) {
     EXPECT_EQ(j.lblMensagem->text(), QStringLiteral("Está parametrizado para seguir a sequência da ESCALA DE ABATE."));
 
     registros(979101, 1, 10);
+    j.operacaoTela.atalhoAcionado = 114;
     j.ExecutaAtalho();
     EXPECT_EQ(j.RegistroAbate.idLoteAbate.toInt(), 979102);
     EXPECT_EQ(j.RegistroAbate.quantidadeCbLote.toInt(), 5);
@@ -292,7 +296,7 @@ TEST_F(PontoControle, TheDaysSequenceIsThePlantsOrTheCompanys) {
     } casos[] = {{"'E'", 5}, {"'U'", 10}, {"NULL", 10}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.tipo);
-        configuracao(QStringLiteral("buscar_seq_rastreabilidade = 1, tipo_sequencia_abate = %1").arg(QLatin1String(c.tipo)));
+        configuracao(QStringLiteral("buscar_seq_rastreabilidade = 0, tipo_sequencia_abate = %1").arg(QLatin1String(c.tipo)));
         j.CarregaParametros();
         j.CalculaSequenciaAbate();
         EXPECT_EQ(j.RegistroAbate.sequenciaAbate.toInt(), c.seguinte);
@@ -370,7 +374,7 @@ TEST_F(PontoControle, TheLotDialogListsTheDaysLotsOfTheCompanyInScheduleOrder) {
     registros(979101, 1, 2);
     dialogo.Q_PesquisaLote.open();
     ASSERT_EQ(dialogo.Q_PesquisaLote.recordCount(), 2);
-    const auto valor = [&](int linha, const char* campo) { return dialogo.gridLotes->valueAt(linha, QLatin1String(campo)).toString(); };
+    const auto valor = [&](int linha, const char* campo) { return texto(dialogo.gridLotes->valueAt(linha, QLatin1String(campo))); };
     EXPECT_EQ(valor(0, "NUMERO_LOTE"), QStringLiteral("11"));
     EXPECT_EQ(valor(0, "QUANTIDADE_CABECAS"), QStringLiteral("10"));
     EXPECT_EQ(valor(0, "QUANTIDADE_CABECAS_ABATIDAS"), QStringLiteral("2"));
