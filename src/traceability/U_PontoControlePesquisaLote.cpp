@@ -35,8 +35,9 @@ TF_PontoControlePesquisaLote::TF_PontoControlePesquisaLote(QWidget* parent)
     gridLotes->setReadOnly(true);
     gridLotes->setSelectionBehavior(QAbstractItemView::SelectRows);
     (new QVBoxLayout(ClientArea))->addWidget(gridLotes);
-    // Enter on the list chooses the lot instead of moving on.
+    // Enter on the list chooses the lot instead of moving on; the window sees the keys first.
     if (auto* enter = findChild<EnterMovesOn*>()) enter->leaveTo(gridLotes);
+    gridLotes->installEventFilter(this);
 
     connect(B_Ok, &QPushButton::clicked, this, guard([this] { B_OkClick(); }));
     disconnect(B_Sair, &QPushButton::clicked, this, &QWidget::close);
@@ -44,16 +45,25 @@ TF_PontoControlePesquisaLote::TF_PontoControlePesquisaLote(QWidget* parent)
     connect(gridLotes, &QAbstractItemView::doubleClicked, this, guard([this] { B_Ok->click(); }));
 }
 
-void TF_PontoControlePesquisaLote::keyPressEvent(QKeyEvent* event) {
+bool TF_PontoControlePesquisaLote::FormKeyDown(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (B_Ok->isEnabled()) B_Ok->click();
-        return;
+        return true;
     }
     if (event->key() == Qt::Key_Escape) {
         if (B_Sair->isEnabled()) B_Sair->click();
-        return;
+        return true;
     }
-    TCF_Single_Form7::keyPressEvent(event);
+    return false;
+}
+
+bool TF_PontoControlePesquisaLote::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && FormKeyDown(static_cast<QKeyEvent*>(event))) return true;
+    return TCF_Single_Form7::eventFilter(watched, event);
+}
+
+void TF_PontoControlePesquisaLote::keyPressEvent(QKeyEvent* event) {
+    if (!FormKeyDown(event)) TCF_Single_Form7::keyPressEvent(event);
 }
 
 void TF_PontoControlePesquisaLote::B_OkClick() { accept(); }

@@ -21,9 +21,13 @@ public:
     static QStringList SqlPesquisaLote();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Enter clicks "<F12> &Ok", Esc "<F11> &Cancela", when they are enabled; true when the
+    // key was one of them.
+    bool FormKeyDown(QKeyEvent* event);
     void B_OkClick();
     void B_SairClick();
 };

@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -379,18 +380,25 @@ void TF_PontoControleRastreabilidade1::AjustaLayout() {
 
     const bool tipificacao = igual(Parametros.NaoAlteraClassifPontoAnt, 1);
     pnlTipificacaoQualidade->setVisible(tipificacao);
-    resize(width(), AlturaJanela());
+    Redimensiona(width(), AlturaJanela());
+}
+
+// The layouts first learn which rows and panels are hidden, so the window may shrink.
+void TF_PontoControleRastreabilidade1::Redimensiona(int largura, int altura) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    layout()->activate();
+    resize(largura, altura);
 }
 
 void TF_PontoControleRastreabilidade1::AjustaQuadroSequencias() {
     const int base = pnlSequencias->isHidden() ? width() : width() - pnlSequencias->width();
     if (igual(Parametros.exibi_quadro_sequencia_gerada, 1)) {
         pnlSequencias->setVisible(true);
-        resize(base + pnlSequencias->width(), height());
+        Redimensiona(base + pnlSequencias->width(), height());
         AtualizaSequenciasGeradas();
     } else {
         pnlSequencias->setVisible(false);
-        resize(base, height());
+        Redimensiona(base, height());
     }
 }
 
@@ -491,7 +499,7 @@ void TF_PontoControleRastreabilidade1::DesativaCampos() {
     pnlCracha->setEnabled(igual(Parametros.pontoLeituraCracha, 1));
     lblExecPonto2->setVisible(igual(Parametros.pontoLeituraCracha, 2));
     pnlTipificacaoQualidade->setVisible(igual(Parametros.NaoAlteraClassifPontoAnt, 1));
-    resize(width(), AlturaJanela());
+    Redimensiona(width(), AlturaJanela());
 }
 
 void TF_PontoControleRastreabilidade1::FechaListas() {

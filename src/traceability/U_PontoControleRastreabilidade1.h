@@ -344,6 +344,7 @@ private:
     void PreencheLegendaIdade();
     void PreencheMotivos();
     int AlturaJanela() const;
+    void Redimensiona(int largura, int altura);
 
     // ---- lot and sequence (U_PontoControleRastreabilidade1Lote.cpp)
     void LoteEscolhido(db::Query& q);

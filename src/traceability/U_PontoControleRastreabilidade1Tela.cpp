@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kLarguraEsquerda = 640;
+constexpr int kLarguraEsquerda = 700;
 constexpr int kLarguraSequencias = 440;
 constexpr int kAlturaLinha = 38;
 constexpr int kAlturaGeneroCarimbo = 56;
@@ -91,7 +91,7 @@ void TF_PontoControleRastreabilidade1::MontaBarraFerramentas() {
     const auto botao = [this](const char* nome, const QString& texto, const QString& dica, int tag) {
         QPushButton* b = addToolButton(QString::fromLatin1(nome), texto, dica);
         b->setProperty("tag", tag);
-        b->setMinimumWidth(96);
+        b->setMinimumWidth(84);
         return b;
     };
     B_Sair->setProperty("tag", 0);

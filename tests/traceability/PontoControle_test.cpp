@@ -8,6 +8,8 @@
 #include "platform/widgets/DateEdit.h"
 #include "purchase/DemoCompra.h"
 #include "support/ModalDriver.h"
+#include "support/SerialPair.h"
+#include "platform/io/SerialPort.h"
 #include "traceability/U_ImpressaoGRF7.h"
 #include "traceability/U_Impressora.h"
 #include "traceability/U_ImpressoraCouro.h"
@@ -16,6 +18,8 @@
 #include "traceability/U_ZORVE7.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -470,8 +474,12 @@ TEST_F(PontoControle, ConfirmationStaysOffWhileItIsNotBuilt) {
     escolheLote(0);
     j.operacaoTela.leuBrinco = true;
     j.HabilitaConfirma();
-    EXPECT_TRUE(j.ConfirmaPermitido());
-    EXPECT_TRUE(destacado(j.pnlConfirma));
+    EXPECT_TRUE(j.ConfirmaPermitido());  // labels are printed here: no badge to read
+    EXPECT_FALSE(destacado(j.pnlConfirma));
+    j.operacaoTela.leuCracha = true;  // but the panels wait for it
+    j.HabilitaConfirma();
+    for (QLabel* painel : {j.pnlConfirma, j.pnlSexo, j.pnlIdade, j.pnlRaca, j.pnlAtalhoGenero, j.pnlTipificacao, j.pnlQualidade})
+        EXPECT_TRUE(destacado(painel)) << painel->objectName().toStdString();
     EXPECT_FALSE(j.btnConfirma->isEnabled());
     EXPECT_FALSE(j.B_SegundaVia->isEnabled());
     EXPECT_FALSE(j.B_UltimaEtiqueta->isEnabled());
@@ -512,6 +520,28 @@ TEST_F(PontoControle, ThePrinterAndGraphicsDialogsOpenFromTheToolBar) {
     });
     j.B_CarregarGRF->click();
     EXPECT_TRUE(grf.ran());
+}
+
+TEST_F(PontoControle, TheBarCodeReaderOpensAtShowAndClosesWithTheWindow) {
+    SerialPair par;
+    QTemporaryDir pasta;
+    QFile portas(pasta.filePath(QStringLiteral("portas.ini")));
+    ASSERT_TRUE(portas.open(QIODevice::WriteOnly));
+    portas.write("[Portas]\nCOM7=" + QFile::encodeName(par.device()) + "\n");
+    portas.close();
+    qputenv("ZORVE_PORTAS_SERIAIS", QFile::encodeName(portas.fileName()));
+    qputenv("TMPDIR", QFile::encodeName(pasta.path()));
+    admin(QStringLiteral("UPDATE zorve_pcp.parametro_balanca SET terminal_sem_porta_serial = 0, tipo_leitor = 'S', "
+                         "porta_leitor = 'COM7', bits_segundos_leitor = 9600, bits_dados_leitor = 8, bits_parada_leitor = 1, "
+                         "paridade_leitor = 'NENHUM', controle_fluxo_leitor = 'NENHUM' WHERE estacao = 'PONTO_TESTE'"));
+    TF_PontoControleRastreabilidade1& j = abre();
+    EXPECT_TRUE(j.ComPort->isOpen());
+    EXPECT_FALSE(j.ComPortRFID->isOpen());
+    EXPECT_NE(j.ComLed1->palette().color(QPalette::Window), j.ComLed2->palette().color(QPalette::Window));
+    j.close();
+    EXPECT_FALSE(j.ComPort->isOpen());
+    qunsetenv("ZORVE_PORTAS_SERIAIS");
+    qunsetenv("TMPDIR");
 }
 
 TEST_F(PontoControle, AFailingGraphicsQueryHidesCarregarGrf) {
