@@ -27,11 +27,11 @@ TF_PontoControlePesquisaLote::TF_PontoControlePesquisaLote(QWidget* parent)
     gridLotes->addColumn(QStringLiteral("CURRAL"), tr("Curral"), 80);
     gridLotes->addColumn(QStringLiteral("ID_ORDEM_COMPRA_GADO"), tr("O.C."), 60);
     gridLotes->addColumn(QStringLiteral("PECUARISTA"), tr("Pecuarista"), 240);
-    gridLotes->addColumn(QStringLiteral("PROCEDENCIA"), tr("Cidade"), 200);
+    gridLotes->addColumn(QStringLiteral("PROCEDENCIA"), tr("Cidade"), 180);
     gridLotes->addColumn(QStringLiteral("QUANTIDADE_CABECAS"), tr("Quantidade"), 80);
-    gridLotes->addColumn(QStringLiteral("DESCRICAO_RASTREADO"), QString(), 55);
+    gridLotes->addColumn(QStringLiteral("DESCRICAO_RASTREADO"), QString(), 55).setTitle(QString());
     gridLotes->addColumn(QStringLiteral("SIGLA_DESTINO_REBAIXADA"), tr("Procedência"), 85);
-    gridLotes->addColumn(QStringLiteral("ESPECIE"), tr("Espécie"), 160);
+    gridLotes->addColumn(QStringLiteral("ESPECIE"), tr("Espécie"), 150);
     gridLotes->setReadOnly(true);
     gridLotes->setSelectionBehavior(QAbstractItemView::SelectRows);
     (new QVBoxLayout(ClientArea))->addWidget(gridLotes);

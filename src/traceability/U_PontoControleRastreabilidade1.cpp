@@ -11,6 +11,7 @@
 #include "traceability/U_ImpressaoGRF7.h"
 #include "traceability/U_Impressora.h"
 #include "traceability/U_ImpressoraCouro.h"
+#include "traceability/U_PontoControleRastreabilidade1Valores.h"
 #include "traceability/U_ZORVE7.h"
 
 #include <QAction>
@@ -27,21 +28,7 @@
 
 TF_PontoControleRastreabilidade1* F_PontoControleRastreabilidade1 = nullptr;
 
-namespace {
-
-QStringList linhas(const char* sql) { return QString::fromUtf8(sql).split(u'\n'); }
-
-// A parameter's value compared as the original compares variants: Null equals nothing.
-bool igual(const QVariant& valor, int esperado) { return !valor.isNull() && valor.toInt() == esperado; }
-bool igual(const QVariant& valor, const char* esperado) {
-    return !valor.isNull() && valor.toString() == QLatin1String(esperado);
-}
-
-QVariant valorDe(const db::Field& campo) {
-    return campo.isNull() ? QVariant() : TF_PontoControleRastreabilidade1::ValorSimples(campo.value());
-}
-
-}  // namespace
+using namespace PontoControle;
 
 TF_PontoControleRastreabilidade1::TF_PontoControleRastreabilidade1(QWidget* parent)
     : TCF_Single_Form7(parent),

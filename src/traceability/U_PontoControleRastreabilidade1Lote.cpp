@@ -4,6 +4,7 @@
 
 #include "platform/widgets/Guard.h"
 #include "traceability/U_PontoControlePesquisaLote.h"
+#include "traceability/U_PontoControleRastreabilidade1Valores.h"
 #include "traceability/U_ZORVE7.h"
 
 #include <QComboBox>
@@ -11,20 +12,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+using namespace PontoControle;
+
 namespace {
-
-QStringList linhas(const char* sql) { return QString::fromUtf8(sql).split(u'\n'); }
-
-bool igual(const QVariant& valor, int esperado) { return !valor.isNull() && valor.toInt() == esperado; }
-bool igual(const QVariant& valor, const char* esperado) {
-    return !valor.isNull() && valor.toString() == QLatin1String(esperado);
-}
-
-QVariant valorDe(const db::Field& campo) {
-    return campo.isNull() ? QVariant() : TF_PontoControleRastreabilidade1::ValorSimples(campo.value());
-}
-QVariant inteiroDe(const db::Field& campo) { return campo.isNull() ? QVariant() : QVariant(campo.asInteger()); }
-QVariant textoDe(const db::Field& campo) { return campo.isNull() ? QVariant() : QVariant(campo.asString()); }
 
 // The lot that owns the next sequence number of the day. A lot's range follows those of the
 // lots before it in the schedule; lots of the same schedule sequence are taken in lot

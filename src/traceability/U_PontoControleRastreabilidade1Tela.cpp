@@ -8,6 +8,8 @@
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Guard.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,8 +21,9 @@
 namespace {
 
 constexpr int kLarguraEsquerda = 700;
-constexpr int kLarguraSequencias = 440;
+constexpr int kLarguraSequencias = 540;
 constexpr int kAlturaLinha = 38;
+constexpr int kLarguraAtalho = 120;
 constexpr int kAlturaGeneroCarimbo = 56;
 constexpr int kAlturaTipificacao = 78;
 
@@ -80,7 +83,7 @@ QLabel* TF_PontoControleRastreabilidade1::CriaPainelAtalho(const char* nome, con
     painel->setAlignment(Qt::AlignCenter);
     painel->setFrameShape(QFrame::Panel);
     painel->setFrameShadow(QFrame::Raised);
-    painel->setFixedWidth(96);
+    painel->setFixedWidth(kLarguraAtalho);
     painel->setProperty("tecla", tecla);
     painel->setProperty("titulo", titulo);
     Pinta(painel, CorAtalho(), Qt::black);
@@ -91,7 +94,8 @@ void TF_PontoControleRastreabilidade1::MontaBarraFerramentas() {
     const auto botao = [this](const char* nome, const QString& texto, const QString& dica, int tag) {
         QPushButton* b = addToolButton(QString::fromLatin1(nome), texto, dica);
         b->setProperty("tag", tag);
-        b->setMinimumWidth(84);
+        // Wide enough for its caption.
+        b->setFixedWidth(std::max(b->width(), b->fontMetrics().horizontalAdvance(texto) + 18));
         return b;
     };
     B_Sair->setProperty("tag", 0);
@@ -195,7 +199,7 @@ void TF_PontoControleRastreabilidade1::MontaPainelEsquerdo() {
     // Slaughter sequence and the sequence to reprint
     l = nova(kAlturaLinha + 4);
     auto* tituloSeq = rotulo("lblTituloSeqAbate", tr("Seq. Abate"), l, 12);
-    tituloSeq->setFixedWidth(96);
+    tituloSeq->setFixedWidth(kLarguraAtalho);
     tituloSeq->setAlignment(Qt::AlignCenter);
     adiciona(l, tituloSeq);
     lblSeqAbate = rotulo("lblSeqAbate", QString(), l, 24);
@@ -248,22 +252,22 @@ void TF_PontoControleRastreabilidade1::MontaPainelEsquerdo() {
     // Genus and stamp
     pnlGeneroCarimbo = nova(kAlturaGeneroCarimbo);
     pnlGeneroCarimbo->setObjectName(QStringLiteral("pnlGeneroCarimbo"));
-    pnlGenero = nomeia(new QWidget(pnlGeneroCarimbo), "pnlGenero");
-    auto* genero = new QHBoxLayout(pnlGenero);
-    genero->setContentsMargins(0, 0, 0, 0);
-    pnlAtalhoGenero = CriaPainelAtalho("pnlAtalhoGenero", QStringLiteral("F9"), tr("Gênero"), pnlGenero);
-    genero->addWidget(pnlAtalhoGenero);
-    cbGenero = lista("cbGenero", pnlGenero);
-    genero->addWidget(cbGenero, 1);
-    adiciona(pnlGeneroCarimbo, pnlGenero, 1);
-    pnlCarimbo = nomeia(new QWidget(pnlGeneroCarimbo), "pnlCarimbo");
-    auto* carimbo = new QHBoxLayout(pnlCarimbo);
-    carimbo->setContentsMargins(0, 0, 0, 0);
-    pnlAtalhoCarimbo = CriaPainelAtalho("pnlAtalhoCarimbo", QStringLiteral("F10"), tr("Carimbo"), pnlCarimbo);
-    carimbo->addWidget(pnlAtalhoCarimbo);
-    cbCarimbo = lista("cbCarimbo", pnlCarimbo);
-    carimbo->addWidget(cbCarimbo, 1);
-    adiciona(pnlGeneroCarimbo, pnlCarimbo, 1);
+    // Each a container with its key panel and its lookup.
+    const auto container = [this](const char* nome, const char* atalho, const QString& tecla, const QString& titulo,
+                                  const char* nomeLista, QLabel*& painel, QComboBox*& lookup) {
+        auto* c = nomeia(new QWidget(pnlGeneroCarimbo), nome);
+        auto* h = new QHBoxLayout(c);
+        h->setContentsMargins(0, 0, 0, 0);
+        painel = CriaPainelAtalho(atalho, tecla, titulo, c);
+        h->addWidget(painel);
+        lookup = lista(nomeLista, c);
+        h->addWidget(lookup, 1);
+        adiciona(pnlGeneroCarimbo, c, 1);
+        return c;
+    };
+    pnlGenero = container("pnlGenero", "pnlAtalhoGenero", QStringLiteral("F9"), tr("Gênero"), "cbGenero", pnlAtalhoGenero, cbGenero);
+    pnlCarimbo =
+        container("pnlCarimbo", "pnlAtalhoCarimbo", QStringLiteral("F10"), tr("Carimbo"), "cbCarimbo", pnlAtalhoCarimbo, cbCarimbo);
 
     // Typification and quality
     pnlTipificacaoQualidade = nova(kAlturaTipificacao - 3);
@@ -326,10 +330,10 @@ void TF_PontoControleRastreabilidade1::MontaPainelSequencias() {
     gridSequencias = nomeia(new DBGrid(pnlSequencias), "gridSequencias");
     gridSequencias->setDataSource(&DS_SequenciasGeradas);
     gridSequencias->addColumn(QStringLiteral("SEQUENCIA_ABATE"), tr("Seq."), 50);
-    gridSequencias->addColumn(QStringLiteral("NUMERO_LOTE"), tr("Lote"), 44);
-    gridSequencias->addColumn(QStringLiteral("NUMERO_BRINCO"), tr("Brinco"), 150);
+    gridSequencias->addColumn(QStringLiteral("NUMERO_LOTE"), tr("Lote"), 40);
+    gridSequencias->addColumn(QStringLiteral("NUMERO_BRINCO"), tr("Brinco"), 140);
     gridSequencias->addColumn(QStringLiteral("SIGLA"), tr("Habilitação"), 80);
-    gridSequencias->addColumn(QStringLiteral("IDADE_DESCRICAO"), tr("Idade"), 50);
+    gridSequencias->addColumn(QStringLiteral("IDADE_DESCRICAO"), tr("Idade"), 140);
     gridSequencias->addColumn(QStringLiteral("SEXO"), tr("Sexo"), 40);
     gridSequencias->setReadOnly(true);
     gridSequencias->setFocusPolicy(Qt::NoFocus);
