@@ -52,8 +52,8 @@ void consome(const std::string& sql) {
     PQclear(r);
 }
 
-// The window's statements, with the bench day and company 1 written in.
-const char* const kDia = "CAST(zorve.sysdate() AS date)";
+// The window's statements, with the bench day (read once) and company 1 written in.
+std::string kDia;
 
 std::string sql(const db::Query& q) {
     std::string texto = q.sql().text().toStdString();
@@ -161,6 +161,9 @@ int main(int argc, char** argv) {
     for (const char* comando : {"SET ROLE zorve_user", "SELECT zorve.set_nls_parameters()", "SELECT zorve.pkg_zorve_set_empresa(1)",
                                 "SELECT set_config('zorve.clock_shift', '400 days', false)"})
         PQclear(bench::execOrThrow(conn, comando));
+    PGresult* dia = bench::execOrThrow(conn, "SELECT to_char(zorve.sysdate(), 'YYYY-MM-DD')");
+    kDia = std::string("DATE '") + PQgetvalue(dia, 0, 0) + "'";
+    PQclear(dia);
 
     TGlobal_Library library;
     Global_Library = &library;

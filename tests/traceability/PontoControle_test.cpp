@@ -145,6 +145,14 @@ bool destacado(QLabel* painel) {
 
 // ---- parameters on screen
 
+TEST_F(PontoControle, TheFrameIsLeftThroughSairOnly) {
+    TF_PontoControleRastreabilidade1 janela;
+    EXPECT_EQ(janela.windowTitle(), QStringLiteral("Ponto de Controle da Rastreabilidade #1"));
+    EXPECT_EQ(janela.B_Sair->text(), QStringLiteral("Sair"));
+    EXPECT_FALSE(janela.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(janela.Sair1->shortcut().isEmpty());  // the window's own keys take F9, F10 and Ctrl+F4
+}
+
 struct CasoTela {
     const char* nome;
     const char* parametros;
