@@ -267,6 +267,7 @@ void TF_PontoControleRastreabilidade1::CarregaParametros() {
     Parametros.estacao = U_ZORVE7::NomeEstacao();
     Parametros.buscaSequenciaRastreabilidade = ValorSimples(U_ZORVE7::ValorConfiguracao(QStringLiteral("BUSCAR_SEQ_RASTREABILIDADE")));
     Parametros.tipo_sequencia_abate = ValorSimples(U_ZORVE7::ValorConfiguracao(QStringLiteral("TIPO_SEQUENCIA_ABATE")));
+    codigoPaisEmpresa_ = ValorSimples(U_ZORVE7::ValorConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA"))).toString();
 
     try {
         db::Query q(DBXConnection(), linhas(R"SQL(SELECT /*PRG #8445*/ UTILIZA_SEQ_ESCALA_ABATE, PERMITE_ALTERAR_SEQ_ABATE,

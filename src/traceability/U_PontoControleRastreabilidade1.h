@@ -367,6 +367,8 @@ public:
 private:
 
     bool confirmaPermitido_ = false;
+    // The company's country, read with the parameters (5860: the ear tag is the sequence).
+    QString codigoPaisEmpresa_;
     TNaoConstruidos* naoConstruidos_ = nullptr;
 };
 

@@ -306,7 +306,7 @@ void TF_PontoControleRastreabilidade1::CalculaSequenciaAbate() {
         q.open();
         RegistroAbate.sequenciaAbate = q.isEmpty() ? 1 : q.fieldByName(QStringLiteral("SEQUENCIAL_ABATE")).asInteger() + 1;
     }
-    if (ValorSimples(U_ZORVE7::ValorConfiguracao(QStringLiteral("codigo_pais_empresa"))).toString() == QLatin1String("5860"))
+    if (codigoPaisEmpresa_ == QLatin1String("5860"))
         RegistroAbate.numeroBrinco = RegistroAbate.sequenciaAbate.toString();
     lblSeqAbate->setText(RegistroAbate.sequenciaAbate.toString());
 }
@@ -388,26 +388,22 @@ void TF_PontoControleRastreabilidade1::VerificaMotivosDestino() {
     for (TAnomaliaItem* item : {&a.DIA, &a.sexo, &a.idade, &a.raca, &a.cronologia, &a.sexoRecebimento}) item->validar = false;
     const QString destino = RegistroAbate.destino.siglaDestinoAbate.toString();
     if (operacaoTela.selecionouLoteAbate && !destino.isEmpty()) {
-        db::Query q(DBXConnection(), linhas(R"SQL(SELECT DM.DESCLASSIFICA
+        // The destination's motives in one statement; each item takes its motive's row.
+        db::Query q(DBXConnection(), linhas(R"SQL(SELECT DM.MOTIVO_DESCLASSIFICACAO, DM.DESCLASSIFICA
   FROM ZORVE_PEC.DESTINO_ABATE_MOTIVO DM
   JOIN ZORVE_PEC.DESTINO_ABATE D ON D.ID_DESTINO_ABATE = DM.ID_DESTINO_ABATE
   JOIN ZORVE_PEC.MOTIVO_DESCLASSIFICACAO M ON M.SIGLA = DM.MOTIVO_DESCLASSIFICACAO
- WHERE DM.MOTIVO_DESCLASSIFICACAO = :SIGLA_MOTIVO
-   AND D.SIGLA = :SIGLA_DESTINO
+ WHERE D.SIGLA = :SIGLA_DESTINO
    AND NVL(M.ATIVO, 1) = 1)SQL"));
-        const auto verifica = [&q, &destino](TAnomaliaItem& item) {
-            q.close();
-            q.paramByName(QStringLiteral("SIGLA_MOTIVO")).setAsString(item.siglaMotivo);
-            q.paramByName(QStringLiteral("SIGLA_DESTINO")).setAsString(destino);
-            q.open();
-            if (!q.isEmpty()) item.validar = q.fieldByName(QStringLiteral("DESCLASSIFICA")).asInteger() == 1;
-        };
-        for (TAnomaliaItem* item : {&a.DIA, &a.sexo, &a.sexoRecebimento, &a.idade, &a.raca}) verifica(*item);
+        q.paramByName(QStringLiteral("SIGLA_DESTINO")).setAsString(destino);
+        q.open();
         const QString cronologia = RegistroAbate.destino.motivoDesclassCronologia.toString();
-        if (!cronologia.isEmpty()) {
-            a.cronologia.siglaMotivo = cronologia;
-            verifica(a.cronologia);
-        }
+        if (!cronologia.isEmpty()) a.cronologia.siglaMotivo = cronologia;
+        std::vector<TAnomaliaItem*> itens{&a.DIA, &a.sexo, &a.sexoRecebimento, &a.idade, &a.raca};
+        if (!cronologia.isEmpty()) itens.push_back(&a.cronologia);
+        for (TAnomaliaItem* item : itens)
+            if (q.locate(QStringLiteral("MOTIVO_DESCLASSIFICACAO"), {item->siglaMotivo}))
+                item->validar = q.fieldByName(QStringLiteral("DESCLASSIFICA")).asInteger() == 1;
     }
     a.formaClassificacao = a.DIA.validar ? QStringLiteral("DIA") : QStringLiteral("GTA");
 }

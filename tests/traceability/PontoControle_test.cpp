@@ -323,8 +323,10 @@ TEST_F(PontoControle, InCountry5860TheEarTagIsTheSequence) {
     EXPECT_EQ(j.lblSeqAbate->text(), QStringLiteral("7"));
     EXPECT_EQ(j.RegistroAbate.numeroBrinco.toString(), QStringLiteral("7"));
     configuracao(QStringLiteral("codigo_pais_empresa = '1058'"));
+    j.CarregaParametros();
+    j.RegistroAbate.numeroBrinco = QStringLiteral("1050940010001533");
     j.CalculaSequenciaAbate();
-    EXPECT_EQ(j.RegistroAbate.numeroBrinco.toString(), QStringLiteral("7"));  // left as it was
+    EXPECT_EQ(j.RegistroAbate.numeroBrinco.toString(), QStringLiteral("1050940010001533"));
 }
 
 TEST_F(PontoControle, EachLotTakesItsDestinationsAcronyms) {
