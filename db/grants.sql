@@ -6,7 +6,7 @@ DECLARE
   s text;
 BEGIN
   FOREACH s IN ARRAY ARRAY['zorve', 'zorve_pec', 'zorve_fin', 'zorve_fis', 'zorve_ven',
-                           'zorve_mat', 'zorve_ger', 'zorve_rh', 'zorve_pcp', 'zorve_nfe', 'zorve_acad',
+                           'zorve_mat', 'zorve_ger', 'zorve_rh', 'zorve_pcp', 'zorve_nfe', 'zorve_acad', 'zorve_fro',
                            'inac'] LOOP
     EXECUTE format('GRANT USAGE ON SCHEMA %I TO zorve_user', s);
     EXECUTE format('GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA %I TO zorve_user', s);

@@ -12,6 +12,8 @@ CREATE SCHEMA IF NOT EXISTS zorve_rh AUTHORIZATION zorve;
 CREATE SCHEMA IF NOT EXISTS zorve_pcp AUTHORIZATION zorve;
 CREATE SCHEMA IF NOT EXISTS zorve_nfe AUTHORIZATION zorve;
 CREATE SCHEMA IF NOT EXISTS zorve_acad AUTHORIZATION zorve;
+-- Fleet: the trucks and trailers that bring the cattle in.
+CREATE SCHEMA IF NOT EXISTS zorve_fro AUTHORIZATION zorve;
 -- Written by the outside system that takes the exported slaughter schedules.
 CREATE SCHEMA IF NOT EXISTS inac AUTHORIZATION zorve;
 

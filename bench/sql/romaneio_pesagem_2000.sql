@@ -42,7 +42,7 @@ BEGIN
               ELSE CASE WHEN g % 3 = 0 THEN 90003 ELSE 90004 END END,
          CASE WHEN g % 7 = 0 THEN 25 ELSE 24 END, CASE WHEN g % 97 = 0 THEN 57 ELSE 54 END, 'B'
     FROM generate_series(1, 2000) g;
-  INSERT INTO zorve_pec.registro_abate (id_lote_abate, id_carcaca_pesagem, sequencia)
+  INSERT INTO zorve_pec.registro_abate (id_lote_abate, id_carcaca_pesagem, sequencia_abate)
   SELECT v_lote, 6100000 + g, g FROM generate_series(1, 2000, 2) g;
   INSERT INTO zorve_pec.abate_sanitario (id_lote_abate, id_especie_gado, id_tipificacao_gado, id_qualidade_carcaca, peso_medio)
   VALUES (v_lote, 2, 56, 24, 190);

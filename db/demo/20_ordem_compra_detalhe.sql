@@ -362,7 +362,7 @@ BEGIN
          131 + (g * 7) % 31, 131 + (g * 5) % 17,
          CASE WHEN g <= 10 THEN 90005 ELSE 90002 END, 24, CASE WHEN g = 4 THEN 55 ELSE 54 END, 'M', 0, 1
     FROM generate_series(1, 36) g;
-  INSERT INTO zorve_pec.registro_abate (id_registro_abate, id_lote_abate, data, id_carcaca_pesagem, sequencia)
+  INSERT INTO zorve_pec.registro_abate (id_registro_abate, id_lote_abate, data_abate, id_carcaca_pesagem, sequencia_abate)
   VALUES (90001, 90004, v_hoje, 90011, 1), (90002, 90005, v_hoje, 90025, 1);
   INSERT INTO zorve_pec.abate_sanitario (id_abate_sanitario, id_lote_abate, id_especie_gado, id_tipificacao_gado,
                                          id_qualidade_carcaca, peso_medio)

@@ -4,10 +4,10 @@
 -- Lot 90105 of order 22 has no weighing yet: the generator fills it. Loading it again
 -- changes nothing.
 
-INSERT INTO zorve_pec.registro_abate (id_registro_abate, id_lote_abate, data, id_carcaca_pesagem, sequencia)
-SELECT 90100 + g, 90004, cp.data, 90000 + g, g - 10
+INSERT INTO zorve_pec.registro_abate (id_registro_abate, id_lote_abate, data_abate, id_carcaca_pesagem, sequencia_abate)
+SELECT 90100 + g, 90004, cp.data_abate, 90000 + g, g - 10
   FROM generate_series(12, 24) g
-  JOIN (SELECT data FROM zorve_pec.registro_abate WHERE id_registro_abate = 90001) cp ON true
+  JOIN (SELECT data_abate FROM zorve_pec.registro_abate WHERE id_registro_abate = 90001) cp ON true
 ON CONFLICT DO NOTHING;
 UPDATE zorve_pec.registro_abate ra
    SET id_especie = cp.id_especie_gado, id_tipificacao = cp.id_tipificacao_gado, id_qualidade = cp.id_qualidade_carcaca

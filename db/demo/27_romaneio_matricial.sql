@@ -18,7 +18,7 @@ SELECT 90300 + g, 90003, g, p.peso1 + p.peso2, p.especie, 2 * g - 1, 2 * g, p.pe
                             CASE WHEN g <= 44 THEN 127 + (g * 3) % 21 ELSE 97 + (g * 11) % 17 END AS peso2) p
 ON CONFLICT DO NOTHING;
 
-INSERT INTO zorve_pec.registro_abate (id_registro_abate, id_lote_abate, data, id_carcaca_pesagem, sequencia, id_especie,
+INSERT INTO zorve_pec.registro_abate (id_registro_abate, id_lote_abate, data_abate, id_carcaca_pesagem, sequencia_abate, id_especie,
                                       id_tipificacao, id_qualidade)
 SELECT 90300 + g, 90003, la.data, 90300 + g, g, cp.id_especie_gado, cp.id_tipificacao_gado, cp.id_qualidade_carcaca
   FROM generate_series(1, 70) g

@@ -350,12 +350,25 @@ CREATE SEQUENCE IF NOT EXISTS zorve_pec.sq_registro_abate;
 CREATE TABLE IF NOT EXISTS zorve_pec.registro_abate (
   id_registro_abate numeric(10) PRIMARY KEY DEFAULT nextval('zorve_pec.sq_registro_abate'),
   id_lote_abate     numeric(10) NOT NULL REFERENCES zorve_pec.lote_abate (id_lote_abate),
-  data              timestamp(0)
+  data_abate        timestamp(0)
 );
+-- A database built when the record's date and sequence were still "data" and "sequencia".
+DO $$
+BEGIN
+  IF EXISTS (SELECT 1 FROM information_schema.columns
+              WHERE table_schema = 'zorve_pec' AND table_name = 'registro_abate' AND column_name = 'data') THEN
+    ALTER TABLE zorve_pec.registro_abate RENAME COLUMN data TO data_abate;
+  END IF;
+  IF EXISTS (SELECT 1 FROM information_schema.columns
+              WHERE table_schema = 'zorve_pec' AND table_name = 'registro_abate' AND column_name = 'sequencia') THEN
+    ALTER TABLE zorve_pec.registro_abate RENAME COLUMN sequencia TO sequencia_abate;
+  END IF;
+END
+$$;
 CREATE INDEX IF NOT EXISTS registro_abate_lote ON zorve_pec.registro_abate (id_lote_abate);
 ALTER TABLE zorve_pec.registro_abate ADD COLUMN IF NOT EXISTS id_carcaca_pesagem numeric(10)
   REFERENCES zorve_pec.carcaca_pesagem (id_carcaca_pesagem);
-ALTER TABLE zorve_pec.registro_abate ADD COLUMN IF NOT EXISTS sequencia numeric(6);
+ALTER TABLE zorve_pec.registro_abate ADD COLUMN IF NOT EXISTS sequencia_abate numeric(6);
 CREATE INDEX IF NOT EXISTS registro_abate_carcaca ON zorve_pec.registro_abate (id_carcaca_pesagem);
 
 -- Sanitary slaughters of a lot: heads slaughtered apart, counted with an average weight.

@@ -192,7 +192,7 @@ TEST_F(OrdemCompraPrevisaoTest, ReprogramarConfereDatasAbateEMercadoFuturo) {
         {hoje, ontem, "", "A Data Embarque não pode ser menor que HOJE!"},
         {hoje, hoje,
          "INSERT INTO zorve_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, data) VALUES (974001, 974001, current_date);"
-         "INSERT INTO zorve_pec.registro_abate (id_lote_abate, data) VALUES (974001, current_date)",
+         "INSERT INTO zorve_pec.registro_abate (id_lote_abate, data_abate) VALUES (974001, current_date)",
          "Operação não permitida! O Abate da Ordem de Compra já foi iniciado!"},
         {hoje, hoje,
          "DELETE FROM zorve_pec.registro_abate WHERE id_lote_abate = 974001;"

@@ -62,7 +62,7 @@ INSERT INTO zorve_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, id_esp
 SELECT 977200 + i, 977101, 1, 2 * i - 1, 2 * i, 140, 140, 90002, 24, 54,
        CASE WHEN i = 1 THEN 55 END, CASE WHEN i = 1 THEN 26 END, 'B'
   FROM generate_series(1, 4) i;
-INSERT INTO zorve_pec.registro_abate (id_lote_abate, id_carcaca_pesagem, sequencia)
+INSERT INTO zorve_pec.registro_abate (id_lote_abate, id_carcaca_pesagem, sequencia_abate)
 SELECT 977101, 977200 + i, 5 - i FROM generate_series(1, 4) i;
 )SQL";
 

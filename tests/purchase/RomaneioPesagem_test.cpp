@@ -69,7 +69,7 @@ INSERT INTO zorve_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, id_esp
 VALUES (978201, 978101, 1, 1, 2, 140, 135.5, 90002, 24, 54, NULL, 'B'),
        (978202, 978101, 1, 3, 4, 150, 150, 90002, 24, 55, 26, 'B'),
        (978203, 978101, 2, 5, 6, 100.25, 100.25, 90004, 24, 54, NULL, 'B');
-INSERT INTO zorve_pec.registro_abate (id_lote_abate, id_carcaca_pesagem, sequencia) VALUES (978101, 978202, 12);
+INSERT INTO zorve_pec.registro_abate (id_lote_abate, id_carcaca_pesagem, sequencia_abate) VALUES (978101, 978202, 12);
 INSERT INTO zorve_pec.abate_sanitario (id_lote_abate, id_especie_gado, id_tipificacao_gado, id_qualidade_carcaca, peso_medio)
 VALUES (978101, 2, 54, 24, 180);
 INSERT INTO zorve_pec.lote_abate_preco (id_lote_abate, id_classificacao_pesagem, valor_unitario) VALUES (978101, 90002, 312.5);

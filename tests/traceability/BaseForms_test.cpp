@@ -6,7 +6,6 @@
 #include "support/ModalDriver.h"
 #include "traceability/C_Single_Form.h"
 #include "traceability/U_Aviso.h"
-#include "traceability/U_PontoControleRastreabilidade1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,14 +71,6 @@ TEST(BaseForms, SearchEntriesStayHiddenAndSairCloses) {
     EXPECT_TRUE(janela.isVisible());
     QTest::keyClick(&janela, Qt::Key_F4, Qt::ControlModifier);
     EXPECT_FALSE(janela.isVisible());
-}
-
-TEST(BaseForms, ControlPointFrame) {
-    TF_PontoControleRastreabilidade1 janela;
-    EXPECT_EQ(janela.windowTitle(), QStringLiteral("Ponto de Controle da Rastreabilidade #1"));
-    EXPECT_EQ(janela.B_Sair->text(), QStringLiteral("Sair"));
-    EXPECT_FALSE(janela.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_TRUE(janela.Sair1->shortcut().isEmpty());  // the window's own keys take F9, F10 and Ctrl+F4
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+// How the control point reads its values: SQL texts kept as lines, parameters compared as
+// the suite compares variants (Null equals nothing), and columns as the window keeps them.
+#include "platform/db/Field.h"
+#include "traceability/U_PontoControleRastreabilidade1.h"
+
+#include <QStringList>
+#include <QVariant>
+
+namespace PontoControle {
+
+inline QStringList linhas(const char* sql) { return QString::fromUtf8(sql).split(u'\n'); }
+
+inline bool igual(const QVariant& valor, int esperado) { return !valor.isNull() && valor.toInt() == esperado; }
+inline bool igual(const QVariant& valor, const char* esperado) {
+    return !valor.isNull() && valor.toString() == QLatin1String(esperado);
+}
+
+inline QVariant valorDe(const db::Field& campo) {
+    return campo.isNull() ? QVariant() : TF_PontoControleRastreabilidade1::ValorSimples(campo.value());
+}
+inline QVariant inteiroDe(const db::Field& campo) { return campo.isNull() ? QVariant() : QVariant(campo.asInteger()); }
+inline QVariant textoDe(const db::Field& campo) { return campo.isNull() ? QVariant() : QVariant(campo.asString()); }
+
+}  // namespace PontoControle
