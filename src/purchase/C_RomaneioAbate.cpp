@@ -51,14 +51,14 @@ const char* const kDeCarcacasRomaneio = R"SQL(
 
 // A carcass's weights after its own discount, each rounded once.
 const char* const kColunasCarcacasRomaneio = R"SQL(SELECT /*PRG# 3362*/
-       R.SEQUENCIA AS SEQUENCIA_ABATE, E.DESCRICAO AS ESPECIE, C.PESO1, C.PESO2, C.PESO2 + C.PESO1 AS PESO_TOTAL,
+       R.SEQUENCIA_ABATE, E.DESCRICAO AS ESPECIE, C.PESO1, C.PESO2, C.PESO2 + C.PESO1 AS PESO_TOTAL,
        C.PESO1 - ROUND(C.PESO1 * C.PERCENTUAL_DESCONTO_PESO / 100, 2) AS PESO1_DESCONTADO,
        C.PESO2 - ROUND(C.PESO2 * C.PERCENTUAL_DESCONTO_PESO / 100, 2) AS PESO2_DESCONTADO,
        (C.PESO2 + C.PESO1) - ROUND((C.PESO2 + C.PESO1) * C.PERCENTUAL_DESCONTO_PESO / 100, 2) AS PESO_TOTAL_DESCONTADO,
        T.DESCRICAO AS CLASSIFICACAO, CL.DESCRICAO AS FAIXA_PESO,
        ROUND(((C.PESO2 + C.PESO1) - ROUND((C.PESO2 + C.PESO1) * C.PERCENTUAL_DESCONTO_PESO / 100, 2)) / 15, 2) AS PESO_ARROBA)SQL";
 const char* const kOrdemCarcacasRomaneio = R"SQL(
- ORDER BY R.SEQUENCIA NULLS LAST, C.ID_CARCACA_PESAGEM)SQL";
+ ORDER BY R.SEQUENCIA_ABATE NULLS LAST, C.ID_CARCACA_PESAGEM)SQL";
 
 // Groups by species, weight class, destination and discount, the discount rounded once a
 // group; every row also carries the lot's totals. A carcass without a discount loses

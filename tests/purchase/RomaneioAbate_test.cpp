@@ -57,7 +57,7 @@ INSERT INTO zorve_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, id_esp
 VALUES (979201, 979101, 1, 1, 2, 140, 135.5, 90002, 24, 54, 2.5, 'B'),
        (979202, 979101, 1, 3, 4, 150, 150, 90002, 25, 55, NULL, 'B'),
        (979203, 979101, 2, 5, 6, 100.25, 100.25, 90004, 24, 56, 1, 'B');
-INSERT INTO zorve_pec.registro_abate (id_lote_abate, id_carcaca_pesagem, sequencia)
+INSERT INTO zorve_pec.registro_abate (id_lote_abate, id_carcaca_pesagem, sequencia_abate)
 VALUES (979101, 979202, 1), (979101, 979201, 2);
 )SQL";
 
@@ -75,7 +75,7 @@ protected:
                   "INSERT INTO zorve_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, id_especie_gado, carcaca1, carcaca2,"
                   " peso1, peso2, id_classificacao_pesagem, id_qualidade_carcaca, id_tipificacao_gado, origem)"
                   " SELECT 979200 + i, 979101, 1, 2 * i - 1, 2 * i, 140, 135, 90002, 24, 54, 'B' FROM generate_series(1, %1) i;"
-                  "INSERT INTO zorve_pec.registro_abate (id_lote_abate, id_carcaca_pesagem, sequencia)"
+                  "INSERT INTO zorve_pec.registro_abate (id_lote_abate, id_carcaca_pesagem, sequencia_abate)"
                   " SELECT 979101, 979200 + i, i FROM generate_series(1, %1) i")
                   .arg(n));
     }
