@@ -148,6 +148,9 @@ double raw(db::Query& salvo, int n) {
 
 void BM_GravaTituloNovo(benchmark::State& state) {
     Modulo m;
+    // No box is expected: one that shows is printed, and a refused save ends the bench.
+    CaixasRespondidas caixas(true);
+    Dialogs::setBackend(&caixas);
     TF_Titulo_Pagar lista;
     TF_Titulo_Pagar_Detalhe& janela = *lista.Detalhe;
     janela.MainTable = &lista.Q_TituloPagar;
@@ -160,16 +163,17 @@ void BM_GravaTituloNovo(benchmark::State& state) {
             janela.Grava();
         } catch (const std::exception& e) {
             state.SkipWithError(e.what());
-            return;
+            break;
         }
         saveTimes.push_back(relogio.nsecsElapsed() / 1e9);
         try {
             rawTimes.push_back(raw(lista.Q_TituloPagar, n));
         } catch (const std::exception& e) {
             state.SkipWithError(e.what());
-            return;
+            break;
         }
     }
+    Dialogs::setBackend(nullptr);
 }
 BENCHMARK(BM_GravaTituloNovo)->Unit(benchmark::kMillisecond)->Iterations(15);
 
