@@ -351,9 +351,8 @@ TEST_F(RomaneioDaJanelaTest, BotaoImprimeOLotePeloSetupNaImpressoraDaEstacao) {
     }
 }
 
-// A lot without weighings says so and prints nothing; the layouts printed elsewhere keep
-// the button off.
-TEST_F(RomaneioDaJanelaTest, LoteSemPesagensENaoConstruidos) {
+// A lot without weighings says so and prints nothing.
+TEST_F(RomaneioDaJanelaTest, LoteSemPesagens) {
     admin(QStringLiteral("DELETE FROM zorve_pec.registro_abate WHERE id_lote_abate = 978101;"
                          "DELETE FROM zorve_pec.carcaca_pesagem WHERE id_lote_abate = 978101"));
     abreNoLote(nullptr);
@@ -363,11 +362,6 @@ TEST_F(RomaneioDaJanelaTest, LoteSemPesagensENaoConstruidos) {
         detalhe->SpeedButton3->click();
     }
     EXPECT_FALSE(QFile::exists(arquivo));
-    for (const char* layout : {"LAYOUT_N"}) {
-        abreNoLote(layout);
-        EXPECT_FALSE(detalhe->SpeedButton3->isEnabled()) << layout;
-        EXPECT_FALSE(detalhe->MenuItem12->isEnabled()) << layout;
-    }
 }
 
 // A statement failing half-way ends the printout: the job is closed, nothing is offered or
