@@ -12,6 +12,7 @@
 #include "purchase/U_OrdemCompraDetalhe.h"
 #include "purchase/U_OrdemCompraDetalheSql.h"
 
+#include "ConsultaCrua.h"
 #include "Median.h"
 #include "RawBaseline.h"
 #include "platform/core/LocalTimeZone.h"
@@ -22,7 +23,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <vector>
@@ -105,43 +105,6 @@ void BM_LayoutMPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutMPdf)->Unit(benchmark::kMillisecond)->Iterations(21);
 
-// A statement's text with its named parameters numbered for libpq, and their values.
-struct Raw {
-    std::string sql;
-    std::vector<QByteArray> valores;
-};
-
-Raw numera(const QStringList& linhas, const QMap<QString, QByteArray>& valores) {
-    static const QRegularExpression nome(
-        QStringLiteral(":(ID_LOTE_ABATE|LOTE_ABATE|ID_ESPECIE_GADO|PRIMEIRA_CABECA|ULTIMA_CABECA)\\b"),
-        QRegularExpression::CaseInsensitiveOption);
-    QString texto = linhas.join(u'\n');
-    QStringList ordem;
-    QString saida;
-    qsizetype desde = 0;
-    for (auto it = nome.globalMatch(texto); it.hasNext();) {
-        const auto m = it.next();
-        const QString n = m.captured(1).toUpper();
-        if (!ordem.contains(n)) ordem << n;
-        saida += QStringView(texto).mid(desde, m.capturedStart() - desde);
-        saida += QStringLiteral("$%1").arg(ordem.indexOf(n) + 1);
-        desde = m.capturedEnd();
-    }
-    saida += QStringView(texto).mid(desde);
-    Raw raw{saida.toStdString(), {}};
-    for (const QString& n : ordem) raw.valores.push_back(valores.value(n));
-    return raw;
-}
-
-PGresult* executa(const Raw& raw) {
-    std::vector<const char*> p;
-    for (const QByteArray& v : raw.valores) p.push_back(v.constData());
-    PGresult* r = PQexecParams(conn, raw.sql.c_str(), static_cast<int>(p.size()), nullptr, p.data(), nullptr, nullptr, 0);
-    if (PQresultStatus(r) != PGRES_TUPLES_OK) throw std::runtime_error(PQerrorMessage(conn));
-    bench::convertPlainly(r);
-    return r;
-}
-
 void BM_ConsultasCruas(benchmark::State& state) {
     QMap<QString, QByteArray> v{{QStringLiteral("ID_LOTE_ABATE"), QByteArray::number(kLote)},
                                 {QStringLiteral("LOTE_ABATE"), QByteArray::number(kLote)},
@@ -149,19 +112,19 @@ void BM_ConsultasCruas(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        PGresult* pesagens = executa(numera(Sql::Q_LayoutM(), v));
+        PGresult* pesagens = bench::executa(conn, bench::numera(Sql::Q_LayoutM(), v));
         const int primeira = PQfnumber(pesagens, "primeira_cabeca"), ultima = PQfnumber(pesagens, "ultima_cabeca");
         v[QStringLiteral("PRIMEIRA_CABECA")] = PQgetvalue(pesagens, 0, primeira);
         v[QStringLiteral("ULTIMA_CABECA")] = PQgetvalue(pesagens, 0, ultima);
         PQclear(pesagens);
         for (const QStringList& sql : {Sql::Q_TotalGeral_Classi(), Sql::Q_Animais_Detalhe(), Sql::Q_Condenados()})
-            PQclear(executa(numera(sql, v)));
-        PGresult* totais = executa(numera(Sql::Q_TotalGeral(), v));
+            PQclear(bench::executa(conn, bench::numera(sql, v)));
+        PGresult* totais = bench::executa(conn, bench::numera(Sql::Q_TotalGeral(), v));
         const int especie = PQfnumber(totais, "id_especie_gado");
         for (int i = 0; i < PQntuples(totais); ++i) {
             v[QStringLiteral("ID_ESPECIE_GADO")] = PQgetvalue(totais, i, especie);
             for (const QStringList& sql : {Sql::Q_Classificacao(), Sql::Q_Tipificacao(), Sql::Q_Qualidade()})
-                PQclear(executa(numera(sql, v)));
+                PQclear(bench::executa(conn, bench::numera(sql, v)));
         }
         PQclear(totais);
         rawTimes.push_back(clock.nsecsElapsed() / 1e9);

@@ -3,12 +3,8 @@
 // by class and the negotiation, read from the queries and from the previewed report's PDF.
 #include "purchase/U_OrdemCompraDetalheRomaneioAbate.h"
 
-#include "framework/U_Preview.h"
-#include "platform/report/ReportOutput.h"
-#include "platform/report/ReportViewer.h"
 #include "purchase/JanelaDeDetalhe.h"
-#include "support/ModalDriver.h"
-#include "support/PdfText.h"
+#include "purchase/PreviewEmTexto.h"
 
 #include <QPushButton>
 #include <QRegularExpression>
@@ -102,16 +98,8 @@ protected:
 TEST_F(RomaneioAbateNTest, BotaoPreviewDoLoteSemPesoFazenda) {
     abreNoLote(979001, 979101, "layout_n");
     ASSERT_TRUE(detalhe->SpeedButton3->isEnabled());
-    const QString pdf = pasta.filePath(QStringLiteral("layout_n.pdf"));
-    ModalDriver visualiza([&](QWidget* w) {
-        auto* preview = qobject_cast<TF_Preview*>(w);
-        ASSERT_NE(preview, nullptr);
-        report::writePdf(*preview->ppViewer1->report(), pdf);
-        preview->B_Sair->click();
-    });
-    detalhe->SpeedButton3->click();
-    ASSERT_TRUE(visualiza.ran());
-    const QString texto = pdfText(pdf).simplified();
+    const QString texto = previewEmTexto(detalhe->SpeedButton3, pasta.filePath(QStringLiteral("layout_n.pdf")));
+    ASSERT_FALSE(texto.isEmpty());
     for (const char* esperado :
          {"Romaneio Abate", "Ordem de Compra 979001", "Lote 3", "Sequência 5", "1 275,50 MACHO", "BOI PESADO Não", "CAMARA FRIA",
           "2 300,00 FÊMEA", "26 - FRACO VACA PESADA Sim", "3 200,50 FÊMEA", "VACA PESADA Sim GRAXARIA", "776,00",
