@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportOutput.h"
+#include "purchase/U_OrdemCompra.h"
 #include "purchase/U_OrdemCompraDetalhe.h"
 #include "purchase/U_OrdemCompraDetalheSql.h"
 
@@ -63,18 +64,23 @@ void especies(TF_OrdemCompraDetalhe& d) {
     }
 }
 
+// The order detail window that owns the layout's queries and report, over the list window
+// (neither is shown: only the queries and the report are used).
 struct Janela {
     Janela() {
         DataModule_Library = &dataModule;
         dataModule.Database1.attach(conn);
-        detalhe = std::make_unique<TF_OrdemCompraDetalhe>(nullptr);
+        lista = std::make_unique<TF_OrdemCompra>();
+        detalhe = std::make_unique<TF_OrdemCompraDetalhe>(lista.get());
     }
     ~Janela() {
         detalhe.reset();
+        lista.reset();
         dataModule.Database1.detach();
         DataModule_Library = nullptr;
     }
     TDataModule_Library dataModule;
+    std::unique_ptr<TF_OrdemCompra> lista;
     std::unique_ptr<TF_OrdemCompraDetalhe> detalhe;
 };
 
