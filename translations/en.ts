@@ -8889,4 +8889,195 @@ This Lot has already been closed.</translation>
         <translation>E&amp;xit</translation>
     </message>
 </context>
+<context>
+    <name>TF_OrdemCompraDetalheRomaneioAbate</name>
+    <message>
+        <source>Romaneio Abate</source>
+        <translation>Slaughter romaneio</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter date</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra</source>
+        <translation>Purchase order</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Sequência</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Municipality</translation>
+    </message>
+    <message>
+        <source>Assessor Pecuário</source>
+        <translation>Livestock advisor</translation>
+    </message>
+    <message>
+        <source>NF Produtor</source>
+        <translation>Producer invoice</translation>
+    </message>
+    <message>
+        <source>GTA</source>
+        <translation>GTA</translation>
+    </message>
+    <message>
+        <source>Seq.</source>
+        <translation>Seq.</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>Idade</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Typification</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Occurrence</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Chamber</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <source>Resumo</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Propriedade</source>
+        <translation>Farm</translation>
+    </message>
+    <message>
+        <source>Frigorífico</source>
+        <translation>Plant</translation>
+    </message>
+    <message>
+        <source>Quebra</source>
+        <translation>Loss</translation>
+    </message>
+    <message>
+        <source>Peso Carcaça</source>
+        <translation>Carcass weight</translation>
+    </message>
+    <message>
+        <source>Cabeças</source>
+        <translation>Heads</translation>
+    </message>
+    <message>
+        <source>Peso Balança</source>
+        <translation>Scale weight</translation>
+    </message>
+    <message>
+        <source>Peso Liquido</source>
+        <translation>Net weight</translation>
+    </message>
+    <message>
+        <source>Média Peso Liquido</source>
+        <translation>Average net weight</translation>
+    </message>
+    <message>
+        <source>Rendimento/Quebra</source>
+        <translation>Yield/Loss</translation>
+    </message>
+    <message>
+        <source>Ocorrências Abate</source>
+        <translation>Slaughter occurrences</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Desconto (Kg)</source>
+        <translation>Discount (Kg)</translation>
+    </message>
+    <message>
+        <source>Resumo do Abate</source>
+        <translation>Slaughter summary</translation>
+    </message>
+    <message>
+        <source>Negociação</source>
+        <translation>Negotiation</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross weight</translation>
+    </message>
+    <message>
+        <source>Ocorrências (Kg)</source>
+        <translation>Occurrences (Kg)</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net weight</translation>
+    </message>
+    <message>
+        <source>Valor (Kg)</source>
+        <translation>Value (Kg)</translation>
+    </message>
+    <message>
+        <source>Total Bruto</source>
+        <translation>Gross total</translation>
+    </message>
+    <message>
+        <source>Funrural</source>
+        <translation>Funrural</translation>
+    </message>
+    <message>
+        <source>Fundesa</source>
+        <translation>Fundesa</translation>
+    </message>
+    <message>
+        <source>Valor Líquido</source>
+        <translation>Net value</translation>
+    </message>
+    <message>
+        <source>Valor (</source>
+        <translation>Value (</translation>
+    </message>
+</context>
 </TS>
