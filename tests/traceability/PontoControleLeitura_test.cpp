@@ -12,6 +12,7 @@
 #include "support/ModalDriver.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SerialPair.h"
+#include "platform/widgets/Guard.h"
 #include "traceability/U_Aviso.h"
 #include "traceability/U_PontoControleRastreabilidade1.h"
 
@@ -458,6 +459,20 @@ TEST_F(Leitura, ATypedEarTagIsCheckedWhenItsFieldIsLeftWithEnter) {
     EXPECT_TRUE(j.KeyPreview);
 }
 
+TEST_F(Leitura, ADatabaseErrorEndsTheReadingAndTheNextOneWorks) {
+    TF_PontoControleRastreabilidade1& j = comLote();
+    QString erro;
+    setExceptionHandler([&erro](const std::exception_ptr& e) { erro = QString::fromUtf8(exceptionText(e)); });
+    admin(QStringLiteral("REVOKE SELECT ON zorve_pec.registro_curral FROM zorve_user"));
+    emit j.ComDataPacket->packet(QStringLiteral("1050000009780011"));
+    admin(QStringLiteral("GRANT SELECT ON zorve_pec.registro_curral TO zorve_user"));
+    setExceptionHandler(nullptr);
+    EXPECT_TRUE(erro.contains(QStringLiteral("registro_curral"))) << erro.toStdString();
+    emit j.ComDataPacket->packet(QStringLiteral("1050000009780011"));
+    EXPECT_TRUE(j.operacaoTela.leuBrinco);
+    EXPECT_EQ(j.lblMensagem->text(), QStringLiteral("Brinco OK"));
+}
+
 // ---- badge and RFID
 
 TEST_F(Leitura, ABadgeRecordedOnTheDateIsRefusedWhateverItsLot) {
@@ -629,7 +644,7 @@ TEST_F(Leitura, StepsWantTheEarTagAndTheAgeBeforeTheGenus) {
 TEST_F(Leitura, ConfirmationChecksReadTheirTables) {
     TF_PontoControleRastreabilidade1& j = abre();
     EXPECT_TRUE(j.ExisteClassificacaoPesagem(1, 1));
-    EXPECT_FALSE(j.ExisteClassificacaoPesagem(1, 4));
+    EXPECT_FALSE(j.ExisteClassificacaoPesagem(999, 1));
     EXPECT_TRUE(j.SexoConfereGenero(2, QStringLiteral("F")));
     EXPECT_FALSE(j.SexoConfereGenero(2, QStringLiteral("M")));
     EXPECT_TRUE(j.SexoConfereGenero(999, QStringLiteral("M")));
