@@ -432,8 +432,7 @@ private:
     void PassoCarimbo();
     void PassoQualidade();
     bool ExigeBrinco(bool voltaAoBrinco = true);
-    void AbreTipificacoes();
-    void AbreQualidades();
+    void ReabreLista(QComboBox* lista, db::Query& q, const QString& chave);
     void EscolheNaLista(QComboBox* lista, const QVariant& chave);
 
     // ---- identification

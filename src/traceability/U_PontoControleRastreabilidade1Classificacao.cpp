@@ -38,7 +38,7 @@ bool TF_PontoControleRastreabilidade1::ExigeBrinco(bool voltaAoBrinco) {
 
 void TF_PontoControleRastreabilidade1::PassoTipificacao() {
     if (!ExigeBrinco()) return;
-    AbreTipificacoes();
+    ReabreLista(cbTipificacao, Q_Tipificacao, QStringLiteral("ID_TIPIFICACAO_CARCACA"));
     lblMensagemTecnica->clear();
     cbTipificacao->setEnabled(true);
     cbTipificacao->setFocus();
@@ -119,34 +119,22 @@ void TF_PontoControleRastreabilidade1::PassoCarimbo() {
 
 void TF_PontoControleRastreabilidade1::PassoQualidade() {
     if (!ExigeBrinco()) return;
-    AbreQualidades();
+    ReabreLista(cbQualidade, Q_Qualidade, QStringLiteral("ID_QUALIDADE_CARCACA"));
     lblMensagemTecnica->clear();
     cbQualidade->setEnabled(true);
     cbQualidade->setFocus();
     AtualizaQualidade();
 }
 
-// The lists reopen keeping the row chosen.
-void TF_PontoControleRastreabilidade1::AbreTipificacoes() {
-    const QVariant escolhida = cbTipificacao->currentData();
-    Q_Tipificacao.close();
-    Q_Tipificacao.open();
-    cbTipificacao->clear();
-    for (Q_Tipificacao.first(); !Q_Tipificacao.eof(); Q_Tipificacao.next())
-        cbTipificacao->addItem(Q_Tipificacao.fieldByName(QStringLiteral("DESCRICAO")).asString(),
-                               inteiroDe(Q_Tipificacao.fieldByName(QStringLiteral("ID_TIPIFICACAO_CARCACA"))));
-    cbTipificacao->setCurrentIndex(escolhida.isValid() ? cbTipificacao->findData(escolhida) : -1);
-}
-
-void TF_PontoControleRastreabilidade1::AbreQualidades() {
-    const QVariant escolhida = cbQualidade->currentData();
-    Q_Qualidade.close();
-    Q_Qualidade.open();
-    cbQualidade->clear();
-    for (Q_Qualidade.first(); !Q_Qualidade.eof(); Q_Qualidade.next())
-        cbQualidade->addItem(Q_Qualidade.fieldByName(QStringLiteral("DESCRICAO")).asString(),
-                             inteiroDe(Q_Qualidade.fieldByName(QStringLiteral("ID_QUALIDADE_CARCACA"))));
-    cbQualidade->setCurrentIndex(escolhida.isValid() ? cbQualidade->findData(escolhida) : -1);
+// A lookup's list reopened, keeping the row chosen.
+void TF_PontoControleRastreabilidade1::ReabreLista(QComboBox* lista, db::Query& q, const QString& chave) {
+    const QVariant escolhida = lista->currentData();
+    q.close();
+    q.open();
+    lista->clear();
+    for (q.first(); !q.eof(); q.next())
+        lista->addItem(q.fieldByName(QStringLiteral("DESCRICAO")).asString(), inteiroDe(q.fieldByName(chave)));
+    lista->setCurrentIndex(escolhida.isValid() ? lista->findData(escolhida) : -1);
 }
 
 // ---- sex
