@@ -15,6 +15,7 @@
 #include "platform/io/SerialPort.h"
 #include "traceability/U_Global_Library.h"
 #include "traceability/U_PontoControleRastreabilidade1.h"
+#include "traceability/U_PontoControleRastreabilidade1Valores.h"
 
 #include "Median.h"
 #include "RawBaseline.h"
@@ -188,32 +189,31 @@ void BM_LeituraBrinco(benchmark::State& state) {
 }
 BENCHMARK(BM_LeituraBrinco)->Unit(benchmark::kMillisecond)->Iterations(100);
 
-// The reading's statements: document, band, the band's genders into the IN-list, genera,
-// duplicate, anomalies, pen registration, slaughter line.
+// The reading's statements, as the window sends them: document, band, the band's genders
+// into the IN-list, genera, duplicate, anomalies, pen registration, slaughter line.
+std::string comValores(const char* texto, const std::vector<std::pair<std::string, std::string>>& valores) {
+    std::string sql = texto;
+    for (const auto& [nome, valor] : valores)
+        for (size_t p = sql.find(nome); p != std::string::npos; p = sql.find(nome, p + valor.size())) sql.replace(p, nome.size(), valor);
+    return sql;
+}
+
 void BM_LeituraBrincoRaw(benchmark::State& state) {
+    using namespace PontoControle;
+    TF_PontoControleRastreabilidade1 modelo;
     const std::string brinco = std::string("'") + kBrinco + "'";
     const std::vector<std::string> consultas = {
-        "SELECT D.ID_DIA, D.SEXO, NVL(D.IDADE_MESES, TRUNC(MONTHS_BETWEEN(ZORVE.SYSDATE(), D.DATA_NASCIMENTO))), D.ID_RACA, "
-        "RACA.DESCRICAO FROM ZORVE_PEC.LOTE_ABATE_CURRAL C JOIN ZORVE_PEC.ITEM_RECEBIMENTO_GADO I ON I.ID_ITEM_RECEBIMENTO_GADO = "
-        "C.ID_ITEM_RECEBIMENTO_GADO JOIN ZORVE_PEC.RECEBIMENTO_GADO R ON R.ID_RECEBIMENTO_GADO = I.ID_RECEBIMENTO_GADO JOIN "
-        "ZORVE_PEC.ORDEM_COMPRA_GADO OC ON R.ID_ORDEM_COMPRA_GADO = OC.ID_ORDEM_COMPRA_GADO JOIN ZORVE_PEC.PARAMETROS PR ON "
-        "PR.CODIGO_EMPRESA = OC.CODIGO_EMPRESA JOIN ZORVE_PEC.GTA G ON G.ID_RECEBIMENTO_GADO = R.ID_RECEBIMENTO_GADO JOIN "
-        "ZORVE_PEC.DIA D ON D.ID_GTA = G.ID_GTA LEFT JOIN ZORVE_PEC.RACA ON D.ID_RACA = RACA.ID_RACA WHERE "
-        "PR.CADASTRAR_GTA_LOTE_ABATE = 0 AND C.ID_LOTE_ABATE = 6200140 AND (D.NUMERO_DIA = " + brinco +
-            " OR SUBSTR(D.NUMERO_DIA, 10, 6) = " + brinco + ")",
-        "SELECT I.* FROM ZORVE_PEC.IDADE I WHERE 30 BETWEEN I.MESES_INICIO AND I.MESES_FIM",
+        comValores(kSqlDocumento, {{":LOTE", "6200140"}, {":DIA", brinco}}),
+        comValores(kSqlIdade, {{":MES", "1"}, {":IDADE_MESES", "30"}, {":CODIGO_IDADE", "''"}}),
         "DELETE FROM zorve.clausula_in WHERE chave = 10",
         "SELECT DISTINCT GI.ID_GENERO FROM ZORVE_PEC.GENERO_IDADE GI WHERE GI.ID_IDADE = 2 UNION SELECT G.ID_GENERO FROM "
         "ZORVE_PEC.GENERO G WHERE NOT EXISTS (SELECT 1 FROM ZORVE_PEC.GENERO_IDADE GI WHERE GI.ID_GENERO = G.ID_GENERO)",
         "INSERT INTO zorve.clausula_in (chave, numero) VALUES (10, 1), (10, 2), (10, 3)",
-        "SELECT E.ID_ESPECIE_GADO, E.DESCRICAO FROM ZORVE_PEC.ESPECIE_GADO E JOIN ZORVE_PEC.ITEM_ORDEM_COMPRA_GADO I ON "
-        "I.ID_ESPECIE_GADO = E.ID_ESPECIE_GADO WHERE I.ID_ORDEM_COMPRA_GADO = 6200040 AND E.ID_GENERO IN (SELECT C.NUMERO FROM "
-        "ZORVE.CLAUSULA_IN C WHERE C.CHAVE = 10) ORDER BY E.DESCRICAO",
-        "SELECT R.ID_REGISTRO_ABATE FROM ZORVE_PEC.REGISTRO_ABATE R WHERE R.DATA_ABATE = " + kDia + " AND R.ID_DIA = 6200400050",
-        "SELECT HD.MOTIVO_DESCLASSIFICACAO FROM ZORVE_PEC.HISTORICO_ANOMALIA_DIA HD WHERE HD.ID_DIA = 6200400050 UNION ALL "
-        "SELECT HG.MOTIVO_DESCLASSIFICACAO FROM ZORVE_PEC.HISTORICO_ANOMALIA_GTA HG WHERE HG.ID_GTA = 6200040",
-        "SELECT RC.* FROM ZORVE_PEC.REGISTRO_CURRAL RC JOIN ZORVE_PEC.DIA D ON RC.ID_DIA = D.ID_DIA WHERE RC.ID_LOTE_ABATE = "
-        "6200140 AND (D.NUMERO_DIA = " + brinco + " OR SUBSTR(D.NUMERO_DIA, 10, 6) = " + brinco + ")",
+        comValores(modelo.Q_Generos.sql().text().toUtf8().constData(), {{":ID_LOTE_ABATE", "6200140"}, {":SEXO", "'X'"}}),
+        comValores(kSqlDuplicado, {{":TIPO", "'DIA'"}, {":DATA_ABATE", kDia}, {":NUMERO_BRINCO", brinco},
+                                   {":ID_LOTE_ABATE", "6200140"}, {":ID_DIA", "6200400050"}}),
+        comValores(kSqlAnomalias, {{":ID_LOTE_ABATE", "6200140"}, {":DIA", "6200400050"}, {":SIGLA_DESTINO", "'UE'"}}),
+        comValores(kSqlRegistroCurral, {{":LOTE", "6200140"}, {":DIA", brinco}}),
         "SELECT R.ID_LINHA_ABATE FROM ZORVE_PEC.RACA R JOIN ZORVE_PEC.LINHA_ABATE L ON L.ID_LINHA_ABATE = R.ID_LINHA_ABATE "
         "WHERE R.ID_RACA = 1 UNION ALL SELECT L.ID_LINHA_ABATE FROM ZORVE_PEC.LINHA_ABATE L WHERE L.PADRAO = 1",
     };

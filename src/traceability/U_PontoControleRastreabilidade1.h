@@ -322,6 +322,8 @@ public:
     void VerificaMotivosDestino();
     void CarregaGenerosIdade(const QVariant& idIdade, const QVariant& idEspecieGado);
     std::vector<qlonglong> GenerosDaIdade(const QVariant& idIdade, const QVariant& idEspecieGado);
+    void RenovaGenerosIdade(const QVariant& idIdade);
+    void InsereGeneros(const QString& antes, const std::vector<qlonglong>& generos);
     void CarregaGeneros();
 
     // ---- keys, readers and codes (U_PontoControleRastreabilidade1Leitura.cpp)

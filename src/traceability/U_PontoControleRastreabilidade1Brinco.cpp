@@ -17,7 +17,7 @@
 
 using namespace PontoControle;
 
-namespace {
+namespace PontoControle {
 
 // The document of an ear tag (its full number or its short number) among the lot's pens,
 // or among the transit documents linked to the lot when the company registers them per lot.
@@ -111,6 +111,10 @@ const char* const kSqlRegistroCurral = R"SQL(SELECT RC.ID_DIA, RC.SEXO, I.CODIGO
   LEFT JOIN ZORVE_PEC.RACA ON RC.ID_RACA = RACA.ID_RACA
  WHERE RC.ID_LOTE_ABATE = :LOTE
    AND ((D.NUMERO_DIA = :DIA) OR (SUBSTR(D.NUMERO_DIA, 10, 6) = :DIA)))SQL";
+
+}  // namespace PontoControle
+
+namespace {
 
 // The unslaughtered documents of a short number (positions 8 to 13 of 14 digits, 10 to 15
 // of 16), on the latest slaughter date that has one, and how many share that date.
@@ -291,8 +295,7 @@ void TF_PontoControleRastreabilidade1::FaixaDoDocumento() {
     TIdade& idade = RegistroAbate.DIA.idade;
     if (idade.meses.isNull()) return;
     idade.idFaixa = FaixaDaIdade(true, idade.meses, QString(), nullptr, nullptr, &idade.codigoFaixa);
-    U_ZORVE7::LimpaClausulaIn(10);
-    CarregaGenerosIdade(idade.idFaixa.isNull() ? QVariant(0) : idade.idFaixa, 0);
+    RenovaGenerosIdade(idade.idFaixa.isNull() ? QVariant(0) : idade.idFaixa);
     CarregaGeneros();
 }
 

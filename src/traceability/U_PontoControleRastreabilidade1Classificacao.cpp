@@ -13,11 +13,13 @@
 
 using namespace PontoControle;
 
-namespace {
-
+namespace PontoControle {
 const char* const kSqlIdade = R"SQL(SELECT /*PRG #8445*/ I.* FROM ZORVE_PEC.IDADE I
  WHERE ((:MES = 1) AND (:IDADE_MESES BETWEEN I.MESES_INICIO AND I.MESES_FIM))
     OR ((:MES = 0) AND (I.CODIGO_IDADE = :CODIGO_IDADE)))SQL";
+}  // namespace PontoControle
+
+namespace {
 
 QFont fonteTecnica(int pontos) {
     QFont f;
@@ -206,8 +208,7 @@ void TF_PontoControleRastreabilidade1::LeIdade() {
     const QString codigo = edtIdade->text().trimmed();
     idade.codigoFaixa = codigo.isEmpty() ? QVariant() : QVariant(codigo);
     idade.idFaixa = FaixaDaIdade(false, 0, codigo, &idade.faixaInicial, &idade.faixaFinal);
-    U_ZORVE7::LimpaClausulaIn(10);
-    if (!idade.idFaixa.isNull()) CarregaGenerosIdade(idade.idFaixa, 0);
+    RenovaGenerosIdade(idade.idFaixa);
     CarregaGeneros();
 }
 

@@ -436,10 +436,20 @@ SELECT '0' CODIGO_IDADE, 0 ID_IDADE, G.ID_GENERO, E.ID_ESPECIE_GADO
 
 // The genders of the band into IN-list key 10, all in one round trip.
 void TF_PontoControleRastreabilidade1::CarregaGenerosIdade(const QVariant& idIdade, const QVariant& idEspecieGado) {
+    InsereGeneros({}, GenerosDaIdade(idIdade, idEspecieGado));
+}
+
+// IN-list key 10 emptied and given the genders of an age band (Null: none), in one round trip.
+void TF_PontoControleRastreabilidade1::RenovaGenerosIdade(const QVariant& idIdade) {
+    InsereGeneros(QStringLiteral("DELETE FROM zorve.clausula_in WHERE chave = 10"),
+                  idIdade.isNull() ? std::vector<qlonglong>() : GenerosDaIdade(idIdade, 0));
+}
+
+void TF_PontoControleRastreabilidade1::InsereGeneros(const QString& antes, const std::vector<qlonglong>& generos) {
     static const QString insere = QStringLiteral("INSERT INTO zorve.clausula_in (chave, numero) VALUES (10, $1)");
     db::Statements comandos;
-    for (const qlonglong genero : GenerosDaIdade(idIdade, idEspecieGado))
-        comandos.push_back({insere, {db::boundText(QByteArray::number(genero))}});
+    if (!antes.isEmpty()) comandos.push_back({antes, {}});
+    for (const qlonglong genero : generos) comandos.push_back({insere, {db::boundText(QByteArray::number(genero))}});
     if (!comandos.empty()) DBXConnection().executeTogether(comandos);
 }
 
