@@ -4,22 +4,30 @@
 //   sequences in the grid, the reset), beside its queries run raw in the same session;
 // - the next-animal step in schedule mode (the schedule query, the sequence, the grid
 //   reopened), beside the same three queries run raw.
-// Prints both medians against their targets (300 ms and 20 ms) and the ratios.
+// - an ear tag read: its bytes written on a socat pair until the window shows the animal
+//   (document, sex, age, breed, colours, shortcut), beside the reading's statements run raw.
+// Prints the medians against their targets (300 ms, 20 ms and 30 ms) and the ratios.
 //
 // Runs against the local database with the demo (make bench sets PGHOST, PGUSER, PGPASSWORD ...).
 #include "platform/core/LocalTimeZone.h"
 #include "platform/db/Database.h"
+#include "platform/io/SerialPacket.h"
+#include "platform/io/SerialPort.h"
 #include "traceability/U_Global_Library.h"
 #include "traceability/U_PontoControleRastreabilidade1.h"
+#include "traceability/U_PontoControleRastreabilidade1Valores.h"
 
 #include "Median.h"
 #include "RawBaseline.h"
+#include "support/SerialPair.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
@@ -29,7 +37,7 @@
 namespace {
 
 PGconn* conn = nullptr;
-std::vector<double> abreTimes, abreRawTimes, proximoTimes, proximoRawTimes;
+std::vector<double> abreTimes, abreRawTimes, proximoTimes, proximoRawTimes, leituraTimes, leituraRawTimes;
 
 double segundos(const QElapsedTimer& relogio) { return relogio.nsecsElapsed() / 1e9; }
 
@@ -144,6 +152,80 @@ void BM_ProximoAnimalRaw(benchmark::State& state) {
 }
 BENCHMARK(BM_ProximoAnimalRaw)->Unit(benchmark::kMillisecond)->Iterations(100);
 
+// The last head of the day's last lot (6,200,140), not yet recorded.
+const char* const kBrinco = "6200400000000500";
+
+void BM_LeituraBrinco(benchmark::State& state) {
+    SerialPair par;
+    QTemporaryDir pasta;
+    QFile portas(pasta.filePath(QStringLiteral("portas.ini")));
+    if (!portas.open(QIODevice::WriteOnly)) return state.SkipWithError("no port file");
+    portas.write("[Portas]\nCOM7=" + QFile::encodeName(par.device()) + "\n");
+    portas.close();
+    qputenv("ZORVE_PORTAS_SERIAIS", QFile::encodeName(portas.fileName()));
+
+    TF_PontoControleRastreabilidade1 janela;
+    janela.show();
+    janela.ComPort->portName = QStringLiteral("COM7");
+    janela.ComDataPacket->stopString = "\r";
+    janela.ComPort->open();
+    janela.Parametros.utilizaSeqLoteAutomatica = 1;
+    janela.operacaoTela.atalhoAcionado = 114;
+    janela.ExecutaAtalho();
+    if (janela.RegistroAbate.idLoteAbate.toInt() != 6200140) return state.SkipWithError("the schedule did not give the last lot");
+    for (auto _ : state) {
+        janela.operacaoTela.atalhoAcionado = 113;
+        janela.lblMensagem->clear();
+        QElapsedTimer relogio;
+        relogio.start();
+        par.send(QByteArray(kBrinco) + '\r');
+        while (janela.lblMensagem->text().isEmpty()) QApplication::processEvents(QEventLoop::AllEvents, 1);
+        leituraTimes.push_back(segundos(relogio));
+        if (janela.RegistroAbate.DIA.idDIA.toLongLong() != 6200400050LL || !janela.operacaoTela.leuBrinco)
+            state.SkipWithError("the ear tag was not read");
+    }
+    janela.close();
+    qunsetenv("ZORVE_PORTAS_SERIAIS");
+}
+BENCHMARK(BM_LeituraBrinco)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+// The reading's statements, as the window sends them: document, band, the band's genders
+// into the IN-list, genera, duplicate, anomalies, pen registration, slaughter line.
+std::string comValores(const char* texto, const std::vector<std::pair<std::string, std::string>>& valores) {
+    std::string sql = texto;
+    for (const auto& [nome, valor] : valores)
+        for (size_t p = sql.find(nome); p != std::string::npos; p = sql.find(nome, p + valor.size())) sql.replace(p, nome.size(), valor);
+    return sql;
+}
+
+void BM_LeituraBrincoRaw(benchmark::State& state) {
+    using namespace PontoControle;
+    TF_PontoControleRastreabilidade1 modelo;
+    const std::string brinco = std::string("'") + kBrinco + "'";
+    const std::vector<std::string> consultas = {
+        comValores(kSqlDocumento, {{":LOTE", "6200140"}, {":DIA", brinco}}),
+        comValores(kSqlIdade, {{":MES", "1"}, {":IDADE_MESES", "30"}, {":CODIGO_IDADE", "''"}}),
+        "DELETE FROM zorve.clausula_in WHERE chave = 10",
+        "SELECT DISTINCT GI.ID_GENERO FROM ZORVE_PEC.GENERO_IDADE GI WHERE GI.ID_IDADE = 2 UNION SELECT G.ID_GENERO FROM "
+        "ZORVE_PEC.GENERO G WHERE NOT EXISTS (SELECT 1 FROM ZORVE_PEC.GENERO_IDADE GI WHERE GI.ID_GENERO = G.ID_GENERO)",
+        "INSERT INTO zorve.clausula_in (chave, numero) VALUES (10, 1), (10, 2), (10, 3)",
+        comValores(modelo.Q_Generos.sql().text().toUtf8().constData(), {{":ID_LOTE_ABATE", "6200140"}, {":SEXO", "'X'"}}),
+        comValores(kSqlDuplicado, {{":TIPO", "'DIA'"}, {":DATA_ABATE", kDia}, {":NUMERO_BRINCO", brinco},
+                                   {":ID_LOTE_ABATE", "6200140"}, {":ID_DIA", "6200400050"}}),
+        comValores(kSqlAnomalias, {{":ID_LOTE_ABATE", "6200140"}, {":DIA", "6200400050"}, {":SIGLA_DESTINO", "'UE'"}}),
+        comValores(kSqlRegistroCurral, {{":LOTE", "6200140"}, {":DIA", brinco}}),
+        "SELECT R.ID_LINHA_ABATE FROM ZORVE_PEC.RACA R JOIN ZORVE_PEC.LINHA_ABATE L ON L.ID_LINHA_ABATE = R.ID_LINHA_ABATE "
+        "WHERE R.ID_RACA = 1 UNION ALL SELECT L.ID_LINHA_ABATE FROM ZORVE_PEC.LINHA_ABATE L WHERE L.PADRAO = 1",
+    };
+    for (auto _ : state) {
+        QElapsedTimer relogio;
+        relogio.start();
+        for (const std::string& consulta : consultas) consome(consulta);
+        leituraRawTimes.push_back(segundos(relogio));
+    }
+}
+BENCHMARK(BM_LeituraBrincoRaw)->Unit(benchmark::kMillisecond)->Iterations(100);
+
 bool executaArquivo(const char* nome) {
     QFile script(QStringLiteral(ZORVE_SOURCE_DIR "/bench/sql/") + QLatin1String(nome));
     return script.open(QIODevice::ReadOnly) && bench::runScript(conn, script.readAll());
@@ -178,6 +260,9 @@ int main(int argc, char** argv) {
     bench::printComparison("control point opened against its queries raw", abre, abreRaw, 2.0);
     std::printf("median: next animal (schedule, sequence, grid of 1,999) %.2f ms (target < 20 ms)\n", proximo * 1e3);
     bench::printComparison("next animal against its three queries raw", proximo, proximoRaw, 2.0);
+    const double leitura = median(leituraTimes), leituraRaw = median(leituraRawTimes);
+    std::printf("median: ear tag read from the serial pair to the animal on screen %.2f ms (target < 30 ms)\n", leitura * 1e3);
+    bench::printComparison("ear tag read against its statements raw", leitura, leituraRaw, 2.0);
     PQfinish(conn);
     Global_Library = nullptr;
     return 0;

@@ -1645,6 +1645,286 @@ The rural property has no buyer given.</translation>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>The server date/time is very different from the local computer.</translation>
     </message>
+    <message>
+        <source>A Etiqueta será impressa ao CONFIRMAR com F12!</source>
+        <translation>The Label will be printed on CONFIRM with F12!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta será impressa no 2º PONTO!</source>
+        <translation>The Label will be printed at the 2nd POINT!</translation>
+    </message>
+    <message>
+        <source>Aguardando Leitura de Brinco ...</source>
+        <translation>Waiting for Ear Tag Reading ...</translation>
+    </message>
+    <message>
+        <source>Aguardando Leitura do BRINCO!</source>
+        <translation>Waiting for the EAR TAG reading!</translation>
+    </message>
+    <message>
+        <source>Alteração Data Abate</source>
+        <translation>Slaughter Date Change</translation>
+    </message>
+    <message>
+        <source>Animal Não Rastreado!</source>
+        <translation>Animal Not Traced!</translation>
+    </message>
+    <message>
+        <source>Animal Sem Brinco!</source>
+        <translation>Animal Without Ear Tag!</translation>
+    </message>
+    <message>
+        <source>Animal sem Brinco - Exportável!</source>
+        <translation>Animal without Ear Tag - Exportable!</translation>
+    </message>
+    <message>
+        <source>Brinco OK</source>
+        <translation>Ear Tag OK</translation>
+    </message>
+    <message>
+        <source>Brinco já foi lido</source>
+        <translation>Ear tag already read</translation>
+    </message>
+    <message>
+        <source>Brinco</source>
+        <translation>Ear Tag</translation>
+    </message>
+    <message>
+        <source>Carimbo</source>
+        <translation>Stamp</translation>
+    </message>
+    <message>
+        <source>Carregar Arquivos GRF</source>
+        <translation>Load GRF Files</translation>
+    </message>
+    <message>
+        <source>Carregar GRF</source>
+        <translation>Load GRF</translation>
+    </message>
+    <message>
+        <source>Configurar Impressora</source>
+        <translation>Set Up Printer</translation>
+    </message>
+    <message>
+        <source>Confirma</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Crachá já lido nesta data de abate (%1) !</source>
+        <translation>Badge already read on this slaughter date (%1)!</translation>
+    </message>
+    <message>
+        <source>Crachá</source>
+        <translation>Badge</translation>
+    </message>
+    <message>
+        <source>Código de Barras - MANUAL</source>
+        <translation>Bar Code - MANUAL</translation>
+    </message>
+    <message>
+        <source>Código de Barras:</source>
+        <translation>Bar Code:</translation>
+    </message>
+    <message>
+        <source>D.I.A. Não Localizado!</source>
+        <translation>D.I.A. Not Found!</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Data Abate:</source>
+        <translation>Slaughter Date:</translation>
+    </message>
+    <message>
+        <source>Desclassificação
+Manual</source>
+        <translation>Manual
+Disqualification</translation>
+    </message>
+    <message>
+        <source>Emitir segunda Via</source>
+        <translation>Print second Copy</translation>
+    </message>
+    <message>
+        <source>Emitir Última Etiqueta</source>
+        <translation>Print Last Label</translation>
+    </message>
+    <message>
+        <source>Está parametrizado para seguir a sequência da ESCALA DE ABATE.</source>
+        <translation>Set up to follow the SLAUGHTER SCHEDULE sequence.</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Exec no Ponto de Ctrl #2</source>
+        <translation>Done at Ctrl Point #2</translation>
+    </message>
+    <message>
+        <source>Gênero</source>
+        <translation>Genus</translation>
+    </message>
+    <message>
+        <source>Habilitação</source>
+        <translation>Eligibility</translation>
+    </message>
+    <message>
+        <source>IDADE informada não cadastrada!!</source>
+        <translation>AGE given is not registered!!</translation>
+    </message>
+    <message>
+        <source>Idade Faixa</source>
+        <translation>Age Band</translation>
+    </message>
+    <message>
+        <source>Idade Meses</source>
+        <translation>Age Months</translation>
+    </message>
+    <message>
+        <source>Idade</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>Identificado mais de um brinco com o número informado.</source>
+        <translation>More than one ear tag found with the number given.</translation>
+    </message>
+    <message>
+        <source>Identificador RFID</source>
+        <translation>RFID Tag</translation>
+    </message>
+    <message>
+        <source>Impressora</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>Impressão Etiqueta Couro Ativa</source>
+        <translation>Hide Label Printing On</translation>
+    </message>
+    <message>
+        <source>Informe o BRINCO para poder continuar!</source>
+        <translation>Give the EAR TAG to go on!</translation>
+    </message>
+    <message>
+        <source>Informe o Número do BRINCO antes!</source>
+        <translation>Give the EAR TAG Number first!</translation>
+    </message>
+    <message>
+        <source>Informe o brinco inteiro.</source>
+        <translation>Give the whole ear tag.</translation>
+    </message>
+    <message>
+        <source>LOTE ENCERRADO!</source>
+        <translation>LOT CLOSED!</translation>
+    </message>
+    <message>
+        <source>Leitor Ativado</source>
+        <translation>Reader On</translation>
+    </message>
+    <message>
+        <source>Leitor CodBar</source>
+        <translation>Bar Code Reader</translation>
+    </message>
+    <message>
+        <source>Leitor RFID</source>
+        <translation>RFID Reader</translation>
+    </message>
+    <message>
+        <source>Lote Esgotado !</source>
+        <translation>Lot Used Up!</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>M - Macho
+F - Fêmea</source>
+        <translation>M - Male
+F - Female</translation>
+    </message>
+    <message>
+        <source>NÚMERO DO BRINCO INVÁLIDO!</source>
+        <translation>INVALID EAR TAG NUMBER!</translation>
+    </message>
+    <message>
+        <source>NÚMERO DO CRACHÁ INVÁLIDO!</source>
+        <translation>INVALID BADGE NUMBER!</translation>
+    </message>
+    <message>
+        <source>O Crachá será lido no 2º Ponto de Controle!</source>
+        <translation>The Badge will be read at Control Point 2!</translation>
+    </message>
+    <message>
+        <source>O Identificador RFID já foi lido neste lote!</source>
+        <translation>The RFID tag was already read in this lot!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! </source>
+        <translation>Operation not allowed! </translation>
+    </message>
+    <message>
+        <source>Qtde.</source>
+        <translation>Qty.</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Raça</source>
+        <translation>Breed</translation>
+    </message>
+    <message>
+        <source>Segunda Via</source>
+        <translation>Second Copy</translation>
+    </message>
+    <message>
+        <source>Selecione o Lote para informar o Brinco!</source>
+        <translation>Choose the Lot to give the Ear Tag!</translation>
+    </message>
+    <message>
+        <source>Seq. Abate</source>
+        <translation>Slaughter Seq.</translation>
+    </message>
+    <message>
+        <source>Seq. Lote</source>
+        <translation>Lot Seq.</translation>
+    </message>
+    <message>
+        <source>Seq.</source>
+        <translation>Seq.</translation>
+    </message>
+    <message>
+        <source>Sequências Geradas</source>
+        <translation>Sequences Given</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Typification</translation>
+    </message>
+    <message>
+        <source>Ultima Etiqueta</source>
+        <translation>Last Label</translation>
+    </message>
+    <message>
+        <source>É necessário LER O BRINCO antes !</source>
+        <translation>The EAR TAG must be READ first!</translation>
+    </message>
+    <message>
+        <source>É necessário LER O BRINCO antes!</source>
+        <translation>The EAR TAG must be READ first!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Idade antes !</source>
+        <translation>The Age must be given first!</translation>
+    </message>
 </context>
 <context>
     <name>TRelatorioOrdemCompra</name>

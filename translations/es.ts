@@ -1645,6 +1645,286 @@ La propiedad rural no posee el comprador informado.</translation>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>La fecha/hora del servidor es muy diferente de la del equipo local.</translation>
     </message>
+    <message>
+        <source>A Etiqueta será impressa ao CONFIRMAR com F12!</source>
+        <translation>¡La Etiqueta se imprimirá al CONFIRMAR con F12!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta será impressa no 2º PONTO!</source>
+        <translation>¡La Etiqueta se imprimirá en el 2º PUNTO!</translation>
+    </message>
+    <message>
+        <source>Aguardando Leitura de Brinco ...</source>
+        <translation>Esperando Lectura de Caravana ...</translation>
+    </message>
+    <message>
+        <source>Aguardando Leitura do BRINCO!</source>
+        <translation>¡Esperando Lectura de la CARAVANA!</translation>
+    </message>
+    <message>
+        <source>Alteração Data Abate</source>
+        <translation>Cambio Fecha de Faena</translation>
+    </message>
+    <message>
+        <source>Animal Não Rastreado!</source>
+        <translation>¡Animal No Rastreado!</translation>
+    </message>
+    <message>
+        <source>Animal Sem Brinco!</source>
+        <translation>¡Animal Sin Caravana!</translation>
+    </message>
+    <message>
+        <source>Animal sem Brinco - Exportável!</source>
+        <translation>¡Animal sin Caravana - Exportable!</translation>
+    </message>
+    <message>
+        <source>Brinco OK</source>
+        <translation>Caravana OK</translation>
+    </message>
+    <message>
+        <source>Brinco já foi lido</source>
+        <translation>La caravana ya fue leída</translation>
+    </message>
+    <message>
+        <source>Brinco</source>
+        <translation>Caravana</translation>
+    </message>
+    <message>
+        <source>Carimbo</source>
+        <translation>Sello</translation>
+    </message>
+    <message>
+        <source>Carregar Arquivos GRF</source>
+        <translation>Cargar Archivos GRF</translation>
+    </message>
+    <message>
+        <source>Carregar GRF</source>
+        <translation>Cargar GRF</translation>
+    </message>
+    <message>
+        <source>Configurar Impressora</source>
+        <translation>Configurar Impresora</translation>
+    </message>
+    <message>
+        <source>Confirma</source>
+        <translation>Confirma</translation>
+    </message>
+    <message>
+        <source>Crachá já lido nesta data de abate (%1) !</source>
+        <translation>¡Credencial ya leída en esta fecha de faena (%1)!</translation>
+    </message>
+    <message>
+        <source>Crachá</source>
+        <translation>Credencial</translation>
+    </message>
+    <message>
+        <source>Código de Barras - MANUAL</source>
+        <translation>Código de Barras - MANUAL</translation>
+    </message>
+    <message>
+        <source>Código de Barras:</source>
+        <translation>Código de Barras:</translation>
+    </message>
+    <message>
+        <source>D.I.A. Não Localizado!</source>
+        <translation>¡D.I.A. No Encontrado!</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Data Abate:</source>
+        <translation>Fecha Faena:</translation>
+    </message>
+    <message>
+        <source>Desclassificação
+Manual</source>
+        <translation>Descalificación
+Manual</translation>
+    </message>
+    <message>
+        <source>Emitir segunda Via</source>
+        <translation>Emitir segunda Copia</translation>
+    </message>
+    <message>
+        <source>Emitir Última Etiqueta</source>
+        <translation>Emitir Última Etiqueta</translation>
+    </message>
+    <message>
+        <source>Está parametrizado para seguir a sequência da ESCALA DE ABATE.</source>
+        <translation>Está configurado para seguir la secuencia de la ESCALA DE FAENA.</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Exec no Ponto de Ctrl #2</source>
+        <translation>Ejec. en el Punto de Ctrl #2</translation>
+    </message>
+    <message>
+        <source>Gênero</source>
+        <translation>Género</translation>
+    </message>
+    <message>
+        <source>Habilitação</source>
+        <translation>Habilitación</translation>
+    </message>
+    <message>
+        <source>IDADE informada não cadastrada!!</source>
+        <translation>¡¡EDAD informada no registrada!!</translation>
+    </message>
+    <message>
+        <source>Idade Faixa</source>
+        <translation>Edad Franja</translation>
+    </message>
+    <message>
+        <source>Idade Meses</source>
+        <translation>Edad Meses</translation>
+    </message>
+    <message>
+        <source>Idade</source>
+        <translation>Edad</translation>
+    </message>
+    <message>
+        <source>Identificado mais de um brinco com o número informado.</source>
+        <translation>Se identificó más de una caravana con el número informado.</translation>
+    </message>
+    <message>
+        <source>Identificador RFID</source>
+        <translation>Identificador RFID</translation>
+    </message>
+    <message>
+        <source>Impressora</source>
+        <translation>Impresora</translation>
+    </message>
+    <message>
+        <source>Impressão Etiqueta Couro Ativa</source>
+        <translation>Impresión Etiqueta Cuero Activa</translation>
+    </message>
+    <message>
+        <source>Informe o BRINCO para poder continuar!</source>
+        <translation>¡Informe la CARAVANA para poder continuar!</translation>
+    </message>
+    <message>
+        <source>Informe o Número do BRINCO antes!</source>
+        <translation>¡Informe el Número de la CARAVANA antes!</translation>
+    </message>
+    <message>
+        <source>Informe o brinco inteiro.</source>
+        <translation>Informe la caravana completa.</translation>
+    </message>
+    <message>
+        <source>LOTE ENCERRADO!</source>
+        <translation>¡LOTE CERRADO!</translation>
+    </message>
+    <message>
+        <source>Leitor Ativado</source>
+        <translation>Lector Activado</translation>
+    </message>
+    <message>
+        <source>Leitor CodBar</source>
+        <translation>Lector CodBar</translation>
+    </message>
+    <message>
+        <source>Leitor RFID</source>
+        <translation>Lector RFID</translation>
+    </message>
+    <message>
+        <source>Lote Esgotado !</source>
+        <translation>¡Lote Agotado!</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>M - Macho
+F - Fêmea</source>
+        <translation>M - Macho
+F - Hembra</translation>
+    </message>
+    <message>
+        <source>NÚMERO DO BRINCO INVÁLIDO!</source>
+        <translation>¡NÚMERO DE CARAVANA INVÁLIDO!</translation>
+    </message>
+    <message>
+        <source>NÚMERO DO CRACHÁ INVÁLIDO!</source>
+        <translation>¡NÚMERO DE CREDENCIAL INVÁLIDO!</translation>
+    </message>
+    <message>
+        <source>O Crachá será lido no 2º Ponto de Controle!</source>
+        <translation>¡La Credencial se leerá en el 2º Punto de Control!</translation>
+    </message>
+    <message>
+        <source>O Identificador RFID já foi lido neste lote!</source>
+        <translation>¡El Identificador RFID ya fue leído en este lote!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! </source>
+        <translation>¡Operación no permitida! </translation>
+    </message>
+    <message>
+        <source>Qtde.</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Raça</source>
+        <translation>Raza</translation>
+    </message>
+    <message>
+        <source>Segunda Via</source>
+        <translation>Segunda Copia</translation>
+    </message>
+    <message>
+        <source>Selecione o Lote para informar o Brinco!</source>
+        <translation>¡Seleccione el Lote para informar la Caravana!</translation>
+    </message>
+    <message>
+        <source>Seq. Abate</source>
+        <translation>Sec. Faena</translation>
+    </message>
+    <message>
+        <source>Seq. Lote</source>
+        <translation>Sec. Lote</translation>
+    </message>
+    <message>
+        <source>Seq.</source>
+        <translation>Sec.</translation>
+    </message>
+    <message>
+        <source>Sequências Geradas</source>
+        <translation>Secuencias Generadas</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Tipificación</translation>
+    </message>
+    <message>
+        <source>Ultima Etiqueta</source>
+        <translation>Última Etiqueta</translation>
+    </message>
+    <message>
+        <source>É necessário LER O BRINCO antes !</source>
+        <translation>¡Es necesario LEER LA CARAVANA antes!</translation>
+    </message>
+    <message>
+        <source>É necessário LER O BRINCO antes!</source>
+        <translation>¡Es necesario LEER LA CARAVANA antes!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Idade antes !</source>
+        <translation>¡Es necesario informar la Edad antes!</translation>
+    </message>
 </context>
 <context>
     <name>TRelatorioOrdemCompra</name>

@@ -151,3 +151,30 @@ BEGIN
   END LOOP;
 END
 $$;
+
+-- What a reading shows. Ear tags to type: 1050940030003011 (lot 94003, head 1; short number
+-- 000301, which 9990000000003019 of lot 94004 shares: type the whole number), 1050940050005011
+-- or its short number 000501 (lot 94005, UE), and the lot's next heads 1050940050005022,
+-- ...5033, ...5044. Head 3 of lot 94005 (1050940050005033) was found bruised before slaughter;
+-- every animal of lot 94010's transit document carries a hematoma anomaly; the pens
+-- registered head 6 of lot 94005 (1050940050005066) as a cow of more than 36 months, over its document.
+-- Lot 94011 goes to a destination that judges the sex by the transit documents' counts.
+INSERT INTO zorve_pec.destino_abate (id_destino_abate, sigla, descricao, exige_conferencia_assinatura)
+VALUES (5, 'EXC', 'EXPORTAÇÃO POR CONTAGEM DA GTA', 0) ON CONFLICT DO NOTHING;
+INSERT INTO zorve_pec.destino_abate_motivo (id_destino_abate, motivo_desclassificacao, desclassifica)
+VALUES (5, 'S#D.I.A.', 1), (5, 'S#RECEB', 1), (2, 'HEMAT', 1), (2, 'CONT', 1)
+ON CONFLICT DO NOTHING;
+UPDATE zorve_pec.lote_abate SET id_destino_abate = 5 WHERE id_lote_abate = 94011 AND id_destino_abate = 1;
+
+INSERT INTO zorve_pec.dia (id_dia, id_gta, numero_dia, sexo, idade_meses, id_raca)
+VALUES (9400499, 94004, '9990000000003019', 'M', 28, 1) ON CONFLICT DO NOTHING;
+
+UPDATE zorve_pec.dia SET desclassificado = 1 WHERE id_dia = 9400503 AND desclassificado = 0;
+INSERT INTO zorve_pec.historico_anomalia_dia (id_historico_anomalia_dia, id_dia, motivo_desclassificacao, resultado_classificacao)
+VALUES (9400503, 9400503, 'CONT', 'NE') ON CONFLICT DO NOTHING;
+UPDATE zorve_pec.gta SET desclassificado = 1 WHERE id_gta = 94010 AND desclassificado = 0;
+INSERT INTO zorve_pec.historico_anomalia_gta (id_historico_anomalia_gta, id_gta, motivo_desclassificacao, resultado_classificacao)
+VALUES (94010, 94010, 'HEMAT', 'NE') ON CONFLICT DO NOTHING;
+
+INSERT INTO zorve_pec.registro_curral (id_registro_curral, id_lote_abate, id_dia, sexo, id_idade, idade_meses, id_raca)
+VALUES (9400506, 94005, 9400506, 'F', 3, 40, 2) ON CONFLICT DO NOTHING;

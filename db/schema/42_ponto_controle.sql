@@ -135,3 +135,36 @@ ALTER TABLE zorve_pec.registro_abate ADD COLUMN IF NOT EXISTS procedencia_calha 
 CREATE INDEX IF NOT EXISTS registro_abate_data_empresa_sequencia
   ON zorve_pec.registro_abate (data_abate, codigo_empresa, sequencia_abate);
 CREATE INDEX IF NOT EXISTS registro_abate_dia ON zorve_pec.registro_abate (id_dia);
+
+-- Anomalies found before slaughter: on a transit document (all its animals) or on one
+-- individual document, with the classification result each motive gives.
+CREATE TABLE IF NOT EXISTS zorve_pec.historico_anomalia_gta (
+  id_historico_anomalia_gta numeric(10) PRIMARY KEY,
+  id_gta                    numeric(10) NOT NULL REFERENCES zorve_pec.gta (id_gta),
+  motivo_desclassificacao   varchar(10) NOT NULL REFERENCES zorve_pec.motivo_desclassificacao (sigla),
+  resultado_classificacao   varchar(3)
+);
+CREATE INDEX IF NOT EXISTS historico_anomalia_gta_gta ON zorve_pec.historico_anomalia_gta (id_gta);
+CREATE TABLE IF NOT EXISTS zorve_pec.historico_anomalia_dia (
+  id_historico_anomalia_dia numeric(10) PRIMARY KEY,
+  id_dia                    numeric(10) NOT NULL REFERENCES zorve_pec.dia (id_dia),
+  motivo_desclassificacao   varchar(10) NOT NULL REFERENCES zorve_pec.motivo_desclassificacao (sigla),
+  resultado_classificacao   varchar(3)
+);
+CREATE INDEX IF NOT EXISTS historico_anomalia_dia_dia ON zorve_pec.historico_anomalia_dia (id_dia);
+
+-- What the pens registered of an animal of a lot where it differs from its document.
+CREATE TABLE IF NOT EXISTS zorve_pec.registro_curral (
+  id_registro_curral numeric(10) PRIMARY KEY,
+  id_lote_abate      numeric(10) NOT NULL REFERENCES zorve_pec.lote_abate (id_lote_abate),
+  id_dia             numeric(10) NOT NULL REFERENCES zorve_pec.dia (id_dia),
+  sexo               varchar(1),
+  id_idade           numeric(10) NOT NULL REFERENCES zorve_pec.idade (id_idade),
+  idade_meses        numeric(4),
+  id_raca            numeric(10) REFERENCES zorve_pec.raca (id_raca)
+);
+CREATE INDEX IF NOT EXISTS registro_curral_lote ON zorve_pec.registro_curral (id_lote_abate);
+-- A reading looks a document up by its short number too (positions 10 to 15).
+CREATE INDEX IF NOT EXISTS dia_numero_curto ON zorve_pec.dia (substr(numero_dia, 10, 6));
+CREATE INDEX IF NOT EXISTS registro_abate_cracha_data ON zorve_pec.registro_abate (cracha, data_abate);
+CREATE INDEX IF NOT EXISTS registro_abate_lote_rfid ON zorve_pec.registro_abate (id_lote_abate, tag_rfid);

@@ -102,7 +102,12 @@ SELECT E.ID_ESPECIE_GADO, E.DESCRICAO
    AND IR.ID_ITEM_RECEBIMENTO_GADO = LC.ID_ITEM_RECEBIMENTO_GADO
    AND LC.ID_LOTE_ABATE = :ID_LOTE_ABATE
  GROUP BY E.CARIMBO_RECEPCAO, LC.ID_LOTE_ABATE)SQL"),
-                 QStringLiteral("Q_Carimbos")) {
+                 QStringLiteral("Q_Carimbos")),
+      Q_Tipificacao(DBXConnection(),
+                    {QStringLiteral("SELECT ID_TIPIFICACAO_CARCACA, DESCRICAO FROM ZORVE_PEC.TIPIFICACAO_CARCACA WHERE ATIVO = 1")},
+                    QStringLiteral("Q_Tipificacao")),
+      Q_Qualidade(DBXConnection(), {QStringLiteral("SELECT ID_QUALIDADE_CARCACA, DESCRICAO FROM ZORVE_PEC.QUALIDADE_CARCACA")},
+                  QStringLiteral("Q_Qualidade")) {
     setObjectName(QStringLiteral("F_PontoControleRastreabilidade1"));
     setWindowTitle(tr("Ponto de Controle da Rastreabilidade #1"));
     // Only minimize and maximize: no system menu, so no close box.
@@ -122,6 +127,8 @@ SELECT E.ID_ESPECIE_GADO, E.DESCRICAO
     TimerLimpaMensagem->setObjectName(QStringLiteral("TimerLimpaMensagem"));
     TimerLimpaMensagem->setInterval(2000);
     connect(TimerLimpaMensagem, &QTimer::timeout, this, guard([this] { TimerLimpaMensagemTimer(); }));
+    connect(ComDataPacket, &SerialPacket::packet, this, guard([this](const QString& p) { ComDataPacketPacket(p); }));
+    connect(ComDataPacketRFID, &SerialPacket::packet, this, guard([this](const QString& p) { ComDataPacketRFIDPacket(p); }));
 
     Q_Grf.beforeOpen = [this](db::Dataset&) { Q_GrfBeforeOpen(Q_Grf); };
 
@@ -129,6 +136,7 @@ SELECT E.ID_ESPECIE_GADO, E.DESCRICAO
     MontaPainelEsquerdo();
     MontaPainelSequencias();
     MarcaNaoConstruidos();
+    AcompanhaCampos();
     FormCreate();
 }
 
@@ -245,6 +253,7 @@ void TF_PontoControleRastreabilidade1::PreencheMotivos() {
         auto* item = new QListWidgetItem(Q_Motivos.fieldByName(QStringLiteral("SIGLA")).asString(), clbDesclassificacaoManual);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
+        item->setData(Qt::UserRole, Q_Motivos.fieldByName(QStringLiteral("DESCRICAO")).asString());
     }
 }
 
@@ -423,7 +432,7 @@ void TF_PontoControleRastreabilidade1::AtualizaCores() {
     pinta(edtIdade, (a.idade.validar && a.idade.desclassificado) || (a.cronologia.validar && a.cronologia.desclassificado));
     pinta(cbRaca, a.raca.validar && a.raca.desclassificado);
     pinta(clbDesclassificacaoManual, a.desclassificadoCanaleta);
-    QCoreApplication::processEvents();
+    ProcessaMensagensPendentes();
 }
 
 QLabel* TF_PontoControleRastreabilidade1::PainelDoAtalho(int atalho) const {
@@ -469,6 +478,9 @@ void TF_PontoControleRastreabilidade1::HabilitaConfirma() {
 }
 
 void TF_PontoControleRastreabilidade1::DesativaCampos() {
+    // The fields go idle without their enter and leave rules.
+    desativando_ = true;
+    if (QWidget* foco = focusWidget(); foco && foco->property("campoPonto").toBool()) setFocus(Qt::OtherFocusReason);
     const QColor face = QApplication::palette().color(QPalette::Button);
     for (QLabel* painel : {pnlLote, pnlBrinco, pnlTipificacao, pnlCracha, pnlSexo, pnlIdade, pnlRaca, pnlDesclassificacao,
                            pnlAtalhoGenero, pnlAtalhoCarimbo, pnlQualidade, pnlConfirma})
@@ -479,6 +491,7 @@ void TF_PontoControleRastreabilidade1::DesativaCampos() {
         Pinta(campo, face, Qt::blue);
         campo->setEnabled(false);
     }
+    desativando_ = false;
     lblAguardandoBrinco->setVisible(false);
     QPalette p = lblMensagem->palette();
     p.setColor(QPalette::WindowText, Qt::white);
@@ -522,13 +535,18 @@ void TF_PontoControleRastreabilidade1::FormClose() {
     AtualizaLeds();
 }
 
-// The dispatcher: the step of the current shortcut. The reset (0), the next animal (1) and
-// the lot (F3) are built; the identification and classification steps are not, so their
-// keys only show where the operator is.
+// The dispatcher: the step of the current shortcut. Typification, quality, genus and stamp
+// do nothing at all while their row is hidden.
 void TF_PontoControleRastreabilidade1::ExecutaAtalho() {
     FechaListas();
     DesativaCampos();
-    switch (operacaoTela.atalhoAcionado) {
+    const int atalho = operacaoTela.atalhoAcionado;
+    const bool tipificacao = pnlTipificacaoQualidade->isVisibleTo(this);
+    if (((atalho == 112 || atalho == 122) && !tipificacao) ||
+        (atalho == 120 && !(pnlGeneroCarimbo->isVisibleTo(this) && pnlGenero->isVisibleTo(this))) ||
+        (atalho == 121 && !(pnlGeneroCarimbo->isVisibleTo(this) && pnlCarimbo->isVisibleTo(this))))
+        return;
+    switch (atalho) {
     case 0:
         operacaoTela.leuCracha = false;
         LimpaAnimal();
@@ -539,34 +557,24 @@ void TF_PontoControleRastreabilidade1::ExecutaAtalho() {
         if (vDIAOld != SiglaRastreabilidade.SB && vDIAOld != SiglaRastreabilidade.NR && vDIAOld != SiglaRastreabilidade.SB_EX)
             LimpaCamposDoAnimal();
         break;
-    case 1:
-        PassoProximoAnimal();
-        break;
-    case 114:
-        PassoLote();
-        break;
-    default:
-        break;
+    case 1: PassoProximoAnimal(); break;
+    case 112: PassoTipificacao(); break;
+    case 113: PassoBrinco(); break;
+    case 114: PassoLote(); break;
+    case 115: PassoCracha(); break;
+    case 116: PassoSexo(); break;
+    case 117: PassoIdade(); break;
+    case 118: PassoRaca(); break;
+    case 119: PassoDesclassificacao(); break;
+    case 120: PassoGenero(); break;
+    case 121: PassoCarimbo(); break;
+    case 122: PassoQualidade(); break;
+    default: break;
     }
     AtualizaCores();
     HabilitaConfirma();
     if (operacaoTela.atalhoAcionado == 123 && btnConfirma->isEnabled()) btnConfirma->click();
-    QCoreApplication::processEvents();
-}
-
-void TF_PontoControleRastreabilidade1::keyPressEvent(QKeyEvent* event) {
-    if (event->key() >= Qt::Key_F1 && event->key() <= Qt::Key_F12 && event->modifiers() == Qt::NoModifier) {
-        guard([this, event] { FormKeyDown(event); })();
-        return;
-    }
-    // The control point is left through "Sair" only.
-    if (event->key() == Qt::Key_Escape) return;
-    TCF_Single_Form7::keyPressEvent(event);
-}
-
-void TF_PontoControleRastreabilidade1::FormKeyDown(QKeyEvent* event) {
-    operacaoTela.atalhoAcionado = 112 + (event->key() - Qt::Key_F1);
-    ExecutaAtalho();
+    ProcessaMensagensPendentes();
 }
 
 void TF_PontoControleRastreabilidade1::LimpaAnimal() {
@@ -583,13 +591,18 @@ void TF_PontoControleRastreabilidade1::LimpaAnimal() {
         RegistroAbate.DIA.idade = TIdade();
         RegistroAbate.DIA.Raca = TRaca();
         RegistroAbate.DIA.sexo = QVariant();
+        RegistroAbate.especie = TEspecieGado();
+        RegistroAbate.Tipificacao = TTipificacao();
+        RegistroAbate.Qualidade = TQualidade();
+        RegistroAbate.id_recebimento_gado = QVariant();
         for (QComboBox* lista : {cbRaca, cbGenero, cbCarimbo, cbTipificacao, cbQualidade}) lista->setCurrentIndex(-1);
         edtCracha->setText(QStringLiteral("?"));
         edtSexo->clear();
         edtIdade->clear();
         lblIdadeMeses->clear();
     }
-    PreencheMotivos();
+    clbDesclassificacaoManual->clear();
+    DesmarcaMotivos();
     RegistroAbate.DIA.idDIA = QVariant();
     TAnomalia& a = RegistroAbate.anomalias;
     a.desclassificadoPreAbate = false;

@@ -271,6 +271,8 @@ public:
     db::Query Q_Motivos;
     db::Query Q_Generos;
     db::Query Q_Carimbos;
+    db::Query Q_Tipificacao;
+    db::Query Q_Qualidade;
 
     // State, read by the steps of the window (and by tests).
     TParametros Parametros;
@@ -284,6 +286,10 @@ public:
     double Layout_EXP_GRF = 0;
     bool segundaVia = false;
     bool ultimaEtiqueta = false;
+    // The window sees keys before its fields while on; entering a field turns it off.
+    bool KeyPreview = true;
+    // Incremental search texts of the lookups.
+    QString pesquisaRaca, pesquisaGenero, pesquisaMotivo, pesquisaCarimbo, pesquisaTipificacao, pesquisaQualidade;
 
     // The slaughter date of the records (the server's date at show).
     QDate DataAbate() const;
@@ -315,13 +321,55 @@ public:
     void LimpaRFID();
     void VerificaMotivosDestino();
     void CarregaGenerosIdade(const QVariant& idIdade, const QVariant& idEspecieGado);
+    std::vector<qlonglong> GenerosDaIdade(const QVariant& idIdade, const QVariant& idEspecieGado);
+    void RenovaGenerosIdade(const QVariant& idIdade);
+    void InsereGeneros(const QString& antes, const std::vector<qlonglong>& generos);
     void CarregaGeneros();
+
+    // ---- keys, readers and codes (U_PontoControleRastreabilidade1Leitura.cpp)
+    void ProcessaLeitura(const QString& codigo);
+    void ComDataPacketPacket(const QString& pacote);
+    void ComDataPacketRFIDPacket(const QString& pacote);
+    void B_PortaClick();
+    void btnLeitorRFIDClick();
+
+    // ---- identification (U_PontoControleRastreabilidade1Brinco.cpp)
+    void ProcessaBrinco(const QString& brinco);
+    void ProcessaCracha(const QString& cracha);
+    // Throws Abort when a short number is ambiguous: the whole reading is dropped.
+    QString NormalizaBrinco(const QString& texto);
+    void ConfirmaDigitacao();
+    void ProcessaRFID(const QString& leitura);
+    static QString ExtraiTagRFID(const QString& leitura);
+    bool ValidaRFID();
+
+    // ---- classification (U_PontoControleRastreabilidade1Classificacao.cpp)
+    void ClassificaSexo();
+    bool ValidaQuantidadeSexoGta();
+    void LeIdade();
+    void ClassificaIdade();
+    void LeRaca();
+    void ClassificaRaca();
+    void DefineLinhaAbate();
+    void LeGenero();
+    void cbGeneroExit();
+    void LeCarimbo();
+    void LeTipificacao();
+    void LeQualidade();
+    void AtualizaTipificacao();
+    void AtualizaQualidade();
+    void MarcaDesclassificacaoManual();
+    void DesmarcaMotivos();
+    bool ExisteClassificacaoPesagem(const QVariant& empresa, const QVariant& especie);
+    bool SexoConfereGenero(const QVariant& especie, const QString& sexo);
+    bool IdadeCadastrada(const QString& codigo);
 
     void B_ImpressoraClick();
     void B_CarregarGRFClick();
     void TimerLimpaMensagemTimer();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -337,7 +385,8 @@ private:
     void FormCreate();
     void FormShow();
     void FormClose();
-    void FormKeyDown(QKeyEvent* event);
+    // True when the key was the window's (a function key, Ctrl+Shift+B or D, Enter).
+    bool FormKeyDown(QKeyEvent* event);
     void Q_GrfBeforeOpen(db::Query& q);
     void AbreLeitores();
     void AtualizaLeds();
@@ -355,6 +404,50 @@ private:
     void LimpaCamposDoAnimal();
     void AguardaBrinco();
 
+    // ---- keys, readers and codes
+    bool FormKeyPress(QKeyEvent* event);
+    void EntradaManualCodigoBarras();
+    void AlteraDataAbate();
+    void ConfiguraLeitor(SerialPort* porta);
+    void AcompanhaCampos();
+    bool CampoTecla(QWidget* campo, QKeyEvent* event);
+    void CampoEntrou(QWidget* campo);
+    void CampoSaiu(QWidget* campo);
+    void AcaoDoCampo(QWidget* campo, int tecla);
+    bool PesquisaIncremental(QWidget* lookup, QKeyEvent* event);
+    QString* TextoPesquisa(QWidget* lookup);
+    void ExecutaAtalhoDoCodigo(int atalho);
+    void SeguimentoBrinco();
+    // Repaints the window without delivering keys or reader data: a reading is handled whole
+    // before the next one.
+    static void ProcessaMensagensPendentes();
+
+    // ---- steps of the dispatcher
+    void PassoBrinco();
+    void PassoCracha();
+    void PassoTipificacao();
+    void PassoSexo();
+    void PassoIdade();
+    void PassoRaca();
+    void PassoDesclassificacao();
+    void PassoGenero();
+    void PassoCarimbo();
+    void PassoQualidade();
+    bool ExigeBrinco(bool voltaAoBrinco = true);
+    void ReabreLista(QComboBox* lista, db::Query& q, const QString& chave);
+    void EscolheNaLista(QComboBox* lista, const QVariant& chave);
+
+    // ---- identification
+    void LeDocumento(const QString& brinco);
+    void FaixaDoDocumento();
+    bool BrincoJaLido(const QString& tipo, const QString& brinco);
+    void AnomaliasPreAbate();
+    void AplicaRegistroCurral(const QString& brinco);
+    bool EhSigla(const QString& brinco) const;
+    QVariant FaixaDaIdade(bool porMeses, const QVariant& meses, const QString& codigo, QVariant* inicio = nullptr,
+                          QVariant* fim = nullptr, QVariant* codigoFaixa = nullptr);
+    void ContaSexosRegistrados(int& machos, int& femeas);
+
     void Mensagem(const QString& texto, const QColor& cor);
     void LimpaMensagens();
     static void Pinta(QWidget* controle, const QColor& fundo, const QColor& texto);
@@ -367,6 +460,7 @@ public:
 private:
 
     bool confirmaPermitido_ = false;
+    bool desativando_ = false;
     // The company's country, read with the parameters (5860: the ear tag is the sequence).
     QString codigoPaisEmpresa_;
     TNaoConstruidos* naoConstruidos_ = nullptr;

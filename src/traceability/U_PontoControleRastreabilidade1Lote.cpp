@@ -2,6 +2,7 @@
 // each animal, and the slaughter sequence number of the next animal.
 #include "traceability/U_PontoControleRastreabilidade1.h"
 
+#include "platform/db/Database.h"
 #include "platform/widgets/Guard.h"
 #include "traceability/U_PontoControlePesquisaLote.h"
 #include "traceability/U_PontoControleRastreabilidade1Valores.h"
@@ -408,9 +409,9 @@ void TF_PontoControleRastreabilidade1::VerificaMotivosDestino() {
     a.formaClassificacao = a.DIA.validar ? QStringLiteral("DIA") : QStringLiteral("GTA");
 }
 
-// The genders allowed for an age band (0: any) and a genus (0: any) into IN-list key 10;
-// genders without an age rule are always allowed.
-void TF_PontoControleRastreabilidade1::CarregaGenerosIdade(const QVariant& idIdade, const QVariant& idEspecieGado) {
+// The genders allowed for an age band (0: any) and a genus (0: any); genders without an age
+// rule are always allowed.
+std::vector<qlonglong> TF_PontoControleRastreabilidade1::GenerosDaIdade(const QVariant& idIdade, const QVariant& idEspecieGado) {
     db::Query q(DBXConnection(), linhas(R"SQL(SELECT DISTINCT ID_GENERO FROM (
 SELECT I.CODIGO_IDADE, I.ID_IDADE, GI.ID_GENERO, E.ID_ESPECIE_GADO
   FROM ZORVE_PEC.GENERO G, ZORVE_PEC.GENERO_IDADE GI, ZORVE_PEC.IDADE I, ZORVE_PEC.ESPECIE_GADO E
@@ -428,7 +429,28 @@ SELECT '0' CODIGO_IDADE, 0 ID_IDADE, G.ID_GENERO, E.ID_ESPECIE_GADO
     q.paramByName(QStringLiteral("ID_IDADE")).setAsFloat(idIdade.toDouble());
     q.paramByName(QStringLiteral("ID_ESPECIE_GADO")).setAsFloat(idEspecieGado.toDouble());
     q.open();
-    for (q.first(); !q.eof(); q.next()) U_ZORVE7::InsereClausulaIn(10, q.fieldByName(QStringLiteral("ID_GENERO")).asFloat());
+    std::vector<qlonglong> generos;
+    for (q.first(); !q.eof(); q.next()) generos.push_back(q.fieldByName(QStringLiteral("ID_GENERO")).asInteger());
+    return generos;
+}
+
+// The genders of the band into IN-list key 10, all in one round trip.
+void TF_PontoControleRastreabilidade1::CarregaGenerosIdade(const QVariant& idIdade, const QVariant& idEspecieGado) {
+    InsereGeneros({}, GenerosDaIdade(idIdade, idEspecieGado));
+}
+
+// IN-list key 10 emptied and given the genders of an age band (Null: none), in one round trip.
+void TF_PontoControleRastreabilidade1::RenovaGenerosIdade(const QVariant& idIdade) {
+    InsereGeneros(QStringLiteral("DELETE FROM zorve.clausula_in WHERE chave = 10"),
+                  idIdade.isNull() ? std::vector<qlonglong>() : GenerosDaIdade(idIdade, 0));
+}
+
+void TF_PontoControleRastreabilidade1::InsereGeneros(const QString& antes, const std::vector<qlonglong>& generos) {
+    static const QString insere = QStringLiteral("INSERT INTO zorve.clausula_in (chave, numero) VALUES (10, $1)");
+    db::Statements comandos;
+    if (!antes.isEmpty()) comandos.push_back({antes, {}});
+    for (const qlonglong genero : generos) comandos.push_back({insere, {db::boundText(QByteArray::number(genero))}});
+    if (!comandos.empty()) DBXConnection().executeTogether(comandos);
 }
 
 void TF_PontoControleRastreabilidade1::CarregaGeneros() {

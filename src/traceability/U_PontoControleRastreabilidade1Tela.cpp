@@ -4,6 +4,7 @@
 
 #include "framework/C_NaoConstruidos.h"
 #include "framework/C_NumEdit.h"
+#include "framework/C_SingleFormKeys.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Guard.h"
@@ -118,6 +119,10 @@ void TF_PontoControleRastreabilidade1::MontaBarraFerramentas() {
 
     connect(B_Impressora, &QPushButton::clicked, this, guard([this] { B_ImpressoraClick(); }));
     connect(B_CarregarGRF, &QPushButton::clicked, this, guard([this] { B_CarregarGRFClick(); }));
+    connect(B_Porta, &QPushButton::clicked, this, guard([this] { B_PortaClick(); }));
+    connect(btnLeitorRFID, &QPushButton::clicked, this, guard([this] { btnLeitorRFIDClick(); }));
+    // The window's own key handling takes Enter (the keyboard reader's end of code).
+    if (auto* enter = findChild<EnterMovesOn*>()) enter->leaveTo(this);
 }
 
 void TF_PontoControleRastreabilidade1::MontaPainelEsquerdo() {
@@ -167,7 +172,10 @@ void TF_PontoControleRastreabilidade1::MontaPainelEsquerdo() {
     lblAguardandoBrinco->setAttribute(Qt::WA_TransparentForMouseEvents);
     (new QHBoxLayout(edtBrinco))->addWidget(lblAguardandoBrinco);
     lblAguardandoBrinco->setVisible(false);
-    connect(edtBrinco, &QLineEdit::textChanged, this, [this] { edtBrinco->setText(edtBrinco->text().toUpper()); });
+    connect(edtBrinco, &QLineEdit::textChanged, this, [this] {
+        operacaoTela.leuBrinco = false;
+        edtBrinco->setText(edtBrinco->text().toUpper());
+    });
 
     // Badge or label, RFID tag
     l = nova(kAlturaLinha);
@@ -179,6 +187,7 @@ void TF_PontoControleRastreabilidade1::MontaPainelEsquerdo() {
     lblCracha = rotulo("lblCracha", tr("Crachá"), pnlCampoCracha, 11);
     cracha->addWidget(lblCracha);
     edtCracha = campo("edtCracha", pnlCampoCracha);
+    connect(edtCracha, &QLineEdit::textChanged, this, [this] { operacaoTela.leuCracha = false; });
     cracha->addWidget(edtCracha, 1);
     lblExecPonto2 = rotulo("lblExecPonto2", tr("Exec no Ponto de Ctrl #2"), edtCracha, 11);
     lblExecPonto2->setAlignment(Qt::AlignCenter);
@@ -348,8 +357,8 @@ void TF_PontoControleRastreabilidade1::MontaPainelSequencias() {
     resize(kLarguraEsquerda + kLarguraSequencias, kAlturaComTipificacao);
 }
 
-// Reprints, the readers' set-up and the confirmation are not built yet.
+// Reprints and the confirmation are not built yet.
 void TF_PontoControleRastreabilidade1::MarcaNaoConstruidos() {
     naoConstruidos_ = new TNaoConstruidos(this);
-    naoConstruidos_->adiciona({B_SegundaVia, B_UltimaEtiqueta, btnLeitorRFID, B_Porta, btnConfirma});
+    naoConstruidos_->adiciona({B_SegundaVia, B_UltimaEtiqueta, btnConfirma});
 }

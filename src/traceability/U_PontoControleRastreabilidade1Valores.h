@@ -22,4 +22,11 @@ inline QVariant valorDe(const db::Field& campo) {
 inline QVariant inteiroDe(const db::Field& campo) { return campo.isNull() ? QVariant() : QVariant(campo.asInteger()); }
 inline QVariant textoDe(const db::Field& campo) { return campo.isNull() ? QVariant() : QVariant(campo.asString()); }
 
+// The statements of an ear tag's reading (the bench runs them raw).
+extern const char* const kSqlDocumento;
+extern const char* const kSqlIdade;
+extern const char* const kSqlDuplicado;
+extern const char* const kSqlAnomalias;
+extern const char* const kSqlRegistroCurral;
+
 }  // namespace PontoControle
