@@ -9,6 +9,7 @@
 #include "support/ModalDriver.h"
 #include "support/PrinterSink.h"
 #include "support/ScriptedDialogs.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/report/DotMatrixSetup.h"
 
 #include <QAction>
@@ -362,6 +363,51 @@ TEST_F(RomaneioAbateTest, RelatorioDePesagensSemInicioNemFim) {
     const QStringList linhas = imprime(Relatorio::Pesagens);
     EXPECT_EQ(linhas[3], em({{1, s("FORNECEDOR:")}, {14, s("CARLOS EDUARDO NUNES")}, {60, s("INICIO.:")}}));
     EXPECT_EQ(linhas[4], em({{1, s("PECUARISTA:")}, {14, s("JOAQUIM FONSECA")}}));
+}
+
+// A statement failing half-way (a table the report reads gone) ends each report: the error
+// names it, the job is closed, and neither the text file nor the printer's job appears.
+TEST_F(RomaneioAbateTest, ConsultaQueFalhaFechaOTrabalhoSemNadaSair) {
+    enum class Lote { ComDestino, SemDestino, Pesagens, PesagemLote };
+    struct Caso {
+        const char* nome;
+        Lote relatorio;
+        const char* tabela;
+    };
+    const Caso casos[] = {
+        {"com destino", Lote::ComDestino, "registro_abate"},
+        {"sem destino", Lote::SemDestino, "registro_abate"},
+        {"pesagens", Lote::Pesagens, "tipificacao_gado"},
+        {"pesagem do lote", Lote::PesagemLote, "abate_sanitario"},
+    };
+    EstacaoMatricial estacao;
+    for (const Caso& c : casos) {
+        for (const bool setup : {false, true}) {
+            SCOPED_TRACE(std::string(c.nome) + (setup ? ", set-up" : ", arquivo"));
+            const QString arquivo = pasta.filePath(QStringLiteral("romaneio.txt"));
+            report::DotMatrixPrinter impressora;
+            C_RomaneioAbate romaneio(Data_Base(), impressora);
+            admin(QStringLiteral("ALTER TABLE zorve_pec.%1 RENAME TO %1_fora").arg(QLatin1String(c.tabela)));
+            QString erro;
+            ModalDriver setupNaoAbre([](QWidget* w) { qobject_cast<report::DotMatrixSetup*>(w)->accept(); });
+            try {
+                switch (c.relatorio) {
+                case Lote::ComDestino: romaneio.ImprimeRomaneioAbateComDestino(setup, arquivo, 979101); break;
+                case Lote::SemDestino: romaneio.ImprimeRomaneioAbateSemDestino(setup, arquivo, 979101); break;
+                case Lote::Pesagens: romaneio.ImprimeRelatorioPesagensLote(setup, arquivo, 979101); break;
+                case Lote::PesagemLote: romaneio.ImprimeRomaneioPesagemLote(setup, arquivo, 1, 979101); break;
+                }
+            } catch (const db::DatabaseError& e) {
+                erro = QString::fromUtf8(e.what());
+            }
+            EXPECT_FALSE(setupNaoAbre.ran());
+            admin(QStringLiteral("ALTER TABLE zorve_pec.%1_fora RENAME TO %1").arg(QLatin1String(c.tabela)));
+            EXPECT_TRUE(erro.contains(QLatin1String(c.tabela))) << erro.toStdString();
+            EXPECT_FALSE(impressora.isOpen());
+            EXPECT_FALSE(QFile::exists(arquivo));
+            EXPECT_FALSE(QFile::exists(estacao.arquivo()));
+        }
+    }
 }
 
 }  // namespace
