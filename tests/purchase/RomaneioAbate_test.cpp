@@ -4,6 +4,7 @@
 
 #include "framework/C_DataModule_Library.h"
 #include "purchase/JanelaDeDetalhe.h"
+#include "purchase/LinhasImpressas.h"
 
 #include "support/EstacaoMatricial.h"
 #include "support/ModalDriver.h"
@@ -107,14 +108,6 @@ protected:
 using Linhas = std::vector<std::pair<int, QString>>;
 
 QString regua(char c, int n) { return QString(n, QLatin1Char(c)); }
-
-// The printed (non-blank) lines, "line text", line numbers counted over all pages.
-QStringList impressas(const QStringList& linhas) {
-    QStringList saida;
-    for (int i = 0; i < linhas.size(); ++i)
-        if (!linhas[i].isEmpty()) saida << QStringLiteral("%1 %2").arg(i + 1).arg(linhas[i]);
-    return saida;
-}
 
 QStringList previstas(const Linhas& linhas) {
     QStringList saida;
@@ -289,7 +282,7 @@ TEST_F(RomaneioAbateTest, CadaRelatorioLinhaALinha) {
                                           "DELETE FROM zorve_pec.carcaca_pesagem WHERE id_lote_abate = 979101"));
         const QStringList linhas = imprime(c.relatorio);
         EXPECT_EQ(linhas.size(), 66);
-        EXPECT_EQ(impressas(linhas), previstas(c.linhas));
+        EXPECT_EQ(linhasImpressas(linhas), previstas(c.linhas));
     }
 }
 

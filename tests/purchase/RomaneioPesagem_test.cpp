@@ -7,6 +7,7 @@
 
 #include "framework/C_DataModule_Library.h"
 #include "purchase/JanelaDeDetalhe.h"
+#include "purchase/LinhasImpressas.h"
 #include "purchase/U_OrdemCompraDetalheSql.h"
 
 #include "support/EstacaoMatricial.h"
@@ -125,13 +126,7 @@ using Linhas = std::vector<std::pair<int, const char*>>;
 
 QString tracos(int n) { return QString(n, u'-'); }
 
-// The printed (non-blank) lines as "line text", and the lines expected written the same way.
-QStringList numeradas(const QStringList& linhas) {
-    QStringList saida;
-    for (int i = 0; i < linhas.size(); ++i)
-        if (!linhas[i].isEmpty()) saida << QStringLiteral("%1 %2").arg(i + 1).arg(linhas[i]);
-    return saida;
-}
+// The lines expected, written as `linhasImpressas` writes the printed ones.
 QStringList previstas(const Linhas& linhas) {
     QStringList saida;
     for (const auto& [n, texto] : linhas) saida << QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(texto));
@@ -186,7 +181,7 @@ TEST_F(RomaneioPesagemTest, LayoutPadraoLinhaALinha) {
     };
     const QStringList linhas = imprime(QString());
     ASSERT_EQ(linhas.size(), 66);
-    EXPECT_EQ(numeradas(linhas), previstas(esperadas));
+    EXPECT_EQ(linhasImpressas(linhas), previstas(esperadas));
 }
 
 // What each variant changes, line by line (1-based).
@@ -379,7 +374,7 @@ TEST_F(RomaneioPesagemTest, RomaneioDoLoteLinhaALinha) {
     };
     const QStringList linhas = romaneioDoLote(nullptr);
     ASSERT_EQ(linhas.size(), 66);
-    EXPECT_EQ(numeradas(linhas), previstas(esperadas));
+    EXPECT_EQ(linhasImpressas(linhas), previstas(esperadas));
 }
 
 // What each weighing list variant changes in the e-mail's romaneio (1-based lines): the
