@@ -10,6 +10,7 @@
 #include "purchase/C_RomaneioPesagem.h"
 #include "purchase/U_OrdemCompraDetalheSql.h"
 
+#include "ConsultaCrua.h"
 #include "Median.h"
 #include "RawBaseline.h"
 #include "platform/core/LocalTimeZone.h"
@@ -20,7 +21,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <vector>
@@ -66,40 +66,6 @@ void BM_RomaneioPadrao(benchmark::State& state) {
 }
 BENCHMARK(BM_RomaneioPadrao)->Unit(benchmark::kMillisecond)->Iterations(21);
 
-// A statement's text with its named parameters numbered for libpq, and their values.
-struct Raw {
-    std::string sql;
-    std::vector<QByteArray> valores;
-};
-
-Raw numera(const QStringList& linhas, const QMap<QString, QByteArray>& valores) {
-    static const QRegularExpression nome(QStringLiteral(":(ID_LOTE_ABATE|LOTE_ABATE|ID_ESPECIE_GADO|PRIMEIRA_CABECA|ULTIMA_CABECA)\\b"));
-    QString texto = linhas.join(u'\n');
-    QStringList ordem;
-    QString saida;
-    qsizetype desde = 0;
-    for (auto it = nome.globalMatch(texto); it.hasNext();) {
-        const auto m = it.next();
-        if (!ordem.contains(m.captured(1))) ordem << m.captured(1);
-        saida += QStringView(texto).mid(desde, m.capturedStart() - desde);
-        saida += QStringLiteral("$%1").arg(ordem.indexOf(m.captured(1)) + 1);
-        desde = m.capturedEnd();
-    }
-    saida += QStringView(texto).mid(desde);
-    Raw raw{saida.toStdString(), {}};
-    for (const QString& n : ordem) raw.valores.push_back(valores.value(n));
-    return raw;
-}
-
-PGresult* executa(const Raw& raw) {
-    std::vector<const char*> p;
-    for (const QByteArray& v : raw.valores) p.push_back(v.constData());
-    PGresult* r = PQexecParams(conn, raw.sql.c_str(), static_cast<int>(p.size()), nullptr, p.data(), nullptr, nullptr, 0);
-    if (PQresultStatus(r) != PGRES_TUPLES_OK) throw std::runtime_error(PQerrorMessage(conn));
-    bench::convertPlainly(r);
-    return r;
-}
-
 void BM_ConsultasCruas(benchmark::State& state) {
     QMap<QString, QByteArray> v{{QStringLiteral("ID_LOTE_ABATE"), QByteArray::number(kLote)},
                                 {QStringLiteral("LOTE_ABATE"), QByteArray::number(kLote)},
@@ -109,18 +75,18 @@ void BM_ConsultasCruas(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        PQclear(executa(numera(Sql::Q_Principal(), v)));
-        PQclear(executa(numera(Sql::Q_PesagemCarcaca(), v)));
-        PGresult* especies = executa(numera(Sql::Q_TotalEspecie(), v));
+        PQclear(bench::executa(conn, bench::numera(Sql::Q_Principal(), v)));
+        PQclear(bench::executa(conn, bench::numera(Sql::Q_PesagemCarcaca(), v)));
+        PGresult* especies = bench::executa(conn, bench::numera(Sql::Q_TotalEspecie(), v));
         for (int i = 0; i < PQntuples(especies); ++i) {
             v[QStringLiteral("ID_ESPECIE_GADO")] = PQgetvalue(especies, i, 0);
             for (const QStringList& sql : {Sql::Q_Totalizacao(), Sql::Q_CalcTotalClassif(), Sql::Q_TotalTipificacao(),
                                            Sql::Q_TotalQualidade()})
-                PQclear(executa(numera(sql, v)));
+                PQclear(bench::executa(conn, bench::numera(sql, v)));
         }
         PQclear(especies);
         v[QStringLiteral("ID_ESPECIE_GADO")] = "0";
-        PQclear(executa(numera(Sql::Q_Totalizacao(), v)));
+        PQclear(bench::executa(conn, bench::numera(Sql::Q_Totalizacao(), v)));
         rawTimes.push_back(clock.nsecsElapsed() / 1e9);
     }
 }

@@ -8776,4 +8776,308 @@ This Lot has already been closed.</translation>
         <translation>Note</translation>
     </message>
 </context>
+<context>
+    <name>TF_EntryGrid2</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Cria um novo registro</source>
+        <translation>Create a new record</translation>
+    </message>
+    <message>
+        <source>&amp;Altera</source>
+        <translation>&amp;Change</translation>
+    </message>
+    <message>
+        <source>Altera o registro corrente</source>
+        <translation>Change the current record</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Exclui o registro corrente</source>
+        <translation>Delete the current record</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filter</translation>
+    </message>
+    <message>
+        <source>Filtra os dados</source>
+        <translation>Filter the data</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprime relatório de conferência</source>
+        <translation>Print the check report</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>Permissões</source>
+        <translation>Permissions</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DetailGrid2</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Grava e insere um novo registro</source>
+        <translation>Save and insert a new record</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Grava e fecha a tela</source>
+        <translation>Save and close the window</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Change</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Delete the record?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Single_Form</name>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Cerra la pantalla</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>E&amp;xit</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraDetalheRomaneioAbate</name>
+    <message>
+        <source>Romaneio Abate</source>
+        <translation>Slaughter romaneio</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter date</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra</source>
+        <translation>Purchase order</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Sequência</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Municipality</translation>
+    </message>
+    <message>
+        <source>Assessor Pecuário</source>
+        <translation>Livestock advisor</translation>
+    </message>
+    <message>
+        <source>NF Produtor</source>
+        <translation>Producer invoice</translation>
+    </message>
+    <message>
+        <source>GTA</source>
+        <translation>GTA</translation>
+    </message>
+    <message>
+        <source>Seq.</source>
+        <translation>Seq.</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>Idade</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Typification</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Occurrence</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Chamber</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <source>Resumo</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Propriedade</source>
+        <translation>Farm</translation>
+    </message>
+    <message>
+        <source>Frigorífico</source>
+        <translation>Plant</translation>
+    </message>
+    <message>
+        <source>Quebra</source>
+        <translation>Loss</translation>
+    </message>
+    <message>
+        <source>Peso Carcaça</source>
+        <translation>Carcass weight</translation>
+    </message>
+    <message>
+        <source>Cabeças</source>
+        <translation>Heads</translation>
+    </message>
+    <message>
+        <source>Peso Balança</source>
+        <translation>Scale weight</translation>
+    </message>
+    <message>
+        <source>Peso Liquido</source>
+        <translation>Net weight</translation>
+    </message>
+    <message>
+        <source>Média Peso Liquido</source>
+        <translation>Average net weight</translation>
+    </message>
+    <message>
+        <source>Rendimento/Quebra</source>
+        <translation>Yield/Loss</translation>
+    </message>
+    <message>
+        <source>Ocorrências Abate</source>
+        <translation>Slaughter occurrences</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Desconto (Kg)</source>
+        <translation>Discount (Kg)</translation>
+    </message>
+    <message>
+        <source>Resumo do Abate</source>
+        <translation>Slaughter summary</translation>
+    </message>
+    <message>
+        <source>Negociação</source>
+        <translation>Negotiation</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross weight</translation>
+    </message>
+    <message>
+        <source>Ocorrências (Kg)</source>
+        <translation>Occurrences (Kg)</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net weight</translation>
+    </message>
+    <message>
+        <source>Valor (Kg)</source>
+        <translation>Value (Kg)</translation>
+    </message>
+    <message>
+        <source>Total Bruto</source>
+        <translation>Gross total</translation>
+    </message>
+    <message>
+        <source>Funrural</source>
+        <translation>Funrural</translation>
+    </message>
+    <message>
+        <source>Fundesa</source>
+        <translation>Fundesa</translation>
+    </message>
+    <message>
+        <source>Valor Líquido</source>
+        <translation>Net value</translation>
+    </message>
+    <message>
+        <source>Valor (</source>
+        <translation>Value (</translation>
+    </message>
+</context>
 </TS>

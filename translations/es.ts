@@ -8780,4 +8780,308 @@ Este Lote ya fue cerrado.</translation>
         <translation>Observación</translation>
     </message>
 </context>
+<context>
+    <name>TF_EntryGrid2</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Cria um novo registro</source>
+        <translation>Crea un nuevo registro</translation>
+    </message>
+    <message>
+        <source>&amp;Altera</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>Altera o registro corrente</source>
+        <translation>Modifica el registro corriente</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <source>Exclui o registro corrente</source>
+        <translation>Borra el registro corriente</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filtro</translation>
+    </message>
+    <message>
+        <source>Filtra os dados</source>
+        <translation>Filtra los datos</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprime relatório de conferência</source>
+        <translation>Imprime informe de conferencia</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cierra la pantalla</translation>
+    </message>
+    <message>
+        <source>Permissões</source>
+        <translation>Permisos</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DetailGrid2</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Grava e insere um novo registro</source>
+        <translation>Graba e inserta un nuevo registro</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Graba</translation>
+    </message>
+    <message>
+        <source>Grava e fecha a tela</source>
+        <translation>Graba y cierra la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cierra la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Agrega</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>¿Desea borrar el registro?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Single_Form</name>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Cerra la pantalla</source>
+        <translation>Cierra la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
+    <name>TF_OrdemCompraDetalheRomaneioAbate</name>
+    <message>
+        <source>Romaneio Abate</source>
+        <translation>Romaneo de faena</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha de faena</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra</source>
+        <translation>Orden de compra</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Sequência</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Municipio</translation>
+    </message>
+    <message>
+        <source>Assessor Pecuário</source>
+        <translation>Asesor ganadero</translation>
+    </message>
+    <message>
+        <source>NF Produtor</source>
+        <translation>NF productor</translation>
+    </message>
+    <message>
+        <source>GTA</source>
+        <translation>GTA</translation>
+    </message>
+    <message>
+        <source>Seq.</source>
+        <translation>Sec.</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>Idade</source>
+        <translation>Edad</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Tipificación</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Ocurrencia</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Pág.:</translation>
+    </message>
+    <message>
+        <source>Resumo</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Propriedade</source>
+        <translation>Propiedad</translation>
+    </message>
+    <message>
+        <source>Frigorífico</source>
+        <translation>Frigorífico</translation>
+    </message>
+    <message>
+        <source>Quebra</source>
+        <translation>Merma</translation>
+    </message>
+    <message>
+        <source>Peso Carcaça</source>
+        <translation>Peso canal</translation>
+    </message>
+    <message>
+        <source>Cabeças</source>
+        <translation>Cabezas</translation>
+    </message>
+    <message>
+        <source>Peso Balança</source>
+        <translation>Peso báscula</translation>
+    </message>
+    <message>
+        <source>Peso Liquido</source>
+        <translation>Peso neto</translation>
+    </message>
+    <message>
+        <source>Média Peso Liquido</source>
+        <translation>Promedio peso neto</translation>
+    </message>
+    <message>
+        <source>Rendimento/Quebra</source>
+        <translation>Rendimiento/Merma</translation>
+    </message>
+    <message>
+        <source>Ocorrências Abate</source>
+        <translation>Ocurrencias de faena</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Desconto (Kg)</source>
+        <translation>Descuento (Kg)</translation>
+    </message>
+    <message>
+        <source>Resumo do Abate</source>
+        <translation>Resumen de la faena</translation>
+    </message>
+    <message>
+        <source>Negociação</source>
+        <translation>Negociación</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso bruto</translation>
+    </message>
+    <message>
+        <source>Ocorrências (Kg)</source>
+        <translation>Ocurrencias (Kg)</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Peso neto</translation>
+    </message>
+    <message>
+        <source>Valor (Kg)</source>
+        <translation>Valor (Kg)</translation>
+    </message>
+    <message>
+        <source>Total Bruto</source>
+        <translation>Total bruto</translation>
+    </message>
+    <message>
+        <source>Funrural</source>
+        <translation>Funrural</translation>
+    </message>
+    <message>
+        <source>Fundesa</source>
+        <translation>Fundesa</translation>
+    </message>
+    <message>
+        <source>Valor Líquido</source>
+        <translation>Valor neto</translation>
+    </message>
+    <message>
+        <source>Valor (</source>
+        <translation>Valor (</translation>
+    </message>
+</context>
 </TS>

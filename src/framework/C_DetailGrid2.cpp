@@ -10,23 +10,23 @@ TF_DetailGrid2::TF_DetailGrid2(QWidget* parent) : TF_DetailGrid5(parent) {
     setObjectName(QStringLiteral("F_DetailGrid2"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
-    B_Novo->setText(QStringLiteral("&Novo"));
-    B_Novo->setToolTip(QStringLiteral("Grava e insere um novo registro"));
-    B_Grava->setText(QStringLiteral("&Grava"));
-    B_Grava->setToolTip(QStringLiteral("Grava e fecha a tela"));
-    B_Sair->setText(QStringLiteral("&Sair"));
-    B_Sair->setToolTip(QStringLiteral("Fechar a tela"));
-    Novo1->setText(QStringLiteral("&Novo"));
-    Grava1->setText(QStringLiteral("&Grava"));
-    Sair1->setText(QStringLiteral("&Sair"));
-    Adiciona1->setText(QStringLiteral("&Adiciona"));
-    Modifica1->setText(QStringLiteral("&Modifica"));
+    B_Novo->setText(tr("&Novo"));
+    B_Novo->setToolTip(tr("Grava e insere um novo registro"));
+    B_Grava->setText(tr("&Grava"));
+    B_Grava->setToolTip(tr("Grava e fecha a tela"));
+    B_Sair->setText(tr("&Sair"));
+    B_Sair->setToolTip(tr("Fechar a tela"));
+    Novo1->setText(tr("&Novo"));
+    Grava1->setText(tr("&Grava"));
+    Sair1->setText(tr("&Sair"));
+    Adiciona1->setText(tr("&Adiciona"));
+    Modifica1->setText(tr("&Modifica"));
     Modifica1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Return));
-    Exclui1->setText(QStringLiteral("&Exclui"));
+    Exclui1->setText(tr("&Exclui"));
 }
 
 void TF_DetailGrid2::ExcluiRegistro(db::Query& query) {
-    if (Dialogs::confirm(QStringLiteral("Deseja excluir registro?"), {}, Dialogs::YesNo) == Dialogs::Button::Yes)
+    if (Dialogs::confirm(tr("Deseja excluir registro?"), {}, Dialogs::YesNo) == Dialogs::Button::Yes)
         ExcluiRegistroConfirmado(query);
 }
 

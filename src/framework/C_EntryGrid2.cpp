@@ -53,13 +53,13 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : TF_Global_Form5(parent) {
 }
 
 void TF_EntryGrid2::MontaBotoes() {
-    B_Novo = addToolButton(QStringLiteral("B_Novo"), QStringLiteral("&Novo"), QStringLiteral("Cria um novo registro"));
-    B_Altera = addToolButton(QStringLiteral("B_Altera"), QStringLiteral("&Altera"), QStringLiteral("Altera o registro corrente"));
-    B_Exclui = addToolButton(QStringLiteral("B_Exclui"), QStringLiteral("&Exclui"), QStringLiteral("Exclui o registro corrente"));
-    B_Filtro = addToolButton(QStringLiteral("B_Filtro"), QStringLiteral("&Filtro"), QStringLiteral("Filtra os dados"));
-    B_Print = addToolButton(QStringLiteral("B_Print"), QStringLiteral("&Imprime"),
-                            QStringLiteral("Imprime relatório de conferência"));
-    B_Sair = addToolButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a tela"));
+    B_Novo = addToolButton(QStringLiteral("B_Novo"), tr("&Novo"), tr("Cria um novo registro"));
+    B_Altera = addToolButton(QStringLiteral("B_Altera"), tr("&Altera"), tr("Altera o registro corrente"));
+    B_Exclui = addToolButton(QStringLiteral("B_Exclui"), tr("&Exclui"), tr("Exclui o registro corrente"));
+    B_Filtro = addToolButton(QStringLiteral("B_Filtro"), tr("&Filtro"), tr("Filtra os dados"));
+    B_Print = addToolButton(QStringLiteral("B_Print"), tr("&Imprime"),
+                            tr("Imprime relatório de conferência"));
+    B_Sair = addToolButton(QStringLiteral("B_Sair"), tr("&Sair"), tr("Fechar a tela"));
 
     // Tool bar buttons never take the focus: the control being edited keeps it until the
     // button's handler hands its text over.
@@ -74,18 +74,18 @@ void TF_EntryGrid2::MontaBotoes() {
 void TF_EntryGrid2::MontaMenu() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Novo1 = entradaDeMenu(this, PopupMenu1, QStringLiteral("Novo1"), QStringLiteral("&Novo"), QKeySequence(Qt::Key_Insert), B_Novo);
-    Altera1 = entradaDeMenu(this, PopupMenu1, QStringLiteral("Altera1"), QStringLiteral("&Altera"),
+    Novo1 = entradaDeMenu(this, PopupMenu1, QStringLiteral("Novo1"), tr("&Novo"), QKeySequence(Qt::Key_Insert), B_Novo);
+    Altera1 = entradaDeMenu(this, PopupMenu1, QStringLiteral("Altera1"), tr("&Altera"),
                             QKeySequence(Qt::ALT | Qt::Key_Return), B_Altera);
-    Exclui1 = entradaDeMenu(this, PopupMenu1, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
+    Exclui1 = entradaDeMenu(this, PopupMenu1, QStringLiteral("Exclui1"), tr("&Exclui"),
                             QKeySequence(Qt::CTRL | Qt::Key_Delete), B_Exclui);
-    Filtro1 = entradaDeMenu(this, PopupMenu1, QStringLiteral("Filtro1"), QStringLiteral("&Filtro"),
+    Filtro1 = entradaDeMenu(this, PopupMenu1, QStringLiteral("Filtro1"), tr("&Filtro"),
                             QKeySequence(Qt::CTRL | Qt::Key_F), B_Filtro);
-    Imprime1 = entradaDeMenu(this, PopupMenu1, QStringLiteral("Imprime1"), QStringLiteral("&Imprime"),
+    Imprime1 = entradaDeMenu(this, PopupMenu1, QStringLiteral("Imprime1"), tr("&Imprime"),
                              QKeySequence(Qt::CTRL | Qt::Key_P), B_Print);
-    Sair1 = entradaDeMenu(this, PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"),
+    Sair1 = entradaDeMenu(this, PopupMenu1, QStringLiteral("Sair1"), tr("&Sair"),
                           QKeySequence(Qt::ALT | Qt::Key_F4), B_Sair);
-    Permisses1 = entradaDeMenu(this, PopupMenu1, QStringLiteral("Permisses1"), QStringLiteral("Permissões"), {}, nullptr);
+    Permisses1 = entradaDeMenu(this, PopupMenu1, QStringLiteral("Permisses1"), tr("Permissões"), {}, nullptr);
 }
 
 void TF_EntryGrid2::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->exec(event->globalPos()); }

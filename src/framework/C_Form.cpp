@@ -11,10 +11,10 @@ TF_Single_Form::TF_Single_Form(QWidget* parent) : TF_Global_Form(parent) {
     setObjectName(QStringLiteral("F_Single_Form"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    B_Sair = addToolButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Cerra la pantalla"));
+    B_Sair = addToolButton(QStringLiteral("B_Sair"), tr("&Sair"), tr("Cerra la pantalla"));
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-    Sair1 = new QAction(QStringLiteral("&Salir"), this);
+    Sair1 = new QAction(tr("&Salir"), this);
     Sair1->setObjectName(QStringLiteral("Sair1"));
     installSingleFormKeys(this, B_Sair, PopupMenu3, Sair1, false);
 }

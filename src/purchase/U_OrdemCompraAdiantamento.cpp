@@ -114,7 +114,7 @@ void TF_OrdemCompraAdiantamento::FormShow() {
     DBEdit7->setBackgroundRole(alterando ? QPalette::Window : QPalette::Base);
     DBEdit7->setAutoFillBackground(alterando);
     B_Imprimir->setEnabled(alterando);
-    plano_contas_unificado = ValorConfiguracao(QStringLiteral("plano_contas_unificado")).toInt();
+    plano_contas_unificado = db::decimalOf(ValorConfiguracao(QStringLiteral("plano_contas_unificado"))).toInt64() == 1 ? 1 : 0;
     LabelEmpenho->setText(plano_contas_unificado == 1 ? tr("Conta Contábil") : tr("Empenho"));
     rdgTipoFavorecidoClick();
     ChkBxIncluirContaCorrenteEntidade->setChecked(false);

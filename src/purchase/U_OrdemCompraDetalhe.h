@@ -557,7 +557,6 @@ public:
     QDate data_abate;
     qint64 primeira_cabeca = 0;
     qint64 ultima_cabeca = 0;
-    static bool RomaneioConstruido();
 
 private:
     void LigaRomaneio();

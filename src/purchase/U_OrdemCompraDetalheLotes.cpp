@@ -202,7 +202,7 @@ void TF_OrdemCompraDetalhe::BotoesDoLote() {
         habilita({SpeedButton2, SpeedButton4}, escreve);
     }
     habilita({SpeedButton5, cbxReciboUnico}, lote);
-    habilita({SpeedButton3}, lote && !ModoConsulta() && RomaneioConstruido());
+    habilita({SpeedButton3}, lote && !ModoConsulta());
     MenuItem12->setEnabled(SpeedButton3->isEnabled());
 }
 

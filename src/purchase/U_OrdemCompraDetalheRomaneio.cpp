@@ -8,6 +8,7 @@
 #include "purchase/C_RomaneioPesagem.h"
 #include "purchase/U_OrdemCompra.h"
 #include "purchase/U_OrdemCompraDetalhe.h"
+#include "purchase/U_OrdemCompraDetalheRomaneioAbate.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -35,12 +36,6 @@ void TF_OrdemCompraDetalhe::LigaRomaneio() {
     connect(MenuItem12, &QAction::triggered, this, guard([this] { SpeedButton3Click(); }));
 }
 
-// The layouts this window prints; the print window is not built yet.
-bool TF_OrdemCompraDetalhe::RomaneioConstruido() {
-    static const QStringList naoConstruidos = {QStringLiteral("LAYOUT_N")};
-    return !naoConstruidos.contains(layoutRomaneio());
-}
-
 void TF_OrdemCompraDetalhe::SpeedButton3Click() {
     if (!SpeedButton3->isEnabled()) return;
     PostaLoteEPreco();
@@ -65,6 +60,11 @@ void TF_OrdemCompraDetalhe::SpeedButton3Click() {
     if (imprimeRomaneioAbate(layoutRomaneio(), Q_Principal, RDprint1, this)) return;
     if (layoutRomaneio() == QLatin1String("LAYOUT_M")) {
         ImprimeLayoutM();
+        return;
+    }
+    if (layoutRomaneio() == QLatin1String("LAYOUT_N")) {
+        TF_OrdemCompraDetalheRomaneioAbate romaneio(this);
+        romaneio.visualizarRomaneio(Q_LoteAbate.fieldByName(QStringLiteral("ID_LOTE_ABATE")).asDecimal().toDouble());
         return;
     }
 

@@ -2,6 +2,8 @@
 // test's database: rights, buttons, sorting, filters, saving, deleting and closing.
 #include "bases/BancoTeste.h"
 #include "framework/C_DataModule_Library.h"
+#include "framework/C_DetailGrid2.h"
+#include "framework/C_EntryGrid2.h"
 #include "framework/C_Erro.h"
 #include "framework/U_FiltroGlobal.h"
 #include "framework/U_FiltroGlobal2.h"
@@ -447,6 +449,26 @@ TEST_F(BasesTest, TheListingTitleIsTheTranslatedPrefixAndTheCaption) {
     for (const auto& caso : casos) {
         DataModule_Library->siLangDispatcher_Main.setActiveLanguage(caso.idioma);
         EXPECT_EQ(lista.TituloListagem(), caso.titulo);
+    }
+    DataModule_Library->siLangDispatcher_Main.setActiveLanguage(1);
+}
+
+// The older list and record bases name their tool buttons in the module's language.
+TEST_F(BasesTest, TheOlderBasesButtonsSpeakTheChosenLanguage) {
+    const struct {
+        int idioma;
+        QStringList lista, registro;
+    } casos[] = {
+        {1, {QStringLiteral("&Novo"), QStringLiteral("&Altera"), QStringLiteral("&Sair")}, {QStringLiteral("&Grava"), QStringLiteral("&Sair")}},
+        {2, {QStringLiteral("&Nuevo"), QStringLiteral("&Modifica"), QStringLiteral("&Salir")}, {QStringLiteral("&Graba"), QStringLiteral("&Salir")}},
+        {3, {QStringLiteral("&New"), QStringLiteral("&Change"), QStringLiteral("E&xit")}, {QStringLiteral("&Save"), QStringLiteral("E&xit")}},
+    };
+    for (const auto& caso : casos) {
+        DataModule_Library->siLangDispatcher_Main.setActiveLanguage(caso.idioma);
+        TF_EntryGrid2 lista;
+        TF_DetailGrid2 registro;
+        EXPECT_EQ((QStringList{lista.B_Novo->text(), lista.B_Altera->text(), lista.B_Sair->text()}), caso.lista) << caso.idioma;
+        EXPECT_EQ((QStringList{registro.B_Grava->text(), registro.B_Sair->text()}), caso.registro) << caso.idioma;
     }
     DataModule_Library->siLangDispatcher_Main.setActiveLanguage(1);
 }

@@ -414,6 +414,16 @@ TEST_F(OrdemCompraAdiantamentoTest, TipoPreencheFavorecidoEICMSEspeciesDoUsuario
     });
 }
 
+// The plant's unified chart of accounts, stored as a number, turns the commitment into an account.
+TEST_F(OrdemCompraAdiantamentoTest, PlanoUnificadoDaConfiguracaoMudaEmpenhoParaConta) {
+    admin(QStringLiteral("UPDATE zorve.config_zorve SET plano_contas_unificado = 1"));
+    abre();
+    pelaJanela(detalhe->SpeedButton18, [&](TF_OrdemCompraAdiantamento& d) {
+        EXPECT_EQ(d.plano_contas_unificado, 1);
+        EXPECT_EQ(d.LabelEmpenho->text(), QStringLiteral("Conta Contábil"));
+    });
+}
+
 // The printout of a stored advance names the order's parties, the advance and its payee.
 TEST_F(OrdemCompraAdiantamentoTest, ImpressaoDoAdiantamento) {
     admin(adiantamento(950701, "1234.5", 1, 1));

@@ -8,14 +8,11 @@
 #include "framework/C_DataModule_Library.h"
 #include "purchase/JanelaDeDetalhe.h"
 #include "purchase/LinhasImpressas.h"
+#include "purchase/PreviewEmTexto.h"
 #include "purchase/U_OrdemCompraDetalheSql.h"
 
 #include "support/EstacaoMatricial.h"
-#include "framework/U_Preview.h"
-#include "platform/report/ReportOutput.h"
-#include "platform/report/ReportViewer.h"
 #include "support/ModalDriver.h"
-#include "support/PdfText.h"
 #include "support/PrinterSink.h"
 #include "support/ScriptedDialogs.h"
 #include "platform/report/DotMatrixSetup.h"
@@ -544,9 +541,8 @@ TEST_F(RomaneioDaJanelaTest, BotaoImprimeOLotePeloSetupNaImpressoraDaEstacao) {
     }
 }
 
-// A lot without weighings says so and prints nothing; the layouts printed elsewhere keep
-// the button off.
-TEST_F(RomaneioDaJanelaTest, LoteSemPesagensENaoConstruidos) {
+// A lot without weighings says so and prints nothing.
+TEST_F(RomaneioDaJanelaTest, LoteSemPesagens) {
     admin(QStringLiteral("DELETE FROM zorve_pec.registro_abate WHERE id_lote_abate = 978101;"
                          "DELETE FROM zorve_pec.carcaca_pesagem WHERE id_lote_abate = 978101"));
     abreNoLote(nullptr);
@@ -556,11 +552,6 @@ TEST_F(RomaneioDaJanelaTest, LoteSemPesagensENaoConstruidos) {
         detalhe->SpeedButton3->click();
     }
     EXPECT_FALSE(QFile::exists(arquivo));
-    for (const char* layout : {"LAYOUT_N"}) {
-        abreNoLote(layout);
-        EXPECT_FALSE(detalhe->SpeedButton3->isEnabled()) << layout;
-        EXPECT_FALSE(detalhe->MenuItem12->isEnabled()) << layout;
-    }
 }
 
 // A statement failing half-way ends the printout: the job is closed, nothing is offered or
@@ -583,17 +574,9 @@ TEST_F(RomaneioDaJanelaTest, LayoutHPreviewBandasNumeradasSemLerAsPesagens) {
     abreNoLote("layout_h");
     ASSERT_TRUE(detalhe->SpeedButton3->isEnabled());
     detalhe->Q_Principal.close();
-    const QString pdf = pasta.filePath(QStringLiteral("layout_h.pdf"));
-    ModalDriver visualiza([&](QWidget* w) {
-        auto* preview = qobject_cast<TF_Preview*>(w);
-        ASSERT_NE(preview, nullptr);
-        report::writePdf(*preview->ppViewer1->report(), pdf);
-        preview->B_Sair->click();
-    });
-    detalhe->SpeedButton3->click();
-    ASSERT_TRUE(visualiza.ran());
+    const QString texto = previewEmTexto(detalhe->SpeedButton3, pasta.filePath(QStringLiteral("layout_h.pdf")));
+    ASSERT_FALSE(texto.isEmpty());
     EXPECT_FALSE(detalhe->Q_Principal.active());
-    const QString texto = pdfText(pdf).simplified();
     EXPECT_TRUE(texto.contains(QStringLiteral("0001 140,00 0002 135,50 275,50 270,00 -"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("0005 100,25 0006 100,25 200,50 200,00 -"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("TOTAL 390,25 385,75 776,00"))) << texto.toStdString();
@@ -619,16 +602,7 @@ TEST_F(RomaneioDaJanelaTest, LayoutMTotaisDoLoteESemCondenados) {
                          " SELECT 978200 + i, 978101, 1, 2 * i - 1, 2 * i, 120, 120, 90002, 24, 54, 'B' FROM generate_series(1, 10) i"));
     abreNoLote("LAYOUT_M");
     ASSERT_TRUE(detalhe->SpeedButton3->isEnabled());
-    const QString pdf = pasta.filePath(QStringLiteral("layout_m.pdf"));
-    ModalDriver visualiza([&](QWidget* w) {
-        auto* preview = qobject_cast<TF_Preview*>(w);
-        ASSERT_NE(preview, nullptr);
-        report::writePdf(*preview->ppViewer1->report(), pdf);
-        preview->B_Sair->click();
-    });
-    detalhe->SpeedButton3->click();
-    ASSERT_TRUE(visualiza.ran());
-    const QString texto = pdfText(pdf).simplified();
+    const QString texto = previewEmTexto(detalhe->SpeedButton3, pasta.filePath(QStringLiteral("layout_m.pdf")));
     for (const char* esperado : {"Quantidade: 0010.0", "Total Kg: 2.400,00", "Total @: 160,000", "Média por cabeça @: 16,000",
                                  "Média Kg: 240,00", "Total Condenados: 0 0,0", "KORBINEL Software"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
