@@ -1,9 +1,12 @@
 #include "purchase/C_RomaneioAbate.h"
 
 #include "framework/C_FuncoesTexto.h"
+#include "framework/C_Global.h"
 #include "platform/core/DisplayFormat.h"
 #include "platform/db/Query.h"
 #include "platform/report/DotMatrixSetup.h"
+#include "purchase/C_RomaneioPesagem.h"
+#include "purchase/U_OrdemCompraDetalheSql.h"
 
 #include <map>
 #include <memory>
@@ -136,6 +139,61 @@ SELECT /*PRG# 3362*/ G.*, ROUND(PESO / QUANTIDADE, 1) AS MEDIA,
   FROM G
  ORDER BY CONDENADO, ORDENACAO, ROTULO, TIPIFICACAO)SQL";
 
+// The carcass weighing romaneio of a lot: its weighings with what a line prints (the
+// typification's code with them), and its totals by typification, by quality and by species,
+// class, typification and quality, each carcass and each sanitary slaughter a whole head.
+const char* const kCarcacasPesagemLote = R"SQL(SELECT /*PRG# 3362*/ DISTINCT
+       C.ID_CARCACA_PESAGEM, C.ID_ESPECIE_GADO, E.DESCRICAO AS "Espécie", C.CARCACA1 AS "Número Carcaça1",
+       C.PESO1 AS "Peso", C.CARCACA2 AS "Número Carcaça2", C.PESO2 AS "Peso2", C.PESO1 + COALESCE(C.PESO2, 0) AS "Total",
+       C.ID_TIPIFICACAO_GADO, T.SIGLA, E.PESAGEM AS PESAGEM_UNICA
+  FROM ZORVE_PEC.CARCACA_PESAGEM C
+ INNER JOIN ZORVE_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = C.ID_ESPECIE_GADO
+ INNER JOIN ZORVE_PEC.CLASSIFICACAO_PESAGEM CL ON CL.ID_CLASSIFICACAO_PESAGEM = C.ID_CLASSIFICACAO_PESAGEM
+ INNER JOIN ZORVE_PEC.QUALIDADE_CARCACA Q ON Q.ID_QUALIDADE_CARCACA = C.ID_QUALIDADE_CARCACA
+ INNER JOIN ZORVE_PEC.TIPIFICACAO_GADO T ON T.ID_TIPIFICACAO_GADO = C.ID_TIPIFICACAO_GADO
+ WHERE C.ID_LOTE_ABATE = :ID_LOTE_ABATE
+ ORDER BY C.ID_CARCACA_PESAGEM)SQL";
+
+// The lot's carcasses in range and its sanitary slaughters of a species (0: all), one head each.
+const char* const kCabecasPesagemLote = R"SQL(
+  FROM (SELECT C.ID_ESPECIE_GADO, C.ID_CLASSIFICACAO_PESAGEM, C.ID_TIPIFICACAO_GADO, C.ID_QUALIDADE_CARCACA,
+               C.PESO1 + COALESCE(C.PESO2, 0) AS PESO
+          FROM ZORVE_PEC.CARCACA_PESAGEM C
+         WHERE C.ID_LOTE_ABATE = :ID_LOTE_ABATE
+           AND (:ID_ESPECIE_GADO = 0 OR C.ID_ESPECIE_GADO = :ID_ESPECIE_GADO)
+           AND C.ID_CARCACA_PESAGEM BETWEEN :PRIMEIRA_CABECA AND :ULTIMA_CABECA
+        UNION ALL
+        SELECT S.ID_ESPECIE_GADO, NULL, S.ID_TIPIFICACAO_GADO, S.ID_QUALIDADE_CARCACA, S.PESO_MEDIO
+          FROM ZORVE_PEC.ABATE_SANITARIO S
+         WHERE S.ID_LOTE_ABATE = :ID_LOTE_ABATE
+           AND (:ID_ESPECIE_GADO = 0 OR S.ID_ESPECIE_GADO = :ID_ESPECIE_GADO)) M)SQL";
+
+const char* const kTipificacaoPesagemLote = R"SQL(SELECT /*PRG# 3362*/
+       TG.ID_TIPIFICACAO_GADO, TG.DESCRICAO, SUM(M.PESO) AS "Peso", COUNT(*) AS "Quantidade")SQL";
+const char* const kPorTipificacaoPesagemLote = R"SQL(
+ INNER JOIN ZORVE_PEC.TIPIFICACAO_GADO TG ON TG.ID_TIPIFICACAO_GADO = M.ID_TIPIFICACAO_GADO
+ GROUP BY TG.ID_TIPIFICACAO_GADO, TG.DESCRICAO
+ ORDER BY TG.DESCRICAO, TG.ID_TIPIFICACAO_GADO)SQL";
+
+const char* const kQualidadePesagemLote = R"SQL(SELECT /*PRG# 3362*/
+       QC.DESCRICAO, COUNT(*) AS "Quantidade", SUM(M.PESO) AS "Peso", ROUND(SUM(M.PESO) / COUNT(*), 2) AS "Média")SQL";
+const char* const kPorQualidadePesagemLote = R"SQL(
+ INNER JOIN ZORVE_PEC.QUALIDADE_CARCACA QC ON QC.ID_QUALIDADE_CARCACA = M.ID_QUALIDADE_CARCACA
+ GROUP BY QC.DESCRICAO
+ ORDER BY QC.DESCRICAO)SQL";
+
+const char* const kLayoutDPesagemLote = R"SQL(SELECT /*PRG# 3362*/
+       E.DESCRICAO AS "Espécie", CP.DESCRICAO AS "Classificação", TG.DESCRICAO AS "Tipificação",
+       QC.DESCRICAO AS "Qualidade", COUNT(*) AS "Quantidade", SUM(M.PESO) AS "Peso",
+       ROUND(SUM(M.PESO) / COUNT(*), 2) AS "Média")SQL";
+const char* const kPorLayoutDPesagemLote = R"SQL(
+  LEFT JOIN ZORVE_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = M.ID_ESPECIE_GADO
+  LEFT JOIN ZORVE_PEC.CLASSIFICACAO_PESAGEM CP ON CP.ID_CLASSIFICACAO_PESAGEM = M.ID_CLASSIFICACAO_PESAGEM
+  LEFT JOIN ZORVE_PEC.TIPIFICACAO_GADO TG ON TG.ID_TIPIFICACAO_GADO = M.ID_TIPIFICACAO_GADO
+  LEFT JOIN ZORVE_PEC.QUALIDADE_CARCACA QC ON QC.ID_QUALIDADE_CARCACA = M.ID_QUALIDADE_CARCACA
+ GROUP BY E.DESCRICAO, CP.DESCRICAO, TG.DESCRICAO, QC.DESCRICAO
+ ORDER BY 1, 2, 3, 4)SQL";
+
 // The patterns are few and the rows many: each pattern is read once.
 QString formata(const char* padrao, const Decimal& valor) {
     static std::map<std::string, DisplayFormat> formatos;
@@ -211,6 +269,43 @@ void C_RomaneioAbate::executa(int colunas, bool setup, const QString& arquivo, c
     printer_.close();
     if (setup) report::finishDotMatrixJob(printer_, impressora, parent_);
     else printer_.writeText(arquivo);
+}
+
+// ---------------------------------------------------------------------------------------
+// Carcass weighing romaneio of a lot
+
+// The detail window's packing list over statements of the lot given: its header row, its
+// weighings and totals asked for that lot also when it has no header row (no cattle received
+// in its pens).
+void C_RomaneioAbate::ImprimeRomaneioPesagemLote(bool setup, const QString& arquivo, qint64 empresa, qint64 lote) {
+    namespace Sql = OrdemCompraDetalheSql;
+    executa(90, setup, arquivo, [&] {
+        db::Query cabecalho(database_, Sql::Q_PesagemCarcaca()), carcacas(database_, {QString::fromUtf8(kCarcacasPesagemLote)}),
+            especies(database_, Sql::Q_TotalEspecie()), totais(database_, Sql::Q_Totalizacao()),
+            classes(database_, Sql::Q_CalcTotalClassif()),
+            tipos(database_, {sql({kTipificacaoPesagemLote, kCabecasPesagemLote, kPorTipificacaoPesagemLote})}),
+            qualidades(database_, {sql({kQualidadePesagemLote, kCabecasPesagemLote, kPorQualidadePesagemLote})}),
+            layoutD(database_, {sql({kLayoutDPesagemLote, kCabecasPesagemLote, kPorLayoutDPesagemLote})});
+        for (db::Query* q : {&cabecalho, &carcacas}) q->paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsInteger(lote);
+        db::Query::openTogether({&cabecalho, &carcacas});
+        C_RomaneioPesagem romaneio(printer_, {cabecalho, carcacas, especies, totais, classes, tipos, qualidades, layoutD});
+        romaneio.id_lote_abate = lote;
+        if (!cabecalho.isEmpty()) romaneio.data_abate = cabecalho.fieldByName(QStringLiteral("DATA_ABATE")).asDateTime().date();
+        romaneio.empresa = PesquisaValor(QStringLiteral("ZORVE_FIS.EMPRESA"), QStringLiteral("SUBSTR(RAZAO_SOCIAL, 1, 30)"),
+                                         QStringLiteral("CODIGO_EMPRESA"), empresa, {}, database_)
+                               .toString();
+        romaneio.layout_pesagem_carcaca = ValorConfiguracao(QStringLiteral("layout_pesagem_carcaca"), database_).toString();
+        romaneio.ImprimeRomaneioPesagemLote();
+    });
+}
+
+// The text file the settlement e-mail attaches for one lot, by the plant's romaneio layout.
+void C_RomaneioAbate::ImprimeRomaneioLoteEmail(const QString& layout, const QString& arquivo, qint64 empresa, qint64 lote) {
+    const QString nome = layout.toUpper();
+    if (nome == QLatin1String("LAYOUT_I")) ImprimeRomaneioAbateSemDestino(false, arquivo, lote);
+    else if (nome == QLatin1String("LAYOUT_J")) ImprimeRomaneioAbateComDestino(false, arquivo, lote);
+    else if (nome == QLatin1String("LAYOUT_G")) ImprimeRelatorioPesagensLote(false, arquivo, lote);
+    else ImprimeRomaneioPesagemLote(false, arquivo, empresa, lote);
 }
 
 // ---------------------------------------------------------------------------------------

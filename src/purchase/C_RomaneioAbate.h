@@ -34,6 +34,17 @@ public:
     // The same as a job of its own, of 66 lines.
     void ImprimeRelatorioPesagensLote(bool setup, const QString& arquivo, qint64 lote);
 
+    // The carcass weighing romaneio that goes with the settlement e-mail: the weighing
+    // packing list in the plant's variant ("LAYOUT_A" heads it with the name of `empresa`),
+    // every count in whole heads.
+    void ImprimeRomaneioPesagemLote(bool setup, const QString& arquivo, qint64 empresa, qint64 lote);
+
+    // One lot's romaneio as the text file the settlement e-mail attaches, by the plant's
+    // romaneio layout (any case): "LAYOUT_I" and "LAYOUT_J" the slaughter romaneios,
+    // "LAYOUT_G" the weighing report, any other the carcass weighing romaneio ("LAYOUT_H"
+    // is mailed as a report of its own, not through here).
+    void ImprimeRomaneioLoteEmail(const QString& layout, const QString& arquivo, qint64 empresa, qint64 lote);
+
     // The printer a job of this unit goes to through the set-up (default: the station's
     // dot-matrix printer).
     QString impressora;

@@ -23,15 +23,27 @@ QString direita(const QString& texto, int n) { return AlinhaDireita(texto, n); }
 C_RomaneioPesagem::C_RomaneioPesagem(report::DotMatrixPrinter& printer, const DadosRomaneioPesagem& dados)
     : printer_(printer), dados_(dados) {}
 
-void C_RomaneioPesagem::ImprimeRomaneioPesagemLayout() { imprime(false); }
+void C_RomaneioPesagem::ImprimeRomaneioPesagemLayout() {
+    cabecasInteiras_ = false;
+    imprime(false);
+}
 
-void C_RomaneioPesagem::ImprimeRomaneioPesagemDetalhe() { imprime(true); }
+void C_RomaneioPesagem::ImprimeRomaneioPesagemDetalhe() {
+    cabecasInteiras_ = false;
+    imprime(true);
+}
+
+void C_RomaneioPesagem::ImprimeRomaneioPesagemLote() {
+    cabecasInteiras_ = true;
+    imprime(true);
+}
 
 void C_RomaneioPesagem::ImprimeRomaneioPesagem() {
     const QString total = QStringLiteral("########0.00");
+    cabecasInteiras_ = false;
     linha_ = 1;
     unicas_ = 0;
-    cabecalhoL();
+    cabecalhoComData(true);
     faixa();
     ++linha_;
     imp(1, QStringLiteral("Seq."));
@@ -90,10 +102,12 @@ void C_RomaneioPesagem::ImprimeRomaneioPesagem() {
     resumo(true);
 }
 
-void C_RomaneioPesagem::cabecalhoL() {
+// The header with the slaughter date and time beside the head count and the destination on
+// a line of its own, under the company's name or an empty line 1.
+void C_RomaneioPesagem::cabecalhoComData(bool comEmpresa) {
     const db::Query& h = dados_.Q_PesagemCarcaca;
-    imp(1, Centraliza(empresa, 80));
-    linha_ = 3;
+    if (comEmpresa) imp(1, Centraliza(empresa, 80));
+    linha_ = comEmpresa ? 3 : 2;
     imp(1, QStringLiteral("PECUARISTA:"));
     imp(14, campo(h, "Pecuarista"));
     imp(65, QStringLiteral("LOTE:"));
@@ -207,7 +221,12 @@ QString C_RomaneioPesagem::horaAbate() const {
 void C_RomaneioPesagem::imprime(bool detalhe) {
     linha_ = 1;
     unicas_ = 0;
-    cabecalho(detalhe);
+    if (cabecasInteiras_) {
+        cabecalhoComData(layout("LAYOUT_A"));
+        ++linha_;
+    } else {
+        cabecalho(detalhe);
+    }
     faixa();
     coluna_ = 0;
     direita_ = false;
@@ -380,7 +399,7 @@ void C_RomaneioPesagem::totalPecas() {
     ++linha_;
     db::Query& t = dados_.Q_Totalizacao;
     abreTotais(t, QStringLiteral("LOTE_ABATE"), 0);
-    imp(1, QStringLiteral("Total Pecas: ") + formata("00000.0", Decimal::fromInt(t.fieldByName(QStringLiteral("QTDE_CABECAS_ITENS")).asInteger() * 2)));
+    imp(1, QStringLiteral("Total Pecas: ") + formata(formatoCabecas(), Decimal::fromInt(t.fieldByName(QStringLiteral("QTDE_CABECAS_ITENS")).asInteger() * 2)));
     imp(20, direita(formatado(t, "TOTAL_FINAL_ITENS", "########0.00"), 15) + QStringLiteral("  Kg"));
     imp(42, QStringLiteral("Media Arroba: ") + direita(formatado(t, "MEDIA_ARROBA_ITEM", "########0.00"), 8));
 }
@@ -388,7 +407,7 @@ void C_RomaneioPesagem::totalPecas() {
 void C_RomaneioPesagem::linhaAnimais(const QString& formatoTotal) {
     const db::Query& t = dados_.Q_Totalizacao;
     imp(1, QStringLiteral("QUANT. DE ANIMAIS:"));
-    imp(20, direita(formatado(t, "Qtde Cabeças", "00000.0"), 7));
+    imp(20, direita(formatado(t, "Qtde Cabeças", formatoCabecas()), 7));
     imp(29, QStringLiteral("TOTAL:"));
     imp(35, direita(DisplayFormat(formatoTotal).format(numero(t, "Total Final")), 10));
     imp(47, QStringLiteral("Kg"));
@@ -429,7 +448,7 @@ void C_RomaneioPesagem::blocosPorEspecie(bool detalhe) {
             VerificaQuebraPagina();
             for (classes.first(); !classes.eof(); classes.next()) {
                 imp(1, esquerda(campo(classes, "DESCRICAO"), 15));
-                imp(16, direita(formatado(classes, "Quantidade", "0000.0"), 8));
+                imp(16, direita(formatado(classes, "Quantidade", formatoQuantidade()), 8));
                 imp(24, direita(peso(classes), 15));
                 imp(39, direita(formatado(classes, "Média", "########0.00"), 15));
                 ++linha_;
@@ -455,7 +474,7 @@ void C_RomaneioPesagem::tabelasTipificacaoQualidade(qint64 especie, const QStrin
     abreTotais(tipos, QStringLiteral("ID_LOTE_ABATE"), especie);
     for (tipos.first(); !tipos.eof(); tipos.next()) {
         imp(1, esquerda(campo(tipos, "DESCRICAO"), 15));
-        imp(16, direita(formatado(tipos, "Quantidade", "0000.0"), 8));
+        imp(16, direita(formatado(tipos, "Quantidade", formatoQuantidade()), 8));
         imp(24, direita(peso(tipos), 15));
         ++linha_;
         VerificaQuebraPagina();
@@ -474,7 +493,7 @@ void C_RomaneioPesagem::tabelasTipificacaoQualidade(qint64 especie, const QStrin
     abreTotais(qualidades, QStringLiteral("ID_LOTE_ABATE"), especie);
     for (qualidades.first(); !qualidades.eof(); qualidades.next()) {
         imp(1, esquerda(campo(qualidades, "DESCRICAO"), 15));
-        imp(16, direita(formatado(qualidades, "Quantidade", "0000.0"), 8));
+        imp(16, direita(formatado(qualidades, "Quantidade", formatoQuantidade()), 8));
         imp(24, direita(peso(qualidades), 15));
         imp(39, direita(formatado(qualidades, "Média", "########0.00"), 15));
         ++linha_;
@@ -513,7 +532,7 @@ void C_RomaneioPesagem::blocosLayoutB() {
             VerificaQuebraPagina();
             for (classes.first(); !classes.eof(); classes.next()) {
                 imp(1, esquerda(campo(classes, "DESCRICAO"), 15));
-                imp(16, direita(formatado(classes, "Quantidade", "0000.0"), 12));
+                imp(16, direita(formatado(classes, "Quantidade", formatoQuantidade()), 12));
                 imp(28, direita(formatado(classes, "Peso", "########0.00"), 18));
                 imp(46, direita(formatado(classes, "Média", "########0.00"), 21));
                 ++linha_;
@@ -533,7 +552,7 @@ void C_RomaneioPesagem::blocosLayoutB() {
         abreTotais(tipos, QStringLiteral("ID_LOTE_ABATE"), especie);
         for (tipos.first(); !tipos.eof(); tipos.next()) {
             imp(1, esquerda(campo(tipos, "DESCRICAO"), 15));
-            imp(16, direita(formatado(tipos, "Quantidade", "0000.0"), 12));
+            imp(16, direita(formatado(tipos, "Quantidade", formatoQuantidade()), 12));
             imp(28, direita(formatado(tipos, "Peso", "########0.00"), 18));
             ++linha_;
             VerificaQuebraPagina();
@@ -558,7 +577,7 @@ void C_RomaneioPesagem::tabelaLayoutD() {
         imp(16, esquerda(campo(d, "Classificação"), 15));
         imp(31, esquerda(campo(d, "Tipificação"), 12));
         imp(43, esquerda(campo(d, "Qualidade"), 10));
-        imp(53, direita(formatado(d, "Quantidade", "0000.0"), 6));
+        imp(53, direita(formatado(d, "Quantidade", formatoQuantidade()), 6));
         imp(59, direita(formatado(d, "Peso", "########0.00"), 10));
         imp(69, direita(formatado(d, "Média", "########0.00"), 10));
         ++linha_;

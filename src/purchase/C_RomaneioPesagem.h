@@ -42,6 +42,10 @@ public:
     // Its own arrangement with column titles, arrobas per line and the lot's price per
     // arroba of each weight class ("LAYOUT_L").
     void ImprimeRomaneioPesagem();
+    // The lot's romaneio that goes with the settlement e-mail: the standard list in the
+    // variant layout_pesagem_carcaca names, with the header of "LAYOUT_L" (the company on
+    // line 1 only in "LAYOUT_A"), the lines of "LAYOUT_K" and every count in whole heads.
+    void ImprimeRomaneioPesagemLote();
 
 private:
     void imprime(bool detalhe);
@@ -59,7 +63,7 @@ private:
     void abreTotais(db::Query& q, const QString& lote, qint64 especie);
     int especiesNaFaixa();
 
-    void cabecalhoL();
+    void cabecalhoComData(bool comEmpresa);
     void linhaL();
     void classesComPreco(qint64 especie);
     void tabelasTipificacaoQualidade(qint64 especie, const QString& formatoPeso);
@@ -79,4 +83,8 @@ private:
     int coluna_ = 0;
     bool direita_ = false;
     int unicas_ = 0;
+    // The lot's romaneio counts whole heads: no decimal in its counts.
+    bool cabecasInteiras_ = false;
+    const char* formatoCabecas() const { return cabecasInteiras_ ? "00000" : "00000.0"; }
+    const char* formatoQuantidade() const { return cabecasInteiras_ ? "0000" : "0000.0"; }
 };

@@ -4,11 +4,13 @@
 
 #include "framework/C_DataModule_Library.h"
 #include "purchase/JanelaDeDetalhe.h"
+#include "purchase/LinhasImpressas.h"
 
 #include "support/EstacaoMatricial.h"
 #include "support/ModalDriver.h"
 #include "support/PrinterSink.h"
 #include "support/ScriptedDialogs.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/report/DotMatrixSetup.h"
 
 #include <QAction>
@@ -106,14 +108,6 @@ protected:
 using Linhas = std::vector<std::pair<int, QString>>;
 
 QString regua(char c, int n) { return QString(n, QLatin1Char(c)); }
-
-// The printed (non-blank) lines, "line text", line numbers counted over all pages.
-QStringList impressas(const QStringList& linhas) {
-    QStringList saida;
-    for (int i = 0; i < linhas.size(); ++i)
-        if (!linhas[i].isEmpty()) saida << QStringLiteral("%1 %2").arg(i + 1).arg(linhas[i]);
-    return saida;
-}
 
 QStringList previstas(const Linhas& linhas) {
     QStringList saida;
@@ -288,7 +282,7 @@ TEST_F(RomaneioAbateTest, CadaRelatorioLinhaALinha) {
                                           "DELETE FROM zorve_pec.carcaca_pesagem WHERE id_lote_abate = 979101"));
         const QStringList linhas = imprime(c.relatorio);
         EXPECT_EQ(linhas.size(), 66);
-        EXPECT_EQ(impressas(linhas), previstas(c.linhas));
+        EXPECT_EQ(linhasImpressas(linhas), previstas(c.linhas));
     }
 }
 
@@ -362,6 +356,51 @@ TEST_F(RomaneioAbateTest, RelatorioDePesagensSemInicioNemFim) {
     const QStringList linhas = imprime(Relatorio::Pesagens);
     EXPECT_EQ(linhas[3], em({{1, s("FORNECEDOR:")}, {14, s("CARLOS EDUARDO NUNES")}, {60, s("INICIO.:")}}));
     EXPECT_EQ(linhas[4], em({{1, s("PECUARISTA:")}, {14, s("JOAQUIM FONSECA")}}));
+}
+
+// A statement failing half-way (a table the report reads gone) ends each report: the error
+// names it, the job is closed, and neither the text file nor the printer's job appears.
+TEST_F(RomaneioAbateTest, ConsultaQueFalhaFechaOTrabalhoSemNadaSair) {
+    enum class Lote { ComDestino, SemDestino, Pesagens, PesagemLote };
+    struct Caso {
+        const char* nome;
+        Lote relatorio;
+        const char* tabela;
+    };
+    const Caso casos[] = {
+        {"com destino", Lote::ComDestino, "registro_abate"},
+        {"sem destino", Lote::SemDestino, "registro_abate"},
+        {"pesagens", Lote::Pesagens, "tipificacao_gado"},
+        {"pesagem do lote", Lote::PesagemLote, "abate_sanitario"},
+    };
+    EstacaoMatricial estacao;
+    for (const Caso& c : casos) {
+        for (const bool setup : {false, true}) {
+            SCOPED_TRACE(std::string(c.nome) + (setup ? ", set-up" : ", arquivo"));
+            const QString arquivo = pasta.filePath(QStringLiteral("romaneio.txt"));
+            report::DotMatrixPrinter impressora;
+            C_RomaneioAbate romaneio(Data_Base(), impressora);
+            admin(QStringLiteral("ALTER TABLE zorve_pec.%1 RENAME TO %1_fora").arg(QLatin1String(c.tabela)));
+            QString erro;
+            ModalDriver setupNaoAbre([](QWidget* w) { qobject_cast<report::DotMatrixSetup*>(w)->accept(); });
+            try {
+                switch (c.relatorio) {
+                case Lote::ComDestino: romaneio.ImprimeRomaneioAbateComDestino(setup, arquivo, 979101); break;
+                case Lote::SemDestino: romaneio.ImprimeRomaneioAbateSemDestino(setup, arquivo, 979101); break;
+                case Lote::Pesagens: romaneio.ImprimeRelatorioPesagensLote(setup, arquivo, 979101); break;
+                case Lote::PesagemLote: romaneio.ImprimeRomaneioPesagemLote(setup, arquivo, 1, 979101); break;
+                }
+            } catch (const db::DatabaseError& e) {
+                erro = QString::fromUtf8(e.what());
+            }
+            EXPECT_FALSE(setupNaoAbre.ran());
+            admin(QStringLiteral("ALTER TABLE zorve_pec.%1_fora RENAME TO %1").arg(QLatin1String(c.tabela)));
+            EXPECT_TRUE(erro.contains(QLatin1String(c.tabela))) << erro.toStdString();
+            EXPECT_FALSE(impressora.isOpen());
+            EXPECT_FALSE(QFile::exists(arquivo));
+            EXPECT_FALSE(QFile::exists(estacao.arquivo()));
+        }
+    }
 }
 
 }  // namespace

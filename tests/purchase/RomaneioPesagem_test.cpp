@@ -3,8 +3,11 @@
 // each variant and the summary.
 #include "purchase/C_RomaneioPesagem.h"
 
+#include "purchase/C_RomaneioAbate.h"
+
 #include "framework/C_DataModule_Library.h"
 #include "purchase/JanelaDeDetalhe.h"
+#include "purchase/LinhasImpressas.h"
 #include "purchase/PreviewEmTexto.h"
 #include "purchase/U_OrdemCompraDetalheSql.h"
 
@@ -120,6 +123,13 @@ using Linhas = std::vector<std::pair<int, const char*>>;
 
 QString tracos(int n) { return QString(n, u'-'); }
 
+// The lines expected, written as `linhasImpressas` writes the printed ones.
+QStringList previstas(const Linhas& linhas) {
+    QStringList saida;
+    for (const auto& [n, texto] : linhas) saida << QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(texto));
+    return saida;
+}
+
 // Every printed line of the standard layout; blank lines are blank.
 TEST_F(RomaneioPesagemTest, LayoutPadraoLinhaALinha) {
     const Linhas esperadas = {
@@ -168,12 +178,7 @@ TEST_F(RomaneioPesagemTest, LayoutPadraoLinhaALinha) {
     };
     const QStringList linhas = imprime(QString());
     ASSERT_EQ(linhas.size(), 66);
-    QStringList impressas;
-    for (int i = 0; i < linhas.size(); ++i)
-        if (!linhas[i].isEmpty()) impressas << QStringLiteral("%1 %2").arg(i + 1).arg(linhas[i]);
-    QStringList previstas;
-    for (const auto& [n, texto] : esperadas) previstas << QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(texto));
-    EXPECT_EQ(impressas, previstas);
+    EXPECT_EQ(linhasImpressas(linhas), previstas(esperadas));
 }
 
 // What each variant changes, line by line (1-based).
@@ -298,6 +303,194 @@ TEST_F(RomaneioPesagemTest, ObservacoesLongasEDataSemInicio) {
         EXPECT_EQ(linhas[8], c.linha9) << c.tamanho;
         EXPECT_EQ(linhas[5].mid(64), QStringLiteral("DATA:04/03/2026")) << c.tamanho;
         EXPECT_EQ(linhas[6].mid(64), QStringLiteral("HORA:00:00")) << c.tamanho;
+    }
+}
+
+// The lot's carcass weighing romaneio of the settlement e-mail, as its text file, in the
+// weighing list variant `variante` (null: none).
+QStringList romaneioDoLote(const char* variante, qint64 empresa = 1) {
+    admin(QStringLiteral("UPDATE zorve.config_zorve SET layout_pesagem_carcaca = %1")
+              .arg(variante ? QStringLiteral("'%1'").arg(QLatin1String(variante)) : QStringLiteral("NULL")));
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("ROMANEIO_DE_ABATE_ACERTO_OC978001LOTE_978101.txt"));
+    report::DotMatrixPrinter impressora;
+    C_RomaneioAbate(Data_Base(), impressora).ImprimeRomaneioPesagemLote(false, arquivo, empresa, 978101);
+    EXPECT_FALSE(impressora.isOpen());
+    QStringList linhas = QString::fromUtf8(PrinterSink::readFile(arquivo)).split(QStringLiteral("\r\n"));
+    linhas.removeLast();
+    return linhas;
+}
+
+// The e-mail's romaneio of the fixture's lot, every printed line: the header with the date
+// beside the head count, the typification's code at 69 and no slaughter sequence, whole
+// heads everywhere (the half B of another quality does not split its carcass), the sanitary
+// slaughter a head of the cows' blocks and of the summary.
+TEST_F(RomaneioPesagemTest, RomaneioDoLoteLinhaALinha) {
+    const Linhas esperadas = {
+        {2, "PECUARISTA:  JOAQUIM FONSECA                                    LOTE:7"},
+        {3, "PROPRIEDADE: FAZENDA CACHOEIRINHA                               OC:  978001"},
+        {4, "CIDADE:      Cassilândia                                        UF:  MS"},
+        {5, "QUANTIDADE:  4                    DATA: 05/03/2026              HORA:06:30"},
+        {6, "ESPECIE:     BOI"},
+        {7, "DESTINO:     MI - MERCADO INTERNO"},
+        {8, "OBS:         CURTA"},
+        {9, "--------------------------------------------------------------------------"},
+        {10, "0001    140,00                 0002    135,50 = 275,50   BOI"},
+        {11, "0003    150,00                 0004    150,00 = 300,00   BOI        TF"},
+        {12, "0005    100,25                 0006    100,25 = 200,50   VACA"},
+        {13, "--------------------------------------------------------------------------"},
+        {15, "                                  TOTAL GERAL"},
+        {18, "BOI"},
+        {19, "--------------------------------------------------------------------------"},
+        {20, "QUANT. DE ANIMAIS:   00002  TOTAL:    575,50  Kg  MEDIA:    287,75  Kg"},
+        {22, "CLASSIFICACAO      QTD.           PESO          MEDIA"},
+        {23, "--------------------------------------------------------------------------"},
+        {24, "BOI PESADO         0002         575,50         287,75"},
+        {26, "TIPIFICACAO        QTD.           PESO"},
+        {27, "--------------------------------------------------------------------------"},
+        {28, "NORMAL             0001         275,50"},
+        {29, "TF - TUBERCULOS    0001         300,00"},
+        {31, "QUALIDADE          QTD.           PESO          MEDIA"},
+        {32, "--------------------------------------------------------------------------"},
+        {33, "NORMAL             0002         575,50         287,75"},
+        {36, "VACA"},
+        {37, "--------------------------------------------------------------------------"},
+        {38, "QUANT. DE ANIMAIS:   00002  TOTAL:    380,50  Kg  MEDIA:    190,25  Kg"},
+        {40, "CLASSIFICACAO      QTD.           PESO          MEDIA"},
+        {41, "--------------------------------------------------------------------------"},
+        {42, "VACA PESADA        0001         200,50         200,50"},
+        {44, "TIPIFICACAO        QTD.           PESO"},
+        {45, "--------------------------------------------------------------------------"},
+        {46, "NORMAL             0002         380,50"},
+        {48, "QUALIDADE          QTD.           PESO          MEDIA"},
+        {49, "--------------------------------------------------------------------------"},
+        {50, "NORMAL             0002         380,50         190,25"},
+        {53, "RESUMO"},
+        {54, "--------------------------------------------------------------------------"},
+        {55, "QUANT. DE ANIMAIS:   00004  TOTAL:    956,00  Kg  MEDIA:    239,00  Kg"},
+    };
+    const QStringList linhas = romaneioDoLote(nullptr);
+    ASSERT_EQ(linhas.size(), 66);
+    EXPECT_EQ(linhasImpressas(linhas), previstas(esperadas));
+}
+
+// What each weighing list variant changes in the e-mail's romaneio (1-based lines): the
+// company of the code given on top of "LAYOUT_A", cut to 30 characters; "Total Pecas" as two
+// pieces a carcass without the sanitary slaughter, which the summary counts.
+TEST_F(RomaneioPesagemTest, RomaneioDoLotePorVariante) {
+    struct Caso {
+        const char* variante;
+        Linhas linhas;
+    };
+    const Caso casos[] = {
+        {"LAYOUT_A",
+         {{1, "                         FRIGORÍFICO BOA VISTA LTDA - F"},
+          {2, ""},
+          {3, "PECUARISTA:  JOAQUIM FONSECA                                    LOTE:7"},
+          {9, "OBS:         CURTA"},
+          {10, "--------------------------------------------------------------------------"},
+          {11, "0001 140,00 0002 135,50 = 275,50 BO    0003 150,00 0004 150,00 = 300,00 BO TF"},
+          {12, "0005 100,25 0006 100,25 = 200,50 VA"},
+          {13, "--------------------------------------------------------------------------"},
+          {14, ""},
+          {15, "                                  TOTAL GERAL"},
+          {33, "NORMAL             0002         575,50         287,75"}}},
+        {"LAYOUT_B",
+         {{1, ""},
+          {14, "Total Pecas: 00006          776,00  Kg   Media Arroba:    17,24"},
+          {23, "CLASSIFICACAO          QTD.              PESO                MEDIA"},
+          {25, "BOI PESADO             0002            575,50               287,75"},
+          {30, "TF - TUBERCULOS        0001            300,00"},
+          {33, "VACA"},
+          {48, "QUANT. DE ANIMAIS:   00004  TOTAL:    956,00  Kg  MEDIA:    239,00  Kg"}}},
+        {"LAYOUT_C",
+         {{14, "Total Pecas: 00006          776,00  Kg   Media Arroba:    17,24"},
+          {32, "QUALIDADE          QTD.           PESO          MEDIA"},
+          {56, "QUANT. DE ANIMAIS:   00004  TOTAL:    956,00  Kg  MEDIA:    239,00  Kg"}}},
+        {"LAYOUT_D",
+         {{9, "--------------------------------------------------------------------------------"},
+          {13, "--------------------------------------------------------------------------------"},
+          {18, "ESPECIE        CLASSIFICACAO  TIPIFICACAO QUALIDADE   QTD.      PESO     MEDIA"},
+          {19, "--------------------------------------------------------------------------------"},
+          {21, "BOI            BOI PESADO     TF - TUBERCUNORMAL      0001    300,00    300,00"},
+          {22, "VACA           VACA PESADA    NORMAL      NORMAL      0001    200,50    200,50"},
+          {23, "VACA                          NORMAL      NORMAL      0001    180,00    180,00"},
+          {24, ""},
+          {26, "RESUMO"},
+          {27, "--------------------------------------------------------------------------------"},
+          {28, "QUANT. DE ANIMAIS:   00004  TOTAL:    956,00  Kg  MEDIA:    239,00  Kg"}}},
+    };
+    for (const Caso& c : casos) {
+        const QStringList linhas = romaneioDoLote(c.variante, 2);
+        for (const auto& [n, texto] : c.linhas)
+            EXPECT_EQ(linhas.value(n - 1), QString::fromUtf8(texto)) << c.variante << " linha " << n;
+    }
+}
+
+// Carcass lines fill page 1 down to line 63 and go on at line 2 of the next page; two a line
+// in "LAYOUT_A", the fifth alone with the rule under it. Observations of 75 characters take
+// one line, of 76 two; a lot without a start prints the order's date and 00:00.
+TEST_F(RomaneioPesagemTest, RomaneioDoLoteQuebrasObservacoesEDataSemInicio) {
+    pesagens(70);
+    const QStringList simples = romaneioDoLote(nullptr);
+    EXPECT_EQ(simples[8], tracos(74));
+    EXPECT_TRUE(simples[9].startsWith(QStringLiteral("0001    140,00"))) << simples[9].toStdString();
+    EXPECT_TRUE(simples[62].startsWith(QStringLiteral("0107    140,00"))) << simples[62].toStdString();
+    EXPECT_EQ(simples[63], QString());
+    EXPECT_EQ(simples[66], QString());
+    EXPECT_TRUE(simples[67].startsWith(QStringLiteral("0109    140,00"))) << simples[67].toStdString();
+    EXPECT_EQ(simples[66 + 17], tracos(74));
+
+    pesagens(5);
+    const QStringList duas = romaneioDoLote("LAYOUT_A");
+    EXPECT_TRUE(duas[10].startsWith(QStringLiteral("0001 140,00"))) << duas[10].toStdString();
+    EXPECT_EQ(duas[10].mid(39, 4), QStringLiteral("0003"));
+    EXPECT_EQ(duas[12], QStringLiteral("0009 140,00 0010 135,00 = 275,00 BO"));
+    EXPECT_EQ(duas[13], tracos(74));
+
+    admin(QStringLiteral("UPDATE zorve_pec.lote_abate SET data_inicio = NULL WHERE id_lote_abate = 978101"));
+    const QString texto = QString(75, u'a') + u'b';
+    for (int tamanho : {75, 76}) {
+        admin(QStringLiteral("UPDATE zorve_pec.lote_abate SET observacoes_acerto = '%1' WHERE id_lote_abate = 978101")
+                  .arg(texto.left(tamanho)));
+        const QStringList linhas = romaneioDoLote(nullptr);
+        EXPECT_EQ(linhas[7], QStringLiteral("OBS:         ") + QString(75, u'a')) << tamanho;
+        EXPECT_EQ(linhas[8], tamanho == 75 ? tracos(74) : QString(13, u' ') + u'b') << tamanho;
+        EXPECT_EQ(linhas[4].mid(34), QStringLiteral("DATA: 04/03/2026              HORA:00:00")) << tamanho;
+    }
+}
+
+// A lot without cattle received in its pens has no header row: the header prints empty and
+// the totals are still those of the lot given.
+TEST_F(RomaneioPesagemTest, RomaneioDoLoteSemCabecalhoTotalizaOLoteDado) {
+    admin(QStringLiteral("DELETE FROM zorve_pec.lote_abate_curral WHERE id_lote_abate = 978101"));
+    const QStringList linhas = romaneioDoLote(nullptr);
+    EXPECT_EQ(linhas[1], QStringLiteral("PECUARISTA:                                                     LOTE:"));
+    EXPECT_EQ(linhas[4], QStringLiteral("QUANTIDADE:                       DATA:                         HORA:00:00"));
+    EXPECT_TRUE(linhas[9].startsWith(QStringLiteral("0001    140,00"))) << linhas[9].toStdString();
+    EXPECT_EQ(linhas[19], QStringLiteral("QUANT. DE ANIMAIS:   00002  TOTAL:    575,50  Kg  MEDIA:    287,75  Kg"));
+    EXPECT_EQ(linhas[54], QStringLiteral("QUANT. DE ANIMAIS:   00004  TOTAL:    956,00  Kg  MEDIA:    239,00  Kg"));
+}
+
+// The settlement e-mail's text file of a lot follows the plant's romaneio layout, in any case.
+TEST_F(RomaneioPesagemTest, RomaneioDoLoteDoEmailPeloLayout) {
+    struct Caso {
+        const char* layout;
+        int linha;
+        const char* texto;
+    };
+    for (const Caso& c : {Caso{"layout_j", 2, "                        ROMANEIO DE ABATE"},
+                          Caso{"LAYOUT_I", 8, "SEQ DESCRICAO BANDA1 BANDA2 PESO   @/CAB   CLASSIFICACAO"},
+                          Caso{"Layout_G", 1, "                   RELATORIO DE PESAGENS"},
+                          Caso{"LAYOUT_K", 5, "QUANTIDADE:  4                    DATA: 05/03/2026              HORA:06:30"},
+                          Caso{"", 5, "QUANTIDADE:  4                    DATA: 05/03/2026              HORA:06:30"}}) {
+        SCOPED_TRACE(c.layout);
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("lote.txt"));
+        report::DotMatrixPrinter impressora;
+        C_RomaneioAbate(Data_Base(), impressora).ImprimeRomaneioLoteEmail(QString::fromLatin1(c.layout), arquivo, 1, 978101);
+        const QStringList linhas = QString::fromUtf8(PrinterSink::readFile(arquivo)).split(QStringLiteral("\r\n"));
+        EXPECT_EQ(linhas.value(c.linha - 1), QString::fromUtf8(c.texto));
     }
 }
 
