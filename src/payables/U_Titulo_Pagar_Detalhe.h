@@ -259,6 +259,8 @@ public:
     // Hands a written attachment to the desktop's handler; tests replace it.
     std::function<bool(const QUrl&)> AbreArquivo;
     void AbreAnexos();
+    // Showing the tab: add on; change and delete while there are attachments.
+    void tabAnexosShow();
     void B_AdicionaAnexosClick();
     void B_ModificaAnexosClick();
     void B_ExcluiAnexosClick();
@@ -300,7 +302,6 @@ private:
     void LigaHistorico();
     QWidget* MontaAnexos();
     void LigaAnexos();
-    void tabAnexosShow();
     void Q_TituloPagarAnexosBeforePost();
     void Q_CotacaoBeforeOpen();
     void LigaRegrasDosCampos();

@@ -336,7 +336,8 @@ void TF_Titulo_Pagar_Detalhe::LigaHistorico() {
     Q_TipoBaixa.afterOpen = [](db::Dataset& d) { formata(d, {"VALOR_PAGO"}, QStringLiteral(",0.00")); };
     Q_HistoricoCancelamentoPagFor.sql().setLines(
         {QStringLiteral("SELECT /*PRG #4044*/ H.SEQUENCIAL_PAGAMENTO, P.NUMERO_PAGAMENTO, P.DATA_PAGAMENTO, H.MODALIDADE_PAGAMENTO,"),
-         QStringLiteral("       DECODE(P.RETORNO, 'E', 'Enviado', 'O', 'OK', 'R', 'Rejeitado', 'F', 'Finalizado') RETORNO,"),
+         QStringLiteral("       CASE P.RETORNO WHEN 'E' THEN 'Enviado' WHEN 'O' THEN 'OK' WHEN 'R' THEN 'Rejeitado'"
+                        " WHEN 'F' THEN 'Finalizado' END RETORNO,"),
          QStringLiteral("       P.DATA_BAIXA, H.USUARIO_CANCELAMENTO, H.DATA_CANCELAMENTO"),
          QStringLiteral("  FROM zorve_fin.historico_cancelamento_pagfor H"),
          QStringLiteral("  JOIN zorve_fin.pagamento_eletronico P ON P.sequencial_pagamento = H.sequencial_pagamento"),
@@ -359,8 +360,8 @@ void TF_Titulo_Pagar_Detalhe::LigaHistorico() {
          QStringLiteral(" ORDER BY 5, 6, 4")});
     Q_Parametros.sql().setLines(
         {QStringLiteral("select max(nvl(p.qtde_aprovacao_financeira,1)) qtde_aprovacao_financeira from zorve_fin.parametros p"),
-         QStringLiteral(" where p.codigo_empresa = decode(nvl(CAST(:codigo_empresa AS NUMERIC),0),0,p.codigo_empresa,"
-                        "CAST(:codigo_empresa AS NUMERIC))")});
+         QStringLiteral(" where p.codigo_empresa = decode(nvl(CAST(:codigo_empresa AS NUMERIC),0),CAST(0 AS NUMERIC),"
+                        "p.codigo_empresa,CAST(:codigo_empresa AS NUMERIC))")});
     connect(b_imprimir, &QPushButton::clicked, this, guard([this] { b_imprimirClick(); }));
 }
 

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -221,7 +222,9 @@ TEST_F(TituloPagarHistoricoTest, LegendasDasMoedas) {
         TF_Titulo_Pagar_Detalhe& j = abre(chave);
         EXPECT_EQ(j.lbMoedaNacional->text(), QString::fromUtf8(caso.nacional));
         EXPECT_EQ(j.LbEstrangeira1->isHidden(), caso.linha1 == nullptr);
-        if (caso.linha1) EXPECT_EQ(j.LbEstrangeira1->text(), QString::fromUtf8(caso.linha1));
+        if (caso.linha1) {
+            EXPECT_EQ(j.LbEstrangeira1->text(), QString::fromUtf8(caso.linha1));
+        }
         EXPECT_EQ(j.LbEstrangeira2->isHidden(), caso.linha2 == nullptr);
         // Putting the captions back leaves nothing appended for the next opening.
         j.RestauraLegendasMoeda();
@@ -251,6 +254,38 @@ TEST_F(TituloPagarHistoricoTest, ImpressaoDoHistorico) {
     for (const QString& esperado : {QStringLiteral("Histórico Pagamento"), QStringLiteral("TST%1").arg(chave), QStringLiteral("(CHQ) 555"),
                                     QStringLiteral("250,00"), QStringLiteral("Em Aberto"), QStringLiteral("Emissão :")})
         EXPECT_TRUE(pdf.contains(esperado)) << esperado.toStdString() << "\n" << pdf.toStdString();
+    lista->Q_TituloPagar.cancel();
+}
+
+// The cancelled electronic payments, the advance that paid the title and the approvals show
+// their tabs only with something to show.
+TEST_F(TituloPagarHistoricoTest, OutrosHistoricosMostramSuasAbas) {
+    const int chave = novoTitulo();
+    const int adiantamento = novoTitulo(QStringLiteral("origem = 'A'"));
+    TF_Titulo_Pagar_Detalhe& j = abre(chave);
+    auto visivel = [&j](QWidget* aba) { return j.PageControl1->isTabVisible(j.PageControl1->indexOf(aba)); };
+    j.AbreOutrosHistoricos();
+    EXPECT_FALSE(visivel(j.TabSheet7));
+    EXPECT_FALSE(visivel(j.tabTitulosAdiantamento));
+    EXPECT_FALSE(visivel(j.tbsHistoricoAprovacao));
+
+    admin(QStringLiteral("INSERT INTO zorve_fin.pagamento_eletronico (sequencial_pagamento, numero_pagamento, retorno)"
+                         " VALUES (90601, 'PF-1', 'R') ON CONFLICT DO NOTHING;"
+                         "INSERT INTO zorve_fin.historico_cancelamento_pagfor (sequencial_titulo_pagar, sequencial_pagamento,"
+                         " usuario_cancelamento, data_cancelamento) VALUES (%1, 90601, 'CAIXA', current_date);"
+                         "INSERT INTO zorve_fin.pagamento_tit_com_adiantamento (sequencial_titulo_pagar, sequencial_titulo_adiantamento,"
+                         " valor_pago) VALUES (%1, %2, 400), (%1, %2, 100);"
+                         "UPDATE zorve_fin.parametros SET qtde_aprovacao_financeira = 2")
+              .arg(chave)
+              .arg(adiantamento));
+    const auto restaura = qScopeGuard([] { admin(QStringLiteral("UPDATE zorve_fin.parametros SET qtde_aprovacao_financeira = 1")); });
+    j.AbreOutrosHistoricos();
+    EXPECT_TRUE(visivel(j.TabSheet7));
+    EXPECT_EQ(j.Q_HistoricoCancelamentoPagFor.fieldByName(QStringLiteral("RETORNO")).asString(), QStringLiteral("Rejeitado"));
+    EXPECT_TRUE(visivel(j.tabTitulosAdiantamento));
+    EXPECT_EQ(j.Q_TitulosAdiantamento.fieldByName(QStringLiteral("TOTAL_PAGO")).asDecimal().toString(), QStringLiteral("500.00"));
+    EXPECT_TRUE(visivel(j.tbsHistoricoAprovacao));
+    EXPECT_EQ(j.Q_HistoricoAprovacao.fieldByName(QStringLiteral("TIPO_DESCRICAO")).asString(), QStringLiteral("Criação"));
     lista->Q_TituloPagar.cancel();
 }
 
