@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     executa("BEGIN");
-    executa("CREATE TEMPORARY TABLE bench_mov AS SELECT nextval('zorve_fin.sq_movimento_bancario') id, g"
+    executa("CREATE TEMPORARY TABLE bench_mov AS SELECT 5000000 + g id, g"
             " FROM generate_series(1, 1000) g");
     executa("INSERT INTO zorve_fin.movimento_bancario (id_movimento_bancario, id_conta_corrente, especie, numero_documento, data,"
             " situacao) SELECT id, 90001, 'TED', 'B' || g, current_date - (g % 300), 'C' FROM bench_mov");
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
             " valor_bruto, valor_liquido, moeda_pagamento, usuario, data_criacao) SELECT " + titulo +
             ", id, current_date - (g % 300), 100, 100, 100, 1, 'BENCH', current_date FROM bench_mov WHERE g <= 800");
     executa("INSERT INTO zorve_fin.estorno_pagamento (id_estorno_pagamento, id_movimento_estornado, id_movimento_gerado, data)"
-            " SELECT 990000 + g, e.id, r.id, current_date FROM bench_mov e JOIN bench_mov r ON r.g = e.g + 100"
+            " SELECT 990000 + e.g, e.id, r.id, current_date FROM bench_mov e JOIN bench_mov r ON r.g = e.g + 100"
             " WHERE e.g BETWEEN 801 AND 900");
     executa("INSERT INTO zorve_fin.estorno_pagamento_titulo (id_estorno_pagamento, sequencial_titulo_pagar, moeda_pagamento,"
             " valor_bruto, valor_liquido) SELECT 990000 + g, " + titulo + ", 1, 50, 50 FROM generate_series(801, 900) g");

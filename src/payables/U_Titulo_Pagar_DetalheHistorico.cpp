@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 namespace {
@@ -57,14 +58,18 @@ QStringList baixaSql() {
         "  LEFT JOIN ZORVE.CONFIG_ZORVE CF ON TRUE"
         "  LEFT JOIN ZORVE_FIN.INDICE IX ON IX.CODIGO_INDICE = CASE WHEN TF.CODIGO_INDICE = CF.MOEDA_ESTRANGEIRA1"
         " THEN TF.CODIGO_INDICE ELSE CF.MOEDA_NACIONAL END");
+    // The open value is the title's, worked out once and not for every row.
     return {
-        QStringLiteral("SELECT /*PRG #4044*/ B.*, T.DESCONTO_DIARIO,"),
+        QStringLiteral("WITH A AS MATERIALIZED (SELECT T.DESCONTO_DIARIO,"),
         QStringLiteral("       CASE WHEN T.CODIGO_INDICE <> C.MOEDA_NACIONAL"),
         QStringLiteral("            THEN (T.VALOR - ROUND(ZORVE_FIN.PKG_TITULO_PAGAR_VALOR_LIQUIDADO(T.SEQUENCIAL_TITULO_PAGAR,"
                        " CAST(:HOJE AS TIMESTAMP(0)), T.CODIGO_INDICE), 2))"),
         QStringLiteral("                 * ZORVE_FIN.VALOR_INDICE(T.CODIGO_INDICE, CAST(:HOJE AS TIMESTAMP(0)))"),
         QStringLiteral("            ELSE ZORVE_FIN.PKG_TITULO_PAGAR_VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, CAST(:HOJE AS TIMESTAMP(0)))"
-                       " END VALOR_ABERTO,"),
+                       " END VALOR_ABERTO"),
+        QStringLiteral("  FROM ZORVE_FIN.TITULO_PAGAR T LEFT JOIN ZORVE.CONFIG_ZORVE C ON TRUE"),
+        QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_PAGAR = :sequencial)"),
+        QStringLiteral("SELECT /*PRG #4044*/ B.*, A.DESCONTO_DIARIO, A.VALOR_ABERTO,"),
         // A reversal takes back what the movement it reversed paid.
         QStringLiteral("       SUM(CASE WHEN B.SITUACAO = 'Aprovado' THEN CASE WHEN B.ESTORNO = 1 THEN -B.VALOR_LIQUIDO"
                        " ELSE B.VALOR_LIQUIDO END END) OVER () VALOR_LIQUIDADO"),
@@ -108,8 +113,7 @@ QStringList baixaSql() {
         QStringLiteral("  LEFT JOIN ZORVE_FIN.INDICE I ON I.CODIGO_INDICE = EPT.MOEDA_PAGAMENTO"),
         QStringLiteral(" WHERE EPT.SEQUENCIAL_TITULO_PAGAR = :sequencial"),
         QStringLiteral("       ) B"),
-        QStringLiteral("  JOIN ZORVE_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = :sequencial"),
-        QStringLiteral("  LEFT JOIN ZORVE.CONFIG_ZORVE C ON TRUE"),
+        QStringLiteral(" CROSS JOIN A"),
         QStringLiteral(" ORDER BY B.DATA, B.DATA_CRIACAO")};
 }
 
@@ -438,13 +442,21 @@ void TF_Titulo_Pagar_Detalhe::DefineLegendasMoeda() {
     }
 }
 
+// The value panels show what the open put in: their formats come with the fields, so the
+// controls hear of the open only once the formats are set.
+static void AbreFormatado(db::Query& q) {
+    q.disableControls();
+    const auto reativa = qScopeGuard([&q] { q.enableControls(); });
+    q.open();
+}
+
 void TF_Titulo_Pagar_Detalhe::AbreHistorico() {
     const QVariant chave = Campo("SEQUENCIAL_TITULO_PAGAR").value();
     Q_Baixa.close();
     Q_Baixa.sql().setLines(sql_baixa);
     Q_Baixa.paramByName(QStringLiteral("sequencial")).setValue(chave);
     Q_Baixa.paramByName(QStringLiteral("HOJE")).setValue(QDateTime(DataServidor().date(), QTime(0, 0)));
-    Q_Baixa.open();
+    AbreFormatado(Q_Baixa);
     const bool comPagamentos = !Q_Baixa.isEmpty();
     DBTextAbertoBaixa->setVisible(comPagamentos);
     DBTextAbertoTitulo->setVisible(!comPagamentos);
@@ -457,7 +469,7 @@ void TF_Titulo_Pagar_Detalhe::AbreHistorico() {
     Q_Resumo.paramByName(QStringLiteral("sequencial")).setValue(chave);
     Q_Resumo.paramByName(QStringLiteral("moeda_internacional1")).setValue(Q_ConfigZorve.isEmpty() ? QVariant() : Q_ConfigZorve.field(1).value());
     Q_Resumo.paramByName(QStringLiteral("moeda_internacional2")).setValue(Q_ConfigZorve.isEmpty() ? QVariant() : Q_ConfigZorve.field(2).value());
-    Q_Resumo.open();
+    AbreFormatado(Q_Resumo);
 }
 
 // The cancelled electronic payments, the advance titles that paid this one, the titles this

@@ -166,6 +166,8 @@ TEST_F(TituloPagarHistoricoTest, CincoFontesTotaisESemModalidade) {
     // 100 + 50 + 30 - 30 + 20; the payment awaiting approval is left out.
     EXPECT_EQ(j.Q_Baixa.fieldByName(QStringLiteral("VALOR_LIQUIDADO")).asDecimal().toString(), QStringLiteral("170.00"));
     EXPECT_EQ(j.Q_Resumo.fieldByName(QStringLiteral("VALOR_LIQUIDADO_N")).asDecimal().toString(), QStringLiteral("170.00"));
+    // The panels show the totals in their formats.
+    EXPECT_EQ(j.DBTextLiquidadoN->text(), QStringLiteral("170,00"));
     EXPECT_TRUE(j.b_imprimir->isEnabled());
 
     j.Q_Baixa.last();
