@@ -11,14 +11,15 @@
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
 #include "support/DataModuleFixture.h"
+#include "support/PdfText.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "TitulosDemo.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -32,18 +33,6 @@ namespace {
 
 using Kind = Dialogs::Kind;
 using Button = Dialogs::Button;
-
-void admin(const QString& sql) { TestDatabase::instance().adminExec(sql); }
-QString adminValor(const QString& sql) { return TestDatabase::instance().adminValue(sql); }
-
-void carregaDemo() {
-    const QDir demo(QStringLiteral(ZORVE_SOURCE_DIR "/db/demo"));
-    for (const QString& nome : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-        QFile arquivo(demo.filePath(nome));
-        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << nome.toStdString();
-        admin(QString::fromUtf8(arquivo.readAll()));
-    }
-}
 
 class TituloPagarHistoricoTest : public DataModuleFixture {
 protected:
@@ -249,10 +238,7 @@ TEST_F(TituloPagarHistoricoTest, ImpressaoDoHistorico) {
     relatorio.device = report::Report::Device::PdfFile;
     relatorio.outputFileName = pasta.filePath(QStringLiteral("historico.pdf"));
     ASSERT_TRUE(relatorio.print());
-    QProcess texto;
-    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), relatorio.outputFileName, QStringLiteral("-")});
-    ASSERT_TRUE(texto.waitForFinished(30000));
-    const QString pdf = QString::fromUtf8(texto.readAllStandardOutput());
+    const QString pdf = pdfText(relatorio.outputFileName);
     for (const QString& esperado : {QStringLiteral("Histórico Pagamento"), QStringLiteral("TST%1").arg(chave), QStringLiteral("(CHQ) 555"),
                                     QStringLiteral("250,00"), QStringLiteral("Em Aberto"), QStringLiteral("Emissão :")})
         EXPECT_TRUE(pdf.contains(esperado)) << esperado.toStdString() << "\n" << pdf.toStdString();

@@ -18,6 +18,7 @@
 #include "support/PdfText.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "TitulosDemo.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -45,18 +46,7 @@ namespace {
 using Kind = Dialogs::Kind;
 using Button = Dialogs::Button;
 
-void admin(const QString& sql) { TestDatabase::instance().adminExec(sql); }
-QString adminValor(const QString& sql) { return TestDatabase::instance().adminValue(sql); }
 QString usuario() { return TestDatabase::instance().userA().user.toUpper(); }
-
-void carregaDemo() {
-    const QDir demo(QStringLiteral(ZORVE_SOURCE_DIR "/db/demo"));
-    for (const QString& nome : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-        QFile arquivo(demo.filePath(nome));
-        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << nome.toStdString();
-        admin(QString::fromUtf8(arquivo.readAll()));
-    }
-}
 
 // The demo titles 91001 to 91060 as the admin sees them, by a condition.
 QSet<QString> titulosDemo(const QString& condicao) {
