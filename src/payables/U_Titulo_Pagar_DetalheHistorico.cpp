@@ -530,6 +530,7 @@ void TF_Titulo_Pagar_Detalhe::MontaRelatorioHistorico(report::Report& relatorio,
     relatorio.title = tr("Histórico Pagamento");
     relatorio.userName = UsuarioBanco();
     relatorio.dataset = &Q_Baixa;
+    relatorio.orientation = QPageLayout::Landscape;
     const QString dinheiro = QStringLiteral("#,0.00;-#,0.00");
     QFont negrito;
     negrito.setBold(true);
@@ -575,13 +576,14 @@ void TF_Titulo_Pagar_Detalhe::MontaRelatorioHistorico(report::Report& relatorio,
         double largura;
         bool valor;
     };
-    const Coluna colunas[] = {{tr("Conc."), "CONCILIADO", 8, false},   {tr("Data"), "DATA", 18, false},
-                              {tr("Tipo"), "CODIGO_TIPO_BAIXA", 9, false}, {tr("Moeda"), "CIFRA", 10, false},
-                              {tr("Bruto"), "VALOR_BRUTO", 18, true}, {tr("Acréscimos"), "ACRESCIMOS", 17, true},
-                              {tr("Descontos"), "DESCONTOS", 17, true}, {tr("Líquido"), "VALOR_LIQUIDO", 18, true},
-                              {tr("Banco"), "CODIGO_BANCO", 10, false}, {tr("Agência"), "CODIGO_AGENCIA", 12, false},
-                              {tr("Conta"), "NUMERO_CONTA", 15, false}, {tr("Documento"), "DOCUMENTO", 24, false},
-                              {tr("Usuário"), "USUARIO", 14, false}};
+    // Landscape, so every column reads whole: the widths add up to the printable 277 mm.
+    const Coluna colunas[] = {{tr("Conc."), "CONCILIADO", 10, false},   {tr("Data"), "DATA", 22, false},
+                              {tr("Tipo"), "CODIGO_TIPO_BAIXA", 10, false}, {tr("Moeda"), "CIFRA", 12, false},
+                              {tr("Bruto"), "VALOR_BRUTO", 25, true}, {tr("Acréscimos"), "ACRESCIMOS", 25, true},
+                              {tr("Descontos"), "DESCONTOS", 25, true}, {tr("Líquido"), "VALOR_LIQUIDO", 25, true},
+                              {tr("Banco"), "CODIGO_BANCO", 16, true}, {tr("Agência"), "CODIGO_AGENCIA", 18, false},
+                              {tr("Conta"), "NUMERO_CONTA", 22, false}, {tr("Documento"), "DOCUMENTO", 40, false},
+                              {tr("Usuário"), "USUARIO", 27, false}};
     report::Band* detalhe = relatorio.addBand(report::BandType::Detail, 5);
     double x = 0;
     for (const Coluna& c : colunas) {
@@ -589,8 +591,10 @@ void TF_Titulo_Pagar_Detalhe::MontaRelatorioHistorico(report::Report& relatorio,
         cab->font = negrito;
         auto* v = campo(detalhe, &Q_Baixa, c.campo, x, 0, c.largura);
         if (c.valor) {
-            v->displayFormat = dinheiro;
+            if (QLatin1String(c.campo) != QLatin1String("CODIGO_BANCO")) v->displayFormat = dinheiro;
             v->alignment = cab->alignment = Qt::AlignRight | Qt::AlignVCenter;
+            v->geometry.setWidth(c.largura - 2);  // a little room before the next column
+            cab->geometry.setWidth(c.largura - 2);
         }
         if (QLatin1String(c.campo) == QLatin1String("DATA")) v->displayFormat = QStringLiteral("dd/mm/yyyy");
         x += c.largura;
@@ -599,8 +603,8 @@ void TF_Titulo_Pagar_Detalhe::MontaRelatorioHistorico(report::Report& relatorio,
     report::Band* resumo = relatorio.addBand(report::BandType::Summary, 32);
     double y = 2;
     auto linha = [&](const QString& rotulo, db::Dataset* d, const char* nome) {
-        texto(resumo, rotulo, 120, y, 30)->font = negrito;
-        auto* v = campo(resumo, d, nome, 150, y, 40);
+        texto(resumo, rotulo, 200, y, 30)->font = negrito;
+        auto* v = campo(resumo, d, nome, 230, y, 45);
         v->displayFormat = dinheiro;
         v->alignment = Qt::AlignRight | Qt::AlignVCenter;
         y += 5;
@@ -615,8 +619,8 @@ void TF_Titulo_Pagar_Detalhe::MontaRelatorioHistorico(report::Report& relatorio,
     auto* sistema = texto(rodape, QStringLiteral("ZORVE - Sistemas Corporativos"), 0, 1, 70);
     sistema->font.setPointSize(7);
     auto* emissao = rodape->add<report::SystemText>(QStringLiteral("Emissao"), report::SystemValue::DateTime, tr("Emissão :") + QLatin1Char(' '));
-    emissao->geometry = QRectF(75, 1, 60, 5);
+    emissao->geometry = QRectF(110, 1, 60, 5);
     auto* pagina = rodape->add<report::SystemText>(QStringLiteral("Pagina"), report::SystemValue::PageNumber);
-    pagina->geometry = QRectF(150, 1, 40, 5);
+    pagina->geometry = QRectF(235, 1, 40, 5);
     pagina->alignment = Qt::AlignRight | Qt::AlignVCenter;
 }
