@@ -5649,6 +5649,190 @@ title&apos;s value ( %2 ) !</translation>
         <source>Este contrato não pertence a este fornecedor !</source>
         <translation>This contract does not belong to this supplier!</translation>
     </message>
+    <message>
+        <source>Acréscimos</source>
+        <translation>Additions</translation>
+    </message>
+    <message>
+        <source>Adiciona Anexo</source>
+        <translation>Adds an attachment</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Atualizado</source>
+        <translation>Updated</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Bruto</source>
+        <translation>Gross</translation>
+    </message>
+    <message>
+        <source>Conc.</source>
+        <translation>Rec.</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Cotação</source>
+        <translation>Exchange rate</translation>
+    </message>
+    <message>
+        <source>Data Criação</source>
+        <translation>Created on</translation>
+    </message>
+    <message>
+        <source>Descontos</source>
+        <translation>Discounts</translation>
+    </message>
+    <message>
+        <source>E&amp;xclui</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>Em Aberto</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Emissão :</source>
+        <translation>Printed :</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Estorno</source>
+        <translation>Reversal</translation>
+    </message>
+    <message>
+        <source>Exclui Anexo</source>
+        <translation>Deletes the attachment</translation>
+    </message>
+    <message>
+        <source>Fornecedor:</source>
+        <translation>Supplier:</translation>
+    </message>
+    <message>
+        <source>Im&amp;prime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprime Histórico Pagamento</source>
+        <translation>Prints the payment history</translation>
+    </message>
+    <message>
+        <source>Imprime</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Legenda</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Liquidado</source>
+        <translation>Settled</translation>
+    </message>
+    <message>
+        <source>Liquidação</source>
+        <translation>Settlement</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Modifica Anexo</source>
+        <translation>Changes the attachment</translation>
+    </message>
+    <message>
+        <source>Moeda Nacional</source>
+        <translation>National Currency</translation>
+    </message>
+    <message>
+        <source>N° Título:</source>
+        <translation>Title No.:</translation>
+    </message>
+    <message>
+        <source>Não há Dados para Imprimir! </source>
+        <translation>There is no data to print! </translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! A file must be attached. Please check.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor verifique.</source>
+        <translation>OPERATION NOT ALLOWED! The file&apos;s description is required. Please check.</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Valor:</source>
+        <translation>Amount:</translation>
+    </message>
+    <message>
+        <source>Vencimento:</source>
+        <translation>Due:</translation>
+    </message>
+    <message>
+        <source>Número Pagamento</source>
+        <translation>Payment Number</translation>
+    </message>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Payment Date</translation>
+    </message>
+    <message>
+        <source>Modalidade</source>
+        <translation>Modality</translation>
+    </message>
+    <message>
+        <source>Retorno</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Data Baixa</source>
+        <translation>Settlement Date</translation>
+    </message>
+    <message>
+        <source>Cancelamento</source>
+        <translation>Cancellation</translation>
+    </message>
+    <message>
+        <source>Valor Pago</source>
+        <translation>Amount Paid</translation>
+    </message>
+    <message>
+        <source>Total Pago</source>
+        <translation>Total Paid</translation>
+    </message>
+    <message>
+        <source>Baixa</source>
+        <translation>Settlement</translation>
+    </message>
 </context>
 <context>
     <name>TF_ParametrosCompraGado</name>
@@ -8895,6 +9079,26 @@ This Lot has already been closed.</translation>
         <source>A distribuição financeira do título soma mais que o valor da parcela %1 e a última linha ficaria negativa. Ajuste a distribuição antes de gerar as parcelas.</source>
         <translation>The title&apos;s financial distribution adds up to more than the value of installment %1 and its last line would be negative. Adjust the distribution before generating the installments.</translation>
     </message>
+    <message>
+        <source>Nenhum programa abriu o arquivo %1.</source>
+        <translation>No program opened the file %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária: %1</source>
+        <translation>The temporary folder could not be created: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1: %2</source>
+        <translation>The file %1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 tem mais de %2 MB e não pode ser anexado.</source>
+        <translation>The file %1 is larger than %2 MB and cannot be attached.</translation>
+    </message>
 </context>
 <context>
     <name>TF_Titulo_Pagar_Detalhe_Ocorrencia</name>
@@ -9358,6 +9562,25 @@ This Lot has already been closed.</translation>
     <message>
         <source>Valor (</source>
         <translation>Value (</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Anexos</name>
+    <message>
+        <source>Anexo</source>
+        <translation>Attachment</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Título Pagar Detalhe Anexos</source>
+        <translation>Payable Title Attachments</translation>
     </message>
 </context>
 </TS>

@@ -5653,6 +5653,190 @@ valor del título ( %2 ) !</translation>
         <source>Este contrato não pertence a este fornecedor !</source>
         <translation>¡Este contrato no pertenece a este proveedor!</translation>
     </message>
+    <message>
+        <source>Acréscimos</source>
+        <translation>Recargos</translation>
+    </message>
+    <message>
+        <source>Adiciona Anexo</source>
+        <translation>Agrega un adjunto</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Agencia</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Atualizado</source>
+        <translation>Actualizado</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Bruto</source>
+        <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>Conc.</source>
+        <translation>Conc.</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Cotação</source>
+        <translation>Cotización</translation>
+    </message>
+    <message>
+        <source>Data Criação</source>
+        <translation>Fecha Creación</translation>
+    </message>
+    <message>
+        <source>Descontos</source>
+        <translation>Descuentos</translation>
+    </message>
+    <message>
+        <source>E&amp;xclui</source>
+        <translation>E&amp;limina</translation>
+    </message>
+    <message>
+        <source>Em Aberto</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Emissão :</source>
+        <translation>Emisión :</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Estorno</source>
+        <translation>Reversión</translation>
+    </message>
+    <message>
+        <source>Exclui Anexo</source>
+        <translation>Elimina el adjunto</translation>
+    </message>
+    <message>
+        <source>Fornecedor:</source>
+        <translation>Proveedor:</translation>
+    </message>
+    <message>
+        <source>Im&amp;prime</source>
+        <translation>Im&amp;prime</translation>
+    </message>
+    <message>
+        <source>Imprime Histórico Pagamento</source>
+        <translation>Imprime el historial de pagos</translation>
+    </message>
+    <message>
+        <source>Imprime</source>
+        <translation>Imprime</translation>
+    </message>
+    <message>
+        <source>Legenda</source>
+        <translation>Leyenda</translation>
+    </message>
+    <message>
+        <source>Liquidado</source>
+        <translation>Liquidado</translation>
+    </message>
+    <message>
+        <source>Liquidação</source>
+        <translation>Liquidación</translation>
+    </message>
+    <message>
+        <source>Líquido</source>
+        <translation>Neto</translation>
+    </message>
+    <message>
+        <source>Modifica Anexo</source>
+        <translation>Modifica el adjunto</translation>
+    </message>
+    <message>
+        <source>Moeda Nacional</source>
+        <translation>Moneda Nacional</translation>
+    </message>
+    <message>
+        <source>N° Título:</source>
+        <translation>N° Título:</translation>
+    </message>
+    <message>
+        <source>Não há Dados para Imprimir! </source>
+        <translation>¡No hay datos para imprimir! </translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! Es obligatorio adjuntar un archivo. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor verifique.</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! Es obligatorio informar la descripción del archivo. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Valor:</source>
+        <translation>Valor:</translation>
+    </message>
+    <message>
+        <source>Vencimento:</source>
+        <translation>Vencimiento:</translation>
+    </message>
+    <message>
+        <source>Número Pagamento</source>
+        <translation>Número Pago</translation>
+    </message>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Fecha Pago</translation>
+    </message>
+    <message>
+        <source>Modalidade</source>
+        <translation>Modalidad</translation>
+    </message>
+    <message>
+        <source>Retorno</source>
+        <translation>Retorno</translation>
+    </message>
+    <message>
+        <source>Data Baixa</source>
+        <translation>Fecha Liquidación</translation>
+    </message>
+    <message>
+        <source>Cancelamento</source>
+        <translation>Cancelación</translation>
+    </message>
+    <message>
+        <source>Valor Pago</source>
+        <translation>Valor Pagado</translation>
+    </message>
+    <message>
+        <source>Total Pago</source>
+        <translation>Total Pagado</translation>
+    </message>
+    <message>
+        <source>Baixa</source>
+        <translation>Liquidación</translation>
+    </message>
 </context>
 <context>
     <name>TF_ParametrosCompraGado</name>
@@ -8899,6 +9083,26 @@ Este Lote ya fue cerrado.</translation>
         <source>A distribuição financeira do título soma mais que o valor da parcela %1 e a última linha ficaria negativa. Ajuste a distribuição antes de gerar as parcelas.</source>
         <translation>La distribución financiera del título suma más que el valor de la cuota %1 y la última línea quedaría negativa. Ajuste la distribución antes de generar las cuotas.</translation>
     </message>
+    <message>
+        <source>Nenhum programa abriu o arquivo %1.</source>
+        <translation>Ningún programa abrió el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária: %1</source>
+        <translation>No se pudo crear la carpeta temporal: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No se pudo grabar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1: %2</source>
+        <translation>No se pudo leer el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 tem mais de %2 MB e não pode ser anexado.</source>
+        <translation>El archivo %1 tiene más de %2 MB y no puede adjuntarse.</translation>
+    </message>
 </context>
 <context>
     <name>TF_Titulo_Pagar_Detalhe_Ocorrencia</name>
@@ -9362,6 +9566,25 @@ Este Lote ya fue cerrado.</translation>
     <message>
         <source>Valor (</source>
         <translation>Valor (</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Anexos</name>
+    <message>
+        <source>Anexo</source>
+        <translation>Adjunto</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Título Pagar Detalhe Anexos</source>
+        <translation>Adjuntos del Título a Pagar</translation>
     </message>
 </context>
 </TS>

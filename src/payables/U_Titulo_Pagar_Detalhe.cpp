@@ -85,7 +85,25 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
       Q_Total_Custo(Data_Base(), {}, QStringLiteral("Q_Total_Custo")),
       DS_Total_Custo(&Q_Total_Custo),
       Q_HistoricoOcorrencia(Data_Base(), {}, QStringLiteral("Q_HistoricoOcorrencia")),
-      DS_HistoricoOcorrencia(&Q_HistoricoOcorrencia) {
+      DS_HistoricoOcorrencia(&Q_HistoricoOcorrencia),
+      Q_Baixa(Data_Base(), {}, QStringLiteral("Q_Baixa")),
+      Q_ConfigZorve(Data_Base(), {}, QStringLiteral("Q_ConfigZorve")),
+      Q_Resumo(Data_Base(), {}, QStringLiteral("Q_Resumo")),
+      Q_TitulosAdiantamento(Data_Base(), {}, QStringLiteral("Q_TitulosAdiantamento")),
+      Q_TipoBaixa(Data_Base(), {}, QStringLiteral("Q_TipoBaixa")),
+      Q_HistoricoCancelamentoPagFor(Data_Base(), {}, QStringLiteral("Q_HistoricoCancelamentoPagFor")),
+      Q_HistoricoCancelamento(Data_Base(), {}, QStringLiteral("Q_HistoricoCancelamento")),
+      Q_HistoricoAprovacao(Data_Base(), {}, QStringLiteral("Q_HistoricoAprovacao")),
+      Q_Parametros(Data_Base(), {}, QStringLiteral("Q_Parametros")),
+      DS_Baixa(&Q_Baixa),
+      DS_Resumo(&Q_Resumo),
+      DS_TitulosAdiantamento(&Q_TitulosAdiantamento),
+      DS_TipoBaixa(&Q_TipoBaixa),
+      DS_HistoricoCancelamentoPagFor(&Q_HistoricoCancelamentoPagFor),
+      DS_HistoricoCancelamento(&Q_HistoricoCancelamento),
+      DS_HistoricoAprovacao(&Q_HistoricoAprovacao),
+      Q_TituloPagarAnexos(Data_Base(), {}, QStringLiteral("Q_TituloPagarAnexos")),
+      DS_TituloPagarAnexos(&Q_TituloPagarAnexos) {
     setObjectName(QStringLiteral("F_Titulo_Pagar_Detalhe"));
     setWindowTitle(tr("Título Pagar Detalhe"));
     for (db::Query* q : {&Q_ConversaoOrigem, &Q_ConversaoDestino})
@@ -106,6 +124,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
     LigaCusto();
     LigaParcelas();
     LigaOcorrencias();
+    LigaHistorico();
+    LigaAnexos();
     MarcaNaoConstruidos();
     resize(900, 640);
 }
@@ -153,6 +173,8 @@ void TF_Titulo_Pagar_Detalhe::MontaJanela() {
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     connect(PageControl1, &QTabWidget::currentChanged, this, guard([this] {
         if (PageControl1->currentWidget() == TabSheet2) GeraCustoTituloPagar();
+        if (PageControl1->currentWidget() == TabSheet3) MostraPaineisDoTitulo();
+        if (PageControl1->currentWidget() == tabAnexos) tabAnexosShow();
         desabilita_origem_avulso();
     }));
     TabSheet1 = MontaDocumento();
@@ -169,25 +191,39 @@ void TF_Titulo_Pagar_Detalhe::MontaJanela() {
     SpeedButton2->setText(tr("&Modifica"));
     SpeedButton3->setText(tr("Excl&ui"));
     PageControl1->addTab(TabSheet4, tr("Modalidade Pagamento"));
-    TabSheet3 = AbaVazia(QStringLiteral("TabSheet3"), {&b_imprimir});
-    b_imprimir->setText(tr("&Imprimir"));
+    TabSheet3 = MontaHistorico();
     PageControl1->addTab(TabSheet3, tr("Histórico Pagamento"));
     TabSheet5 = MontaOcorrencias();
     PageControl1->addTab(TabSheet5, tr("Ocorrências"));
-    tabAnexos = AbaVazia(QStringLiteral("tabAnexos"), {});
+    tabAnexos = MontaAnexos();
     PageControl1->addTab(tabAnexos, tr("Anexos"));
     TabSheet6 = AbaVazia(QStringLiteral("TabSheet6"), {&SpeedButton6});
     SpeedButton6->setText(tr("&Vencimentos"));
+    // An advance lists the titles it settled.
+    gbTipoBaixa = MontaAba(QStringLiteral("gbTipoBaixa"), grdTipoBaixa, &DS_TipoBaixa,
+                           {{"SEQUENCIAL_TITULO_PAGAR", tr("Chave")}, {"NUMERO_TITULO", tr("Número")},
+                            {"RAZAO_SOCIAL", tr("Fornecedor")}, {"DATA_BAIXA", tr("Data Baixa")}, {"VALOR_PAGO", tr("Valor Pago")}});
+    TabSheet6->layout()->addWidget(gbTipoBaixa);
     PageControl1->addTab(TabSheet6, tr("Nota Entrada"));
-    TabSheet7 = AbaVazia(QStringLiteral("TabSheet7"), {});
+    TabSheet7 = MontaAba(QStringLiteral("TabSheet7"), grdHistoricoCancelamentoPagFor, &DS_HistoricoCancelamentoPagFor,
+                         {{"SEQUENCIAL_PAGAMENTO", tr("Chave")}, {"NUMERO_PAGAMENTO", tr("Número Pagamento")},
+                          {"DATA_PAGAMENTO", tr("Data Pagamento")}, {"MODALIDADE_PAGAMENTO", tr("Modalidade")},
+                          {"RETORNO", tr("Retorno")}, {"DATA_BAIXA", tr("Data Baixa")},
+                          {"USUARIO_CANCELAMENTO", tr("Usuário")}, {"DATA_CANCELAMENTO", tr("Data")}});
+    grdHistoricoCancelamentoPagFor->addBand(tr("Cancelamento"));
     PageControl1->addTab(TabSheet7, tr("Histórico Cancelamento PagFor"));
     tbs_Conversao = MontaConversao();
     PageControl1->addTab(tbs_Conversao, tr("Conversão"));
-    tabTitulosAdiantamento = AbaVazia(QStringLiteral("tabTitulosAdiantamento"), {});
+    tabTitulosAdiantamento = MontaAba(QStringLiteral("tabTitulosAdiantamento"), grdTitulosAdiantamento, &DS_TitulosAdiantamento,
+                         {{"SEQUENCIAL_TITULO_PAGAR", tr("Chave")}, {"NUMERO_TITULO", tr("Número Título")}, {"VALOR", tr("Valor Título")},
+                          {"DATA_BAIXA", tr("Data Baixa")}, {"RAZAO_SOCIAL", tr("Fornecedor")}, {"VALOR_PAGO", tr("Valor Pago")},
+                          {"TOTAL_PAGO", tr("Total Pago")}});
     PageControl1->addTab(tabTitulosAdiantamento, tr("Títulos de Adiantamento"));
-    tbHistoricoCancelamentoBaixa = AbaVazia(QStringLiteral("tbHistoricoCancelamentoBaixa"), {});
+    tbHistoricoCancelamentoBaixa = MontaAba(QStringLiteral("tbHistoricoCancelamentoBaixa"), grdHistoricoCancelamento, &DS_HistoricoCancelamento,
+                         {{"DATA_CRIACAO", tr("Cancelamento")}, {"USUARIO", tr("Usuário")}, {"DATA", tr("Baixa")}, {"VALOR", tr("Valor")}});
     PageControl1->addTab(tbHistoricoCancelamentoBaixa, tr("Hist. Cancelamento Baixa"));
-    tbsHistoricoAprovacao = AbaVazia(QStringLiteral("tbsHistoricoAprovacao"), {});
+    tbsHistoricoAprovacao = MontaAba(QStringLiteral("tbsHistoricoAprovacao"), grdHistoricoAprovacao, &DS_HistoricoAprovacao,
+                         {{"TIPO_DESCRICAO", tr("Tipo")}, {"USUARIO", tr("Usuário")}, {"DATA", tr("Data")}});
     PageControl1->addTab(tbsHistoricoAprovacao, tr("Histórico Aprovação"));
 
     auto* corpo = new QVBoxLayout(ClientArea);
@@ -417,7 +453,7 @@ QWidget* TF_Titulo_Pagar_Detalhe::MontaDocumento() {
 // The side tabs' actions come with their own pieces; until then their controls stay visibly off.
 void TF_Titulo_Pagar_Detalhe::MarcaNaoConstruidos() {
     auto* naoConstruidos = new TNaoConstruidos(this);
-    naoConstruidos->adiciona({SpeedButton1, SpeedButton2, SpeedButton3, b_imprimir});
+    naoConstruidos->adiciona({SpeedButton1, SpeedButton2, SpeedButton3});
 }
 
 // ---- small helpers ------------------------------------------------------------------------
@@ -432,6 +468,11 @@ QString TF_Titulo_Pagar_Detalhe::Origem() const {
 
 QString TF_Titulo_Pagar_Detalhe::Situacao() const {
     return MainTable->fieldByName(QStringLiteral("SITUACAO_APROVACAO")).asString();
+}
+
+bool TF_Titulo_Pagar_Detalhe::TituloEmMoedaEstrangeira() const {
+    const QVariant indice = Campo("CODIGO_INDICE").value();
+    return !indice.isNull() && numero(indice) != configuracao("MOEDA_NACIONAL");
 }
 
 bool TF_Titulo_Pagar_Detalhe::Editando() const { return MainTable && MainTable->isEditing(); }
@@ -511,6 +552,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
     const QString origem = Origem();
     PageControl1->setTabText(PageControl1->indexOf(TabSheet6),
                              origem == QStringLiteral("A") ? tr("Compensação") : tr("Nota Entrada"));
+    gbTipoBaixa->setVisible(origem == QStringLiteral("A"));
     Label6->setText(ConfiguracaoDaSessao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QStringLiteral("METODO_C")
                         ? tr("Movimento")
                         : tr("Emissão"));
@@ -523,13 +565,12 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
     Label45->setVisible(cotacao);
     DBText28->setVisible(cotacao);
 
+    DefineLegendasMoeda();
+    AbreHistorico();
     AbreAbasLaterais();
     AbreCusto();
     AbreOcorrencias();
-    const QVariant aprovacoes = PesquisaValor(QStringLiteral("ZORVE_FIN.PARAMETROS"), QStringLiteral("QTDE_APROVACAO_FINANCEIRA"),
-                                              QStringLiteral("CODIGO_EMPRESA"),
-                                              MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
-    PageControl1->setTabVisible(PageControl1->indexOf(tbsHistoricoAprovacao), numero(aprovacoes) > 1);
+    AbreAnexos();
 
     if (!insercao) {
         const QVariant pedido = PesquisaValor(QStringLiteral("ZORVE_FIN.TITULO_PAGAR"), QStringLiteral("PEDIDO_CHEQUE"),
@@ -660,7 +701,7 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
               DBEdit14, dbEdtTaxaBoleto},
              ativo);
     if (ativo) {
-        Habilita({b_add_ocorrencia, b_del_ocorrencia, DBEdit1, b_Matricula}, true);
+        Habilita({b_add_ocorrencia, b_del_ocorrencia, cxGridAnexos, DBEdit1, b_Matricula}, true);
         edmObservacao->setReadOnly(false);
         edmObservacaoPagEletronico->setReadOnly(false);
         return;
@@ -828,6 +869,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(QCloseEvent* event) {
             return;
         }
     }
+    RestauraLegendasMoeda();
     ReabilitaControles();
     if (MainTable && MainTable->isEditing()) MainTable->cancel();
 }

@@ -22,10 +22,15 @@ class QLabel;
 class QLineEdit;
 class QTabWidget;
 class TF_Titulo_Pagar;
+class TF_Titulo_Pagar_Detalhe_Anexos;
 class TF_Titulo_Pagar_Detalhe_Custo;
+class QUrl;
 class TF_Titulo_Pagar_Detalhe_Ocorrencia;
 class TF_GerarParcelasContasPagar;
 struct CellStyle;
+namespace report {
+class Report;
+}
 
 // The record window of one payable title: it edits the current row of the list's title
 // query in place, never a record of its own. Show sets every control from the row and the
@@ -204,6 +209,64 @@ public:
     // The invoice the "&Vencimentos" button shows: the title's own or that of its due rows.
     int NotaDoTitulo() const;
 
+    // Payment history and the title's other histories (U_Titulo_Pagar_DetalheHistorico.cpp).
+    db::Query Q_Baixa;
+    db::Query Q_ConfigZorve;
+    db::Query Q_Resumo;
+    db::Query Q_TitulosAdiantamento;
+    db::Query Q_TipoBaixa;
+    db::Query Q_HistoricoCancelamentoPagFor;
+    db::Query Q_HistoricoCancelamento;
+    db::Query Q_HistoricoAprovacao;
+    db::Query Q_Parametros;
+    db::DataSource DS_Baixa, DS_Resumo, DS_TitulosAdiantamento, DS_TipoBaixa, DS_HistoricoCancelamentoPagFor,
+        DS_HistoricoCancelamento, DS_HistoricoAprovacao;
+    DBGrid *DBGrid1, *grdTitulosAdiantamento, *grdTipoBaixa, *grdHistoricoCancelamentoPagFor, *grdHistoricoCancelamento,
+        *grdHistoricoAprovacao;
+    QWidget *pMoedaNacional, *pCotacao, *pMoedaEstrangeira, *pLegenda, *gbTipoBaixa;
+    QLabel *lbMoedaNacional, *LbNacional, *LbEstrangeira1, *LbEstrangeira2, *lbEmAberto, *lbMoedaEstrangeira;
+    DBText *DBTextLiquidadoN, *DBTextLiquidado1E, *DBTextLiquidado2E, *DBTextAbertoBaixa, *DBTextAbertoTitulo;
+    // The unfiltered text of the history query.
+    QStringList sql_baixa;
+    // The gross amount paid through payments without a payment modality, a reversal counting
+    // negative. Read by a query of its own: the history grid stays as it was.
+    Decimal ValorBaixadoSemModalidade();
+    // The legend and national panels always; the exchange-rate and foreign panels for a
+    // title in a foreign currency.
+    void MostraPaineisMoeda(bool estrangeira);
+    // The panels for the title's own currency, as the history tab shows them.
+    void MostraPaineisDoTitulo();
+    // The title's index is set and is not the national currency.
+    bool TituloEmMoedaEstrangeira() const;
+    // Show steps of the history: the currency captions, the history and its totals, and the
+    // other histories with the tabs they show.
+    void DefineLegendasMoeda();
+    void AbreHistorico();
+    void AbreOutrosHistoricos();
+    // Puts back the captions the currency rules append to.
+    void RestauraLegendasMoeda();
+    void b_imprimirClick();
+    // The printout of the history (report built in code, over Q_Baixa).
+    void MontaRelatorioHistorico(report::Report& relatorio, bool semEstrangeira);
+
+    // Attachments (U_Titulo_Pagar_DetalheAnexos.cpp): the title's files, never their content.
+    db::Query Q_TituloPagarAnexos;
+    db::UpdateSql Upd_TituloPagarAnexos;
+    db::DataSource DS_TituloPagarAnexos;
+    DBGrid* cxGridAnexos;
+    QPushButton *B_AdicionaAnexos, *B_ModificaAnexos, *B_ExcluiAnexos;
+    TF_Titulo_Pagar_Detalhe_Anexos* F_Titulo_Pagar_Detalhe_Anexos = nullptr;
+    // Hands a written attachment to the desktop's handler; tests replace it.
+    std::function<bool(const QUrl&)> AbreArquivo;
+    void AbreAnexos();
+    // Showing the tab: add on; change and delete while there are attachments.
+    void tabAnexosShow();
+    void B_AdicionaAnexosClick();
+    void B_ModificaAnexosClick();
+    void B_ExcluiAnexosClick();
+    // Writes the current attachment's file into the session's private folder and opens it.
+    void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick();
+
 protected:
     void FormShow() override;
     void FormClose(QCloseEvent* event) override;
@@ -233,6 +296,13 @@ private:
     void ReabilitaControles();
     void AplicaTravasAdiantamento();
     QWidget* MontaConversao();
+    QWidget* MontaHistorico();
+    QWidget* MontaAba(const QString& nome, DBGrid*& grade, db::DataSource* ds,
+                      std::initializer_list<std::pair<const char*, QString>> colunas);
+    void LigaHistorico();
+    QWidget* MontaAnexos();
+    void LigaAnexos();
+    void Q_TituloPagarAnexosBeforePost();
     void Q_CotacaoBeforeOpen();
     void LigaRegrasDosCampos();
     db::Field& Campo(const char* nome) const;

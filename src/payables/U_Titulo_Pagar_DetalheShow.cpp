@@ -69,13 +69,9 @@ QWidget* TF_Titulo_Pagar_Detalhe::MontaDistribuicao() {
     return aba;
 }
 
-// The queries of the payment history, cancelled electronic payments, advance titles that
-// paid this one and cancelled settlements come with their own pieces; until then these steps
-// see no rows: the two tabs shown only with rows stay hidden and the history has nothing to
-// print. The conversion is read.
+// The histories around the title and its conversion.
 void TF_Titulo_Pagar_Detalhe::AbreAbasLaterais() {
-    for (QWidget* aba : {TabSheet7, tabTitulosAdiantamento}) PageControl1->setTabVisible(PageControl1->indexOf(aba), false);
-    b_imprimir->setEnabled(false);
+    AbreOutrosHistoricos();
     AbreConversao();
 }
 
@@ -101,10 +97,7 @@ void TF_Titulo_Pagar_Detalhe::AplicaMetodoC() {
 // The currency of a title with payments cannot change.
 void TF_Titulo_Pagar_Detalhe::TravaMoedaComPagamentos() {
     if (!DBEdit4->isEnabled()) return;
-    const bool pago = !PesquisaValor(QStringLiteral("ZORVE_FIN.PAGAMENTO_TITULO"), QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
-                                     QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), Campo("SEQUENCIAL_TITULO_PAGAR").value())
-                           .isNull();
-    Habilita({DBEdit4, b_indice}, !pago);
+    Habilita({DBEdit4, b_indice}, Q_Baixa.isEmpty());
 }
 
 void TF_Titulo_Pagar_Detalhe::MostraTabelaRateio() {

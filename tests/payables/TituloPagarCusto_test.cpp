@@ -18,6 +18,7 @@
 #include "support/ModalDriver.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "TitulosDemo.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -33,18 +34,6 @@ namespace {
 
 using Kind = Dialogs::Kind;
 using Button = Dialogs::Button;
-
-void admin(const QString& sql) { TestDatabase::instance().adminExec(sql); }
-QString adminValor(const QString& sql) { return TestDatabase::instance().adminValue(sql); }
-
-void carregaDemo() {
-    const QDir demo(QStringLiteral(ZORVE_SOURCE_DIR "/db/demo"));
-    for (const QString& nome : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-        QFile arquivo(demo.filePath(nome));
-        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << nome.toStdString();
-        admin(QString::fromUtf8(arquivo.readAll()));
-    }
-}
 
 class TituloPagarCustoTest : public DataModuleFixture {
 protected:

@@ -18,6 +18,7 @@
 #include "support/PdfText.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "TitulosDemo.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -45,18 +46,7 @@ namespace {
 using Kind = Dialogs::Kind;
 using Button = Dialogs::Button;
 
-void admin(const QString& sql) { TestDatabase::instance().adminExec(sql); }
-QString adminValor(const QString& sql) { return TestDatabase::instance().adminValue(sql); }
 QString usuario() { return TestDatabase::instance().userA().user.toUpper(); }
-
-void carregaDemo() {
-    const QDir demo(QStringLiteral(ZORVE_SOURCE_DIR "/db/demo"));
-    for (const QString& nome : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-        QFile arquivo(demo.filePath(nome));
-        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << nome.toStdString();
-        admin(QString::fromUtf8(arquivo.readAll()));
-    }
-}
 
 // The demo titles 91001 to 91060 as the admin sees them, by a condition.
 QSet<QString> titulosDemo(const QString& condicao) {
@@ -345,7 +335,7 @@ TEST_F(TituloPagarTest, ControlesSemAcaoFicamDesligadosEmTodoModo) {
         abreTitulo(chave);
         alteraTitulo([&](TF_Titulo_Pagar_Detalhe& j) {
             for (QWidget* c : {static_cast<QWidget*>(j.SpeedButton1), static_cast<QWidget*>(j.SpeedButton2),
-                               static_cast<QWidget*>(j.SpeedButton3), static_cast<QWidget*>(j.b_imprimir)})
+                               static_cast<QWidget*>(j.SpeedButton3)})
                 EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
         });
     }
@@ -706,9 +696,9 @@ TEST_F(TituloPagarTest, AberturaPorPagamentosFaturamentoECobranca) {
     }
 }
 
-// The side tabs whose queries are not built see no rows: the tabs shown only with rows stay
-// hidden and the payment history has nothing to print, also on a settled title; a title in
-// no conversion reads none. The
+// The side tabs shown only with rows stay hidden on a settled title without cancelled electronic
+// payments or advances, and its payment history can be printed; a title in no conversion reads
+// none. The
 // distribution tab names its budget column, and shows the apportionment table, by the chart
 // of accounts; a new manual title may take its issue date.
 TEST_F(TituloPagarTest, AbasSemLinhasPlanoDeContasEDataDeEmissao) {
@@ -722,7 +712,7 @@ TEST_F(TituloPagarTest, AbasSemLinhasPlanoDeContasEDataDeEmissao) {
         alteraTitulo([&](TF_Titulo_Pagar_Detalhe& janela) {
             for (QWidget* aba : {janela.TabSheet7, janela.tabTitulosAdiantamento})
                 EXPECT_FALSE(janela.PageControl1->isTabVisible(janela.PageControl1->indexOf(aba))) << aba->objectName().toStdString();
-            EXPECT_FALSE(janela.b_imprimir->isEnabled());
+            EXPECT_TRUE(janela.b_imprimir->isEnabled());
             // In no conversion: the tab goes away and its grids are not read.
             EXPECT_FALSE(janela.PageControl1->isTabVisible(janela.PageControl1->indexOf(janela.tbs_Conversao)));
             EXPECT_FALSE(janela.Q_ConversaoDestino.active());
