@@ -218,14 +218,16 @@ void TF_OrdemCompraDetalhe::VerificaPrecosDoLote(const QVariant& lote) {
 void TF_OrdemCompraDetalhe::VerificaEspeciesDasLinhas() {
     db::Query& q = Q_LoteAbatePreco;
     if (!q.active()) return;
+    const db::Field& quantidade = q.fieldByName(QStringLiteral("QUANTIDADE"));
+    const db::Field& pauta = q.fieldByName(QStringLiteral("ESPECIE_PAUTA"));
+    const db::Field& abatida = q.fieldByName(QStringLiteral("ID_ESPECIE_GADO"));
+    const db::Field& tipificacao = q.fieldByName(QStringLiteral("TIPIFICACAO"));
     q.disableControls();
     const auto volta = qScopeGuard([&q] { q.enableControls(); });
     for (q.first(); !q.eof(); q.next()) {
-        if (q.fieldByName(QStringLiteral("QUANTIDADE")).asDecimal() <= Decimal()) continue;
-        if (q.fieldByName(QStringLiteral("ESPECIE_PAUTA")).asInteger() != q.fieldByName(QStringLiteral("ID_ESPECIE_GADO")).asInteger())
-            recusa(interrompido(tr("Existe Espécie Pauta diferente da Espécie Abatida.")));
-        if (q.fieldByName(QStringLiteral("TIPIFICACAO")).asString().trimmed().isEmpty())
-            recusa(interrompido(tr("Tipificação das Pesagens não informada.")));
+        if (quantidade.asDecimal() <= Decimal()) continue;
+        if (pauta.asInteger() != abatida.asInteger()) recusa(interrompido(tr("Existe Espécie Pauta diferente da Espécie Abatida.")));
+        if (tipificacao.asString().trimmed().isEmpty()) recusa(interrompido(tr("Tipificação das Pesagens não informada.")));
     }
 }
 
@@ -334,29 +336,36 @@ bool TF_OrdemCompraDetalhe::ValidaPrecoLiberacaoCota() {
     limites->paramByName(QStringLiteral("FORMA_PAGAMENTO")).setAsString(vista ? QStringLiteral("VI") : QStringLiteral("PR"));
     limites->open();
     QHash<qint64, int> linhaDoLimite;
-    for (limites->first(); !limites->eof(); limites->next())
-        linhaDoLimite.insert(limites->fieldByName(QStringLiteral("ID_LOTE_ABATE_PRECO")).asDecimal().toInt64(), limites->recNo());
+    const db::Field& chaveDoLimite = limites->fieldByName(QStringLiteral("ID_LOTE_ABATE_PRECO"));
+    for (limites->first(); !limites->eof(); limites->next()) linhaDoLimite.insert(chaveDoLimite.asDecimal().toInt64(), limites->recNo());
+    const db::Field& haCota = limites->fieldByName(QStringLiteral("HA_COTA"));
+    const db::Field& precoVista = limites->fieldByName(QStringLiteral("PRECO_AVISTA"));
+    const db::Field& precoPrazo = limites->fieldByName(QStringLiteral("PRECO_APRAZO"));
+    const db::Field& precoLiberado = limites->fieldByName(QStringLiteral("LIBERADO"));
 
+    const db::Field& chave = q.fieldByName(QStringLiteral("ID_LOTE_ABATE_PRECO"));
+    const db::Field& negociado = q.fieldByName(QStringLiteral("VALOR_UNITARIO_ORIGINAL"));
+    const db::Field& ajustado = q.fieldByName(QStringLiteral("VALOR_UNITARIO"));
+    const db::Field& calculado = q.fieldByName(QStringLiteral("UNITARIO_CALCULADO"));
     q.disableControls();
     const auto volta = qScopeGuard([&q] { q.enableControls(); });
     for (q.first(); !q.eof(); q.next()) {
-        const int linha = linhaDoLimite.value(q.fieldByName(QStringLiteral("ID_LOTE_ABATE_PRECO")).asDecimal().toInt64(), 0);
+        const int linha = linhaDoLimite.value(chave.asDecimal().toInt64(), 0);
         if (linha == 0) continue;
         limites->setRecNo(linha);
-        auto limite = [&](const char* campo) { return limites->fieldByName(QLatin1String(campo)); };
         Decimal cotaVista, cotaPrazo;
         if (validarCota == 1) {
-            if (limite("HA_COTA").asInteger() != 1) RecusaPrecoLote(tr("Não Existe Cota Cadastrada para esta Data!"));
-            cotaVista = limite("PRECO_AVISTA").asDecimal();
-            cotaPrazo = limite("PRECO_APRAZO").asDecimal();
+            if (haCota.asInteger() != 1) RecusaPrecoLote(tr("Não Existe Cota Cadastrada para esta Data!"));
+            cotaVista = precoVista.asDecimal();
+            cotaPrazo = precoPrazo.asDecimal();
         }
         const Decimal cota = vista ? cotaVista : cotaPrazo;
-        if (validarCota == 1 && q.fieldByName(QStringLiteral("VALOR_UNITARIO_ORIGINAL")).asDecimal() > cota)
+        if (validarCota == 1 && negociado.asDecimal() > cota)
             RecusaPrecoLote(tr("O Valor Negociado Ultrapassa o valor da cota ") + formataCota(cota) + QStringLiteral(" !"));
-        const bool liberacao = !limite("LIBERADO").isNull();
-        Decimal liberado = liberacao ? limite("LIBERADO").asDecimal() : Decimal();
-        const Decimal unitario = q.fieldByName(QStringLiteral("VALOR_UNITARIO")).asDecimal();
-        const bool excede = unitario > q.fieldByName(QStringLiteral("UNITARIO_CALCULADO")).asDecimal();
+        const bool liberacao = !precoLiberado.isNull();
+        Decimal liberado = liberacao ? precoLiberado.asDecimal() : Decimal();
+        const Decimal unitario = ajustado.asDecimal();
+        const bool excede = unitario > calculado.asDecimal();
         if (unitario > cota && excede && !liberacao) RecusaPrecoLote(tr("É Necessário Fazer a Liberação de Preço para este Lote!"));
         if (!liberacao && excede) liberado = cota;
         if (excede && unitario > liberado)
