@@ -44,37 +44,50 @@ QString interrompido(const QString& texto) {
 
 // Per lot price line: the day's quota of its species in the order's state (the latest quota
 // row of the day), and its price release (the latest of the order's releases of the species
-// for the payment kind and day, or of the line's own released prices).
-const char* const kLimitesDasLinhas = R"SQL(SELECT /*PRG# 3362*/ LAP.ID_LOTE_ABATE_PRECO,
-       CAST(CASE WHEN Q.PRECO_AVISTA IS NULL THEN 0 ELSE 1 END AS INTEGER) AS HA_COTA,
-       Q.PRECO_AVISTA, Q.PRECO_APRAZO, R.VALOR AS LIBERADO
+// for the payment kind and day, or of the line's own released prices). Quotas and the order's
+// releases are looked up once per species, not once per line: a lot holds thousands of lines
+// of a handful of species.
+const char* const kLimitesDasLinhas = R"SQL(WITH LINHAS AS MATERIALIZED (
+SELECT /*PRG# 3362*/ LAP.ID_LOTE_ABATE_PRECO, CP.ID_ESPECIE_GADO
   FROM ZORVE_PEC.LOTE_ABATE_PRECO LAP
  INNER JOIN ZORVE_PEC.CLASSIFICACAO_PESAGEM CP ON CP.ID_CLASSIFICACAO_PESAGEM = LAP.ID_CLASSIFICACAO_PESAGEM
+ WHERE LAP.ID_LOTE_ABATE = :ID_LOTE_ABATE
+   AND LAP.TIPO_PESO = :TIPO_PESO
+), COTAS AS MATERIALIZED (
+SELECT E.ID_ESPECIE_GADO, Q.PRECO_AVISTA, Q.PRECO_APRAZO
+  FROM (SELECT DISTINCT ID_ESPECIE_GADO FROM LINHAS WHERE ID_ESPECIE_GADO IS NOT NULL) E
   LEFT JOIN LATERAL (SELECT I.PRECO_AVISTA, I.PRECO_APRAZO
                        FROM ZORVE_PEC.ITEM_COTA_COMPRA_GADO I
                       INNER JOIN ZORVE_PEC.COTA_COMPRA_GADO C ON C.ID_COTA_COMPRA_GADO = I.ID_COTA_COMPRA_GADO
                       WHERE C.DATA = DATE_TRUNC('day', CAST(:DATA AS TIMESTAMP))
                         AND C.CODIGO_EMPRESA = :CODIGO_EMPRESA
-                        AND I.ID_ESPECIE_GADO = CP.ID_ESPECIE_GADO
+                        AND I.ID_ESPECIE_GADO = E.ID_ESPECIE_GADO
                         AND I.UF = :UF
                       ORDER BY C.ID_COTA_COMPRA_GADO DESC
                       LIMIT 1) Q ON TRUE
-  LEFT JOIN LATERAL (SELECT T.VALOR
-                       FROM (SELECT L.ID_LIBERACAO_COTA AS CHAVE, L.VALOR_ARROBA_LIBERADO AS VALOR
-                               FROM ZORVE_PEC.LIBERACAO_COTA L
-                              WHERE L.CODIGO_EMPRESA = :CODIGO_EMPRESA
-                                AND L.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO
-                                AND L.ID_ESPECIE_GADO = CP.ID_ESPECIE_GADO
-                                AND L.FORMA_PAGAMENTO = :FORMA_PAGAMENTO
-                                AND L.DATA_VENCIMENTO = DATE_TRUNC('day', CAST(:DATA AS TIMESTAMP))
-                             UNION ALL
-                             SELECT P.ID_LOTE_ABATE_PRECO_LIBERADO, P.PRECO_LIBERADO
-                               FROM ZORVE_PEC.LOTE_ABATE_PRECO_LIBERADO P
-                              WHERE P.ID_LOTE_ABATE_PRECO = LAP.ID_LOTE_ABATE_PRECO) T
-                      ORDER BY T.CHAVE DESC
-                      LIMIT 1) R ON TRUE
- WHERE LAP.ID_LOTE_ABATE = :ID_LOTE_ABATE
-   AND LAP.TIPO_PESO = :TIPO_PESO)SQL";
+), DA_ORDEM AS MATERIALIZED (
+SELECT DISTINCT ON (L.ID_ESPECIE_GADO) L.ID_ESPECIE_GADO, L.ID_LIBERACAO_COTA AS CHAVE, L.VALOR_ARROBA_LIBERADO AS VALOR
+  FROM ZORVE_PEC.LIBERACAO_COTA L
+ WHERE L.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND L.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO
+   AND L.FORMA_PAGAMENTO = :FORMA_PAGAMENTO
+   AND L.DATA_VENCIMENTO = DATE_TRUNC('day', CAST(:DATA AS TIMESTAMP))
+ ORDER BY L.ID_ESPECIE_GADO, L.ID_LIBERACAO_COTA DESC
+), DA_LINHA AS MATERIALIZED (
+SELECT DISTINCT ON (P.ID_LOTE_ABATE_PRECO) P.ID_LOTE_ABATE_PRECO, P.ID_LOTE_ABATE_PRECO_LIBERADO AS CHAVE,
+       P.PRECO_LIBERADO AS VALOR
+  FROM ZORVE_PEC.LOTE_ABATE_PRECO_LIBERADO P
+ WHERE P.ID_LOTE_ABATE_PRECO IN (SELECT ID_LOTE_ABATE_PRECO FROM LINHAS)
+ ORDER BY P.ID_LOTE_ABATE_PRECO, P.ID_LOTE_ABATE_PRECO_LIBERADO DESC
+)
+SELECT LI.ID_LOTE_ABATE_PRECO,
+       CAST(CASE WHEN Q.PRECO_AVISTA IS NULL THEN 0 ELSE 1 END AS INTEGER) AS HA_COTA,
+       Q.PRECO_AVISTA, Q.PRECO_APRAZO,
+       CASE WHEN LL.CHAVE IS NULL OR LO.CHAVE > LL.CHAVE THEN LO.VALOR ELSE LL.VALOR END AS LIBERADO
+  FROM LINHAS LI
+  LEFT JOIN COTAS Q ON Q.ID_ESPECIE_GADO = LI.ID_ESPECIE_GADO
+  LEFT JOIN DA_ORDEM LO ON LO.ID_ESPECIE_GADO = LI.ID_ESPECIE_GADO
+  LEFT JOIN DA_LINHA LL ON LL.ID_LOTE_ABATE_PRECO = LI.ID_LOTE_ABATE_PRECO)SQL";
 
 QString formataCota(const Decimal& valor) { return DisplayFormat(QStringLiteral("###,###0.00")).format(valor); }
 
@@ -205,14 +218,16 @@ void TF_OrdemCompraDetalhe::VerificaPrecosDoLote(const QVariant& lote) {
 void TF_OrdemCompraDetalhe::VerificaEspeciesDasLinhas() {
     db::Query& q = Q_LoteAbatePreco;
     if (!q.active()) return;
+    const db::Field& quantidade = q.fieldByName(QStringLiteral("QUANTIDADE"));
+    const db::Field& pauta = q.fieldByName(QStringLiteral("ESPECIE_PAUTA"));
+    const db::Field& abatida = q.fieldByName(QStringLiteral("ID_ESPECIE_GADO"));
+    const db::Field& tipificacao = q.fieldByName(QStringLiteral("TIPIFICACAO"));
     q.disableControls();
     const auto volta = qScopeGuard([&q] { q.enableControls(); });
     for (q.first(); !q.eof(); q.next()) {
-        if (q.fieldByName(QStringLiteral("QUANTIDADE")).asDecimal() <= Decimal()) continue;
-        if (q.fieldByName(QStringLiteral("ESPECIE_PAUTA")).asInteger() != q.fieldByName(QStringLiteral("ID_ESPECIE_GADO")).asInteger())
-            recusa(interrompido(tr("Existe Espécie Pauta diferente da Espécie Abatida.")));
-        if (q.fieldByName(QStringLiteral("TIPIFICACAO")).asString().trimmed().isEmpty())
-            recusa(interrompido(tr("Tipificação das Pesagens não informada.")));
+        if (quantidade.asDecimal() <= Decimal()) continue;
+        if (pauta.asInteger() != abatida.asInteger()) recusa(interrompido(tr("Existe Espécie Pauta diferente da Espécie Abatida.")));
+        if (tipificacao.asString().trimmed().isEmpty()) recusa(interrompido(tr("Tipificação das Pesagens não informada.")));
     }
 }
 
@@ -321,29 +336,36 @@ bool TF_OrdemCompraDetalhe::ValidaPrecoLiberacaoCota() {
     limites->paramByName(QStringLiteral("FORMA_PAGAMENTO")).setAsString(vista ? QStringLiteral("VI") : QStringLiteral("PR"));
     limites->open();
     QHash<qint64, int> linhaDoLimite;
-    for (limites->first(); !limites->eof(); limites->next())
-        linhaDoLimite.insert(limites->fieldByName(QStringLiteral("ID_LOTE_ABATE_PRECO")).asDecimal().toInt64(), limites->recNo());
+    const db::Field& chaveDoLimite = limites->fieldByName(QStringLiteral("ID_LOTE_ABATE_PRECO"));
+    for (limites->first(); !limites->eof(); limites->next()) linhaDoLimite.insert(chaveDoLimite.asDecimal().toInt64(), limites->recNo());
+    const db::Field& haCota = limites->fieldByName(QStringLiteral("HA_COTA"));
+    const db::Field& precoVista = limites->fieldByName(QStringLiteral("PRECO_AVISTA"));
+    const db::Field& precoPrazo = limites->fieldByName(QStringLiteral("PRECO_APRAZO"));
+    const db::Field& precoLiberado = limites->fieldByName(QStringLiteral("LIBERADO"));
 
+    const db::Field& chave = q.fieldByName(QStringLiteral("ID_LOTE_ABATE_PRECO"));
+    const db::Field& negociado = q.fieldByName(QStringLiteral("VALOR_UNITARIO_ORIGINAL"));
+    const db::Field& ajustado = q.fieldByName(QStringLiteral("VALOR_UNITARIO"));
+    const db::Field& calculado = q.fieldByName(QStringLiteral("UNITARIO_CALCULADO"));
     q.disableControls();
     const auto volta = qScopeGuard([&q] { q.enableControls(); });
     for (q.first(); !q.eof(); q.next()) {
-        const int linha = linhaDoLimite.value(q.fieldByName(QStringLiteral("ID_LOTE_ABATE_PRECO")).asDecimal().toInt64(), 0);
+        const int linha = linhaDoLimite.value(chave.asDecimal().toInt64(), 0);
         if (linha == 0) continue;
         limites->setRecNo(linha);
-        auto limite = [&](const char* campo) { return limites->fieldByName(QLatin1String(campo)); };
         Decimal cotaVista, cotaPrazo;
         if (validarCota == 1) {
-            if (limite("HA_COTA").asInteger() != 1) RecusaPrecoLote(tr("Não Existe Cota Cadastrada para esta Data!"));
-            cotaVista = limite("PRECO_AVISTA").asDecimal();
-            cotaPrazo = limite("PRECO_APRAZO").asDecimal();
+            if (haCota.asInteger() != 1) RecusaPrecoLote(tr("Não Existe Cota Cadastrada para esta Data!"));
+            cotaVista = precoVista.asDecimal();
+            cotaPrazo = precoPrazo.asDecimal();
         }
         const Decimal cota = vista ? cotaVista : cotaPrazo;
-        if (validarCota == 1 && q.fieldByName(QStringLiteral("VALOR_UNITARIO_ORIGINAL")).asDecimal() > cota)
+        if (validarCota == 1 && negociado.asDecimal() > cota)
             RecusaPrecoLote(tr("O Valor Negociado Ultrapassa o valor da cota ") + formataCota(cota) + QStringLiteral(" !"));
-        const bool liberacao = !limite("LIBERADO").isNull();
-        Decimal liberado = liberacao ? limite("LIBERADO").asDecimal() : Decimal();
-        const Decimal unitario = q.fieldByName(QStringLiteral("VALOR_UNITARIO")).asDecimal();
-        const bool excede = unitario > q.fieldByName(QStringLiteral("UNITARIO_CALCULADO")).asDecimal();
+        const bool liberacao = !precoLiberado.isNull();
+        Decimal liberado = liberacao ? precoLiberado.asDecimal() : Decimal();
+        const Decimal unitario = ajustado.asDecimal();
+        const bool excede = unitario > calculado.asDecimal();
         if (unitario > cota && excede && !liberacao) RecusaPrecoLote(tr("É Necessário Fazer a Liberação de Preço para este Lote!"));
         if (!liberacao && excede) liberado = cota;
         if (excede && unitario > liberado)

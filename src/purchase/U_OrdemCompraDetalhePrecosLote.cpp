@@ -405,7 +405,9 @@ void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoAfterPost() {
     db::Query& p = Q_LoteAbatePreco;
     if (!p.updatesPending()) return;
     try {
-        EmTransacaoPropria([&] {
+        // A line alone is written in the transaction its write opens, without a savepoint.
+        if (!itensAguardamLiberacao_ && !motivoReclassificacao_.isValid()) p.applyUpdates();
+        else EmTransacaoPropria([&] {
             p.applyUpdates();
             if (itensAguardamLiberacao_) {
                 Q_AtualizaItem.paramByName(QStringLiteral("SITUACAO")).setAsString(QStringLiteral("A"));
@@ -428,7 +430,9 @@ void TF_OrdemCompraDetalhe::Q_LoteAbatePrecoAfterPost() {
     }
     p.commitUpdates();
     quantidade_anterior = p.fieldByName(QStringLiteral("QUANTIDADE_ACERTO")).asFloat();
-    AbreTotaisDoLote();
+    // The lot's totals are read afresh by every check that uses them (the next line's post, a
+    // new head count or weight); only the summary shown follows the line now.
+    AbreResumoLote();
 }
 
 void TF_OrdemCompraDetalhe::VoltaLinhaParaEdicao() {

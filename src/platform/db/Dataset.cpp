@@ -167,6 +167,13 @@ void Dataset::bindFields(const std::vector<Column>& columns) {
         columnTypes_.push_back(c.type);
         fields_.push_back(std::move(field));
     }
+    // A name spelt as its column is also found without lowering it first (no lower-case key
+    // has a capital letter); where two columns differ only in case, the one the lower-case
+    // key holds is the one found either way.
+    for (const auto& f : fields_) {
+        const QString lower = f->name_.toLower();
+        if (lower != f->name_ && fieldIndex_.value(lower) == f->index_) fieldIndex_.insert(f->name_, f->index_);
+    }
 }
 
 Dataset::Column Dataset::columnOf(const Field& field) const {
@@ -174,7 +181,8 @@ Dataset::Column Dataset::columnOf(const Field& field) const {
 }
 
 Field* Dataset::findField(const QString& name) const {
-    const auto it = fieldIndex_.constFind(name.toLower());
+    auto it = fieldIndex_.constFind(name);
+    if (it == fieldIndex_.cend()) it = fieldIndex_.constFind(name.toLower());
     return it == fieldIndex_.cend() ? nullptr : fields_[static_cast<size_t>(*it)].get();
 }
 

@@ -92,6 +92,18 @@ TEST_F(DatasetTest, ReadsTypedValuesExactly) {
     EXPECT_EQ(visited, 3);
 }
 
+// Names are found in any case; of two columns whose names differ only in case, the later
+// one is found whichever way the name is spelt, as it always was.
+TEST_F(DatasetTest, FindsFieldsInAnyCaseAndTheLaterOfTwoNamesDifferingInCase) {
+    db::Query q(database, {QStringLiteral("SELECT 1 AS \"Peso\", 2 AS \"PESO\", 3 AS \"Nome\", 4 AS id")});
+    q.open();
+    for (const char* nome : {"Peso", "PESO", "peso", "pEsO"})
+        EXPECT_EQ(q.fieldByName(QLatin1String(nome)).asInteger(), 2) << nome;
+    for (const char* nome : {"Nome", "NOME", "nome"}) EXPECT_EQ(q.fieldByName(QLatin1String(nome)).asInteger(), 3) << nome;
+    for (const char* nome : {"id", "ID", "Id"}) EXPECT_EQ(q.fieldByName(QLatin1String(nome)).asInteger(), 4) << nome;
+    EXPECT_EQ(q.findField(QStringLiteral("Pesos")), nullptr);
+}
+
 // The server's texts of dates, times and numbers at their edges, read into their types.
 TEST_F(DatasetTest, ReadsDatesTimesAndNumbersAtTheirEdges) {
     // A zone half an hour off the hour, so an offset's minutes count.
