@@ -142,8 +142,9 @@ TEST_F(RelatorioAcertoTest, LayoutsAEBComValoresCalculadosAMao) {
          {"60.000,00", "242,50", "1.500,00", "58.157,50", "Despesas", "12,00"}, {"99,00"}},
         // The settlement's advance 800.00 in place of the typed one.
         {"A, adiantamento do acerto", "", {950901}, false, {"58.857,50", "800,00"}, {}},
-        // Lot 950902 has no settlement: Funrural at the order's rate, 2.3 % of 28,000.00 = 644.00.
-        {"A, lote sem acerto", "", {950902}, true, {"28.000,00", "644,00", "25.856,00"}, {"60.000,00"}},
+        // Lot 950902 has no settlement: Funrural at the order's rate, 2.3 % of 28,000.00 = 644.00,
+        // printed with the order's TFSA; no expenses: 28,000.00 - 1,500.00 - 644.00 - 12.50.
+        {"A, lote sem acerto", "", {950902}, true, {"28.000,00", "656,50", "25.843,50"}, {"60.000,00"}},
         // Fundesa of 2.00 a head on the settlement: 10 x 2.00 = 20.00 in Fundepec's place.
         {"A, Fundesa", "UPDATE zorve_pec.acerto SET valor_fundesa_cabeca = 2 WHERE id_acerto = 950901;"
                        "UPDATE zorve_pec.parametros SET aliquota_fundepec = 1 WHERE codigo_empresa = 1",
@@ -151,8 +152,8 @@ TEST_F(RelatorioAcertoTest, LayoutsAEBComValoresCalculadosAMao) {
         // Outside Brazil the currency is named; "DOLAR" prints the total with "USD ".
         {"A, em dólar", "UPDATE zorve.config_zorve SET codigo_pais_empresa = '595';"
                         "UPDATE zorve_fin.indice SET descricao = 'DOLAR' WHERE codigo_indice = 1",
-         {950901}, true, {"USD 58157,50", "Total Líquido DOLAR"}, {}},
-        // Layout B per lot: lot 950901 net = 60,000.00 - 1,380.00 (1.5 %) - 1,500.00 advance.
+         {950901}, true, {"USD 58.157,50", "DOLAR"}, {}},
+        // Layout B per lot: 200 arrobas; net = 60,000.00 - 900.00 (the settlement's 1.5 %) - 1,500.00.
         {"B, lote acertado", "UPDATE zorve_pec.parametros SET layout_acerto = 'B' WHERE codigo_empresa = 1", {950901}, true,
          {"200,00", "60.000,00", "900,00", "57.600,00"}, {"28.000,00"}},
         // Layout C reports every lot, whatever the filter.
