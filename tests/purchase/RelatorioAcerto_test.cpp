@@ -46,7 +46,7 @@ DELETE FROM zorve_pec.acerto_lote WHERE id_acerto = 950901;
 DELETE FROM zorve_pec.acerto WHERE id_acerto = 950901;
 DELETE FROM zorve_pec.pesagem_feto WHERE id_lote_abate IN (950901, 950902);
 DELETE FROM zorve_pec.lote_abate_preco WHERE id_lote_abate IN (950901, 950902);
-DELETE FROM zorve_pec.lote_abate WHERE id_lote_abate IN (950901, 950902);
+DELETE FROM zorve_pec.lote_abate WHERE id_lote_abate IN (950901, 950902, 950903);
 DELETE FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 950901;
 DELETE FROM zorve.clausula_in;
 UPDATE zorve_pec.parametros SET layout_acerto = 'A', imprime_inss = 1, aliquota_fundepec = 0, aliquota_fundeinfra = 0,
@@ -55,6 +55,7 @@ UPDATE zorve_pec.parametro_ordem_compra_gado SET unidade_compra = 'A' WHERE codi
 UPDATE zorve_fis.empresa SET e_mail_comprador = 'compras@frigorifico.example' WHERE codigo_empresa = 1;
 UPDATE zorve_ven.entidade SET e_mail = 'pecuarista103@example.com' WHERE id_entidade = 103;
 UPDATE zorve.config_zorve SET codigo_pais_empresa = '55';
+UPDATE zorve_fin.indice SET descricao = 'REAL' WHERE codigo_indice = 1 AND descricao = 'DOLAR';
 )SQL";
 
 const char* const kCria = R"SQL(
@@ -176,7 +177,6 @@ TEST_F(RelatorioAcertoTest, LayoutsAEBComValoresCalculadosAMao) {
         for (const QString& a : c.ausentes) EXPECT_FALSE(texto.contains(a)) << a.toStdString();
         j->hide();
     }
-    admin(QStringLiteral("UPDATE zorve_fin.indice SET descricao = 'REAL' WHERE codigo_indice = 1"));
 }
 
 TEST_F(RelatorioAcertoTest, ANotificacaoLevaModeloRemetenteEDestinatarios) {
@@ -193,6 +193,24 @@ TEST_F(RelatorioAcertoTest, ANotificacaoLevaModeloRemetenteEDestinatarios) {
               QStringLiteral("ACERTO_OC950901.PDF"));
     EXPECT_EQ(valor(QStringLiteral("SELECT usuario_criacao = session_user FROM zorve.notificacao")), QStringLiteral("f"))
         << "the user is the desk's login, not the administrator";
+}
+
+// "LAYOUT_J" with two lots: the statement and one romaneio text file per lot, and no file left
+// in the working folder or behind.
+TEST_F(RelatorioAcertoTest, RomaneiosDosLotesAnexadosSemDeixarArquivos) {
+    admin(QStringLiteral("UPDATE zorve.config_zorve SET layout_romaneio_ordem_compra = 'LAYOUT_J'"));
+    DataModule_Library->EsqueceSessao();
+    ScriptedDialogs caixas;
+    auto j = janela({950901, 950902});
+    j->chkRomaneioDoAbate->setChecked(true);
+    ASSERT_FALSE(envia(*j, caixas).isEmpty());
+    EXPECT_EQ(valor(QStringLiteral("SELECT string_agg(nome_arquivo, ',' ORDER BY id_notificacao_anexo) FROM zorve.notificacao_anexo")),
+              QStringLiteral("ACERTO_OC950901.PDF,ROMANEIO_DE_ABATE_ACERTO_OC950901LOTE_950901.txt,"
+                             "ROMANEIO_DE_ABATE_ACERTO_OC950901LOTE_950902.txt"));
+    EXPECT_TRUE(valor(QStringLiteral("SELECT convert_from(anexo, 'LATIN1') FROM zorve.notificacao_anexo "
+                                     "WHERE nome_arquivo LIKE '%LOTE_950902.txt'"))
+                    .contains(QStringLiteral("ROMANEIO DE ABATE")));
+    EXPECT_TRUE(QDir::current().entryList({QStringLiteral("ACERTO_OC*"), QStringLiteral("ROMANEIO_DE_ABATE*")}).isEmpty());
 }
 
 TEST_F(RelatorioAcertoTest, FalhasNaoEnfileiramNada) {
@@ -261,7 +279,9 @@ TEST_F(RelatorioAcertoTest, AssuntoVazioEOCompradorComoRemetentePadrao) {
 TEST_F(RelatorioAcertoTest, ImprimirAcertoListaOsLotesDoAcerto) {
     admin(QStringLiteral("INSERT INTO zorve_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, data, sequencia, numero_lote) "
                          "VALUES (950903, 950901, current_date, 3, 73);"
-                         "INSERT INTO zorve_pec.acerto_lote (id_acerto, id_lote_abate) VALUES (950901, 950902)"));
+                         "INSERT INTO zorve_pec.acerto_lote (id_acerto, id_lote_abate) VALUES (950901, 950902);"
+                         // Not started: a started dead-weight lot without heads in its pens is not listed.
+                         "UPDATE zorve_pec.lote_abate SET data_inicio = NULL WHERE id_ordem_compra_gado = 950901"));
     struct Caso {
         bool unico;
         const char* lotes;
