@@ -9583,4 +9583,325 @@ This Lot has already been closed.</translation>
         <translation>Payable Title Attachments</translation>
     </message>
 </context>
+<context>
+    <name>TF_OrdemCompraDetalheRelAdiantamento</name>
+    <message>
+        <source>@/Cab</source>
+        <translation>@/Head</translation>
+    </message>
+    <message>
+        <source>Abate:</source>
+        <translation>Slaughter:</translation>
+    </message>
+    <message>
+        <source>Arrobas</source>
+        <translation>Arrobas</translation>
+    </message>
+    <message>
+        <source>Assessor:</source>
+        <translation>Broker:</translation>
+    </message>
+    <message>
+        <source>Cidade:</source>
+        <translation>City:</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Estado:</source>
+        <translation>State:</translation>
+    </message>
+    <message>
+        <source>Faixa</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>Lotes:</source>
+        <translation>Lots:</translation>
+    </message>
+    <message>
+        <source>Pecuarista:</source>
+        <translation>Rancher:</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net Weight</translation>
+    </message>
+    <message>
+        <source>Propriedade:</source>
+        <translation>Property:</translation>
+    </message>
+    <message>
+        <source>Qtde</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Typification</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Valor Unit.</source>
+        <translation>Unit Value</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source> na relação de e-mails</source>
+        <translation> in the list of e-mails</translation>
+    </message>
+    <message>
+        <source>Adiantamento</source>
+        <translation>Advance</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Descontos</source>
+        <translation>Discounts</translation>
+    </message>
+    <message>
+        <source>Deseja enviar o acerto para o email do Pecuarista?</source>
+        <translation>Send the settlement to the rancher's e-mail?</translation>
+    </message>
+    <message>
+        <source>Despesas</source>
+        <translation>Expenses</translation>
+    </message>
+    <message>
+        <source>Enviar o Romaneio do Abate por e-mail</source>
+        <translation>Send the Slaughter Packing List by e-mail</translation>
+    </message>
+    <message>
+        <source>Erro ao gerar Notificação. Erro: </source>
+        <translation>Error creating the notification. Error: </translation>
+    </message>
+    <message>
+        <source>Fundeinfra</source>
+        <translation>Fundeinfra</translation>
+    </message>
+    <message>
+        <source>Fundepec</source>
+        <translation>Fundepec</translation>
+    </message>
+    <message>
+        <source>Fundesa</source>
+        <translation>Fundesa</translation>
+    </message>
+    <message>
+        <source>Funrural</source>
+        <translation>Funrural</translation>
+    </message>
+    <message>
+        <source>Imprimir Contas Bancárias do Pecuarista no Cabeçalho</source>
+        <translation>Print the Rancher's Bank Accounts in the Header</translation>
+    </message>
+    <message>
+        <source>Imprimir Graxaria</source>
+        <translation>Print Rendering Plant</translation>
+    </message>
+    <message>
+        <source>Informe o Valor do Adiantamento</source>
+        <translation>Enter the Advance Amount</translation>
+    </message>
+    <message>
+        <source>Lote:</source>
+        <translation>Lot:</translation>
+    </message>
+    <message>
+        <source>Média @</source>
+        <translation>Average @</translation>
+    </message>
+    <message>
+        <source>Não existe e-mail cadastrado no cadastro do pecuarista! Verifique o e-mail configurado</source>
+        <translation>No e-mail is registered for the rancher! Check the e-mail configured</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária.</source>
+        <translation>The temporary folder could not be created.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1.</source>
+        <translation>The file %1 could not be read.</translation>
+    </message>
+    <message>
+        <source>O layout de acerto "%1" dos parâmetros de compra não é "A", "B" nem "C": nada foi impresso.</source>
+        <translation>The settlement layout "%1" of the purchase parameters is not "A", "B" or "C": nothing was printed.</translation>
+    </message>
+    <message>
+        <source>O romaneio do layout "%1" não é enviado por e-mail.</source>
+        <translation>The packing list of layout "%1" is not sent by e-mail.</translation>
+    </message>
+    <message>
+        <source>Relatório de Acerto</source>
+        <translation>Settlement Report</translation>
+    </message>
+    <message>
+        <source>Total Bruto</source>
+        <translation>Gross Total</translation>
+    </message>
+    <message>
+        <source>Total Líquido</source>
+        <translation>Net Total</translation>
+    </message>
+    <message>
+        <source>Usuário: </source>
+        <translation>User: </translation>
+    </message>
+    <message>
+        <source>Valor Líquido</source>
+        <translation>Net Value</translation>
+    </message>
+    <message>
+        <source>Valor do Adiantamento</source>
+        <translation>Advance Amount</translation>
+    </message>
+    <message>
+        <source>Vencimentos:</source>
+        <translation>Due dates:</translation>
+    </message>
+    <message>
+        <source>cadastrados.</source>
+        <translation>registered.</translation>
+    </message>
+    <message>
+        <source>nos Dados Gerais da Entidade ou então e-mail do tipo </source>
+        <translation>in the Entity's General Data or an e-mail of type </translation>
+    </message>
+    <message>
+        <source>Pesagem de Fetos</source>
+        <translation>Fetus Weighings</translation>
+    </message>
+    <message>
+        <source>Seq. Abate</source>
+        <translation>Slaughter Seq.</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_RFaturamentoEntradaReciboRelatorio</name>
+    <message>
+        <source>Assinatura</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ:</source>
+        <translation>CPF/CNPJ:</translation>
+    </message>
+    <message>
+        <source>Cidade:</source>
+        <translation>City:</translation>
+    </message>
+    <message>
+        <source>DECLARO, para os devidos fins de direito, ter recebido da firma</source>
+        <translation>I DECLARE, for all legal purposes, to have received from the firm</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Endereço:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Filial:</source>
+        <translation>Branch:</translation>
+    </message>
+    <message>
+        <source>Fone/Fax</source>
+        <translation>Phone/Fax</translation>
+    </message>
+    <message>
+        <source>Inscr. Est.</source>
+        <translation>State Reg.</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>R$</source>
+        <translation>R$</translation>
+    </message>
+    <message>
+        <source>Recibo</source>
+        <translation>Receipt</translation>
+    </message>
+    <message>
+        <source>Valor Recebido</source>
+        <translation>Amount Received</translation>
+    </message>
+    <message>
+        <source>a importância líquida de R$</source>
+        <translation>the net amount of R$</translation>
+    </message>
+    <message>
+        <source>adiantamento para compras futuras</source>
+        <translation>advance for future purchases</translation>
+    </message>
+    <message>
+        <source>referente ao pagamento de:</source>
+        <translation>as payment of:</translation>
+    </message>
+    <message>
+        <source>relativo ao negócio de compra de gado de</source>
+        <translation>for the cattle purchase from</translation>
+    </message>
+    <message>
+        <source>Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável quitação, nada mais tendo a receber.</source>
+        <translation>In witness whereof I sign this receipt, giving full, general and irrevocable discharge, with nothing further to receive.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_RAdiantamentoRecibo</name>
+    <message>
+        <source>1ª Via</source>
+        <translation>1st Copy</translation>
+    </message>
+    <message>
+        <source>2ª Via</source>
+        <translation>2nd Copy</translation>
+    </message>
+    <message>
+        <source>Cópia</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>I.E. Nº</source>
+        <translation>S.R. No.</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+</context>
 </TS>

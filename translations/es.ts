@@ -9587,4 +9587,325 @@ Este Lote ya fue cerrado.</translation>
         <translation>Adjuntos del Título a Pagar</translation>
     </message>
 </context>
+<context>
+    <name>TF_OrdemCompraDetalheRelAdiantamento</name>
+    <message>
+        <source>@/Cab</source>
+        <translation>@/Cab</translation>
+    </message>
+    <message>
+        <source>Abate:</source>
+        <translation>Faena:</translation>
+    </message>
+    <message>
+        <source>Arrobas</source>
+        <translation>Arrobas</translation>
+    </message>
+    <message>
+        <source>Assessor:</source>
+        <translation>Asesor:</translation>
+    </message>
+    <message>
+        <source>Cidade:</source>
+        <translation>Ciudad:</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Estado:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Faixa</source>
+        <translation>Rango</translation>
+    </message>
+    <message>
+        <source>Lotes:</source>
+        <translation>Lotes:</translation>
+    </message>
+    <message>
+        <source>Pecuarista:</source>
+        <translation>Ganadero:</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Peso Neto</translation>
+    </message>
+    <message>
+        <source>Propriedade:</source>
+        <translation>Propiedad:</translation>
+    </message>
+    <message>
+        <source>Qtde</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Tipificação</source>
+        <translation>Tipificación</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Valor Unit.</source>
+        <translation>Valor Unit.</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source> na relação de e-mails</source>
+        <translation> en la relación de e-mails</translation>
+    </message>
+    <message>
+        <source>Adiantamento</source>
+        <translation>Anticipo</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Descontos</source>
+        <translation>Descuentos</translation>
+    </message>
+    <message>
+        <source>Deseja enviar o acerto para o email do Pecuarista?</source>
+        <translation>¿Desea enviar la liquidación al e-mail del Ganadero?</translation>
+    </message>
+    <message>
+        <source>Despesas</source>
+        <translation>Gastos</translation>
+    </message>
+    <message>
+        <source>Enviar o Romaneio do Abate por e-mail</source>
+        <translation>Enviar el Romaneo de Faena por e-mail</translation>
+    </message>
+    <message>
+        <source>Erro ao gerar Notificação. Erro: </source>
+        <translation>Error al generar la Notificación. Error: </translation>
+    </message>
+    <message>
+        <source>Fundeinfra</source>
+        <translation>Fundeinfra</translation>
+    </message>
+    <message>
+        <source>Fundepec</source>
+        <translation>Fundepec</translation>
+    </message>
+    <message>
+        <source>Fundesa</source>
+        <translation>Fundesa</translation>
+    </message>
+    <message>
+        <source>Funrural</source>
+        <translation>Funrural</translation>
+    </message>
+    <message>
+        <source>Imprimir Contas Bancárias do Pecuarista no Cabeçalho</source>
+        <translation>Imprimir Cuentas Bancarias del Ganadero en el Encabezado</translation>
+    </message>
+    <message>
+        <source>Imprimir Graxaria</source>
+        <translation>Imprimir Grasería</translation>
+    </message>
+    <message>
+        <source>Informe o Valor do Adiantamento</source>
+        <translation>Informe el Valor del Anticipo</translation>
+    </message>
+    <message>
+        <source>Lote:</source>
+        <translation>Lote:</translation>
+    </message>
+    <message>
+        <source>Média @</source>
+        <translation>Promedio @</translation>
+    </message>
+    <message>
+        <source>Não existe e-mail cadastrado no cadastro do pecuarista! Verifique o e-mail configurado</source>
+        <translation>¡No hay e-mail registrado en el registro del ganadero! Verifique el e-mail configurado</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária.</source>
+        <translation>No fue posible crear la carpeta temporal.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1.</source>
+        <translation>No fue posible leer el archivo %1.</translation>
+    </message>
+    <message>
+        <source>O layout de acerto "%1" dos parâmetros de compra não é "A", "B" nem "C": nada foi impresso.</source>
+        <translation>El layout de liquidación "%1" de los parámetros de compra no es "A", "B" ni "C": no se imprimió nada.</translation>
+    </message>
+    <message>
+        <source>O romaneio do layout "%1" não é enviado por e-mail.</source>
+        <translation>El romaneo del layout "%1" no se envía por e-mail.</translation>
+    </message>
+    <message>
+        <source>Relatório de Acerto</source>
+        <translation>Informe de Liquidación</translation>
+    </message>
+    <message>
+        <source>Total Bruto</source>
+        <translation>Total Bruto</translation>
+    </message>
+    <message>
+        <source>Total Líquido</source>
+        <translation>Total Neto</translation>
+    </message>
+    <message>
+        <source>Usuário: </source>
+        <translation>Usuario: </translation>
+    </message>
+    <message>
+        <source>Valor Líquido</source>
+        <translation>Valor Neto</translation>
+    </message>
+    <message>
+        <source>Valor do Adiantamento</source>
+        <translation>Valor del Anticipo</translation>
+    </message>
+    <message>
+        <source>Vencimentos:</source>
+        <translation>Vencimientos:</translation>
+    </message>
+    <message>
+        <source>cadastrados.</source>
+        <translation>registrados.</translation>
+    </message>
+    <message>
+        <source>nos Dados Gerais da Entidade ou então e-mail do tipo </source>
+        <translation>en los Datos Generales de la Entidad o bien e-mail del tipo </translation>
+    </message>
+    <message>
+        <source>Pesagem de Fetos</source>
+        <translation>Pesaje de Fetos</translation>
+    </message>
+    <message>
+        <source>Seq. Abate</source>
+        <translation>Sec. Faena</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+</context>
+<context>
+    <name>TCF_RFaturamentoEntradaReciboRelatorio</name>
+    <message>
+        <source>Assinatura</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ:</source>
+        <translation>CPF/CNPJ:</translation>
+    </message>
+    <message>
+        <source>Cidade:</source>
+        <translation>Ciudad:</translation>
+    </message>
+    <message>
+        <source>DECLARO, para os devidos fins de direito, ter recebido da firma</source>
+        <translation>DECLARO, para los debidos fines de derecho, haber recibido de la firma</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Endereço:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Filial:</source>
+        <translation>Sucursal:</translation>
+    </message>
+    <message>
+        <source>Fone/Fax</source>
+        <translation>Tel/Fax</translation>
+    </message>
+    <message>
+        <source>Inscr. Est.</source>
+        <translation>Inscr. Est.</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>R$</source>
+        <translation>R$</translation>
+    </message>
+    <message>
+        <source>Recibo</source>
+        <translation>Recibo</translation>
+    </message>
+    <message>
+        <source>Valor Recebido</source>
+        <translation>Valor Recibido</translation>
+    </message>
+    <message>
+        <source>a importância líquida de R$</source>
+        <translation>el importe neto de R$</translation>
+    </message>
+    <message>
+        <source>adiantamento para compras futuras</source>
+        <translation>anticipo para compras futuras</translation>
+    </message>
+    <message>
+        <source>referente ao pagamento de:</source>
+        <translation>referente al pago de:</translation>
+    </message>
+    <message>
+        <source>relativo ao negócio de compra de gado de</source>
+        <translation>relativo al negocio de compra de ganado de</translation>
+    </message>
+    <message>
+        <source>Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável quitação, nada mais tendo a receber.</source>
+        <translation>Por ser verdad, firmo el presente recibo, dando amplia, general e irrevocable quitación, no teniendo nada más que recibir.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_RAdiantamentoRecibo</name>
+    <message>
+        <source>1ª Via</source>
+        <translation>1ª Vía</translation>
+    </message>
+    <message>
+        <source>2ª Via</source>
+        <translation>2ª Vía</translation>
+    </message>
+    <message>
+        <source>Cópia</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>I.E. Nº</source>
+        <translation>I.E. Nº</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,5 @@
 #include "purchase/U_OrdemCompraDetalhe.h"
+#include "purchase/U_OrdemCompraDetalheImprimeAcerto.h"
 
 #include "framework/C_Controles.h"
 #include "framework/C_DataModule_Library.h"
@@ -213,6 +214,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* par
     LigaLotes();
     LigaEscala();
     LigaRomaneio();
+    LigaImpressaoAcerto(*this);
     LigaAcerto();
     LigaCarcacas();
     LigaFormaPagamento();
@@ -252,9 +254,6 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TF_OrdemCompra* lista, QWidget* par
 // every state, mode and right.
 void TF_OrdemCompraDetalhe::MarcaNaoConstruidos() {
     auto* naoConstruidos = new TNaoConstruidos(this);
-    naoConstruidos->adiciona({
-        // the advance receipt and slaughter lots
-        SpeedButton8, SpeedButton5, cbxReciboUnico});
     naoConstruidos->adiciona({Detalhe1, Detalhe2, Adiciona3,
                               Modifica3, Exclui3, Adiciona4, Modifica4, Exclui4, Detalhes1});
 }

@@ -154,9 +154,9 @@ TEST_F(OrdemCompraAdiantamentoTest, TotaisContamTodosEListamBancoDesconhecido) {
     EXPECT_EQ(detalhe->Q_Total_Adiantamento.fieldByName(QStringLiteral("TOTAL SIM")).asDecimal(), Decimal::parse("1000"));
     EXPECT_EQ(detalhe->findChild<DBText*>(QStringLiteral("DBTextTotalAdiantado"))->text(), QStringLiteral("1.500,00"));
     EXPECT_EQ(detalhe->findChild<DBText*>(QStringLiteral("DBTextTotalDeduzir"))->text(), QStringLiteral("1.000,00"));
-    for (QPushButton* b : {detalhe->SpeedButton18, detalhe->SpeedButton19, detalhe->SpeedButton20, detalhe->SpeedButton7})
+    for (QPushButton* b :
+         {detalhe->SpeedButton18, detalhe->SpeedButton19, detalhe->SpeedButton20, detalhe->SpeedButton7, detalhe->SpeedButton8})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
-    EXPECT_FALSE(detalhe->SpeedButton8->isEnabled());
     EXPECT_EQ(detalhe->SpeedButton7->toolTip(), QStringLiteral("Gera Título"));
 }
 

@@ -211,8 +211,6 @@ TEST_F(OrdemCompraDetalheGravaTest, NovoGravaEInsereAProximaComNumeroEValoresEAO
         EXPECT_EQ(j.PageControl2->currentWidget(), j.TabSheet2);
         EXPECT_TRUE(j.DBEdtAssessor->isEnabled());
         EXPECT_TRUE(j.DBEdit2->isEnabled());
-        // Every control switched on for the new order, but those with no action yet.
-        EXPECT_FALSE(j.SpeedButton5->isEnabled());
         ScriptedDialogs caixas;
         caixas.expect(Kind::Confirmation, kAlterados, Button::No);
         j.B_Sair->click();

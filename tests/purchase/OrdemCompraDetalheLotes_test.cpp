@@ -284,7 +284,7 @@ TEST_F(OrdemCompraDetalheLotesTest, TrocaDeLoteAjustaLiberacaoEComissao) {
         // Release or undo while no settlement holds the lot.
         EXPECT_EQ(detalhe->b_LiberaFaturamento->isEnabled(), c.dica != nullptr);
         for (QWidget* b : {static_cast<QWidget*>(detalhe->SpeedButton5), static_cast<QWidget*>(detalhe->cbxReciboUnico)})
-            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+            EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
     }
 }
 

@@ -1150,17 +1150,10 @@ TEST_F(OrdemCompraDetalheTest, AlcadaDeCompraSoNaOrdemPendente) {
 // order, after everything the opening switches on, and when the window switches all of
 // its controls on.
 TEST_F(OrdemCompraDetalheTest, ControlesSemAcaoFicamDesligadosEmTodaSituacao) {
-    const char* const botoes[] = {
-        "SpeedButton8", "SpeedButton5"};
     const char* const entradas[] = {"Detalhe1",
                                     "Detalhe2", "Adiciona3", "Modifica3", "Exclui3", "Adiciona4", "Modifica4", "Exclui4",
                                     "Detalhes1"};
     auto confere = [&] {
-        for (const char* nome : botoes) {
-            auto* b = detalhe->findChild<QPushButton*>(QLatin1String(nome));
-            ASSERT_NE(b, nullptr) << nome;
-            EXPECT_FALSE(b->isEnabled()) << nome;
-        }
         for (const char* nome : entradas) {
             auto* a = detalhe->findChild<QAction*>(QLatin1String(nome));
             ASSERT_NE(a, nullptr) << nome;

@@ -1,0 +1,344 @@
+// The settlement statement and its e-mail, read back from the queued PDF, and the advance
+// receipt in two copies.
+#include "framework/C_Global.h"
+#include "framework/C_NumEdit.h"
+#include "platform/db/MemTable.h"
+#include "platform/report/Report.h"
+#include "platform/widgets/DBControls.h"
+#include "purchase/JanelaDeDetalhe.h"
+#include "purchase/U_OrdemCompraDetalheRelAdiantamento.h"
+#include "purchase/U_RAdiantamentoRecibo.h"
+#include "support/ModalDriver.h"
+#include "support/PdfText.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+using Kind = Dialogs::Kind;
+using Button = Dialogs::Button;
+
+const QString kPergunta = QStringLiteral("Deseja enviar o acerto para o email do Pecuarista?");
+
+void admin(const QString& sql) { TestDatabase::instance().adminExec(sql); }
+QString valor(const QString& sql) { return TestDatabase::instance().adminValue(sql); }
+
+// Order 950901 bought by arroba, dead weight, of producer 103 (e-mail and a personal one):
+// lot 950901 (one line of 10 head, 3,000 kg at 300.00 the arroba: 60,000.00) is settled by
+// settlement 950901 (Funrural 230.00, expenses 100.00, advance 800.00, Fundesa 0) whose
+// entry invoice carries a TFSA discount of 12.50; lot 950902 (5 head, 1,500 kg at 280.00:
+// 28,000.00) has no settlement; a live-weight line of lot 950902 never counts.
+const char* const kLimpa = R"SQL(
+DELETE FROM zorve.notificacao_anexo; DELETE FROM zorve.notificacao;
+DROP TRIGGER IF EXISTS falha_anexo ON zorve.notificacao_anexo;
+DELETE FROM zorve.processo_notificacao WHERE id_processo_notificacao = 8;
+DELETE FROM zorve.auto_texto WHERE id_auto_texto = 8;
+DELETE FROM zorve_ven.entidade_email WHERE id_entidade = 103;
+DELETE FROM zorve_mat.nota_entrada WHERE id_nota_entrada = 950901;
+DELETE FROM zorve_pec.acerto_lote WHERE id_acerto = 950901;
+DELETE FROM zorve_pec.acerto WHERE id_acerto = 950901;
+DELETE FROM zorve_pec.pesagem_feto WHERE id_lote_abate IN (950901, 950902);
+DELETE FROM zorve_pec.lote_abate_preco WHERE id_lote_abate IN (950901, 950902);
+DELETE FROM zorve_pec.lote_abate WHERE id_lote_abate IN (950901, 950902, 950903);
+DELETE FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 950901;
+DELETE FROM zorve.clausula_in;
+UPDATE zorve_pec.parametros SET layout_acerto = 'A', imprime_inss = 1, aliquota_fundepec = 0, aliquota_fundeinfra = 0,
+       digita_funrural_ordem_compra = 0, descricao_funrural = NULL, descricao_campo_fundepec = NULL WHERE codigo_empresa = 1;
+UPDATE zorve_pec.parametro_ordem_compra_gado SET unidade_compra = 'A' WHERE codigo_empresa = 1;
+UPDATE zorve_fis.empresa SET e_mail_comprador = 'compras@frigorifico.example' WHERE codigo_empresa = 1;
+UPDATE zorve_ven.entidade SET e_mail = 'pecuarista103@example.com' WHERE id_entidade = 103;
+UPDATE zorve.config_zorve SET codigo_pais_empresa = '55';
+UPDATE zorve_fin.indice SET descricao = 'REAL' WHERE codigo_indice = 1 AND descricao = 'DOLAR';
+)SQL";
+
+const char* const kCria = R"SQL(
+INSERT INTO zorve_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, id_linha_producao, situacao,
+       data_compra, data_emissao, data_embarque, data_abate, id_entidade_acessor, id_entidade_proprietario,
+       id_propriedade_rural, codigo_funcionario, usuario, cabeca, codigo_indice, tipo_abate, tipo_frete, peso_morto,
+       compra_transferencia, funrural_livre)
+VALUES (950901, 1, 1, 'AC', current_date, current_date, current_date, current_date, 201, 103, 1003, 501,
+        'TESTE', 15, 1, 'P', 'C', 1, 0, 0);
+INSERT INTO zorve_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, data, sequencia, numero_lote, data_inicio)
+VALUES (950901, 950901, current_date, 1, 71, '2026-12-10 07:30'), (950902, 950901, current_date, 2, 72, '2026-12-10 09:00');
+INSERT INTO zorve_pec.lote_abate_preco (id_lote_abate, tipo_peso, id_classificacao_pesagem, quantidade, peso, peso_liquido,
+       valor_unitario)
+VALUES (950901, 'M', 90002, 10, 3000, 3000, 300), (950902, 'M', 90002, 5, 1500, 1500, 280),
+       (950902, 'V', 90002, 5, 2700, 2700, 150);
+INSERT INTO zorve_pec.acerto (id_acerto, id_ordem_compra_gado, data, usuario, id_propriedade_rural, valor_bruto,
+       aliquota_funrural, valor_funrural, valor_despesas, valor_adiantamento, valor_liquido, encerrado, situacao_acerto,
+       cancelado)
+VALUES (950901, 950901, current_date, 'TESTE', 1003, 60000.00, 1.5, 230.00, 100.00, 800.00, 0, 1, 'E', 0);
+INSERT INTO zorve_pec.acerto_lote (id_acerto, id_lote_abate) VALUES (950901, 950901);
+INSERT INTO zorve_mat.nota_entrada (id_nota_entrada, codigo_empresa, numero_nota, id_ordem_compra_gado, id_acerto,
+       desconto_tfsa)
+VALUES (950901, 1, 950901, 950901, 950901, 12.50);
+INSERT INTO zorve_pec.pesagem_feto (id_lote_abate, sequencia_abate, peso_bruto, tara, peso, estornado)
+VALUES (950901, 4, 12.40, 0.40, 12.00, 0), (950901, 5, 99.00, 0, 99.00, 1);
+INSERT INTO zorve_ven.entidade_email (id_entidade, e_mail, tipo)
+VALUES (103, 'pessoal103@example.com', 'PE'), (103, 'comercial103@example.com', 'CO');
+INSERT INTO zorve.auto_texto (id_auto_texto, nome, assunto, mensagem)
+VALUES (8, 'ACERTO', 'Acerto do abate <DATA_ABATE> - <NOME_FANTASIA_EMPRESA>',
+        'Prezado <NOME_PECUARISTA>, segue o acerto do abate de <DATA_ABATE> em <CIDADE_EMPRESA>/<UF_EMPRESA>.');
+INSERT INTO zorve.processo_notificacao (id_processo_notificacao, nome, remetente_default, id_auto_texto)
+VALUES (8, 'ACERTO DE COMPRA', NULL, 8);
+)SQL";
+
+class RelatorioAcertoTest : public JanelaDeDetalhe {
+public:
+    RelatorioAcertoTest() : JanelaDeDetalhe(kLimpa, kCria) {}
+
+    // The statement window of order 950901 over `lotes` (IN-list key 1).
+    std::unique_ptr<TF_OrdemCompraDetalheRelAdiantamento> janela(std::initializer_list<int> lotes, bool unico = false) {
+        LimpaClausulaIn(1);
+        for (int l : lotes) InsereClausulaIn(1, l);
+        auto j = std::make_unique<TF_OrdemCompraDetalheRelAdiantamento>();
+        j->vORDEM_COMPRA = 950901;
+        j->vFILTRA_LOTE_ABATE = 1;
+        j->vIMPRIME_RECIBO_UNICO = unico ? 1 : 0;
+        j->vALIQUOTA_FUNRURAL = Decimal::parse("2.3");
+        j->show();
+        QApplication::processEvents();
+        return j;
+    }
+
+    // Sends, answering Yes, and returns the queued statement's text ("" when none).
+    QString envia(TF_OrdemCompraDetalheRelAdiantamento& j, ScriptedDialogs& caixas) {
+        caixas.expect(Kind::Warning, kPergunta, Button::Yes);
+        j.B_Envia->click();
+        QApplication::processEvents();
+        const QString id = valor(QStringLiteral("SELECT max(id_notificacao_anexo) FROM zorve.notificacao_anexo "
+                                                "WHERE nome_arquivo LIKE 'ACERTO_OC%'"));
+        if (id.isEmpty()) return {};
+        QTemporaryDir pasta;
+        const QString pdf = QDir(pasta.path()).filePath(QStringLiteral("acerto.pdf"));
+        const QString base64 = valor(QStringLiteral("SELECT translate(encode(anexo, 'base64'), E'\\n', '') "
+                                                    "FROM zorve.notificacao_anexo WHERE id_notificacao_anexo = %1").arg(id));
+        QFile saida(pdf);
+        if (!saida.open(QIODevice::WriteOnly)) return {};
+        saida.write(QByteArray::fromBase64(base64.toLatin1()));
+        saida.close();
+        return pdfText(pdf);
+    }
+};
+
+TEST_F(RelatorioAcertoTest, LayoutsAEBComValoresCalculadosAMao) {
+    struct Caso {
+        const char* nome;
+        const char* sql;                       // before sending
+        std::initializer_list<int> lotes;
+        bool informaAdto;
+        QStringList esperados;
+        QStringList ausentes;
+    };
+    const Caso casos[] = {
+        // 60,000.00 - 100.00 - 1,500.00 - 230.00 - 12.50 = 58,157.50; Funrural printed with TFSA.
+        {"A, adiantamento digitado", "", {950901}, true,
+         {"60.000,00", "242,50", "1.500,00", "58.157,50", "Despesas", "12,00"}, {"99,00"}},
+        // The settlement's advance 800.00 in place of the typed one.
+        {"A, adiantamento do acerto", "", {950901}, false, {"58.857,50", "800,00"}, {}},
+        // Lot 950902 has no settlement: Funrural at the order's rate, 2.3 % of 28,000.00 = 644.00,
+        // printed with the order's TFSA; no expenses: 28,000.00 - 1,500.00 - 644.00 - 12.50.
+        {"A, lote sem acerto", "", {950902}, true, {"28.000,00", "656,50", "25.843,50"}, {"60.000,00"}},
+        // Fundesa of 2.00 a head on the settlement: 10 x 2.00 = 20.00 in Fundepec's place.
+        {"A, Fundesa", "UPDATE zorve_pec.acerto SET valor_fundesa_cabeca = 2 WHERE id_acerto = 950901;"
+                       "UPDATE zorve_pec.parametros SET aliquota_fundepec = 1 WHERE codigo_empresa = 1",
+         {950901}, true, {"Fundesa", "20,00", "58.137,50"}, {"Fundepec"}},
+        // Outside Brazil the currency is named; "DOLAR" prints the total with "USD ".
+        {"A, em dólar", "UPDATE zorve.config_zorve SET codigo_pais_empresa = '595';"
+                        "UPDATE zorve_fin.indice SET descricao = 'DOLAR' WHERE codigo_indice = 1",
+         {950901}, true, {"USD 58.157,50", "DOLAR"}, {}},
+        // Layout B per lot: 200 arrobas; net = 60,000.00 - 900.00 (the settlement's 1.5 %) - 1,500.00.
+        {"B, lote acertado", "UPDATE zorve_pec.parametros SET layout_acerto = 'B' WHERE codigo_empresa = 1", {950901}, true,
+         {"200,00", "60.000,00", "900,00", "57.600,00"}, {"28.000,00"}},
+        // Layout C reports every lot, whatever the filter.
+        {"C, todos os lotes", "UPDATE zorve_pec.parametros SET layout_acerto = 'C' WHERE codigo_empresa = 1", {950901}, true,
+         {"60.000,00", "28.000,00"}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        admin(QString::fromUtf8(kLimpa));
+        admin(QString::fromUtf8(kCria));
+        if (*c.sql) admin(QString::fromUtf8(c.sql));
+        DataModule_Library->EsqueceSessao();
+        ScriptedDialogs caixas;
+        auto j = janela(c.lotes);
+        j->edtValorAdiantamento->setValue(Decimal::parse("1500.00"));
+        if (!c.informaAdto) j->ckbInformaValorAdiantamento->click();
+        const QString texto = envia(*j, caixas);
+        ASSERT_FALSE(texto.isEmpty());
+        for (const QString& e : c.esperados) EXPECT_TRUE(texto.contains(e)) << e.toStdString() << "\n" << texto.toStdString();
+        for (const QString& a : c.ausentes) EXPECT_FALSE(texto.contains(a)) << a.toStdString();
+        j->hide();
+    }
+}
+
+TEST_F(RelatorioAcertoTest, ANotificacaoLevaModeloRemetenteEDestinatarios) {
+    ScriptedDialogs caixas;
+    auto j = janela({950901});
+    ASSERT_FALSE(envia(*j, caixas).isEmpty());
+    EXPECT_EQ(valor(QStringLiteral("SELECT concat_ws('|', tipo, remetente, destinatario, assunto, enviado, tabela, chave, "
+                                   "codigo_empresa, id_processo_notificacao) FROM zorve.notificacao")),
+              QStringLiteral("E|compras@frigorifico.example|pecuarista103@example.com;pessoal103@example.com|"
+                             "Acerto do abate 10/12/2026 - %1|0|ZORVE_PEC.LOTE_ABATE|0|1|8")
+                  .arg(valor(QStringLiteral("SELECT nome_fantasia FROM zorve_fis.empresa WHERE codigo_empresa = 1"))));
+    EXPECT_TRUE(valor(QStringLiteral("SELECT mensagem FROM zorve.notificacao")).startsWith(QStringLiteral("Prezado ")));
+    EXPECT_EQ(valor(QStringLiteral("SELECT string_agg(nome_arquivo, ',') FROM zorve.notificacao_anexo")),
+              QStringLiteral("ACERTO_OC950901.PDF"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT usuario_criacao = session_user FROM zorve.notificacao")), QStringLiteral("f"))
+        << "the user is the desk's login, not the administrator";
+}
+
+// "LAYOUT_J" with two lots: the statement and one romaneio text file per lot, and no file left
+// in the working folder or behind.
+TEST_F(RelatorioAcertoTest, RomaneiosDosLotesAnexadosSemDeixarArquivos) {
+    admin(QStringLiteral("UPDATE zorve.config_zorve SET layout_romaneio_ordem_compra = 'LAYOUT_J'"));
+    DataModule_Library->EsqueceSessao();
+    ScriptedDialogs caixas;
+    auto j = janela({950901, 950902});
+    j->chkRomaneioDoAbate->setChecked(true);
+    ASSERT_FALSE(envia(*j, caixas).isEmpty());
+    EXPECT_EQ(valor(QStringLiteral("SELECT string_agg(nome_arquivo, ',' ORDER BY id_notificacao_anexo) FROM zorve.notificacao_anexo")),
+              QStringLiteral("ACERTO_OC950901.PDF,ROMANEIO_DE_ABATE_ACERTO_OC950901LOTE_950901.txt,"
+                             "ROMANEIO_DE_ABATE_ACERTO_OC950901LOTE_950902.txt"));
+    EXPECT_TRUE(valor(QStringLiteral("SELECT convert_from(anexo, 'LATIN1') FROM zorve.notificacao_anexo "
+                                     "WHERE nome_arquivo LIKE '%LOTE_950902.txt'"))
+                    .contains(QStringLiteral("ROMANEIO DE ABATE")));
+    EXPECT_TRUE(QDir::current().entryList({QStringLiteral("ACERTO_OC*"), QStringLiteral("ROMANEIO_DE_ABATE*")}).isEmpty());
+}
+
+TEST_F(RelatorioAcertoTest, FalhasNaoEnfileiramNada) {
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        Kind tipo;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"sem remetente", "UPDATE zorve_fis.empresa SET e_mail_comprador = NULL WHERE codigo_empresa = 1", Kind::Error,
+         "É necessário configurar o e-mail do Setor de Compras. (Cadastro Empresa -> Parâmetros Internet ->  E-Mail Setor "
+         "Compras)"},
+        {"sem destinatário", "UPDATE zorve_ven.entidade SET e_mail = NULL WHERE id_entidade = 103;"
+                             "DELETE FROM zorve_ven.entidade_email WHERE id_entidade = 103",
+         Kind::Error,
+         "Não existe e-mail cadastrado no cadastro do pecuarista! Verifique o e-mail configurado\r\nnos Dados Gerais da "
+         "Entidade ou então e-mail do tipo \"Pessoal\" na relação de e-mails\r\ncadastrados."},
+        {"anexo recusado",
+         "CREATE OR REPLACE FUNCTION zorve.falha_anexo() RETURNS trigger LANGUAGE plpgsql AS "
+         "$$BEGIN RAISE EXCEPTION 'anexo recusado'; END$$;"
+         "CREATE TRIGGER falha_anexo BEFORE INSERT ON zorve.notificacao_anexo FOR EACH ROW EXECUTE FUNCTION zorve.falha_anexo()",
+         Kind::Error, "Erro ao gerar Notificação. Erro: anexo recusado"},
+        {"layout desconhecido", "UPDATE zorve_pec.parametros SET layout_acerto = 'X' WHERE codigo_empresa = 1", Kind::Warning,
+         "O layout de acerto \"X\" dos parâmetros de compra não é \"A\", \"B\" nem \"C\": nada foi impresso."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        admin(QString::fromUtf8(kLimpa));
+        admin(QString::fromUtf8(kCria));
+        admin(QString::fromUtf8(c.sql));
+        ScriptedDialogs caixas;
+        auto j = janela({950901});
+        caixas.expect(Kind::Warning, kPergunta, Button::Yes);
+        caixas.expect(c.tipo, QString::fromUtf8(c.mensagem));
+        j->B_Envia->click();
+        QApplication::processEvents();
+        EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM zorve.notificacao")), QStringLiteral("0"));
+        EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM zorve.notificacao_anexo")), QStringLiteral("0"));
+        j->hide();
+    }
+    // No at the question: nothing at all.
+    admin(QString::fromUtf8(kLimpa));
+    admin(QString::fromUtf8(kCria));
+    ScriptedDialogs caixas;
+    auto j = janela({950901});
+    caixas.expect(Kind::Warning, kPergunta, Button::No);
+    j->B_Envia->click();
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM zorve.notificacao")), QStringLiteral("0"));
+}
+
+TEST_F(RelatorioAcertoTest, AssuntoVazioEOCompradorComoRemetentePadrao) {
+    admin(QStringLiteral("UPDATE zorve.auto_texto SET assunto = NULL WHERE id_auto_texto = 8;"
+                         "UPDATE zorve.processo_notificacao SET remetente_default = 'acertos@frigorifico.example' "
+                         "WHERE id_processo_notificacao = 8"));
+    ScriptedDialogs caixas;
+    auto j = janela({950901});
+    ASSERT_FALSE(envia(*j, caixas).isEmpty());
+    EXPECT_EQ(valor(QStringLiteral("SELECT concat_ws('|', remetente, assunto) FROM zorve.notificacao")),
+              QStringLiteral("acertos@frigorifico.example|Falha envio/estrutura Integração Safe Trace"));
+}
+
+// Three lots, the first two settled together: with "Imprimir recibo único" and no rows
+// chosen every lot goes to IN-list key 1 once through its settlement; without it only the
+// current lot's settlement lots.
+TEST_F(RelatorioAcertoTest, ImprimirAcertoListaOsLotesDoAcerto) {
+    admin(QStringLiteral("INSERT INTO zorve_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, data, sequencia, numero_lote) "
+                         "VALUES (950903, 950901, current_date, 3, 73);"
+                         "INSERT INTO zorve_pec.acerto_lote (id_acerto, id_lote_abate) VALUES (950901, 950902);"
+                         // Not started: a started dead-weight lot without heads in its pens is not listed.
+                         "UPDATE zorve_pec.lote_abate SET data_inicio = NULL WHERE id_ordem_compra_gado = 950901"));
+    struct Caso {
+        bool unico;
+        const char* lotes;
+    };
+    for (const Caso& c : {Caso{true, "950901,950902,950903"}, Caso{false, "950901,950902"}}) {
+        SCOPED_TRACE(c.unico);
+        abreNoLote(950901, 950901, nullptr);
+        ASSERT_TRUE(detalhe->SpeedButton5->isEnabled());
+        detalhe->cbxReciboUnico->setChecked(c.unico);
+        QString lotes;
+        double filtro = -1;
+        ModalDriver motorista([&](QWidget* janela) {
+            auto* relatorio = qobject_cast<TF_OrdemCompraDetalheRelAdiantamento*>(janela);
+            if (!relatorio) return;
+            filtro = relatorio->vFILTRA_LOTE_ABATE;
+            lotes = valor(QStringLiteral("SELECT string_agg(DISTINCT CAST(numero AS text), ',') FROM zorve.clausula_in WHERE chave = 1"));
+            relatorio->close();
+        });
+        detalhe->SpeedButton5->click();
+        EXPECT_TRUE(motorista.ran());
+        EXPECT_EQ(filtro, 1);
+        EXPECT_EQ(lotes, QString::fromUtf8(c.lotes));
+    }
+}
+
+TEST_F(RelatorioAcertoTest, ReciboDeAdiantamentoEmDuasViasComValorPorExtenso) {
+    db::MemTable empresa, adiantamento, ordem;
+    for (const char* c : {"RAZAO_SOCIAL", "Filial", "Endereço", "CIDADE", "FAX", "CGC", "INSCRICAO_ESTADUAL"})
+        empresa.addField(QString::fromUtf8(c), db::FieldType::String, 100);
+    adiantamento.addField(QStringLiteral("Valor"), db::FieldType::Decimal);
+    for (const char* c : {"Pecuarista", "RG_INSCRICAO", "UF", "Propriedade Rural", "Cidade", "CPF_CNPJ"})
+        ordem.addField(QString::fromUtf8(c), db::FieldType::String, 100);
+    ordem.addField(QStringLiteral("Emissão"), db::FieldType::DateTime);
+    for (db::MemTable* t : {&empresa, &adiantamento, &ordem}) {
+        t->open();
+        t->append();
+    }
+    empresa.fieldByName(QStringLiteral("RAZAO_SOCIAL")).setAsString(QStringLiteral("FRIGORIFICO MODELO LTDA"));
+    empresa.fieldByName(QStringLiteral("CIDADE")).setAsString(QStringLiteral("CAMPO GRANDE"));
+    adiantamento.fieldByName(QStringLiteral("Valor")).setAsDecimal(Decimal::parse("1234.50"));
+    ordem.fieldByName(QStringLiteral("Pecuarista")).setAsString(QStringLiteral("JOSE DA SILVA"));
+    ordem.fieldByName(QStringLiteral("Emissão")).setAsDateTime(QDateTime(QDate(2026, 12, 18), QTime(0, 0)));
+    for (db::MemTable* t : {&empresa, &adiantamento, &ordem}) t->post();
+
+    TF_RAdiantamentoRecibo recibo(empresa, adiantamento, ordem);
+    QTemporaryDir pasta;
+    recibo.QuickRep.device = report::Report::Device::PdfFile;
+    recibo.QuickRep.outputFileName = QDir(pasta.path()).filePath(QStringLiteral("recibo.pdf"));
+    recibo.QuickRep.showPrintDialog = false;
+    ASSERT_TRUE(recibo.QuickRep.print());
+    const QString texto = pdfText(recibo.QuickRep.outputFileName).simplified();
+    EXPECT_EQ(pdfPageCount(recibo.QuickRep.outputFileName), 1);
+    EXPECT_EQ(texto.count(QStringLiteral("(MIL DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA CENTAVOS)")), 2) << texto.toStdString();
+    EXPECT_EQ(texto.count(QStringLiteral("1.234,50")), 4);
+    EXPECT_EQ(texto.count(QStringLiteral("CAMPO GRANDE, 18/12/2026")), 2);
+    EXPECT_TRUE(texto.indexOf(QStringLiteral("1ª Via")) < texto.indexOf(QStringLiteral("2ª Via")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Cópia")));
+}
+
+}  // namespace
