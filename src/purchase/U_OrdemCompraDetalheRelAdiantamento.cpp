@@ -749,19 +749,18 @@ void TF_OrdemCompraDetalheRelAdiantamento::EnviarEmail() {
 // not written for e-mail (the romaneio by half-carcass is printed from the detail window).
 void TF_OrdemCompraDetalheRelAdiantamento::GeraRomaneioEmail(const QString& pasta) {
     const QString layout = ConfiguracaoDaSessao(QStringLiteral("layout_romaneio_ordem_compra")).toString().toUpper();
+    if (layout == QLatin1String("LAYOUT_H")) {
+        Dialogs::warning(tr("O romaneio do layout \"%1\" não é enviado por e-mail.").arg(layout), tr("Atenção"));
+        throw Abort();
+    }
     QLotes.close();
     QLotes.open();
+    const qint64 empresa = EmpresaAtual().toLongLong();
     C_RomaneioAbate romaneio(Data_Base(), RDprint1, this);
     for (QLotes.first(); !QLotes.eof(); QLotes.next()) {
         const qint64 lote = QLotes.fieldByName(QStringLiteral("ID_LOTE_ABATE")).asDecimal().toInt64();
         nomeArquivoRomaneioLotes = QDir(pasta).filePath(QStringLiteral("ROMANEIO_DE_ABATE_ACERTO_OC") + numero(vORDEM_COMPRA) +
                                                         QStringLiteral("LOTE_") + QString::number(lote) + QStringLiteral(".txt"));
-        if (layout == QLatin1String("LAYOUT_I")) romaneio.ImprimeRomaneioAbateSemDestino(false, nomeArquivoRomaneioLotes, lote);
-        else if (layout == QLatin1String("LAYOUT_J")) romaneio.ImprimeRomaneioAbateComDestino(false, nomeArquivoRomaneioLotes, lote);
-        else if (layout == QLatin1String("LAYOUT_G")) romaneio.ImprimeRelatorioPesagensLote(false, nomeArquivoRomaneioLotes, lote);
-        else {
-            Dialogs::warning(tr("O romaneio do layout \"%1\" não é enviado por e-mail.").arg(layout), tr("Atenção"));
-            throw Abort();
-        }
+        romaneio.ImprimeRomaneioLoteEmail(layout, nomeArquivoRomaneioLotes, empresa, lote);
     }
 }

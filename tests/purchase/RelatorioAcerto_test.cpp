@@ -195,22 +195,33 @@ TEST_F(RelatorioAcertoTest, ANotificacaoLevaModeloRemetenteEDestinatarios) {
         << "the user is the desk's login, not the administrator";
 }
 
-// "LAYOUT_J" with two lots: the statement and one romaneio text file per lot, and no file left
-// in the working folder or behind.
+// Two lots: the statement and one romaneio text file per lot in the plant's layout (the
+// slaughter romaneio for "LAYOUT_J", the lot's weighing romaneio for any other), and no file
+// left in the working folder or behind.
 TEST_F(RelatorioAcertoTest, RomaneiosDosLotesAnexadosSemDeixarArquivos) {
-    admin(QStringLiteral("UPDATE zorve.config_zorve SET layout_romaneio_ordem_compra = 'LAYOUT_J'"));
-    DataModule_Library->EsqueceSessao();
-    ScriptedDialogs caixas;
-    auto j = janela({950901, 950902});
-    j->chkRomaneioDoAbate->setChecked(true);
-    ASSERT_FALSE(envia(*j, caixas).isEmpty());
-    EXPECT_EQ(valor(QStringLiteral("SELECT string_agg(nome_arquivo, ',' ORDER BY id_notificacao_anexo) FROM zorve.notificacao_anexo")),
-              QStringLiteral("ACERTO_OC950901.PDF,ROMANEIO_DE_ABATE_ACERTO_OC950901LOTE_950901.txt,"
-                             "ROMANEIO_DE_ABATE_ACERTO_OC950901LOTE_950902.txt"));
-    EXPECT_TRUE(valor(QStringLiteral("SELECT convert_from(anexo, 'LATIN1') FROM zorve.notificacao_anexo "
-                                     "WHERE nome_arquivo LIKE '%LOTE_950902.txt'"))
-                    .contains(QStringLiteral("ROMANEIO DE ABATE")));
-    EXPECT_TRUE(QDir::current().entryList({QStringLiteral("ACERTO_OC*"), QStringLiteral("ROMANEIO_DE_ABATE*")}).isEmpty());
+    const struct {
+        const char* layout;
+        const char* titulo;
+    } casos[] = {{"LAYOUT_J", "ROMANEIO DE ABATE"}, {"PADRAO", "Total Pecas:"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.layout);
+        admin(QString::fromUtf8(kLimpa));
+        admin(QString::fromUtf8(kCria));
+        admin(QStringLiteral("UPDATE zorve.config_zorve SET layout_romaneio_ordem_compra = '%1'").arg(QLatin1String(c.layout)));
+        DataModule_Library->EsqueceSessao();
+        ScriptedDialogs caixas;
+        auto j = janela({950901, 950902});
+        j->chkRomaneioDoAbate->setChecked(true);
+        ASSERT_FALSE(envia(*j, caixas).isEmpty());
+        EXPECT_EQ(valor(QStringLiteral("SELECT string_agg(nome_arquivo, ',' ORDER BY id_notificacao_anexo) FROM zorve.notificacao_anexo")),
+                  QStringLiteral("ACERTO_OC950901.PDF,ROMANEIO_DE_ABATE_ACERTO_OC950901LOTE_950901.txt,"
+                                 "ROMANEIO_DE_ABATE_ACERTO_OC950901LOTE_950902.txt"));
+        const QString romaneio = valor(QStringLiteral("SELECT convert_from(anexo, 'LATIN1') FROM zorve.notificacao_anexo "
+                                                      "WHERE nome_arquivo LIKE '%LOTE_950902.txt'"));
+        EXPECT_TRUE(romaneio.contains(QString::fromUtf8(c.titulo))) << romaneio.toStdString();
+        EXPECT_TRUE(QDir::current().entryList({QStringLiteral("ACERTO_OC*"), QStringLiteral("ROMANEIO_DE_ABATE*")}).isEmpty());
+        j->hide();
+    }
 }
 
 TEST_F(RelatorioAcertoTest, FalhasNaoEnfileiramNada) {
