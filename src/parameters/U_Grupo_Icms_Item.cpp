@@ -18,6 +18,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <array>
+
 TF_Grupo_Icms_Item* F_Grupo_Icms_Item = nullptr;
 
 namespace {
@@ -462,14 +464,9 @@ void TF_Grupo_Icms_Item::MontaSimplesNacional() {
     edtRetencaoSimplesNacional = p.edit(tr("Retenção"), "RETENCAO_SIMPLES_NACIONAL", "edtRetencaoSimplesNacional");
     edtPresumidoSimplesNacional = p.edit(tr("Presumido"), "PRESUMIDO_SIMPLES_NACIONAL", "edtPresumidoSimplesNacional");
     m.widget(presumido);
-    pnlSTSimplesNacional = new QGroupBox(tr("Parâmetros Substituição Tributária"), grupo);
-    pnlSTSimplesNacional->setObjectName(QStringLiteral("pnlSTSimplesNacional"));
-    Montador st(pnlSTSimplesNacional, ds, 4);
-    edtMargemLucroSSN = st.edit(tr("Margem Lucro"), "MARGEM_LUCRO_SSN", "edtMargemLucroSSN", 70);
-    edtReducaoSubstituicaoSSN = st.edit(tr("Redução"), "REDUCAO_SUBSTITUICAO_SSN", "edtReducaoSubstituicaoSSN", 70);
-    edtAnulacaoProporcionalSSN = st.edit(tr("Anulação Proporcional"), "ANULACAO_PROPORCIONAL_SSN", "edtAnulacaoProporcionalSSN", 70);
-    edtIcmsInternoSSN = st.edit(tr("ICMS Interno do Destino"), "ICMS_INTERNO_SSN", "edtIcmsInternoSSN", 70);
-    chkCalculaRetidoSSN = st.check(tr("Calcula ICMS ST Retido Anteriormente"), "CALCULA_ICMSST_RETIDO_SSN", "chkCalculaRetidoSSN");
+    pnlSTSimplesNacional = MontaPainelSt(grupo, "pnlSTSimplesNacional", "SSN",
+                                         {&edtMargemLucroSSN, &edtReducaoSubstituicaoSSN, &edtAnulacaoProporcionalSSN, &edtIcmsInternoSSN},
+                                         &chkCalculaRetidoSSN);
     m.widget(pnlSTSimplesNacional);
     v->addWidget(grupo);
     for (const QString& nota : {tr("* Ao marcar essa opção, para Simples Nacional, será usada a configuração dessa aba"),
@@ -477,6 +474,30 @@ void TF_Grupo_Icms_Item::MontaSimplesNacional() {
                                 tr(" Situação Tributária informada nesta aba")})
         v->addWidget(new QLabel(nota, tabSimplesNacional));
     v->addStretch();
+}
+
+// The ST parameters of the Simples Nacional or final-consumer rule: the item's ST columns
+// with the rule's suffix ("SSN", "SSC").
+QGroupBox* TF_Grupo_Icms_Item::MontaPainelSt(QWidget* pai, const char* nome, const char* sufixo,
+                                             std::array<DBEdit**, 4> edits, DBCheckBox** retido) {
+    auto* painel = new QGroupBox(tr("Parâmetros Substituição Tributária"), pai);
+    painel->setObjectName(QLatin1String(nome));
+    Montador st(painel, &F_Grupo_Icms_Detalhe->DS_Item_Grupo_Icms, 4);
+    const QString s = QLatin1String(sufixo);
+    const struct {
+        QString rotulo;
+        const char* coluna;
+        const char* edit;
+    } campos[] = {{tr("Margem Lucro"), "MARGEM_LUCRO_", "edtMargemLucro"},
+                  {tr("Redução"), "REDUCAO_SUBSTITUICAO_", "edtReducaoSubstituicao"},
+                  {tr("Anulação Proporcional"), "ANULACAO_PROPORCIONAL_", "edtAnulacaoProporcional"},
+                  {tr("ICMS Interno do Destino"), "ICMS_INTERNO_", "edtIcmsInterno"}};
+    for (size_t i = 0; i < edits.size(); ++i)
+        *edits[i] = st.edit(campos[i].rotulo, (QLatin1String(campos[i].coluna) + s).toLatin1().constData(),
+                            (QLatin1String(campos[i].edit) + s).toLatin1().constData(), 70);
+    *retido = st.check(tr("Calcula ICMS ST Retido Anteriormente"), ("CALCULA_ICMSST_RETIDO_" + s).toLatin1().constData(),
+                       ("chkCalculaRetido" + s).toLatin1().constData());
+    return painel;
 }
 
 void TF_Grupo_Icms_Item::MontaConsumidorFinal() {
@@ -491,14 +512,9 @@ void TF_Grupo_Icms_Item::MontaConsumidorFinal() {
     edtIcmsDiferidoConsumidorFinal =
         m.edit(tr("ICMS Diferido"), "ICMS_DIFERIDO_CONSUMIDOR_FINAL", "edtIcmsDiferidoConsumidorFinal");
     memObsConsumidorFinal = m.memo(tr("Observação"), "OBSERVACAO_CONSUMIDOR_FINAL", "memObsConsumidorFinal");
-    pnlSTConsumidorFinal = new QGroupBox(tr("Parâmetros Substituição Tributária"), grupo);
-    pnlSTConsumidorFinal->setObjectName(QStringLiteral("pnlSTConsumidorFinal"));
-    Montador st(pnlSTConsumidorFinal, ds, 4);
-    edtMargemLucroSSC = st.edit(tr("Margem Lucro"), "MARGEM_LUCRO_SSC", "edtMargemLucroSSC", 70);
-    edtReducaoSubstituicaoSSC = st.edit(tr("Redução"), "REDUCAO_SUBSTITUICAO_SSC", "edtReducaoSubstituicaoSSC", 70);
-    edtAnulacaoProporcionalSSC = st.edit(tr("Anulação Proporcional"), "ANULACAO_PROPORCIONAL_SSC", "edtAnulacaoProporcionalSSC", 70);
-    edtIcmsInternoSSC = st.edit(tr("ICMS Interno do Destino"), "ICMS_INTERNO_SSC", "edtIcmsInternoSSC", 70);
-    chkCalculaRetidoSSC = st.check(tr("Calcula ICMS ST Retido Anteriormente"), "CALCULA_ICMSST_RETIDO_SSC", "chkCalculaRetidoSSC");
+    pnlSTConsumidorFinal = MontaPainelSt(grupo, "pnlSTConsumidorFinal", "SSC",
+                                         {&edtMargemLucroSSC, &edtReducaoSubstituicaoSSC, &edtAnulacaoProporcionalSSC, &edtIcmsInternoSSC},
+                                         &chkCalculaRetidoSSC);
     m.widget(pnlSTConsumidorFinal);
     v->addWidget(grupo);
     for (const QString& nota : {tr("** Os Parâmetros de Substituição Tributária deverão ser configurados com base na"),

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <array>
+
 class DBCheckBox;
 class DBEdit;
 class DBLookupComboBox;
@@ -282,6 +284,8 @@ private:
     void MontaDifal();
     void MontaSimplesNacional();
     void MontaConsumidorFinal();
+    QGroupBox* MontaPainelSt(QWidget* pai, const char* nome, const char* sufixo, std::array<DBEdit**, 4> edits,
+                             DBCheckBox** retido);
     void MontaFundersul();
     void MontaDief();
     void LigaEventos();

@@ -172,6 +172,8 @@ TEST_F(GrupoIcmsTest, GrupoNuncaGravadoEGravadoAntesDoPrimeiroItem) {
     detalhe->MainTable = &lista->Q_Grupo_Icms;
     detalhe->show();
     QString grupoDoItem;
+    ScriptedDialogs caixas;
+    caixas.expect(K::Confirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), Dialogs::Button::No);
     ModalDriver olha([&](QWidget* w) {
         grupoDoItem = campo("SEQUENCIAL_GRUPO_ICMS").asString();
         w->close();
