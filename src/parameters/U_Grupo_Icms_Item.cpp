@@ -608,6 +608,10 @@ void TF_Grupo_Icms_Item::LigaEventos() {
     clique(B_FornecedorFundersul, &TF_Grupo_Icms_Item::B_FornecedorFundersulClick);
     clique(B_ContaContabilFundersul, &TF_Grupo_Icms_Item::B_ContaContabilFundersulClick);
     clique(B_ObjetoCustoFundersul, &TF_Grupo_Icms_Item::B_ObjetoCustoFundersulClick);
+    clique(B_EmpresaLocal, &TF_Grupo_Icms_Item::B_EmpresaLocalClick);
+    clique(B_Especie, &TF_Grupo_Icms_Item::B_EspecieClick);
+    clique(B_Fornecedor, &TF_Grupo_Icms_Item::B_FornecedorClick);
+    clique(B_ContaContabil, &TF_Grupo_Icms_Item::B_ContaContabilClick);
     clique(B_Objeto_Custo, &TF_Grupo_Icms_Item::B_Objeto_CustoClick);
     clique(ckbPossuiExcecaoSimplesNacional, &TF_Grupo_Icms_Item::ckbPossuiExcecaoSimplesNacionalClick);
     clique(DBCB_POSSUI_EXCECAO_BASE_PIS_COFINS, &TF_Grupo_Icms_Item::DBCB_POSSUI_EXCECAO_BASE_PIS_COFINSClick);

@@ -259,6 +259,10 @@ public:
     void DBEdit14Exit();
     void DBEdit15Exit();
     void DBEdit16Exit();
+    void B_EmpresaLocalClick();
+    void B_EspecieClick();
+    void B_FornecedorClick();
+    void B_ContaContabilClick();
     void B_Objeto_CustoClick();
     void DBCheckBox1Click();
     void DBEdit17Exit();

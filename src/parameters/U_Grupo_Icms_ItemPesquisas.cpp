@@ -374,6 +374,40 @@ void TF_Grupo_Icms_Item::verifica_conta_contabil(const QVariant& conta) {
     PintaControle(DBEdit16, CorControle::Menu);
 }
 
+void TF_Grupo_Icms_Item::B_EmpresaLocalClick() {
+    const QVariant v = PesquisaSimples({QStringLiteral("SELECT /*PRG #4434*/ codigo_empresa \"Código Empresa\", razao_social \"Razão Social\""),
+                                        QStringLiteral("  FROM zorve_fis.empresa"),
+                                        QStringLiteral(" WHERE codigo_empresa in (select * from zorve.empresas_permitidas)")},
+                                       1);
+    if (v.isNull()) return;
+    campo("EMPRESA_LOCAL_RETENCAO").setValue(v);
+    DBEdit12Exit();
+}
+
+void TF_Grupo_Icms_Item::B_EspecieClick() {
+    const QVariant v = PesquisaSimples({QStringLiteral("SELECT /*PRG #4434*/ CODIGO_ESPECIE \"Código Espécie\", DESCRICAO \"Descrição\""),
+                                        QStringLiteral("  FROM ZORVE_FIN.ESPECIE_TITULO")},
+                                       1);
+    if (v.isNull()) return;
+    campo("CODIGO_ESPECIE").setValue(v);
+    DBEdit13Exit();
+}
+
+void TF_Grupo_Icms_Item::B_FornecedorClick() {
+    const QVariant v = PesquisaOperador(
+        QStringLiteral("SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Nome do Fornecedor\" FROM Zorve_mat.fornecedor"), 1);
+    if (v.isNull()) return;
+    campo("FORNECEDOR_RETENCAO").setValue(v);
+    DBEdit14Exit();
+}
+
+void TF_Grupo_Icms_Item::B_ContaContabilClick() {
+    const QVariant v = PesquisaOperador(ListaContas(), 2);
+    if (v.isNull()) return;
+    campo("CONTA").setValue(v);
+    DBEdit15Exit();
+}
+
 void TF_Grupo_Icms_Item::B_Objeto_CustoClick() {
     Foca(DBEdit16);
     const bool unificado = F_Grupo_Icms_Detalhe->plano_contas_unificado == 1;
