@@ -8,6 +8,7 @@
 #include "parameters/U_Grupo_Icms_Item.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Decimal.h"
+#include "platform/db/Values.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Dialogs.h"
@@ -33,11 +34,8 @@ QPushButton* botaoLateral(QWidget* pai, const char* nome, const QString& texto) 
     return b;
 }
 
-int inteiro(const QVariant& valor) {
-    bool ok = false;
-    const double numero = valor.toString().toDouble(&ok);
-    return ok ? static_cast<int>(numero) : 0;
-}
+// A number read from the database as an integer; Null is 0.
+int inteiro(const QVariant& valor) { return static_cast<int>(db::decimalOf(valor).toInt64()); }
 
 Decimal decimal(const db::Field& f) { return f.isNull() ? Decimal() : f.asDecimal(); }
 

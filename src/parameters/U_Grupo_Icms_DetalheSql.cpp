@@ -124,8 +124,8 @@ QString valor(const Coluna& c, Comando comando) {
     case Forma::Maiusculas: return QStringLiteral("UPPER(TRIM(%1))").arg(p);
     case Forma::ZeroSempre: return QStringLiteral("NVL(%1, 0)").arg(p);
     case Forma::ZeroAoIncluir: return incluir ? QStringLiteral("NVL(%1, 0)").arg(p) : p;
-    case Forma::UAoAlterar: return incluir ? p : QStringLiteral("nvl(%1, 'U')").arg(p);
-    case Forma::NAoAlterar: return incluir ? p : QStringLiteral("nvl(%1, 'N')").arg(p);
+    case Forma::UAoAlterar: return incluir ? p : QStringLiteral("nvl(%1, CAST('U' AS varchar))").arg(p);
+    case Forma::NAoAlterar: return incluir ? p : QStringLiteral("nvl(%1, CAST('N' AS varchar))").arg(p);
     case Forma::NoveAoAlterar: return incluir ? p : QStringLiteral("NVL(%1, 9)").arg(p);
     }
     return p;

@@ -6,6 +6,7 @@
 #include "parameters/U_Grupo_Icms_Detalhe.h"
 #include "parameters/U_ParametrosCompraGadoDetalhe.h"
 #include "platform/core/Decimal.h"
+#include "platform/db/Values.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/Guard.h"
 
@@ -663,11 +664,8 @@ void TF_Grupo_Icms_Item::zera(const char* nome) {
 // ---- opening -------------------------------------------------------------------------------
 
 namespace {
-int inteiro(const QVariant& v) {
-    bool ok = false;
-    const double d = v.toString().toDouble(&ok);
-    return ok ? static_cast<int>(d) : 0;
-}
+// A number read from the database as an integer; Null is 0.
+int inteiro(const QVariant& v) { return static_cast<int>(db::decimalOf(v).toInt64()); }
 }  // namespace
 
 void TF_Grupo_Icms_Item::FormShow() {

@@ -10,6 +10,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Decimal.h"
 #include "platform/db/SqlText.h"
+#include "platform/db/Values.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/Dialogs.h"
 
@@ -330,7 +331,7 @@ void TF_Grupo_Icms_Item::DBEdit16Exit() {
                                                    QStringLiteral("Codigo_Objeto_Custo"), campo("OBJETO_CUSTO_RETENCAO").value()));
     const QVariant ativo = PesquisaValor(QStringLiteral("Zorve_Ger.Objeto_Custo"), QStringLiteral("Ativo"),
                                          QStringLiteral("Codigo_Objeto_Custo"), campo("OBJETO_CUSTO_RETENCAO").value());
-    if (ativo.isNull() || ativo.toString().toDouble() == 0) {
+    if (db::decimalOf(ativo).isZero()) {
         Dialogs::warning(tr("Objeto de Custo não está Ativo!!"));
         Foca(DBEdit16);
         throw Abort();
@@ -347,12 +348,8 @@ void TF_Grupo_Icms_Item::verifica_conta_contabil(const QVariant& conta) {
     auto valor = [this, achou](const char* nome) {
         return achou ? Q_ContaContabil.fieldByName(QLatin1String(nome)).value() : QVariant();
     };
-    auto numero = [&valor](const char* nome) {
-        bool ok = false;
-        const double d = valor(nome).toString().toDouble(&ok);
-        return ok ? static_cast<qint64>(d) : 0;
-    };
-    if (!conta.isNull() && conta.toString().toDouble() > 0)
+    auto numero = [&valor](const char* nome) { return db::decimalOf(valor(nome)).toInt64(); };
+    if (db::decimalOf(conta) > Decimal())
         campo("CONTA_CONTABIL_RETENCAO").setValue(achou ? valor("codigo_conta_contabil") : QVariant(0));
     if (numero("possui_centro_custo") == 1 && numero("possui_objeto_custo") == 1) {
         campo("OBJETO_CUSTO_RETENCAO").setValue(valor("codigo_objeto_custo"));

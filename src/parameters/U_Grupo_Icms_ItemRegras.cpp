@@ -8,6 +8,7 @@
 #include "parameters/U_ParametrosCompraGadoDetalhe.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Decimal.h"
+#include "platform/db/Values.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/Dialogs.h"
 
@@ -18,11 +19,8 @@
 
 namespace {
 
-int inteiro(const QVariant& v) {
-    bool ok = false;
-    const double d = v.toString().toDouble(&ok);
-    return ok ? static_cast<int>(d) : 0;
-}
+// A number read from the database as an integer; Null is 0.
+int inteiro(const QVariant& v) { return static_cast<int>(db::decimalOf(v).toInt64()); }
 
 const QString k060 = QStringLiteral("060");
 
