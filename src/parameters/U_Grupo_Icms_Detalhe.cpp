@@ -95,7 +95,7 @@ TF_Grupo_Icms_Detalhe::TF_Grupo_Icms_Detalhe(QWidget* owner)
     DBGrid1->addColumn(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"), tr("Categoria Pedido"), 110);
     DBGrid1->addColumn(QStringLiteral("CODIGO_NATUREZA_OPERACAO"), tr("Nat. Operação"), 90);
     DBGrid1->addColumn(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"), tr("Situação Trib."), 90);
-    DBGrid1->addColumn(QStringLiteral("NOME"), tr("Nome"), 260);
+    DBGrid1->addColumn(QStringLiteral("NOME"), tr("Nome"), 240);
     DBGrid1->addColumn(QStringLiteral("ALIQUOTA"), tr("Alíquota"), 90);
     DBGrid1->addColumn(QStringLiteral("REDUCAO"), tr("Redução"), 80);
 
@@ -153,7 +153,7 @@ TF_Grupo_Icms_Detalhe::TF_Grupo_Icms_Detalhe(QWidget* owner)
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, guard([this] { b_modificaClick(); }));
     connect(DBGrid1, &DBGrid::titleClicked, this,
             guard([this](const GridColumn& coluna) { OrdenaGridPorColuna(DBGrid1, coluna); }));
-    resize(820, 520);
+    resize(960, 520);
 }
 
 TF_Grupo_Icms_Detalhe::~TF_Grupo_Icms_Detalhe() {

@@ -215,7 +215,7 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(QWidget* owner)
     MontaAbas();
     LigaEventos();
     FirstTabField = DBEdit4;
-    resize(900, 666);
+    resize(1120, 666);
 }
 
 TF_Grupo_Icms_Item::~TF_Grupo_Icms_Item() {
@@ -746,8 +746,12 @@ void TF_Grupo_Icms_Item::FormShow() {
         c->setEnabled(excecaoPis);
     MostraAba(tabDief, usaDief(campo("CODIGO_NATUREZA_OPERACAO").value()));
     PageControl1->setCurrentWidget(TabGeral);
-    if (TabGeral->isVisible()) Foca(DBEdit6);
+    // The reduction edit when it can take the focus now, else the destination edit of step 2;
+    // given again after the last rule, whose switching may have moved the focus on.
+    QWidget* foco = TabGeral->isVisible() && PodeFocar(DBEdit6) ? DBEdit6 : DBEdit4;
+    Foca(foco);
     controleTributacaoMonofasica(cst);
+    Foca(foco);
 }
 
 void TF_Grupo_Icms_Item::B_NovoClick() {
