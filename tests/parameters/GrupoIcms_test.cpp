@@ -58,6 +58,11 @@ protected:
         ParametrosFixture::SetUpTestSuite();
         criaCadastrosFiscais();
     }
+    // The other suites of the process read the tax situations as they left them.
+    static void TearDownTestSuite() {
+        sql(QStringLiteral("DELETE FROM zorve_fis.situacao_tributaria WHERE codigo_situacao_tributaria IN "
+                           "('020', '040', '060', '010', '015', '053', '061')"));
+    }
     void SetUp() override {
         ParametrosFixture::SetUp();
         PQclear(PQexec(conn, "SELECT zorve.pkg_zorve_set_empresa(1)"));
@@ -245,10 +250,15 @@ TEST_F(GrupoIcmsTest, ItemRecusadoMostraAMensagemENaoGrava) {
          QStringLiteral("Os Campos ICMS Interno do Destino e ICMS Sobre Operação da aba Substituição Tributária Antecipada , devem "
                         "ser preenchidos com valor entre 1 e 100! ")},
         {"DIFAL menor que a alíquota",
-         [](GrupoIcmsTest& t) { t.campo("ALIQUOTA_INTERNA_DEST_DIFAL").setAsDecimal(Decimal::parse("11.99")); }, K::Information,
+         [](GrupoIcmsTest& t) {
+             t.campo("DESTINO").setAsString(QStringLiteral("SP"));
+             t.campo("ALIQUOTA_INTERNA_DEST_DIFAL").setAsDecimal(Decimal::parse("11.99"));
+         },
+         K::Information,
          QStringLiteral("O valor da Alíquota Interna Destino deve ser maior que o valor da Alíquota!")},
         {"fundo de pobreza acima de 100",
          [](GrupoIcmsTest& t) {
+             t.campo("DESTINO").setAsString(QStringLiteral("SP"));
              t.campo("ALIQUOTA_INTERNA_DEST_DIFAL").setAsInteger(18);
              t.campo("ALIQUOTA_FUNDO_POBREZA_DIFAL").setAsInteger(120);
          },
