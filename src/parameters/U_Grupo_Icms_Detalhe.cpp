@@ -140,6 +140,8 @@ TF_Grupo_Icms_Detalhe::TF_Grupo_Icms_Detalhe(QWidget* owner)
     Imprime1->setEnabled(false);
     menuItens->actions().last()->setEnabled(false);
 
+    // A large group shows its first items at once; the grid reads the rest as it scrolls.
+    Q_Item_Grupo_Icms.setFetchInPages(true);
     Q_Item_Grupo_Icms.setUpdateObject(&Upd_Item_Grupo_Icms);
     Q_Item_Grupo_Icms.setKeyFields(QStringLiteral("SEQUENCIAL_ITEM_GRUPO_ICMS"));
     Q_Item_Grupo_Icms.beforeOpen = [this](db::Dataset&) { Q_Item_Grupo_IcmsBeforeOpen(); };
