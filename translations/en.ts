@@ -9904,4 +9904,561 @@ This Lot has already been closed.</translation>
         <translation>State</translation>
     </message>
 </context>
+<context>
+    <name>TF_Grupo_Icms</name>
+    <message>
+        <source>Grupo Icms</source>
+        <translation>ICMS Group</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Atenção já existe Grupo de ICMS com o código %1 ! Por favor verifique</source>
+        <translation>Warning: an ICMS Group with code %1 already exists! Please check</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Icms_Detalhe</name>
+    <message>
+        <source>Grupo Icms Detalhe</source>
+        <translation>ICMS Group Detail</translation>
+    </message>
+    <message>
+        <source>Grupo Icms</source>
+        <translation>ICMS Group</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Categoria Pedido</source>
+        <translation>Order Category</translation>
+    </message>
+    <message>
+        <source>Nat. Operação</source>
+        <translation>Op. Nature</translation>
+    </message>
+    <message>
+        <source>Situação Trib.</source>
+        <translation>Tax Situation</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Redução</source>
+        <translation>Reduction</translation>
+    </message>
+    <message>
+        <source>A&amp;diciona</source>
+        <translation>A&amp;dd</translation>
+    </message>
+    <message>
+        <source>M&amp;odifica</source>
+        <translation>M&amp;odify</translation>
+    </message>
+    <message>
+        <source>E&amp;xclui</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprime relatório de conferência</source>
+        <translation>Prints the checking report</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Aliquota de Desconto do Icms Isento na Aba Geral! </source>
+        <translation>The exempt ICMS discount rate must be given on the General tab! </translation>
+    </message>
+    <message>
+        <source>Quando marcar o campo &quot;Gerar Título a Pagar&quot; na aba Crédito Presumido, é necessário informar os campos: Alíquota Retenção, Empresa Local, Espécie, Fornecedor e Conta Contábil! </source>
+        <translation>When &quot;Generate Payable Title&quot; is ticked on the Presumed Credit tab, the fields Retention Rate, Local Company, Species, Supplier and Ledger Account must be given! </translation>
+    </message>
+    <message>
+        <source>Para o Tipo Documento DAE o Código do DAE deve ser Informado! </source>
+        <translation>For the DAE document type the DAE code must be given! </translation>
+    </message>
+    <message>
+        <source>É necessário informar o Objeto de Custo na Aba Crédito Presumido! </source>
+        <translation>The cost object must be given on the Presumed Credit tab! </translation>
+    </message>
+    <message>
+        <source>Objeto de Custo Crédito Presumido não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+        <translation>Presumed credit cost object not allowed for this ledger account! Check the apportionment table! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil Crédito Presumido inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>Presumed credit ledger account invalid, not of the company or not visible to the Financial module! It must be set up in the chart of accounts! </translation>
+    </message>
+    <message>
+        <source>Na aba Substituição Tributária Antecipada, se o campo &quot;ICMS Interno do Destino&quot; estiver preenchido, o campo &quot;ICMS Sobre Operação&quot; também deverá conter valor ! </source>
+        <translation>On the Anticipated Tax Substitution tab, when &quot;Destination Internal ICMS&quot; is filled, &quot;ICMS on Operation&quot; must have a value too ! </translation>
+    </message>
+    <message>
+        <source>Os Campos ICMS Interno do Destino e ICMS Sobre Operação da aba Substituição Tributária Antecipada , devem ser preenchidos com valor entre 1 e 100! </source>
+        <translation>The fields Destination Internal ICMS and ICMS on Operation of the Anticipated Tax Substitution tab , must hold a value between 1 and 100! </translation>
+    </message>
+    <message>
+        <source>Quando marcar o campo &quot;Gerar Título a Pagar&quot; na aba Substituição Tributária Antecipada, é necessário informar os campos: ICMS Interno do Destino e ICMS Sobre Operação! </source>
+        <translation>When &quot;Generate Payable Title&quot; is ticked on the Anticipated Tax Substitution tab, the fields Destination Internal ICMS and ICMS on Operation must be given! </translation>
+    </message>
+    <message>
+        <source>O valor do campo alíquota interna destino deve ser entre 0 e 100!</source>
+        <translation>The destination internal rate must be between 0 and 100!</translation>
+    </message>
+    <message>
+        <source>O valor do campo alíquota interna redução destino deve ser entre 0 e 100!</source>
+        <translation>The destination reduced internal rate must be between 0 and 100!</translation>
+    </message>
+    <message>
+        <source>O valor do campo alíquota fundo pobreza deve ser entre 0 e 100!</source>
+        <translation>The poverty fund rate must be between 0 and 100!</translation>
+    </message>
+    <message>
+        <source>O valor da Alíquota Interna Destino deve ser maior que o valor da Alíquota!</source>
+        <translation>The destination internal rate must be greater than the rate!</translation>
+    </message>
+    <message>
+        <source>Informar o Alíquota referente a Aba Simples Nacional ! </source>
+        <translation>Give the rate of the Simples Nacional tab ! </translation>
+    </message>
+    <message>
+        <source>Informar o Redução referente a Aba Simples Nacional ! </source>
+        <translation>Give the reduction of the Simples Nacional tab ! </translation>
+    </message>
+    <message>
+        <source>Informar o Observação referente a Aba Simples Nacional ! </source>
+        <translation>Give the remark of the Simples Nacional tab ! </translation>
+    </message>
+    <message>
+        <source>Informar a Retenção de Crédito Presumido referente a Aba Simples Nacional ! </source>
+        <translation>Give the presumed credit retention of the Simples Nacional tab ! </translation>
+    </message>
+    <message>
+        <source>Informar o Crédito Presumido referente a Aba Simples Nacional ! </source>
+        <translation>Give the presumed credit of the Simples Nacional tab ! </translation>
+    </message>
+    <message>
+        <source>Atenção! O campo &quot;Valor ad rem ICMS&quot; deve ser informado.</source>
+        <translation>Warning! The field &quot;Ad rem ICMS value&quot; must be given.</translation>
+    </message>
+    <message>
+        <source>Atenção! O campo &quot;Alíquota ad rem ICMS Retido anteriormente&quot; deve ser informado.</source>
+        <translation>Warning! The field &quot;Ad rem rate of ICMS retained earlier&quot; must be given.</translation>
+    </message>
+    <message>
+        <source>Atenção! O campo &quot;Aliquota&quot; deve ser informado.</source>
+        <translation>Warning! The field &quot;Rate&quot; must be given.</translation>
+    </message>
+    <message>
+        <source>Atenção! O campo &quot;ICMS Interno do Destino&quot; do grupo &quot;Parâmetros Substituição Tributária&quot; da aba &quot;Geral&quot; deve ser informado.</source>
+        <translation>Warning! The field &quot;Destination Internal ICMS&quot; of the group &quot;Tax Substitution Parameters&quot; on the &quot;General&quot; tab must be given.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Icms_Item</name>
+    <message>
+        <source>Item Grupo Icms </source>
+        <translation>ICMS Group Item </translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Categoria Pedido</source>
+        <translation>Order Category</translation>
+    </message>
+    <message>
+        <source>Natureza Operação</source>
+        <translation>Operation Nature</translation>
+    </message>
+    <message>
+        <source>Situação Tributária</source>
+        <translation>Tax Situation</translation>
+    </message>
+    <message>
+        <source>Inciso</source>
+        <translation>Subsection</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Desconto Suframa</source>
+        <translation>Suframa Discount</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Gera Comissão</source>
+        <translation>Generates Commission</translation>
+    </message>
+    <message>
+        <source>Gera Contas a Receber</source>
+        <translation>Generates Receivables</translation>
+    </message>
+    <message>
+        <source>Gera Saida do Estoque</source>
+        <translation>Generates Stock Exit</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Impostos Agregados</source>
+        <translation>Aggregated Taxes</translation>
+    </message>
+    <message>
+        <source>Pauta</source>
+        <translation>List Price</translation>
+    </message>
+    <message>
+        <source>Crédito Presumido (MS)</source>
+        <translation>Presumed Credit (MS)</translation>
+    </message>
+    <message>
+        <source>Benefício Fiscal</source>
+        <translation>Tax Benefit</translation>
+    </message>
+    <message>
+        <source>Substituição Tributária Antecipada </source>
+        <translation>Anticipated Tax Substitution </translation>
+    </message>
+    <message>
+        <source>DIFAL</source>
+        <translation>DIFAL</translation>
+    </message>
+    <message>
+        <source>Simples Nacional</source>
+        <translation>Simples Nacional</translation>
+    </message>
+    <message>
+        <source>Consumidor Final</source>
+        <translation>Final Consumer</translation>
+    </message>
+    <message>
+        <source>Fundersul</source>
+        <translation>Fundersul</translation>
+    </message>
+    <message>
+        <source>DIEF</source>
+        <translation>DIEF</translation>
+    </message>
+    <message>
+        <source>Não utilizar Pauta no cálculo do ICMS</source>
+        <translation>Do not use the list price for ICMS</translation>
+    </message>
+    <message>
+        <source>Não utilizar Pauta no cálculo do ICMS ST</source>
+        <translation>Do not use the list price for ICMS ST</translation>
+    </message>
+    <message>
+        <source>Redução</source>
+        <translation>Reduction</translation>
+    </message>
+    <message>
+        <source>ICMS Diferido</source>
+        <translation>Deferred ICMS</translation>
+    </message>
+    <message>
+        <source>Fundeinfra</source>
+        <translation>Fundeinfra</translation>
+    </message>
+    <message>
+        <source>Regime RCMS - Decreto 49113</source>
+        <translation>RCMS Regime - Decree 49113</translation>
+    </message>
+    <message>
+        <source>Alíquota ad rem ICMS Retido anteriormente</source>
+        <translation>Ad rem rate of ICMS retained earlier</translation>
+    </message>
+    <message>
+        <source>Percentual Destino</source>
+        <translation>Destination Percentage</translation>
+    </message>
+    <message>
+        <source>Motivo Redução ad rem</source>
+        <translation>Ad rem Reduction Reason</translation>
+    </message>
+    <message>
+        <source>Transporte Coletivo de Passageiros</source>
+        <translation>Public Passenger Transport</translation>
+    </message>
+    <message>
+        <source>Outros</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>Parâmetros Substituição Tributária</source>
+        <translation>Tax Substitution Parameters</translation>
+    </message>
+    <message>
+        <source>Margem Lucro</source>
+        <translation>Profit Margin</translation>
+    </message>
+    <message>
+        <source>Anulação Proporcional</source>
+        <translation>Proportional Annulment</translation>
+    </message>
+    <message>
+        <source>ICMS Interno do Destino</source>
+        <translation>Destination Internal ICMS</translation>
+    </message>
+    <message>
+        <source>Descontar Valor ICMS Isento </source>
+        <translation>Deduct Exempt ICMS Value </translation>
+    </message>
+    <message>
+        <source>Alíquota  de Desconto </source>
+        <translation>Discount  Rate </translation>
+    </message>
+    <message>
+        <source>Agregar IPI no ICMS Próprio</source>
+        <translation>Add IPI to Own ICMS</translation>
+    </message>
+    <message>
+        <source>Calcula ICMS ST Retido Anteriormente</source>
+        <translation>Computes ICMS ST Retained Earlier</translation>
+    </message>
+    <message>
+        <source>Possui exceção para a Base de Cálculo PIS / COFINS</source>
+        <translation>Has a PIS / COFINS base exception</translation>
+    </message>
+    <message>
+        <source>Deduz ICMS da Base de Cálculo do PIS</source>
+        <translation>Deducts ICMS from the PIS base</translation>
+    </message>
+    <message>
+        <source>Deduz ICMS da Base de Cálculo do Cofins</source>
+        <translation>Deducts ICMS from the Cofins base</translation>
+    </message>
+    <message>
+        <source>Deduz FECP da Base de Cálculo do PIS</source>
+        <translation>Deducts FECP from the PIS base</translation>
+    </message>
+    <message>
+        <source>Deduz FECP da Base de Cálculo do Cofins</source>
+        <translation>Deducts FECP from the Cofins base</translation>
+    </message>
+    <message>
+        <source>Empresa Local</source>
+        <translation>Local Company</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Gerar Título Pagar</source>
+        <translation>Generate Payable Title</translation>
+    </message>
+    <message>
+        <source>Presumido</source>
+        <translation>Presumed</translation>
+    </message>
+    <message>
+        <source>IVA</source>
+        <translation>IVA</translation>
+    </message>
+    <message>
+        <source>ICMS Sobre Operação</source>
+        <translation>ICMS on Operation</translation>
+    </message>
+    <message>
+        <source>Tipo Documento</source>
+        <translation>Document Type</translation>
+    </message>
+    <message>
+        <source>GNRE</source>
+        <translation>GNRE</translation>
+    </message>
+    <message>
+        <source>DAE</source>
+        <translation>DAE</translation>
+    </message>
+    <message>
+        <source>Código DAE</source>
+        <translation>DAE Code</translation>
+    </message>
+    <message>
+        <source>Alíquota Interna Destino</source>
+        <translation>Destination Internal Rate</translation>
+    </message>
+    <message>
+        <source>Alíquota Interna Redução Destino</source>
+        <translation>Destination Reduced Internal Rate</translation>
+    </message>
+    <message>
+        <source>Alíquota Fundo Pobreza</source>
+        <translation>Poverty Fund Rate</translation>
+    </message>
+    <message>
+        <source>por NCM</source>
+        <translation>by NCM</translation>
+    </message>
+    <message>
+        <source> Forma de Cálculo </source>
+        <translation> Calculation </translation>
+    </message>
+    <message>
+        <source>Consumidor Final Contribuinte do ICMS</source>
+        <translation>Final Consumer ICMS Taxpayer</translation>
+    </message>
+    <message>
+        <source>Não Calcular</source>
+        <translation>Do Not Calculate</translation>
+    </message>
+    <message>
+        <source>Base Única (Por Fora)</source>
+        <translation>Single Base (Outside)</translation>
+    </message>
+    <message>
+        <source>Base Dupla (Por Dentro)</source>
+        <translation>Double Base (Inside)</translation>
+    </message>
+    <message>
+        <source>Não Contribuinte do ICMS</source>
+        <translation>ICMS Non-Taxpayer</translation>
+    </message>
+    <message>
+        <source>       Possui exceção de regra para Clientes Simples Nacional    </source>
+        <translation>       Has its own rule for Simples Nacional customers    </translation>
+    </message>
+    <message>
+        <source>Crédito Presumido </source>
+        <translation>Presumed Credit </translation>
+    </message>
+    <message>
+        <source>Retenção</source>
+        <translation>Retention</translation>
+    </message>
+    <message>
+        <source>* Ao marcar essa opção, para Simples Nacional, será usada a configuração dessa aba</source>
+        <translation>* With this option ticked, Simples Nacional uses the settings of this tab</translation>
+    </message>
+    <message>
+        <source>** Os Parâmetros de Substituição Tributária deverão ser configurados com base na</source>
+        <translation>** The Tax Substitution Parameters must be set up from the</translation>
+    </message>
+    <message>
+        <source> Situação Tributária informada nesta aba</source>
+        <translation> Tax Situation given on this tab</translation>
+    </message>
+    <message>
+        <source>Aliquota</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Gerar Titulo Pagar</source>
+        <translation>Generate Payable Title</translation>
+    </message>
+    <message>
+        <source>Operação ICMS ST - Anexo II DIEF</source>
+        <translation>ICMS ST Operation - DIEF Annex II</translation>
+    </message>
+    <message>
+        <source>Com ICMS ST Destacado na Nota Fiscal</source>
+        <translation>With ICMS ST shown on the Invoice</translation>
+    </message>
+    <message>
+        <source>Sem ICMS ST Destacado na Nota Fiscal</source>
+        <translation>Without ICMS ST shown on the Invoice</translation>
+    </message>
+    <message>
+        <source>Rubro</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Situação Tributária do ICMS informada não encontrada!</source>
+        <translation>ICMS tax situation not found!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Situação Tributária do ICMS</source>
+        <translation>The ICMS tax situation must be given</translation>
+    </message>
+    <message>
+        <source>Valor ad rem ICMS</source>
+        <translation>Ad rem ICMS Value</translation>
+    </message>
+    <message>
+        <source>Redução ad rem ICMS</source>
+        <translation>Ad rem ICMS Reduction</translation>
+    </message>
+    <message>
+        <source>Por Litro</source>
+        <translation>Per Litre</translation>
+    </message>
+    <message>
+        <source>Empresa não encontrada. Verifique!</source>
+        <translation>Company not found. Check!</translation>
+    </message>
+    <message>
+        <source>Espécie não encontrada, por favor, verifique!</source>
+        <translation>Species not found, please check!</translation>
+    </message>
+    <message>
+        <source>Fornecedor não encontrado. por favor, verifique!</source>
+        <translation>Supplier not found. please check!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil não encontrada, por favor, verifique</source>
+        <translation>Ledger account not found, please check</translation>
+    </message>
+    <message>
+        <source>Objeto Custo não encontrado, por favor, verifique!</source>
+        <translation>Cost object not found, please check!</translation>
+    </message>
+    <message>
+        <source>A Porcentagem da Aliquota não pode ser negativa. Verifique!</source>
+        <translation>The rate percentage cannot be negative. Check!</translation>
+    </message>
+    <message>
+        <source>Conta Desativada!!</source>
+        <translation>Account deactivated!!</translation>
+    </message>
+    <message>
+        <source>Conta não permitida para Financeiro!!</source>
+        <translation>Account not allowed for Finance!!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não está Ativo!!</source>
+        <translation>Cost object is not active!!</translation>
+    </message>
+</context>
 </TS>

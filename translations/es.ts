@@ -9908,4 +9908,561 @@ Este Lote ya fue cerrado.</translation>
         <translation>UF</translation>
     </message>
 </context>
+<context>
+    <name>TF_Grupo_Icms</name>
+    <message>
+        <source>Grupo Icms</source>
+        <translation>Grupo ICMS</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Atenção já existe Grupo de ICMS com o código %1 ! Por favor verifique</source>
+        <translation>Atención, ya existe un Grupo de ICMS con el código %1 ! Por favor verifique</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Icms_Detalhe</name>
+    <message>
+        <source>Grupo Icms Detalhe</source>
+        <translation>Detalle del Grupo ICMS</translation>
+    </message>
+    <message>
+        <source>Grupo Icms</source>
+        <translation>Grupo ICMS</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Categoria Pedido</source>
+        <translation>Categoría Pedido</translation>
+    </message>
+    <message>
+        <source>Nat. Operação</source>
+        <translation>Nat. Operación</translation>
+    </message>
+    <message>
+        <source>Situação Trib.</source>
+        <translation>Situación Trib.</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Alícuota</translation>
+    </message>
+    <message>
+        <source>Redução</source>
+        <translation>Reducción</translation>
+    </message>
+    <message>
+        <source>A&amp;diciona</source>
+        <translation>A&amp;grega</translation>
+    </message>
+    <message>
+        <source>M&amp;odifica</source>
+        <translation>M&amp;odifica</translation>
+    </message>
+    <message>
+        <source>E&amp;xclui</source>
+        <translation>E&amp;limina</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprime relatório de conferência</source>
+        <translation>Imprime informe de conferencia</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Aliquota de Desconto do Icms Isento na Aba Geral! </source>
+        <translation>¡Es necesario informar la Alícuota de Descuento del ICMS Exento en la pestaña General! </translation>
+    </message>
+    <message>
+        <source>Quando marcar o campo &quot;Gerar Título a Pagar&quot; na aba Crédito Presumido, é necessário informar os campos: Alíquota Retenção, Empresa Local, Espécie, Fornecedor e Conta Contábil! </source>
+        <translation>¡Al marcar el campo &quot;Generar Título a Pagar&quot; en la pestaña Crédito Presunto, es necesario informar los campos: Alícuota Retención, Empresa Local, Especie, Proveedor y Cuenta Contable! </translation>
+    </message>
+    <message>
+        <source>Para o Tipo Documento DAE o Código do DAE deve ser Informado! </source>
+        <translation>¡Para el Tipo de Documento DAE se debe informar el Código del DAE! </translation>
+    </message>
+    <message>
+        <source>É necessário informar o Objeto de Custo na Aba Crédito Presumido! </source>
+        <translation>¡Es necesario informar el Objeto de Costo en la pestaña Crédito Presunto! </translation>
+    </message>
+    <message>
+        <source>Objeto de Custo Crédito Presumido não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+        <translation>¡Objeto de Costo del Crédito Presunto no permitido para esta Cuenta Contable! ¡Verifique la Tabla de Prorrateo! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil Crédito Presumido inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>¡Cuenta Contable del Crédito Presunto inválida, no perteneciente a la empresa o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
+    </message>
+    <message>
+        <source>Na aba Substituição Tributária Antecipada, se o campo &quot;ICMS Interno do Destino&quot; estiver preenchido, o campo &quot;ICMS Sobre Operação&quot; também deverá conter valor ! </source>
+        <translation>¡En la pestaña Sustitución Tributaria Anticipada, si el campo &quot;ICMS Interno del Destino&quot; está informado, el campo &quot;ICMS Sobre Operación&quot; también debe tener valor ! </translation>
+    </message>
+    <message>
+        <source>Os Campos ICMS Interno do Destino e ICMS Sobre Operação da aba Substituição Tributária Antecipada , devem ser preenchidos com valor entre 1 e 100! </source>
+        <translation>¡Los campos ICMS Interno del Destino e ICMS Sobre Operación de la pestaña Sustitución Tributaria Anticipada , deben tener un valor entre 1 y 100! </translation>
+    </message>
+    <message>
+        <source>Quando marcar o campo &quot;Gerar Título a Pagar&quot; na aba Substituição Tributária Antecipada, é necessário informar os campos: ICMS Interno do Destino e ICMS Sobre Operação! </source>
+        <translation>¡Al marcar el campo &quot;Generar Título a Pagar&quot; en la pestaña Sustitución Tributaria Anticipada, es necesario informar los campos: ICMS Interno del Destino e ICMS Sobre Operación! </translation>
+    </message>
+    <message>
+        <source>O valor do campo alíquota interna destino deve ser entre 0 e 100!</source>
+        <translation>¡El valor del campo alícuota interna destino debe estar entre 0 y 100!</translation>
+    </message>
+    <message>
+        <source>O valor do campo alíquota interna redução destino deve ser entre 0 e 100!</source>
+        <translation>¡El valor del campo alícuota interna reducción destino debe estar entre 0 y 100!</translation>
+    </message>
+    <message>
+        <source>O valor do campo alíquota fundo pobreza deve ser entre 0 e 100!</source>
+        <translation>¡El valor del campo alícuota fondo pobreza debe estar entre 0 y 100!</translation>
+    </message>
+    <message>
+        <source>O valor da Alíquota Interna Destino deve ser maior que o valor da Alíquota!</source>
+        <translation>¡El valor de la Alícuota Interna Destino debe ser mayor que el valor de la Alícuota!</translation>
+    </message>
+    <message>
+        <source>Informar o Alíquota referente a Aba Simples Nacional ! </source>
+        <translation>¡Informe la Alícuota de la pestaña Simples Nacional ! </translation>
+    </message>
+    <message>
+        <source>Informar o Redução referente a Aba Simples Nacional ! </source>
+        <translation>¡Informe la Reducción de la pestaña Simples Nacional ! </translation>
+    </message>
+    <message>
+        <source>Informar o Observação referente a Aba Simples Nacional ! </source>
+        <translation>¡Informe la Observación de la pestaña Simples Nacional ! </translation>
+    </message>
+    <message>
+        <source>Informar a Retenção de Crédito Presumido referente a Aba Simples Nacional ! </source>
+        <translation>¡Informe la Retención de Crédito Presunto de la pestaña Simples Nacional ! </translation>
+    </message>
+    <message>
+        <source>Informar o Crédito Presumido referente a Aba Simples Nacional ! </source>
+        <translation>¡Informe el Crédito Presunto de la pestaña Simples Nacional ! </translation>
+    </message>
+    <message>
+        <source>Atenção! O campo &quot;Valor ad rem ICMS&quot; deve ser informado.</source>
+        <translation>¡Atención! El campo &quot;Valor ad rem ICMS&quot; debe ser informado.</translation>
+    </message>
+    <message>
+        <source>Atenção! O campo &quot;Alíquota ad rem ICMS Retido anteriormente&quot; deve ser informado.</source>
+        <translation>¡Atención! El campo &quot;Alícuota ad rem ICMS Retenido anteriormente&quot; debe ser informado.</translation>
+    </message>
+    <message>
+        <source>Atenção! O campo &quot;Aliquota&quot; deve ser informado.</source>
+        <translation>¡Atención! El campo &quot;Alícuota&quot; debe ser informado.</translation>
+    </message>
+    <message>
+        <source>Atenção! O campo &quot;ICMS Interno do Destino&quot; do grupo &quot;Parâmetros Substituição Tributária&quot; da aba &quot;Geral&quot; deve ser informado.</source>
+        <translation>¡Atención! El campo &quot;ICMS Interno del Destino&quot; del grupo &quot;Parámetros Sustitución Tributaria&quot; de la pestaña &quot;General&quot; debe ser informado.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Icms_Item</name>
+    <message>
+        <source>Item Grupo Icms </source>
+        <translation>Ítem Grupo ICMS </translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Categoria Pedido</source>
+        <translation>Categoría Pedido</translation>
+    </message>
+    <message>
+        <source>Natureza Operação</source>
+        <translation>Naturaleza Operación</translation>
+    </message>
+    <message>
+        <source>Situação Tributária</source>
+        <translation>Situación Tributaria</translation>
+    </message>
+    <message>
+        <source>Inciso</source>
+        <translation>Inciso</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Alícuota</translation>
+    </message>
+    <message>
+        <source>Desconto Suframa</source>
+        <translation>Descuento Suframa</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Gera Comissão</source>
+        <translation>Genera Comisión</translation>
+    </message>
+    <message>
+        <source>Gera Contas a Receber</source>
+        <translation>Genera Cuentas a Cobrar</translation>
+    </message>
+    <message>
+        <source>Gera Saida do Estoque</source>
+        <translation>Genera Salida del Stock</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Impostos Agregados</source>
+        <translation>Impuestos Agregados</translation>
+    </message>
+    <message>
+        <source>Pauta</source>
+        <translation>Pauta</translation>
+    </message>
+    <message>
+        <source>Crédito Presumido (MS)</source>
+        <translation>Crédito Presunto (MS)</translation>
+    </message>
+    <message>
+        <source>Benefício Fiscal</source>
+        <translation>Beneficio Fiscal</translation>
+    </message>
+    <message>
+        <source>Substituição Tributária Antecipada </source>
+        <translation>Sustitución Tributaria Anticipada </translation>
+    </message>
+    <message>
+        <source>DIFAL</source>
+        <translation>DIFAL</translation>
+    </message>
+    <message>
+        <source>Simples Nacional</source>
+        <translation>Simples Nacional</translation>
+    </message>
+    <message>
+        <source>Consumidor Final</source>
+        <translation>Consumidor Final</translation>
+    </message>
+    <message>
+        <source>Fundersul</source>
+        <translation>Fundersul</translation>
+    </message>
+    <message>
+        <source>DIEF</source>
+        <translation>DIEF</translation>
+    </message>
+    <message>
+        <source>Não utilizar Pauta no cálculo do ICMS</source>
+        <translation>No utilizar Pauta en el cálculo del ICMS</translation>
+    </message>
+    <message>
+        <source>Não utilizar Pauta no cálculo do ICMS ST</source>
+        <translation>No utilizar Pauta en el cálculo del ICMS ST</translation>
+    </message>
+    <message>
+        <source>Redução</source>
+        <translation>Reducción</translation>
+    </message>
+    <message>
+        <source>ICMS Diferido</source>
+        <translation>ICMS Diferido</translation>
+    </message>
+    <message>
+        <source>Fundeinfra</source>
+        <translation>Fundeinfra</translation>
+    </message>
+    <message>
+        <source>Regime RCMS - Decreto 49113</source>
+        <translation>Régimen RCMS - Decreto 49113</translation>
+    </message>
+    <message>
+        <source>Alíquota ad rem ICMS Retido anteriormente</source>
+        <translation>Alícuota ad rem ICMS Retenido anteriormente</translation>
+    </message>
+    <message>
+        <source>Percentual Destino</source>
+        <translation>Porcentaje Destino</translation>
+    </message>
+    <message>
+        <source>Motivo Redução ad rem</source>
+        <translation>Motivo Reducción ad rem</translation>
+    </message>
+    <message>
+        <source>Transporte Coletivo de Passageiros</source>
+        <translation>Transporte Colectivo de Pasajeros</translation>
+    </message>
+    <message>
+        <source>Outros</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Parâmetros Substituição Tributária</source>
+        <translation>Parámetros Sustitución Tributaria</translation>
+    </message>
+    <message>
+        <source>Margem Lucro</source>
+        <translation>Margen Lucro</translation>
+    </message>
+    <message>
+        <source>Anulação Proporcional</source>
+        <translation>Anulación Proporcional</translation>
+    </message>
+    <message>
+        <source>ICMS Interno do Destino</source>
+        <translation>ICMS Interno del Destino</translation>
+    </message>
+    <message>
+        <source>Descontar Valor ICMS Isento </source>
+        <translation>Descontar Valor ICMS Exento </translation>
+    </message>
+    <message>
+        <source>Alíquota  de Desconto </source>
+        <translation>Alícuota  de Descuento </translation>
+    </message>
+    <message>
+        <source>Agregar IPI no ICMS Próprio</source>
+        <translation>Agregar IPI al ICMS Propio</translation>
+    </message>
+    <message>
+        <source>Calcula ICMS ST Retido Anteriormente</source>
+        <translation>Calcula ICMS ST Retenido Anteriormente</translation>
+    </message>
+    <message>
+        <source>Possui exceção para a Base de Cálculo PIS / COFINS</source>
+        <translation>Posee excepción para la Base de Cálculo PIS / COFINS</translation>
+    </message>
+    <message>
+        <source>Deduz ICMS da Base de Cálculo do PIS</source>
+        <translation>Deduce ICMS de la Base de Cálculo del PIS</translation>
+    </message>
+    <message>
+        <source>Deduz ICMS da Base de Cálculo do Cofins</source>
+        <translation>Deduce ICMS de la Base de Cálculo del Cofins</translation>
+    </message>
+    <message>
+        <source>Deduz FECP da Base de Cálculo do PIS</source>
+        <translation>Deduce FECP de la Base de Cálculo del PIS</translation>
+    </message>
+    <message>
+        <source>Deduz FECP da Base de Cálculo do Cofins</source>
+        <translation>Deduce FECP de la Base de Cálculo del Cofins</translation>
+    </message>
+    <message>
+        <source>Empresa Local</source>
+        <translation>Empresa Local</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Objeto Costo</translation>
+    </message>
+    <message>
+        <source>Gerar Título Pagar</source>
+        <translation>Generar Título Pagar</translation>
+    </message>
+    <message>
+        <source>Presumido</source>
+        <translation>Presunto</translation>
+    </message>
+    <message>
+        <source>IVA</source>
+        <translation>IVA</translation>
+    </message>
+    <message>
+        <source>ICMS Sobre Operação</source>
+        <translation>ICMS Sobre Operación</translation>
+    </message>
+    <message>
+        <source>Tipo Documento</source>
+        <translation>Tipo Documento</translation>
+    </message>
+    <message>
+        <source>GNRE</source>
+        <translation>GNRE</translation>
+    </message>
+    <message>
+        <source>DAE</source>
+        <translation>DAE</translation>
+    </message>
+    <message>
+        <source>Código DAE</source>
+        <translation>Código DAE</translation>
+    </message>
+    <message>
+        <source>Alíquota Interna Destino</source>
+        <translation>Alícuota Interna Destino</translation>
+    </message>
+    <message>
+        <source>Alíquota Interna Redução Destino</source>
+        <translation>Alícuota Interna Reducción Destino</translation>
+    </message>
+    <message>
+        <source>Alíquota Fundo Pobreza</source>
+        <translation>Alícuota Fondo Pobreza</translation>
+    </message>
+    <message>
+        <source>por NCM</source>
+        <translation>por NCM</translation>
+    </message>
+    <message>
+        <source> Forma de Cálculo </source>
+        <translation> Forma de Cálculo </translation>
+    </message>
+    <message>
+        <source>Consumidor Final Contribuinte do ICMS</source>
+        <translation>Consumidor Final Contribuyente del ICMS</translation>
+    </message>
+    <message>
+        <source>Não Calcular</source>
+        <translation>No Calcular</translation>
+    </message>
+    <message>
+        <source>Base Única (Por Fora)</source>
+        <translation>Base Única (Por Fuera)</translation>
+    </message>
+    <message>
+        <source>Base Dupla (Por Dentro)</source>
+        <translation>Base Doble (Por Dentro)</translation>
+    </message>
+    <message>
+        <source>Não Contribuinte do ICMS</source>
+        <translation>No Contribuyente del ICMS</translation>
+    </message>
+    <message>
+        <source>       Possui exceção de regra para Clientes Simples Nacional    </source>
+        <translation>       Posee excepción de regla para Clientes Simples Nacional    </translation>
+    </message>
+    <message>
+        <source>Crédito Presumido </source>
+        <translation>Crédito Presunto </translation>
+    </message>
+    <message>
+        <source>Retenção</source>
+        <translation>Retención</translation>
+    </message>
+    <message>
+        <source>* Ao marcar essa opção, para Simples Nacional, será usada a configuração dessa aba</source>
+        <translation>* Al marcar esta opción, para Simples Nacional, se usará la configuración de esta pestaña</translation>
+    </message>
+    <message>
+        <source>** Os Parâmetros de Substituição Tributária deverão ser configurados com base na</source>
+        <translation>** Los Parámetros de Sustitución Tributaria deberán configurarse con base en la</translation>
+    </message>
+    <message>
+        <source> Situação Tributária informada nesta aba</source>
+        <translation> Situación Tributaria informada en esta pestaña</translation>
+    </message>
+    <message>
+        <source>Aliquota</source>
+        <translation>Alícuota</translation>
+    </message>
+    <message>
+        <source>Gerar Titulo Pagar</source>
+        <translation>Generar Título Pagar</translation>
+    </message>
+    <message>
+        <source>Operação ICMS ST - Anexo II DIEF</source>
+        <translation>Operación ICMS ST - Anexo II DIEF</translation>
+    </message>
+    <message>
+        <source>Com ICMS ST Destacado na Nota Fiscal</source>
+        <translation>Con ICMS ST Destacado en la Factura</translation>
+    </message>
+    <message>
+        <source>Sem ICMS ST Destacado na Nota Fiscal</source>
+        <translation>Sin ICMS ST Destacado en la Factura</translation>
+    </message>
+    <message>
+        <source>Rubro</source>
+        <translation>Rubro</translation>
+    </message>
+    <message>
+        <source>Situação Tributária do ICMS informada não encontrada!</source>
+        <translation>¡Situación Tributaria del ICMS informada no encontrada!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Situação Tributária do ICMS</source>
+        <translation>Es necesario informar la Situación Tributaria del ICMS</translation>
+    </message>
+    <message>
+        <source>Valor ad rem ICMS</source>
+        <translation>Valor ad rem ICMS</translation>
+    </message>
+    <message>
+        <source>Redução ad rem ICMS</source>
+        <translation>Reducción ad rem ICMS</translation>
+    </message>
+    <message>
+        <source>Por Litro</source>
+        <translation>Por Litro</translation>
+    </message>
+    <message>
+        <source>Empresa não encontrada. Verifique!</source>
+        <translation>Empresa no encontrada. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Espécie não encontrada, por favor, verifique!</source>
+        <translation>Especie no encontrada, ¡por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Fornecedor não encontrado. por favor, verifique!</source>
+        <translation>Proveedor no encontrado. ¡por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil não encontrada, por favor, verifique</source>
+        <translation>Cuenta Contable no encontrada, por favor, verifique</translation>
+    </message>
+    <message>
+        <source>Objeto Custo não encontrado, por favor, verifique!</source>
+        <translation>Objeto Costo no encontrado, ¡por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>A Porcentagem da Aliquota não pode ser negativa. Verifique!</source>
+        <translation>El Porcentaje de la Alícuota no puede ser negativo. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Conta Desativada!!</source>
+        <translation>¡¡Cuenta Desactivada!!</translation>
+    </message>
+    <message>
+        <source>Conta não permitida para Financeiro!!</source>
+        <translation>¡¡Cuenta no permitida para Financiero!!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não está Ativo!!</source>
+        <translation>¡¡El Objeto de Costo no está Activo!!</translation>
+    </message>
+</context>
 </TS>

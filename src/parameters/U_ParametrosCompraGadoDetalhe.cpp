@@ -3,7 +3,6 @@
 #include "framework/C_Controles.h"
 #include "framework/C_DataModule_Library.h"
 #include "framework/C_Global.h"
-#include "framework/C_NaoConstruidos.h"
 #include "parameters/U_ParametrosCompraGado.h"
 #include "parameters/U_ParametrosListasAbate.h"
 #include "parameters/U_ParametrosListasFiscais.h"
@@ -60,19 +59,12 @@ TF_ParametrosCompraGadoDetalhe::TF_ParametrosCompraGadoDetalhe(db::DataSource* f
     ListasAbate = new TListasAbate(this);
     Q_TFSA = &ListasFiscais->Q_TFSA;
     FirstTabField = DBEdit1;
-    MarcaNaoConstruidos();
     resize(1180, 860);
     retranslate();
 }
 
 TF_ParametrosCompraGadoDetalhe::~TF_ParametrosCompraGadoDetalhe() {
     if (F_ParametrosCompraGadoDetalhe == this) F_ParametrosCompraGadoDetalhe = nullptr;
-}
-
-void TF_ParametrosCompraGadoDetalhe::MarcaNaoConstruidos() {
-    auto* naoConstruidos = new TNaoConstruidos(this);
-    // the ICMS group list window
-    naoConstruidos->adiciona({controle("bGrupoIcms")});
 }
 
 void TF_ParametrosCompraGadoDetalhe::changeEvent(QEvent* event) {

@@ -51,8 +51,8 @@ public:
     // "Local Impressão Etiqueta Rastreabilidade" only while the final classification comes
     // before the slaughter weighing.
     void HabilitaLocalImpressaoRastreado();
-    // The controls whose action is not built yet.
-    void MarcaNaoConstruidos();
+    // The ICMS group list, modal over this window; nothing is read back.
+    void bGrupoIcmsClick();
 
     // The save of the row writes, in its one transaction, the GTA states, operation natures,
     // production lines and TFSA rates it posts; a refused or failed save leaves them pending.

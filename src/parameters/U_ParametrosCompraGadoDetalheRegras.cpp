@@ -4,14 +4,17 @@
 #include "framework/U_PesquisaGlobal5.h"
 #include "parameters/U_ParametrosCompraGado.h"
 #include "parameters/U_ParametrosCompraGadoDetalhe.h"
+#include "parameters/U_Grupo_Icms.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Decimal.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Guard.h"
+#include "platform/widgets/Windows.h"
 
 #include <QEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -78,6 +81,7 @@ void TF_ParametrosCompraGadoDetalhe::LigaRegras() {
              &J::DBCheckBoxUtilizaToleranciaDesclassificacaoIdadePonto1Click);
     aoClicar("rb_razao_social", &J::rb_razao_socialClick);
     aoClicar("rb_outra", &J::rb_outraClick);
+    aoClicar("bGrupoIcms", &J::bGrupoIcmsClick);
     aoClicar("bAdicionaVariavelFolha", &J::bAdicionaVariavelFolhaClick);
     aoClicar("bAdicionaVariavelReceita", &J::bAdicionaVariavelReceitaClick);
 
@@ -320,4 +324,14 @@ void TF_ParametrosCompraGadoDetalhe::AdicionaVariavel(const char* nome) {
         1, 2, 1, pgWordSearch);
     if (campoEscolhido.isNull()) return;
     memo->insertPlainText(campoEscolhido.toString());
+}
+
+void TF_ParametrosCompraGadoDetalhe::bGrupoIcmsClick() {
+    if (auto* codigo = controle("CODIGO_GRUPO_ICMS"); codigo && codigo->isEnabled()) codigo->setFocus();
+    F_Grupo_Icms = new TF_Grupo_Icms(this);
+    const auto libera = qScopeGuard([] {
+        delete F_Grupo_Icms;
+        F_Grupo_Icms = nullptr;
+    });
+    showModal(F_Grupo_Icms);
 }

@@ -2,6 +2,7 @@
 // the rules between its controls, over the list's real parameters row.
 #include "ParametrosFixture.h"
 #include "framework/U_PesquisaGlobal5.h"
+#include "parameters/U_Grupo_Icms.h"
 #include "parameters/U_ParametrosCompraGado.h"
 #include "parameters/U_ParametrosCompraGadoDetalhe.h"
 #include "platform/core/Abort.h"
@@ -525,16 +526,22 @@ TEST_F(ParametrosDetalheTest, ControlesQueAsVerificacoesAlcancam) {
     EXPECT_NE(detalhe->controle<DBMemo>("mmDadosReceita"), nullptr);
 }
 
-// The ICMS group list button, whose action is not built, stays off whatever the opening
-// enables; the child lists are open on a new row.
-TEST_F(ParametrosDetalheTest, ControlesNaoConstruidosFicamDesligados) {
+// The child lists are open on a new row; the ICMS group button opens the group list modally
+// and releases it.
+TEST_F(ParametrosDetalheTest, ListasFilhasEGrupoIcmsLigados) {
     abre(Estado::Novo, [this] {
         campo("TFSA_UTILIZA").setAsInteger(1);
         campo("FUNDESA_CALCULAR").setAsInteger(1);
     });
-    controle("bGrupoIcms")->setEnabled(true);
-    EXPECT_FALSE(controle("bGrupoIcms")->isEnabled());
-    for (const char* nome : {"bAdicionaTFSA", "bExcluiTFSA", "chkPermissaoValorAdicionalFrete", "grdNaturezaOperacao", "grdTFSA",
+    QString visto;
+    ModalDriver olha([&visto](QWidget* w) {
+        visto = w->windowTitle();
+        w->close();
+    });
+    detalhe->controle<QPushButton>("bGrupoIcms")->click();
+    EXPECT_EQ(visto, QStringLiteral("Grupo Icms"));
+    EXPECT_EQ(F_Grupo_Icms, nullptr);
+    for (const char* nome : {"bGrupoIcms", "bAdicionaTFSA", "bExcluiTFSA", "chkPermissaoValorAdicionalFrete", "grdNaturezaOperacao", "grdTFSA",
                              "grdFundesa", "grdEstadosGTA", "grdLinhasProducao", "grdUsuariosFrete", "grdTaraGrupoEspecie",
                              "grdUsuariosPesagem", "grdProdutosCupim", "grdFundeinfraCategoria", "grdFundeinfraFornecedor",
                              "SpeedButton17", "bfundesaGrupoEspecie", "btnInsertCategoriaEntrada", "btnInsertFornecedor",
