@@ -1,6 +1,7 @@
 // The three entry points of pcorder.so; everything else in the module is hidden.
 #include "frame/HostHandle.h"
 #include "frame/ModuleFrame.h"
+#include "integrations/soap/ServicosSoap.h"
 #include "mapping/UMapeamentoDadosParaJSON.h"
 #include "purchase/U_OrdemCompra.h"
 #include "platform/widgets/Windows.h"
@@ -24,6 +25,7 @@ __attribute__((constructor)) void loadModule() noexcept {
         frame::IniciaBiblioteca();
         CriaMapasBoleto();
         CriaListasMapeamento();
+        RegistraServicosSoap();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pcorder: start-up failed: %s\n", e.what());
     }
