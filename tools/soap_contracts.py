@@ -830,6 +830,14 @@ def param_registration(cat, p):
     return None
 
 
+def proxy_head(name):
+    """The opening lines of a proxy class: its constructor and its client for the logs."""
+    return ['class %s {' % name, 'public:',
+            '    explicit %s(const QString& url, net::HttpOptions options = {});' % name,
+            '    // The texts of the last call, for the callers\' logs.',
+            '    const soap::SoapClient& client() const { return client_; }', '']
+
+
 def write_services(cat, out):
     h = [HEADER_TOP, '#pragma once', '#include "integrations/soap/Forward.h"', '#include "platform/core/Decimal.h"',
          '#include "platform/soap/SoapClient.h"', '', '#include <QByteArray>', '#include <QDateTime>',
@@ -865,12 +873,7 @@ def write_services(cat, out):
         h.append('// Registers %s and the types of %s; entered again it does nothing.' % (i.name, i.module))
         h.append('void Registra%s();' % i.module)
         h.append('')
-        h.append('class %s {' % i.name)
-        h.append('public:')
-        h.append('    explicit %s(const QString& url, net::HttpOptions options = {});' % i.name)
-        h.append('    // The texts of the last call, for the callers\' logs.')
-        h.append('    const soap::SoapClient& client() const { return client_; }')
-        h.append('')
+        h += proxy_head(i.name)
         for op in i.operations:
             decls = ', '.join(param_cpp(p)[0] for p in op.params)
             h.append('    std::unique_ptr<%s> %s(%s);' % (qualified(op.envelope), op.name, decls))
@@ -1192,12 +1195,7 @@ def write_generic(st, out):
         s.append('')
         regs += generic_registrations(st, i)
 
-        h.append('class %s {' % i.name)
-        h.append('public:')
-        h.append('    explicit %s(const QString& url, net::HttpOptions options = {});' % i.name)
-        h.append('    // The texts of the last call, for the callers\' logs.')
-        h.append('    const soap::SoapClient& client() const { return client_; }')
-        h.append('')
+        h += proxy_head(i.name)
         s.append('}  // namespace')
         s.append('')
         s.append('%s::%s(const QString& url, net::HttpOptions options)' % (i.name, i.name))

@@ -3,6 +3,7 @@
 #include "integrations/soap/Apisul.h"
 #include "integrations/soap/Ravex.h"
 #include "integrations/soap/Services.h"
+#include "integrations/soap/UnidadesSoap.h"
 
 #include <mutex>
 
@@ -34,4 +35,9 @@ void RegistraServicosSoap() {
     cargas::RegistraWSCTe();
     cargas::RegistraWSMDFe();
     RegistraApisulLog();
+    RegistraWS_PamCard();
+    RegistraWSIntegracaoSafeTrace();
+    RegistraInvoiceCareServices1();
+    RegistraU_RoterizacaoVisilogWS();
+    RegistraU_AverbacaoSeguroATM();
 }

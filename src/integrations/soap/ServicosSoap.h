@@ -1,10 +1,11 @@
 #pragma once
 #include <QString>
 
-// Registers every SOAP service of pcorder with the SOAP runtime, in the order the module's
+// Registers the SOAP services of pcorder with the SOAP runtime, in the order the module's
 // start-up owes them: the Ravex routing service, the cargo platform's loads and orders, NF-e,
-// CT-e and MDF-e services, the risk-management service. Each registration runs once per
-// process; nothing is withdrawn.
+// CT-e and MDF-e services, the risk-management service, then the small units of this library
+// (the framework's postal-code and fiscal-document lookups, RegistraWS_CEP and RegistraWS_MDE,
+// follow at the module's load). Each registration runs once per process; nothing is withdrawn.
 void RegistraServicosSoap();
 
 // The risk-management service ISMP.
