@@ -28,6 +28,19 @@ std::vector<Value> textos(const QStringList& valores) {
 
 QString texto(const Value& v) { return v.simple().toString(); }
 
+// A document-style interface in the WCF services' namespace, its SOAP action that namespace
+// followed by the operation's name.
+void registraNoNamespaceServico(const QString& nome, std::vector<OperationInfo> operacoes) {
+    const QString ns = cargas::NamespaceServico();
+    InvokableRegistry& r = InvokableRegistry::instance();
+    InterfaceInfo intf;
+    intf.name = nome;
+    intf.operations = std::move(operacoes);
+    r.registerInterface(std::move(intf), ns, QStringLiteral("utf-8"));
+    r.registerDefaultSOAPAction(nome, ns + QStringLiteral("%operationName%"));
+    r.registerInvokeOptions(nome, ioDocument);
+}
+
 const InterfaceInfo& registrada(void (*registra)(), const QString& nome) {
     registra();
     return InvokableRegistry::instance().interfaceInfo(nome);
@@ -134,20 +147,13 @@ QString LeitorCarnesWS::xml(const QString& xml, const QString& codigoEmpresa, co
 void RegistraInvoiceCareServices1() {
     static std::once_flag once;
     std::call_once(once, [] {
-        const QString nome = QStringLiteral("InvoiceCareServicesSoap");
-        const QString ns = cargas::NamespaceServico();
-        InvokableRegistry& r = InvokableRegistry::instance();
-        InterfaceInfo intf;
-        intf.name = nome;
         OperationInfo listagem{QStringLiteral("ObterListagemNFe"),
                                {{QStringLiteral("userName"), kTexto}, {QStringLiteral("Password"), kTexto, ParamFlag::Secret},
                                 {QStringLiteral("tipoNfe"), TypeRef::simple(XsKind::Int)}, {QStringLiteral("PeriodoMesAno"), kTexto}},
                                kTexto};
-        intf.operations = {operacaoDeTextos(QStringLiteral("ObterDadosNFe"), {"userName", "Password", "chaveNFe"}, {"Password"}),
-                           listagem};
-        r.registerInterface(std::move(intf), ns, QStringLiteral("utf-8"));
-        r.registerDefaultSOAPAction(nome, ns + QStringLiteral("%operationName%"));
-        r.registerInvokeOptions(nome, ioDocument);
+        registraNoNamespaceServico(
+            QStringLiteral("InvoiceCareServicesSoap"),
+            {operacaoDeTextos(QStringLiteral("ObterDadosNFe"), {"userName", "Password", "chaveNFe"}, {"Password"}), listagem});
     });
 }
 
@@ -168,19 +174,12 @@ QString InvoiceCareServicesSoap::ObterListagemNFe(const QString& userName, const
 void RegistraU_RoterizacaoVisilogWS() {
     static std::once_flag once;
     std::call_once(once, [] {
-        const QString nome = QStringLiteral("VisiLog_Rotas_PRO_WSSoap");
-        const QString ns = cargas::NamespaceServico();
-        InvokableRegistry& r = InvokableRegistry::instance();
-        InterfaceInfo intf;
-        intf.name = nome;
-        intf.operations = {
-            operacaoDeTextos(QStringLiteral("getRotas"), {"SeacAut", "Lote", "status", "codRota", "date"}, {"SeacAut"}),
-            operacaoDeTextos(QStringLiteral("deletePedidosLote"), {"SeacAut", "Lote", "Justificativa"}, {"SeacAut"}),
-            operacaoDeTextos(QStringLiteral("getRotasPer"), {"SeacAut", "Lote", "status", "codRota", "dateI", "dateF"},
-                             {"SeacAut"})};
-        r.registerInterface(std::move(intf), ns, QStringLiteral("utf-8"));
-        r.registerDefaultSOAPAction(nome, ns + QStringLiteral("%operationName%"));
-        r.registerInvokeOptions(nome, ioDocument);
+        registraNoNamespaceServico(
+            QStringLiteral("VisiLog_Rotas_PRO_WSSoap"),
+            {operacaoDeTextos(QStringLiteral("getRotas"), {"SeacAut", "Lote", "status", "codRota", "date"}, {"SeacAut"}),
+             operacaoDeTextos(QStringLiteral("deletePedidosLote"), {"SeacAut", "Lote", "Justificativa"}, {"SeacAut"}),
+             operacaoDeTextos(QStringLiteral("getRotasPer"), {"SeacAut", "Lote", "status", "codRota", "dateI", "dateF"},
+                              {"SeacAut"})});
     });
 }
 
