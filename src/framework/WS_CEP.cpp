@@ -45,7 +45,8 @@ void RegistraWS_CEP() {
         InvokableRegistry& interfaces = InvokableRegistry::instance();
         InterfaceInfo declarada;
         declarada.name = kInterface;
-        declarada.operations = {
+        declarada.operations = OperacoesProvedorAS();
+        declarada.operations.insert(declarada.operations.end(), {
             {QStringLiteral("ConsultaCep"),
              {{QStringLiteral("pHashAut"), texto}, {QStringLiteral("cep"), texto}, {QStringLiteral("pInfo"), texto}},
              array, {}, 0},
@@ -54,7 +55,7 @@ void RegistraWS_CEP() {
               {QStringLiteral("nome_munic"), texto}, {QStringLiteral("uf"), texto},
               {QStringLiteral("limit"), TypeRef::simple(XsKind::Int)}, {QStringLiteral("pInfo"), texto}},
              array, {}, 0},
-        };
+        });
         interfaces.registerInterface(std::move(declarada), QStringLiteral("urn:U_TRV-ITRVCep"), QStringLiteral("utf-8"));
         interfaces.registerDefaultSOAPAction(kInterface, QStringLiteral("urn:U_TRV-ITRVCep#%operationName%"));
 
@@ -68,16 +69,15 @@ void RegistraWS_CEP() {
     });
 }
 
-ITRVCep::ITRVCep(std::unique_ptr<SoapClient> client) : client_(std::move(client)) {}
-ITRVCep::~ITRVCep() = default;
+ITRVCep::ITRVCep(std::unique_ptr<SoapClient> client) : ProvedorAS(std::move(client)) {}
 
 CepStructArray ITRVCep::ConsultaCep(const QString& pHashAut, const QString& cep, const QString& pInfo) {
-    return cepsDe(client_->invoke(QStringLiteral("ConsultaCep"), {pHashAut, cep, pInfo}));
+    return cepsDe(cliente().invoke(QStringLiteral("ConsultaCep"), {pHashAut, cep, pInfo}));
 }
 
 CepStructArray ITRVCep::ConsultaEndereco(const QString& pHashAut, const QString& endereco, const QString& bairro,
                                          const QString& nome_munic, const QString& uf, int limit, const QString& pInfo) {
-    return cepsDe(client_->invoke(QStringLiteral("ConsultaEndereco"), {pHashAut, endereco, bairro, nome_munic, uf, limit, pInfo}));
+    return cepsDe(cliente().invoke(QStringLiteral("ConsultaEndereco"), {pHashAut, endereco, bairro, nome_munic, uf, limit, pInfo}));
 }
 
 std::unique_ptr<ITRVCep> GetITRVCep(const QString& Addr) {

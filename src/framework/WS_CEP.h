@@ -1,16 +1,15 @@
 #pragma once
+#include "framework/ProvedorAS.h"
+
 #include <QString>
 
 #include <memory>
 #include <vector>
 
-namespace soap {
-class SoapClient;
-}
-
 // The maker's postal-code service: interface ITRVCep ("urn:U_TRV-ITRVCep", RPC style,
 // SOAP encoding) with its types CepStruct and CepStructArray ("urn:ActionWebService"),
-// registered with the SOAP runtime on the unit's first use.
+// registered with the SOAP runtime at pcorder's load or on the unit's first use. Besides its
+// lookups it carries the application-server provider's seven operations (ProvedorAS).
 
 struct CepStruct {
     QString cod_munic;   // municipality code of the statistics institute
@@ -23,17 +22,13 @@ struct CepStruct {
 using CepStructArray = std::vector<CepStruct>;
 
 // The service's lookups; a failure raises (soap::SoapError, soap::SoapFault, net::HttpError).
-class ITRVCep {
+class ITRVCep : public ProvedorAS {
 public:
     explicit ITRVCep(std::unique_ptr<soap::SoapClient> client);
-    ~ITRVCep();
 
     CepStructArray ConsultaCep(const QString& pHashAut, const QString& cep, const QString& pInfo);
     CepStructArray ConsultaEndereco(const QString& pHashAut, const QString& endereco, const QString& bairro,
                                     const QString& nome_munic, const QString& uf, int limit, const QString& pInfo);
-
-private:
-    std::unique_ptr<soap::SoapClient> client_;
 };
 
 // Registers ITRVCep and its types; a second call registers nothing.

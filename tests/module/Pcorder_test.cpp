@@ -40,8 +40,12 @@ TEST(Pcorder, ExportsExactlyItsThreeEntryPoints) {
     nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"), pcorder().path()});
     ASSERT_TRUE(nm.waitForFinished());
     QStringList names;
-    for (const QString& line : QString::fromLatin1(nm.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
-        names << line.section(u' ', 2);
+    for (const QString& line : QString::fromLatin1(nm.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+        // A lower-case type other than "u" (unique global) is a local symbol the linker kept in the
+        // dynamic table (the standard library's typeinfo), not an export.
+        const QString type = line.section(u' ', 1, 1);
+        if (type == QLatin1String("u") || type != type.toLower()) names << line.section(u' ', 2);
+    }
     names.sort();
     EXPECT_EQ(names, QStringList({QStringLiteral("DBSync"), QStringLiteral("Ex_F_OrdemCompra"), QStringLiteral("LibExit")}));
     EXPECT_EQ(pcorder().formExportName(), QStringLiteral("Ex_F_OrdemCompra"));

@@ -89,7 +89,7 @@ soap::Value exemplo(const soap::TypeRef& tipo, int profundidade, int semente) {
 // Every contract with every field assigned, nested contracts filled too, is written, read
 // back as its own class with every flag set, and written again to the same text.
 TEST(Catalogo, EveryContractRoundTripsWithEveryFieldAssigned) {
-    ASSERT_EQ(allContracts().size(), 227u);
+    ASSERT_EQ(allContracts().size(), 295u);  // with the 49 return envelopes and 19 pages
     for (const soap::ClassInfo* info : allContracts()) {
         SCOPED_TRACE(info->id.toStdString());
         const auto original = preenchido(*info, 3);

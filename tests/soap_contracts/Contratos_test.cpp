@@ -6,10 +6,10 @@
 #include "integrations/soap/WebService_Carga.h"
 #include "platform/soap/SoapEnvelope.h"
 #include "platform/soap/SoapError.h"
+#include "soap_contracts/Infoset.h"
 
 #include <gtest/gtest.h>
 
-#include <QXmlStreamReader>
 
 #include <typeinfo>
 
@@ -18,32 +18,6 @@ using namespace cargas;
 namespace {
 
 const QString kDc = QStringLiteral("http://schemas.datacontract.org/2004/07/");
-
-// A document as its infoset: elements with their namespace URIs, attributes (namespace
-// declarations left out, sorted) and text, in document order; prefixes do not count.
-QStringList infoset(const QByteArray& xml) {
-    QStringList items;
-    QXmlStreamReader r(xml);
-    while (!r.atEnd()) {
-        switch (r.readNext()) {
-        case QXmlStreamReader::StartElement: {
-            QStringList attributes;
-            for (const QXmlStreamAttribute& a : r.attributes())
-                attributes << QStringLiteral("{%1}%2=%3").arg(a.namespaceUri(), a.name(), a.value());
-            attributes.sort();
-            items << QStringLiteral("<{%1}%2 %3>").arg(r.namespaceUri(), r.name(), attributes.join(u' '));
-            break;
-        }
-        case QXmlStreamReader::Characters:
-            if (!r.isWhitespace()) items << r.text().toString();
-            break;
-        case QXmlStreamReader::EndElement: items << QStringLiteral("</>"); break;
-        default: break;
-        }
-    }
-    EXPECT_FALSE(r.hasError()) << r.errorString().toStdString();
-    return items;
-}
 
 QByteArray escrita(const soap::Remotable& obj) {
     return soap::writeElement(obj.info().ns, obj.info().xmlName, obj);
@@ -143,21 +117,15 @@ TEST(ContratoNotaFiscal, ReadsFieldsInAnyOrderSkipsUnknownOnesAndTakesNilAsAssig
 
 TEST(RegistroDosTipos, TheTypeFormComesFirstAndASecondInitialisationChangesNothing) {
     const QString ns = kDc + QStringLiteral("Dominio.ObjetosDeValor.WebService.Carga");
+    // The modules' counts, which need empty registries, are checked in processes of their own
+    // (RegistroServicosCargasDeathTest).
     soap::TypeRegistry& types = soap::TypeRegistry::instance();
-    const soap::TypeRegistry::Counts antes = types.counts();
     RegistraTiposWSCargas();
-    const soap::TypeRegistry::Counts depoisCargas = types.counts();
     RegistraTiposWSNFe();
     RegistraTiposWSCTe();
     RegistraTiposWSMDFe();
     const soap::TypeRegistry::Counts depois = types.counts();
 
-    // Type and element form of every contract the module carries, its lists and its
-    // enumerations (the module totals of enumerations: 91, 50, 62 and 32).
-    EXPECT_EQ(depoisCargas.classes - antes.classes, 2u * 196);
-    EXPECT_EQ(depoisCargas.arrays - antes.arrays, 73u);
-    EXPECT_EQ(depoisCargas.enums - antes.enums, 91u);
-    EXPECT_EQ(depois.enums - antes.enums, 91u + 50 + 62 + 32);
     EXPECT_EQ(types.findClass(ns, QStringLiteral("NotaFiscal")), &WebService_Carga::NotaFiscal::description);
     EXPECT_EQ(types.findClass(kDc + QStringLiteral("Dominio.ObjetosDeValor.Embarcador.NFe"), QStringLiteral("NotaFiscal"))->ns,
               kDc + QStringLiteral("Dominio.ObjetosDeValor.Embarcador.NFe"));

@@ -1,6 +1,9 @@
 // The three entry points of pcorder.so; everything else in the module is hidden.
 #include "frame/HostHandle.h"
 #include "frame/ModuleFrame.h"
+#include "framework/WS_CEP.h"
+#include "framework/WS_MDE.h"
+#include "integrations/soap/ServicosSoap.h"
 #include "mapping/UMapeamentoDadosParaJSON.h"
 #include "purchase/U_OrdemCompra.h"
 #include "platform/widgets/Windows.h"
@@ -24,6 +27,9 @@ __attribute__((constructor)) void loadModule() noexcept {
         frame::IniciaBiblioteca();
         CriaMapasBoleto();
         CriaListasMapeamento();
+        RegistraServicosSoap();
+        RegistraWS_CEP();
+        RegistraWS_MDE();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pcorder: start-up failed: %s\n", e.what());
     }

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <cmath>
 #include <limits>
@@ -180,6 +181,31 @@ std::optional<XsKind> simpleKindNamed(const QString& ns, const QString& name) {
 
 // ---------------------------------------------------------------- writing
 
+// One well-formed element, without XML declaration or DTD, with the namespace declarations
+// it uses; SoapError naming the field when the text is anything else.
+QString elementText(const QString& xml, const QString& field) {
+    QXmlStreamReader r(xml);
+    QString out;
+    QXmlStreamWriter w(&out);
+    int depth = 0, roots = 0;
+    while (!r.atEnd()) {
+        const auto token = r.readNext();
+        if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
+            throw SoapError(QStringLiteral("O campo %1 não é um elemento XML aceito: DTD ou entidade").arg(field));
+        if (token == QXmlStreamReader::StartDocument || token == QXmlStreamReader::EndDocument ||
+            token == QXmlStreamReader::Invalid)
+            continue;
+        if (token == QXmlStreamReader::StartElement && depth++ == 0) ++roots;
+        if (token == QXmlStreamReader::EndElement) --depth;
+        if (depth == 0 && token == QXmlStreamReader::Characters) continue;  // nothing but blanks, or an error
+        w.writeCurrentToken(r);
+    }
+    if (r.hasError() || roots != 1)
+        throw SoapError(QStringLiteral("O campo %1 não traz um elemento XML: %2")
+                            .arg(field, r.hasError() ? r.errorString() : QStringLiteral("um único elemento esperado")));
+    return out;
+}
+
 void collectReached(const TypeRef& type, std::set<const void*>& seen, std::vector<QString>& out) {
     auto add = [&out](const QString& ns) {
         if (!ns.isEmpty() && std::find(out.begin(), out.end(), ns) == out.end()) out.push_back(ns);
@@ -221,7 +247,12 @@ class XmlOut {
 public:
     explicit XmlOut(QByteArray* out) : out_(out) { buf_.reserve(16384); }
 
-    void writeStartDocument() { buf_ += u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"; }
+    // `latin1`: the document is declared and written in ISO-8859-1, every character beyond
+    // it as a character reference.
+    void writeStartDocument(bool latin1 = false) {
+        latin1_ = latin1;
+        buf_ += latin1 ? u"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" : u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    }
     // Declared on the next element started, in force until the end of the document.
     void writeNamespace(const QString& ns, const QString& prefix) { pending_.push_back({ns, prefix}); }
 
@@ -257,6 +288,12 @@ public:
         appendEscaped(text, false);
     }
 
+    // Text that is already XML markup, as it stands.
+    void writeRaw(const QString& xml) {
+        closeStartTag();
+        put(xml);
+    }
+
     void writeNumber(qint64 n) {
         closeStartTag();
         char16_t digits[24];
@@ -287,7 +324,7 @@ public:
 
     void writeEndDocument() {
         while (!open_.empty()) writeEndElement();
-        *out_ = QStringView(buf_).toUtf8();
+        *out_ = latin1_ ? latin1Text() : QStringView(buf_).toUtf8();
     }
 
 private:
@@ -341,6 +378,22 @@ private:
         buf_ += u'"';
     }
 
+    QByteArray latin1Text() const {
+        QByteArray out;
+        out.reserve(static_cast<qsizetype>(buf_.size()));
+        const QString text = QString::fromStdU16String(buf_);
+        for (auto it = text.cbegin(); it != text.cend(); ++it) {
+            char32_t c = it->unicode();
+            if (it->isHighSurrogate() && it + 1 != text.cend() && (it + 1)->isLowSurrogate())
+                c = QChar::surrogateToUcs4(*it, *(it + 1)), ++it;
+            if (c <= 0xFF)
+                out += static_cast<char>(c);
+            else
+                out += "&#" + QByteArray::number(static_cast<uint>(c)) + ';';
+        }
+        return out;
+    }
+
     void put(const QString& text) { put(text.constData(), text.size()); }
     void put(const QChar* text, qsizetype size) {
         buf_.append(reinterpret_cast<const char16_t*>(text), static_cast<size_t>(size));
@@ -381,6 +434,7 @@ private:
     std::vector<Declaration> pending_;
     std::vector<Open> open_;
     bool startTagOpen_ = false;
+    bool latin1_ = false;
     int undeclared_ = 0;
     QString lastNs_;
     QString lastPrefix_;
@@ -392,7 +446,7 @@ public:
 
     void write(const InterfaceInfo& intf, const OperationInfo& op, const std::vector<Value>& args) {
         collectNamespaces(intf, op);
-        w_.writeStartDocument();
+        w_.writeStartDocument(isLatin1(intf));
         w_.writeNamespace(kEnv, QStringLiteral("SOAP-ENV"));
         w_.writeNamespace(kXsd, QStringLiteral("xsd"));
         w_.writeNamespace(kXsi, QStringLiteral("xsi"));
@@ -404,9 +458,10 @@ public:
         w_.writeStartElement(intf.ns, op.name);
         for (size_t i = 0; i < op.params.size(); ++i) {
             const ParamInfo& p = op.params[i];
+            if (p.flags & ParamFlag::Out) continue;  // only comes back
             const Value& v = i < args.size() ? args[i] : nullValue_;
             if (intf.isDocument())
-                writeLiteral(intf.ns, p.name, p.type, v, p.ns, p.itemName);
+                writeLiteral((p.flags & ParamFlag::Unqualified) ? kNoNamespace : intf.ns, p.name, p.type, v, p.ns, p.itemName);
             else
                 writeEncoded(p.name, p.type, v);
         }
@@ -591,7 +646,11 @@ private:
                 if (!v.isNull()) w_.writeCharacters(lexical(p.type, v.simple()));
                 continue;
             }
-            const QString& elementNs = (p.marks & Mark::Unqualified) ? kNoNamespace : ns;
+            if (p.type.kind == XsKind::Xml) {
+                if (!v.isNull()) w_.writeRaw(elementText(v.simple().toString(), p.name));
+                continue;
+            }
+            const QString& elementNs = (p.marks & Mark::Unqualified) ? kNoNamespace : p.ns.isEmpty() ? ns : p.ns;
             if ((p.marks & Mark::Unbounded) && p.type.kind == XsKind::Array) {
                 const ArrayInfo& a = arrayOf(p.type);
                 for (const Value& item : v.items()) writeLiteral(elementNs, p.name, a.item, item, {}, {});
@@ -616,6 +675,9 @@ struct Node {
     std::vector<Node> children;
     QString typeNs;    // the xsi:type's namespace and name, when the element has one
     QString typeName;
+    // The namespaces it declares; for an XML Schema element, all those in scope, so that
+    // it can be written out as a document of its own.
+    QXmlStreamNamespaceDeclarations declarations;
 
     const Node* child(const QString& childNs, const QString& childName) const {
         for (const Node& c : children)
@@ -641,8 +703,13 @@ void readChildren(QXmlStreamReader& r, Node& node, Scopes& scopes) {
     while (!r.atEnd()) {
         switch (r.readNext()) {
         case QXmlStreamReader::StartElement: {
-            Node c{r.namespaceUri().toString(), r.name().toString(), r.attributes(), {}, {}, {}, {}};
+            Node c{r.namespaceUri().toString(), r.name().toString(), r.attributes(), {}, {}, {}, {}, {}};
             scopes.push_back(r.namespaceDeclarations());
+            if (c.ns == kXsd && c.name == QLatin1String("schema")) {
+                for (const auto& scope : scopes) c.declarations += scope;
+            } else {
+                c.declarations = scopes.back();
+            }
             const QString type = c.attribute(kXsi, QStringLiteral("type"));
             if (!type.isEmpty()) {
                 const qsizetype colon = type.indexOf(u':');
@@ -679,6 +746,28 @@ Node parse(const QByteArray& xml) {
     return root;
 }
 
+void writeNode(QXmlStreamWriter& w, const Node& node) {
+    for (const QXmlStreamNamespaceDeclaration& d : node.declarations) {
+        if (d.prefix().isEmpty())
+            w.writeDefaultNamespace(d.namespaceUri().toString());
+        else
+            w.writeNamespace(d.namespaceUri().toString(), d.prefix().toString());
+    }
+    w.writeStartElement(node.ns, node.name);
+    for (const QXmlStreamAttribute& a : node.attributes) w.writeAttribute(a);
+    if (!node.text.trimmed().isEmpty()) w.writeCharacters(node.text);
+    for (const Node& c : node.children) writeNode(w, c);
+    w.writeEndElement();
+}
+
+// An element of a reply as a text of its own.
+QString nodeXml(const Node& node) {
+    QString out;
+    QXmlStreamWriter w(&out);
+    writeNode(w, node);
+    return out;
+}
+
 QString allText(const Node& node) {
     QString text = node.text;
     for (const Node& c : node.children) text += allText(c);
@@ -712,6 +801,7 @@ public:
             return Value::array(std::move(items));
         }
         if (type.kind == XsKind::AnyType) return Value(readAny(target));
+        if (type.kind == XsKind::Xml) return Value(nodeXml(target));
         return Value(fromLexical(type, target.text, target.name));
     }
 
@@ -802,20 +892,41 @@ std::unique_ptr<Remotable> readElement(const QByteArray& xml, const ClassInfo& i
     return ResponseReader(root).readObject(root, info);
 }
 
-Value readResponse(const InterfaceInfo& intf, const OperationInfo& op, const QByteArray& xml) {
+bool isLatin1(const InterfaceInfo& intf) { return intf.encoding.compare(QLatin1String("ISO-8859-1"), Qt::CaseInsensitive) == 0; }
+
+Value readResponse(const InterfaceInfo& intf, const OperationInfo& op, const QByteArray& xml,
+                   std::vector<Value>* outputs) {
     const Node envelope = parse(xml);
     const Node& body = bodyOf(envelope);
     throwIfFault(body);
     if (body.children.empty()) respostaInvalida(QStringLiteral("Body vazio"));
     const Node& response = body.children.front();
+    ResponseReader reader(body);
+    bool returnsParams = false;
+    for (size_t i = 0; i < op.params.size(); ++i) {
+        const ParamInfo& p = op.params[i];
+        if (!(p.flags & (ParamFlag::Var | ParamFlag::Out))) continue;
+        returnsParams = true;
+        if (!outputs) continue;
+        outputs->resize(op.params.size());
+        const Node* value = response.child(QString(), p.name);
+        if (!value) respostaInvalida(QStringLiteral("sem o parâmetro de retorno %1").arg(p.name));
+        (*outputs)[i] = reader.read(*value, p.type);
+    }
     if (!op.result) return {};
     const Node* result = nullptr;
-    if (intf.isDocument())
+    if (intf.isDocument() || returnsParams)  // beside returned parameters the result goes by its name
         result = response.child(QString(), op.returnName);
     else if (!response.children.empty())
         result = &response.children.front();
     if (!result) return {};
-    return ResponseReader(body).read(*result, *op.result);
+    return reader.read(*result, *op.result);
+}
+
+Value readBareResult(const OperationInfo& op, const QByteArray& xml) {
+    if (!op.result) return {};
+    const Node root = parseDocument(xml);
+    return ResponseReader(root).read(root, *op.result);
 }
 
 }  // namespace soap

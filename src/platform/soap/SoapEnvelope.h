@@ -22,6 +22,13 @@
 // named by the operation's return name.
 //
 // Replies are read without any DTD: a reply that carries one is refused.
+//
+// An interface registered with the encoding "ISO-8859-1" gets its envelopes in it: declared
+// so, every character beyond it written as a character reference.
+//
+// A field of XsKind::Xml marked as a reference stands as its XML element itself: written as
+// the element text it holds (checked to be one well-formed element without DTD), read back as
+// the text of that element with the namespace declarations it relies on.
 namespace soap {
 
 // One object as a document element in the namespace given, its fields qualified as in a
@@ -34,7 +41,16 @@ std::unique_ptr<Remotable> readElement(const QByteArray& xml, const ClassInfo& i
 QByteArray writeRequest(const InterfaceInfo& intf, const OperationInfo& op, const std::vector<Value>& args);
 
 // The operation's result (a null value for an operation without one). Throws SoapFault
-// when the reply is a fault, SoapError when it is not a readable SOAP envelope.
-Value readResponse(const InterfaceInfo& intf, const OperationInfo& op, const QByteArray& xml);
+// when the reply is a fault, SoapError when it is not a readable SOAP envelope. `outputs`,
+// when given, receives at the index of each var and out parameter its value in the reply.
+Value readResponse(const InterfaceInfo& intf, const OperationInfo& op, const QByteArray& xml,
+                   std::vector<Value>* outputs = nullptr);
+
+// Whether the interface's envelopes are written in ISO-8859-1.
+bool isLatin1(const InterfaceInfo& intf);
+
+// The operation's result from a reply that is the bare result element (the HTTP GET and
+// POST bindings). Throws SoapError when it is not readable as the result's type.
+Value readBareResult(const OperationInfo& op, const QByteArray& xml);
 
 }  // namespace soap

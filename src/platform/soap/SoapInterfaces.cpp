@@ -69,6 +69,11 @@ void InvokableRegistry::registerParamInfo(const QString& interfaceName, const QS
     std::lock_guard lock(mutex_);
     OperationInfo& op = registeredOperation(interfaceName, operation);
     const auto values = parseAttributes(attributes);
+    if (param == op.returnName) {
+        op.resultNs = values.value(QStringLiteral("Namespace"));
+        op.resultFlags |= flags;
+        return;
+    }
     for (ParamInfo& p : op.params) {
         if (p.name != param) continue;
         p.ns = values.value(QStringLiteral("Namespace"));

@@ -20,8 +20,20 @@ enum InvokeOption : unsigned {
 
 // Flags of a method's result or of a parameter.
 namespace ParamFlag {
-enum : unsigned { Optional = 0x1, Nillable = 0x2 };
+enum : unsigned {
+    Optional = 0x1,
+    Nillable = 0x2,
+    Secret = 0x4,  // its value is masked in the texts for logs
+    Var = 0x8,     // RPC: sent, and its value in the reply comes back to the caller
+    Out = 0x10,    // RPC: not sent; its value in the reply comes back to the caller
+    Unqualified = 0x20,  // document style: its element carries no namespace
+};
 }
+
+// How an interface's calls travel: SOAP envelopes, or the operation's parameters as text in
+// the query string (GET) or in a form body (POST) of "<address>/<operation>", answered by
+// the bare result element.
+enum class Binding { Soap, HttpGet, HttpPost };
 
 struct ParamInfo {
     QString name;      // element name on the wire
@@ -37,15 +49,17 @@ struct OperationInfo {
     std::optional<TypeRef> result;
     QString returnName = {};  // element name of the result; "return" until registered
     unsigned resultFlags = 0;
+    QString resultNs = {};  // namespace of the result's content, when registered
 };
 
 struct InterfaceInfo {
     QString name;
     QString ns;        // namespace of the request and response elements
-    QString encoding;  // "utf-8" when none was given
+    QString encoding;  // "utf-8" when none was given; "ISO-8859-1" writes the envelope in it
     QString soapActionPattern;  // may hold "%operationName%"; empty: no SOAPAction value
     unsigned options = 0;
     std::vector<OperationInfo> operations;
+    Binding binding = Binding::Soap;
 
     bool isDocument() const { return options & ioDocument; }
     // Throws SoapError when the interface has no such operation.
@@ -70,6 +84,7 @@ public:
     void registerMethodInfo(const QString& interfaceName, const QString& operation,
                             const QString& attributes, unsigned flags);
     // `attributes`: "[Namespace="...", ArrayItemName="..."]", either or both, or empty.
+    // Named by the operation's return name, it registers the result's namespace and flags.
     void registerParamInfo(const QString& interfaceName, const QString& operation, const QString& param,
                            const QString& attributes, unsigned flags);
 

@@ -24,6 +24,8 @@ enum class XsKind {
     Class,  // a registered class (TypeRef::id)
     Array,  // a registered array type (TypeRef::id)
     Enum,   // a registered enumeration (TypeRef::id); written by its value's name
+    Xml,    // an XML document element held as its text (a QString); with Mark::Ref it stands
+            // in the message as that element itself
 };
 
 // The marks of a property, as bits of its index.
@@ -65,6 +67,8 @@ struct PropInfo {
     TypeRef type;
     unsigned marks = 0;
     QString itemName = {};  // element name of array items (RegisterExternalPropName)
+    QString ns = {};  // the namespace its element is qualified with, when not its class's own
+                      // (a field a base contract declares)
 };
 
 struct ClassInfo {
