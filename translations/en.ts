@@ -9263,6 +9263,10 @@ This Lot has already been closed.</translation>
 <context>
     <name>TF_EntryGrid2</name>
     <message>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
         <source>&amp;Novo</source>
         <translation>&amp;New</translation>
     </message>
@@ -9317,6 +9321,10 @@ This Lot has already been closed.</translation>
 </context>
 <context>
     <name>TF_DetailGrid2</name>
+    <message>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Data changed. Save the record?</translation>
+    </message>
     <message>
         <source>&amp;Novo</source>
         <translation>&amp;New</translation>

@@ -9267,6 +9267,10 @@ Este Lote ya fue cerrado.</translation>
 <context>
     <name>TF_EntryGrid2</name>
     <message>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;Visualiza</translation>
+    </message>
+    <message>
         <source>&amp;Novo</source>
         <translation>&amp;Nuevo</translation>
     </message>
@@ -9321,6 +9325,10 @@ Este Lote ya fue cerrado.</translation>
 </context>
 <context>
     <name>TF_DetailGrid2</name>
+    <message>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Datos modificados. ¿Desea grabar el registro?</translation>
+    </message>
     <message>
         <source>&amp;Novo</source>
         <translation>&amp;Nuevo</translation>

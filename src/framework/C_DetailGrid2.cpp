@@ -50,7 +50,7 @@ void TF_DetailGrid2::FormShow() {
 
 void TF_DetailGrid2::FormClose(QCloseEvent* event) {
     if (!MainTable || NO_Update) return;
-    if (!SalvaAoFechar(QStringLiteral("Dados alterados. Deseja gravar o registro?"))) event->ignore();
+    if (!SalvaAoFechar(tr("Dados alterados. Deseja gravar o registro?"))) event->ignore();
 }
 
 void TF_DetailGrid2::B_NovoClick() {

@@ -108,7 +108,7 @@ void TF_EntryGrid2::FormShow() {
     NO_Update = direitos.NO_Update;
     NO_Delete = direitos.NO_Delete;
     B_Novo->setEnabled(!NO_Insert);
-    B_Altera->setText(NO_Update ? QStringLiteral("&Visualiza") : QStringLiteral("&Altera"));
+    B_Altera->setText(NO_Update ? tr("&Visualiza") : tr("&Altera"));
     B_Exclui->setEnabled(!NO_Delete);
     Novo1->setEnabled(B_Novo->isEnabled());
     Altera1->setEnabled(B_Altera->isEnabled());
