@@ -8,6 +8,13 @@ DECLARE
   v_id numeric := 6100001;
   v_abate timestamp(0) := CAST(current_date AS timestamp(0));
 BEGIN
+  -- Both bench orders of the romaneio and the release use this order number: each clears the
+  -- other's lots too.
+  DELETE FROM zorve_pec.abate_sanitario WHERE id_lote_abate IN (SELECT id_lote_abate FROM zorve_pec.lote_abate WHERE id_ordem_compra_gado = v_id);
+  DELETE FROM zorve_pec.registro_abate WHERE id_lote_abate IN (SELECT id_lote_abate FROM zorve_pec.lote_abate WHERE id_ordem_compra_gado = v_id);
+  DELETE FROM zorve_pec.carcaca_pesagem WHERE id_lote_abate IN (SELECT id_lote_abate FROM zorve_pec.lote_abate WHERE id_ordem_compra_gado = v_id);
+  DELETE FROM zorve_pec.lote_abate_preco WHERE id_lote_abate IN (SELECT id_lote_abate FROM zorve_pec.lote_abate WHERE id_ordem_compra_gado = v_id);
+  DELETE FROM zorve_pec.lote_abate_curral WHERE id_lote_abate IN (SELECT id_lote_abate FROM zorve_pec.lote_abate WHERE id_ordem_compra_gado = v_id);
   DELETE FROM zorve_pec.lote_abate_preco WHERE id_lote_abate = v_id;
   DELETE FROM zorve_pec.lote_abate_curral WHERE id_lote_abate = v_id;
   DELETE FROM zorve_pec.item_recebimento_gado WHERE id_recebimento_gado = v_id;

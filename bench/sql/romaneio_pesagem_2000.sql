@@ -7,11 +7,20 @@ DECLARE
   v_id numeric := 6100001;
   v_lote numeric := 6100101;
 BEGIN
+  -- Both bench orders of the romaneio and the release use this order number: each clears the
+  -- other's lots too.
+  DELETE FROM zorve_pec.abate_sanitario WHERE id_lote_abate IN (SELECT id_lote_abate FROM zorve_pec.lote_abate WHERE id_ordem_compra_gado = v_id);
+  DELETE FROM zorve_pec.registro_abate WHERE id_lote_abate IN (SELECT id_lote_abate FROM zorve_pec.lote_abate WHERE id_ordem_compra_gado = v_id);
+  DELETE FROM zorve_pec.carcaca_pesagem WHERE id_lote_abate IN (SELECT id_lote_abate FROM zorve_pec.lote_abate WHERE id_ordem_compra_gado = v_id);
+  DELETE FROM zorve_pec.lote_abate_preco WHERE id_lote_abate IN (SELECT id_lote_abate FROM zorve_pec.lote_abate WHERE id_ordem_compra_gado = v_id);
+  DELETE FROM zorve_pec.lote_abate_curral WHERE id_lote_abate IN (SELECT id_lote_abate FROM zorve_pec.lote_abate WHERE id_ordem_compra_gado = v_id);
   DELETE FROM zorve_pec.abate_sanitario WHERE id_lote_abate = v_lote;
   DELETE FROM zorve_pec.registro_abate WHERE id_lote_abate = v_lote;
   DELETE FROM zorve_pec.carcaca_pesagem WHERE id_lote_abate = v_lote;
   DELETE FROM zorve_pec.lote_abate_curral WHERE id_lote_abate = v_lote;
-  DELETE FROM zorve_pec.lote_abate WHERE id_lote_abate = v_lote;
+  DELETE FROM zorve_pec.lote_abate WHERE id_ordem_compra_gado = v_id;
+  DELETE FROM zorve_pec.ordem_compra_tabela_desconto WHERE id_ordem_compra_gado = v_id;
+  DELETE FROM zorve_pec.forma_pagamento_ordem_compra WHERE id_ordem_compra_gado = v_id;
   DELETE FROM zorve_pec.item_recebimento_gado WHERE id_recebimento_gado = v_id;
   DELETE FROM zorve_pec.recebimento_gado WHERE id_recebimento_gado = v_id;
   DELETE FROM zorve_pec.item_ordem_compra_gado WHERE id_ordem_compra_gado = v_id;
