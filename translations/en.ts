@@ -9930,6 +9930,10 @@ This Lot has already been closed.</translation>
 <context>
     <name>TF_Grupo_Icms_Detalhe</name>
     <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Delete the record?</translation>
+    </message>
+    <message>
         <source>Grupo Icms Detalhe</source>
         <translation>ICMS Group Detail</translation>
     </message>

@@ -9934,6 +9934,10 @@ Este Lote ya fue cerrado.</translation>
 <context>
     <name>TF_Grupo_Icms_Detalhe</name>
     <message>
+        <source>Deseja excluir registro?</source>
+        <translation>¿Desea borrar el registro?</translation>
+    </message>
+    <message>
         <source>Grupo Icms Detalhe</source>
         <translation>Detalle del Grupo ICMS</translation>
     </message>

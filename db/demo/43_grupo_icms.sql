@@ -103,3 +103,10 @@ SELECT v.item, v.destino, 1, v.natureza, 2, v.cst, v.aliquota, v.reducao, v.obse
             fundersul, titulo_fundersul, empresa_fundersul, especie_fundersul, fornecedor_fundersul, conta_fundersul,
             objeto_fundersul, retido_ant, adrem_ret, destino_percentual)
 ON CONFLICT DO NOTHING;
+
+-- The item window sets these empty numbers to 0 when it opens an item: the demo items carry
+-- them already, so opening one and leaving it asks nothing.
+UPDATE zorve_ven.item_grupo_icms
+   SET reducao_consumidor_final = COALESCE(reducao_consumidor_final, 0),
+       reducao_simples_nacional = COALESCE(reducao_simples_nacional, 0)
+ WHERE sequencial_grupo_icms = 1 AND (reducao_consumidor_final IS NULL OR reducao_simples_nacional IS NULL);

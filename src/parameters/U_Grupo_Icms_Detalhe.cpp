@@ -220,7 +220,7 @@ void TF_Grupo_Icms_Detalhe::b_modificaClick() {
 // Straight to the database; a row that others still refer to is refused there and stays.
 void TF_Grupo_Icms_Detalhe::b_excluiClick() {
     if (Q_Item_Grupo_Icms.isEmpty()) return;
-    if (Dialogs::confirm(QStringLiteral("Deseja excluir registro?"), {}, Dialogs::YesNo) != Dialogs::Button::Yes) return;
+    if (Dialogs::confirm(tr("Deseja excluir registro?"), {}, Dialogs::YesNo) != Dialogs::Button::Yes) return;
     db::Query exclui(Data_Base(), {QStringLiteral("delete from zorve_ven.item_grupo_icms where sequencial_item_grupo_icms = "
                                                   ":sequencial_item_grupo_icms")});
     exclui.paramByName(QStringLiteral("sequencial_item_grupo_icms")).setAsInteger(item("sequencial_item_grupo_icms").asInteger());

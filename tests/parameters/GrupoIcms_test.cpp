@@ -2,6 +2,7 @@
 // defaults and checks, and the item window's opening, tax-situation rules and look-ups, on
 // the test's own fiscal registers.
 #include "ParametrosFixture.h"
+#include "framework/C_Global.h"
 #include "framework/U_PesquisaGlobal.h"
 #include "framework/U_PesquisaGlobal2.h"
 #include "parameters/U_Grupo_Icms.h"
@@ -560,3 +561,23 @@ TEST_F(GrupoIcmsTest, ExclusaoDiretaERecusaDeItemReferenciado) {
 }
 
 }  // namespace
+
+// A stored item whose numbers the window has nothing to normalise, opened through "Modifica"
+// and left untouched: nothing pending, nothing changed, so closing asks nothing.
+TEST_F(GrupoIcmsTest, ItemIntocadoFechaSemPergunta) {
+    itemGravado(QStringLiteral(", aliquota, reducao, reducao_consumidor_final, desconta_icms_isento, icms_diferido, "
+                               "icms_diferido_simples_nacional, icms_diferido_consumidor_final, tipo_fundo_pobreza_difal"),
+                QStringLiteral(", 12, 0, 0, 0, 0, 0, 0, 'G'"));
+    bool pendente = true, alterado = true;
+    ModalDriver olha([&](QWidget* w) {
+        if (auto* janela = qobject_cast<TF_Grupo_Icms_Item*>(w)) {
+            pendente = janela->MainTable->updatesPending();
+            alterado = RegistroAlterado(janela->MainTable);
+        }
+        w->close();
+    });
+    detalhe->b_modifica->click();
+    ASSERT_TRUE(olha.ran());
+    EXPECT_FALSE(pendente);
+    EXPECT_FALSE(alterado);
+}
