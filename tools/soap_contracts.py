@@ -793,7 +793,7 @@ def param_cpp(p):
     if isinstance(t, Enum):
         return '%s %s' % (qualified(t), n), 'soap::Value(static_cast<int>(%s))' % n
     if t is not None:
-        return 'const %s* %s' % (qualified(t), n), '%s ? soap::Value(%s->clone()) : soap::Value()' % (n, n)
+        return 'const %s* %s' % (qualified(t), n), 'soap::Value::borrowed(%s)' % n
     if p.type == 'StreamBody':
         return 'const QByteArray& %s' % n, 'soap::Value(QVariant(%s))' % n
     if p.type in ('decimal', 'dateTime'):
@@ -860,7 +860,7 @@ def write_services(cat, out):
           '    return soap::Value::array(std::move(items));', '}', '',
           'template <typename T>', 'soap::Value objetosDe(const soap::ObjectList<T>& list) {',
           '    if (!list) return {};', '    std::vector<soap::Value> items;',
-          '    for (const auto& o : *list) items.emplace_back(o ? soap::Value(o->clone()) : soap::Value());',
+          '    for (const auto& o : *list) items.push_back(soap::Value::borrowed(o.get()));',
           '    return soap::Value::array(std::move(items));', '}', '',
           'template <typename T>', 'std::unique_ptr<T> envelopeOf(soap::Value result) {',
           '    return std::unique_ptr<T>(static_cast<T*>(result.takeObject().release()));', '}', '',
@@ -1161,12 +1161,12 @@ def write_generic(st, out):
     s = [HEADER_TOP, '#include "integrations/soap/%s.h"' % st.cppns, '', '#include "integrations/soap/ServicosSoap.h"', '',
          '#include <stdexcept>', '#include <string>', '#include <utility>', '', 'namespace %s {' % st.cppns.lower(), '',
          'namespace {', '',
-         '// A contract parameter: a copy of the object, which must be of the contract named.',
+         '// A contract parameter, borrowed from the caller: the object must be of the contract named.',
          'soap::Value objeto(const soap::Remotable* o, const char* xmlName) {',
          '    if (!o) return {};',
          '    if (o->info().xmlName != QLatin1String(xmlName))',
          '        throw std::invalid_argument(std::string("SOAP parameter expects ") + xmlName);',
-         '    return soap::Value(o->clone());', '}', '',
+         '    return soap::Value::borrowed(o);', '}', '',
          '[[maybe_unused]] soap::Value lista(const std::vector<const soap::Remotable*>* list, const char* xmlName) {',
          '    if (!list) return {};',
          '    std::vector<soap::Value> items;',

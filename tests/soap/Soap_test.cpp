@@ -181,6 +181,27 @@ TEST_F(SoapTest, DocumentStyleListsBearTheirItemNamesAndNamespaces) {
     EXPECT_TRUE(xml.contains(R"(xmlns:NS3="http://teste.invalid/2003/10/Serialization/Arrays")"));
 }
 
+TEST_F(SoapTest, ABorrowedArgumentIsWrittenAsItStandsAndNeverChangedThroughTheValue) {
+    const InterfaceInfo& intf = InvokableRegistry::instance().interfaceInfo(QStringLiteral("INotas"));
+    auto n = nota();
+    n->set(QStringLiteral("Serie"), "A");
+    std::vector<Value> args;
+    args.push_back(Value::borrowed(n.get()));
+    n->set(QStringLiteral("Volumes"), 2);  // the caller's object as it is when the request is written
+    EXPECT_EQ(conteudoDaNota(QString::fromUtf8(writeRequest(intf, intf.operation(QStringLiteral("Envia")), args))),
+              "<NS2:Serie>A</NS2:Serie><NS2:Volumes>2</NS2:Volumes>");
+
+    Value copia = args[0];
+    copia.object()->set(QStringLiteral("Serie"), "B");  // reached for change: the value's own copy
+    const std::unique_ptr<Remotable> tomado = args[0].takeObject();
+    EXPECT_NE(tomado.get(), n.get());
+    EXPECT_EQ(tomado->text(QStringLiteral("Serie")), "A");
+    EXPECT_EQ(n->text(QStringLiteral("Serie")), "A");
+    EXPECT_EQ(copia.object()->text(QStringLiteral("Serie")), "B");
+    EXPECT_TRUE(args[0].isNull());
+    EXPECT_TRUE(Value::borrowed(nullptr).isNull());
+}
+
 TEST_F(SoapTest, DocumentReplyIsReadThroughTheReturnNameAndSetsTheFlagsOfWhatIsPresent) {
     server.enqueue({200, "OK", {}, envelope(R"(
         <EnviaResponse xmlns="http://teste.invalid/servico/"><EnviaResult xmlns:a="http://teste.invalid/2004/07/Pedido">

@@ -76,11 +76,13 @@ net::HttpRequest SoapClient::request(const OperationInfo& op, const std::vector<
 
 Value SoapClient::invoke(const QString& operation, const std::vector<Value>& args, std::vector<Value>* outputs) {
     const OperationInfo& op = intf_.operation(operation);
-    const net::HttpRequest sent = request(op, args);
-    lastRequest_ = net::HttpClient::describe(hasSecret(op) ? request(op, masked(op, args)) : sent);
+    net::HttpRequest sent = request(op, args);
+    lastRequest_.clear();
     lastReply_.clear();
-    const net::HttpReply reply = http_.send(sent);
-    lastReply_ = net::HttpClient::describe(reply);
+    lastReceived_.reset();
+    lastSent_ = hasSecret(op) ? request(op, masked(op, args)) : sent;
+    lastReceived_ = http_.send(sent);
+    const net::HttpReply& reply = *lastReceived_;
     // A SOAP fault comes with status 500; any other status than these is no answer.
     const bool soap = intf_.binding == Binding::Soap;
     if (reply.status != 200 && !(soap && reply.status == 500))
@@ -88,6 +90,16 @@ Value SoapClient::invoke(const QString& operation, const std::vector<Value>& arg
                             .arg(reply.status)
                             .arg(QString::fromLatin1(reply.reason)));
     return soap ? readResponse(intf_, op, reply.body, outputs) : readBareResult(op, reply.body);
+}
+
+QString SoapClient::lastRequest() const {
+    if (lastRequest_.isEmpty() && lastSent_) lastRequest_ = net::HttpClient::describe(*lastSent_);
+    return lastRequest_;
+}
+
+QString SoapClient::lastReply() const {
+    if (lastReply_.isEmpty() && lastReceived_) lastReply_ = net::HttpClient::describe(*lastReceived_);
+    return lastReply_;
 }
 
 }  // namespace soap

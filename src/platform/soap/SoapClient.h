@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace soap {
@@ -24,9 +25,9 @@ public:
     // their parameters' indexes.
     Value invoke(const QString& operation, const std::vector<Value>& args, std::vector<Value>* outputs = nullptr);
 
-    // The texts of the last call, for the callers' logs.
-    QString lastRequest() const { return lastRequest_; }
-    QString lastReply() const { return lastReply_; }
+    // The texts of the last call, for the callers' logs; written when first asked for.
+    QString lastRequest() const;
+    QString lastReply() const;
 
 private:
     net::HttpRequest request(const OperationInfo& op, const std::vector<Value>& args) const;
@@ -34,8 +35,11 @@ private:
     const InterfaceInfo& intf_;
     QString url_;
     net::HttpClient http_;
-    QString lastRequest_;
-    QString lastReply_;
+    // The last call's request (its secret values masked) and reply, described on demand.
+    std::optional<net::HttpRequest> lastSent_;
+    std::optional<net::HttpReply> lastReceived_;
+    mutable QString lastRequest_;
+    mutable QString lastReply_;
 };
 
 }  // namespace soap

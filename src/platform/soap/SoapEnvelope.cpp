@@ -241,6 +241,47 @@ const std::vector<std::pair<QString, QString>>& declarationsFor(const ClassInfo&
     return it->second;
 }
 
+void collectRequestNamespaces(const TypeRef& type, std::set<const void*>& seen, std::vector<QString>& out) {
+    auto add = [&out](const QString& ns) {
+        if (!ns.isEmpty() && std::find(out.begin(), out.end(), ns) == out.end()) out.push_back(ns);
+    };
+    if (type.kind == XsKind::Class) {
+        const ClassInfo& c = classOf(type);
+        if (!seen.insert(&c).second) return;
+        add(c.ns);
+        for (const PropInfo& p : c.props) collectRequestNamespaces(p.type, seen, out);
+    } else if (type.kind == XsKind::Array) {
+        const ArrayInfo& a = arrayOf(type);
+        if (!seen.insert(&a).second) return;
+        add(a.ns);
+        collectRequestNamespaces(a.item, seen, out);
+    } else if (type.kind == XsKind::Enum) {
+        add(enumOf(type).ns);
+    }
+}
+
+// The namespaces a request parameter of the type may name (its classes, arrays and
+// enumerations), in the order first met; worked out once per type.
+const std::vector<QString>& requestNamespaces(const TypeRef& type) {
+    static const std::vector<QString> none;
+    const void* key = type.kind == XsKind::Class   ? static_cast<const void*>(&classOf(type))
+                    : type.kind == XsKind::Array ? static_cast<const void*>(&arrayOf(type))
+                    : type.kind == XsKind::Enum  ? static_cast<const void*>(&enumOf(type))
+                                                 : nullptr;
+    if (!key) return none;
+    static std::mutex mutex;
+    static std::map<const void*, std::vector<QString>> cache;
+    std::lock_guard lock(mutex);
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        std::set<const void*> seen;
+        std::vector<QString> reached;
+        collectRequestNamespaces(type, seen, reached);
+        it = cache.emplace(key, std::move(reached)).first;
+    }
+    return it->second;
+}
+
 // ---------------------------------------------------------------- XML text
 
 class XmlOut {
@@ -346,7 +387,7 @@ private:
             return std::nullopt;
         }
         // Siblings share their namespace, most often as the very same string.
-        if (ns.constData() == lastNs_.constData() && ns.size() == lastNs_.size()) {
+        if ((ns.constData() == lastNs_.constData() && ns.size() == lastNs_.size()) || ns == lastNs_) {
             appendQualified(lastPrefix_, name);
             return std::nullopt;
         }
@@ -488,29 +529,11 @@ private:
         prefixes_[ns] = QStringLiteral("NS%1").arg(prefixes_.size() + 1);
     }
 
-    void collectType(const TypeRef& type, QSet<QString>& seen) {
-        if (isSimple(type.kind) && type.kind != XsKind::Enum) return;
-        if (seen.contains(type.id)) return;
-        seen.insert(type.id);
-        if (type.kind == XsKind::Class) {
-            const ClassInfo& c = classOf(type);
-            addNamespace(c.ns);
-            for (const PropInfo& p : c.props) collectType(p.type, seen);
-        } else if (type.kind == XsKind::Array) {
-            const ArrayInfo& a = arrayOf(type);
-            addNamespace(a.ns);
-            collectType(a.item, seen);
-        } else {
-            addNamespace(enumOf(type).ns);
-        }
-    }
-
     void collectNamespaces(const InterfaceInfo& intf, const OperationInfo& op) {
         addNamespace(intf.ns);
-        QSet<QString> seen;
         for (const ParamInfo& p : op.params) {
             addNamespace(p.ns);
-            collectType(p.type, seen);
+            for (const QString& ns : requestNamespaces(p.type)) addNamespace(ns);
         }
     }
 
@@ -601,7 +624,10 @@ private:
             w_.writeAttribute(kXsi, QStringLiteral("type"), QStringLiteral("xsd:") + xsdName(kind));
             w_.writeCharacters(lexical(TypeRef::simple(kind), v.simple()));
         } else {
-            writeSimple(type, v.isNull() ? defaultOf(type.kind) : v.simple());
+            if (v.isNull())
+                writeSimple(type, defaultOf(type.kind));
+            else
+                writeSimple(type, v.simple());  // the value itself, not a copy
         }
         w_.writeEndElement();
     }

@@ -157,9 +157,23 @@ Value Value::array(std::vector<Value> items) {
     return v;
 }
 
+Value Value::borrowed(const Remotable* object) {
+    Value v;
+    if (object) {
+        v.kind_ = Kind::Object;
+        v.borrowed_ = object;
+    }
+    return v;
+}
+
 Value::Value(const Value& other)
-    : kind_(other.kind_), simple_(other.simple_),
-      object_(other.object_ ? other.object_->clone() : nullptr), items_(other.items_) {}
+    : kind_(other.kind_), simple_(other.simple_), object_(other.object_ ? other.object_->clone() : nullptr),
+      borrowed_(other.borrowed_), items_(other.items_) {}
+
+Remotable* Value::object() {
+    if (borrowed_) object_ = std::exchange(borrowed_, nullptr)->clone();
+    return object_.get();
+}
 
 Value& Value::operator=(const Value& other) {
     if (this != &other) *this = Value(other);
@@ -168,6 +182,7 @@ Value& Value::operator=(const Value& other) {
 
 std::unique_ptr<Remotable> Value::takeObject() {
     kind_ = Kind::Null;
+    if (borrowed_) return std::exchange(borrowed_, nullptr)->clone();
     return std::move(object_);
 }
 

@@ -154,7 +154,8 @@ const ArrayInfo& arrayOf(const TypeRef& type);
 const EnumInfo& enumOf(const TypeRef& type);
 
 // One SOAP value: nothing (written as nil), a simple value, an object or an array. An
-// object and the items of an array belong to the value that holds them.
+// object and the items of an array belong to the value that holds them, except a borrowed
+// object (a call's argument), which its caller keeps alive while the value is used.
 class Value {
 public:
     enum class Kind { Null, Simple, Object, Array };
@@ -169,6 +170,9 @@ public:
     Value(bool v) : Value(QVariant(v)) {}  // NOLINT
     Value(std::unique_ptr<Remotable> object);  // NOLINT
     static Value array(std::vector<Value> items);
+    // Refers to the caller's object without copying it (null for nullptr). The object is
+    // copied into the value the first time it is reached for change.
+    static Value borrowed(const Remotable* object);
     // A copy holds copies of the object and of the items.
     Value(const Value& other);
     Value& operator=(const Value& other);
@@ -179,7 +183,8 @@ public:
     Kind kind() const { return kind_; }
     bool isNull() const { return kind_ == Kind::Null; }
     const QVariant& simple() const { return simple_; }
-    Remotable* object() const { return object_.get(); }
+    const Remotable* object() const { return object_ ? object_.get() : borrowed_; }
+    Remotable* object();
     const std::vector<Value>& items() const { return items_; }
     // Hands over the object (nullptr for a value that holds none), leaving the value null.
     std::unique_ptr<Remotable> takeObject();
@@ -190,6 +195,7 @@ private:
     Kind kind_ = Kind::Null;
     QVariant simple_;
     std::unique_ptr<Remotable> object_;
+    const Remotable* borrowed_ = nullptr;
     std::vector<Value> items_;
 };
 
