@@ -67,6 +67,12 @@ TF_ParametrosCompraGadoDetalhe::~TF_ParametrosCompraGadoDetalhe() {
     if (F_ParametrosCompraGadoDetalhe == this) F_ParametrosCompraGadoDetalhe = nullptr;
 }
 
+QWidget* TF_ParametrosCompraGadoDetalhe::controleJaAchado(const QString& nome) const {
+    QPointer<QWidget>& achado = controlesAchados_[nome];
+    if (!achado) achado = findChild<QWidget*>(nome);
+    return achado;
+}
+
 void TF_ParametrosCompraGadoDetalhe::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) retranslate();
     TF_DetailGrid5::changeEvent(event);

@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/C_DetailGrid5.h"
 
+#include <QHash>
 #include <QPointer>
 
 #include <functional>
@@ -65,13 +66,15 @@ public:
     // for the lists that need it stored.
     void GravaParametrosAntes();
 
-    // The window's control of that name (nullptr when it has none).
+    // The window's control of that name (nullptr when it has none). The checks and rules ask
+    // for the same few hundred controls at every save: each is looked for once.
     template <class T = QWidget>
     T* controle(const char* nome) const {
-        return findChild<T*>(QLatin1String(nome));
+        return controle<T>(QString::fromLatin1(nome));
     }
     template <class T = QWidget>
     T* controle(const QString& nome) const {
+        if (T* achado = qobject_cast<T*>(controleJaAchado(nome))) return achado;
         return findChild<T*>(nome);
     }
 
@@ -83,6 +86,8 @@ protected:
 
 private:
     friend class TMontadorParametros;
+    QWidget* controleJaAchado(const QString& nome) const;
+    mutable QHash<QString, QPointer<QWidget>> controlesAchados_;
 
     bool gravandoRegistro_ = false;
 

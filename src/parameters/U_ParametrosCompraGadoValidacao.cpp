@@ -18,7 +18,7 @@ namespace {
 // take the focus (shown on the page on view, enabled).
 QWidget* controleFocavel(const char* nome) {
     if (!F_ParametrosCompraGadoDetalhe) return nullptr;
-    auto* controle = F_ParametrosCompraGadoDetalhe->findChild<QWidget*>(QLatin1String(nome));
+    auto* controle = F_ParametrosCompraGadoDetalhe->controle(nome);
     return controle && controle->isVisible() && controle->isEnabled() ? controle : nullptr;
 }
 

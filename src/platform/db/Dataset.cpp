@@ -167,12 +167,15 @@ void Dataset::bindFields(const std::vector<Column>& columns) {
         columnTypes_.push_back(c.type);
         fields_.push_back(std::move(field));
     }
-    // A name spelt as its column is also found without lowering it first (no lower-case key
-    // has a capital letter); where two columns differ only in case, the one the lower-case
-    // key holds is the one found either way.
+    // A name spelt as its column, or in capitals as the windows write them, is also found
+    // without lowering it first (no lower-case key has a capital letter); where two columns
+    // differ only in case, the one the lower-case key holds is the one found either way.
     for (const auto& f : fields_) {
         const QString lower = f->name_.toLower();
-        if (lower != f->name_ && fieldIndex_.value(lower) == f->index_) fieldIndex_.insert(f->name_, f->index_);
+        if (fieldIndex_.value(lower) != f->index_) continue;
+        if (lower != f->name_) fieldIndex_.insert(f->name_, f->index_);
+        const QString upper = f->name_.toUpper();
+        if (upper != lower) fieldIndex_.insert(upper, f->index_);
     }
 }
 

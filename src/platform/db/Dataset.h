@@ -214,7 +214,7 @@ private:
     QString name_;
     State state_ = State::Inactive;
     std::vector<std::unique_ptr<Field>> fields_;
-    QHash<QString, int> fieldIndex_;  // lower-case name -> position
+    QHash<QString, int> fieldIndex_;  // name in lower case, as spelt and in capitals -> position
     std::vector<FieldType> columnTypes_;
     struct Page {
         int first;  // the fetched row its first row is

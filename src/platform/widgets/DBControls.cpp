@@ -185,7 +185,9 @@ void DBMemo::showField() {
     if (pending_ && f && f->dataset().isEditing()) return;
     showing_ = true;
     pending_ = false;
-    setPlainText(f ? f->asString() : QString());
+    // Laying a long text out again is the costly part of a refresh; an unchanged one stays.
+    const QString text = f ? f->asString() : QString();
+    if (text != toPlainText()) setPlainText(text);
     showing_ = false;
 }
 
