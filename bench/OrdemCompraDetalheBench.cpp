@@ -1,4 +1,4 @@
-// Opening the purchase order detail window on a large live-weight order (50 items, 20
+// Opening the purchase order detail window on a large live-weight order (200 items, 20
 // slaughter lots, the first holding 2,000 lot price lines, payment forms, advances, discount
 // tables and monitoring requests) as the list's change button does: the stored state re-read,
 // the parameters, the tabs' queries, the locking by state, and the window drawn. Then the same
@@ -367,7 +367,7 @@ int main(int argc, char** argv) {
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
     const double aberta = median(openTimes) * 1e3, lotes = median(lotsTimes) * 1e3, raw = median(rawTimes) * 1e3;
-    std::printf("order with 50 items, 20 lots and 2,000 lot price lines in the first lot's grid, network delay %d ms each way;"
+    std::printf("order with 200 items, 20 lots and 2,000 lot price lines in the first lot's grid, network delay %d ms each way;"
                 " medians: detail window opened and drawn %.1f ms (target through the 10 ms relay: under 500 ms); opened and on"
                 " \"Lotes Abate\" with its price grid %.1f ms; raw (the page's statements pipelined over libpq) %.1f ms; ratio %.2f;"
                 " peak memory %.0f MB\n",

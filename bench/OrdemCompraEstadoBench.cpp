@@ -1,4 +1,4 @@
-// The state operations of the detail window on a large order (50 items, 20 lots, 2,000 lot
+// The state operations of the detail window on a large order (200 items, 20 lots, 2,000 lot
 // price lines; bench/sql/ordem_compra_detalhe_grande.sql), the window open and the web hook
 // unconfigured: the close with its closing step and approval attachment, and the approval,
 // each in its transaction, the order put back to pending outside the timing. Beside each,

@@ -4,7 +4,7 @@
 // so each iteration writes the same). Each iteration times the save with the check that no
 // other desk changed the rows since they were read, and the same save without it, one after
 // the other (each first in turn), so both see the same load. The bench order is the one of
-// bench/sql/ordem_compra_detalhe_grande.sql, with 150 more items. Prints the medians and
+// bench/sql/ordem_compra_detalhe_grande.sql. Prints the medians and
 // what the check adds (target <= 10 %).
 #include "platform/core/Decimal.h"
 #include "platform/db/Database.h"
@@ -114,12 +114,7 @@ int main(int argc, char** argv) {
     pinLocalTimeZone();
     conn = db::Database::connect({}, {}, {});
     QFile script(QStringLiteral(ZORVE_SOURCE_DIR "/bench/sql/ordem_compra_detalhe_grande.sql"));
-    if (!script.open(QIODevice::ReadOnly) || !bench::runScript(conn, script.readAll()) ||
-        !bench::runScript(conn, "INSERT INTO zorve_pec.item_ordem_compra_gado (id_ordem_compra_gado, id_especie_gado, quantidade, peso_medio,"
-                 " valor_arroba, valor_pauta, forma_pagamento, id_raca, situacao, aliquota_comissao)"
-                 " SELECT 6000001, 1 + g % 4, 40, 18, 290, 4850, 'VI', 1, 'O', 1.5 FROM generate_series(1, 150) g;"
-                 "ANALYZE zorve_pec.item_ordem_compra_gado"))
-        return 1;
+    if (!script.open(QIODevice::ReadOnly) || !bench::runScript(conn, script.readAll())) return 1;
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,5 +1,5 @@
 // The items of a large purchase order (the bench order of
-// bench/sql/ordem_compra_detalhe_grande.sql with 150 more items: 200) in the detail window:
+// bench/sql/ordem_compra_detalhe_grande.sql: 200 items) in the detail window:
 // the items tab opened again with the order's totals recomputed (its data beside the raw
 // items and totals statements over plain libpq in the same run, then its grid drawn); then one item stored through the
 // items dialog's save (its checks, the item's write, the audit row, the order's totals and
@@ -146,11 +146,7 @@ int main(int argc, char** argv) {
     QFile script(QStringLiteral(ZORVE_SOURCE_DIR "/bench/sql/ordem_compra_detalhe_grande.sql"));
     // A pending order of a company without price checks, so items change through the dialog.
     if (!script.open(QIODevice::ReadOnly) || !bench::runScript(conn, script.readAll()) ||
-        !bench::runScript(conn, "INSERT INTO zorve_pec.item_ordem_compra_gado (id_ordem_compra_gado, id_especie_gado, quantidade,"
-                                " peso_medio, valor_arroba, valor_pauta, forma_pagamento, id_raca, situacao, aliquota_comissao)"
-                                " SELECT 6000001, 1 + g % 4, 40, 18, 290, 4850, 'VI', 1, 'O', 1.5 FROM generate_series(1, 150) g;"
-                                "UPDATE zorve_pec.ordem_compra_gado SET situacao = 'PE' WHERE id_ordem_compra_gado = 6000001;"
-                                "ANALYZE zorve_pec.item_ordem_compra_gado"))
+        !bench::runScript(conn, "UPDATE zorve_pec.ordem_compra_gado SET situacao = 'PE' WHERE id_ordem_compra_gado = 6000001"))
         return 1;
 
     benchmark::Initialize(&argc, argv);

@@ -1,5 +1,5 @@
 -- Bench data for the purchase order record window: one carcass-weight order of company 1,
--- number 6,000,001, entered by the user BENCH, with 50 items, 20 slaughter lots (each with a
+-- number 6,000,001, entered by the user BENCH, with 200 items, 20 slaughter lots (each with a
 -- receipt item penned in it) and 2,000 lot price lines (100 per lot), plus payment forms,
 -- advances, discount tables and monitoring requests like a busy order. Running the script
 -- again replaces it. Needs the demo registers (db/demo). Its last statement returns the
@@ -44,7 +44,7 @@ BEGIN
                                                 aliquota_comissao)
   SELECT v_id, 1 + g % 4, 40, 17 + (g % 9) * 0.5, 290 + g % 23, 4850, CASE WHEN g % 3 = 0 THEN 'PR' ELSE 'VI' END,
          1 + g % 3, 'O', 1.5
-    FROM generate_series(1, 50) g;
+    FROM generate_series(1, 200) g;
   UPDATE zorve_pec.ordem_compra_gado oc
      SET valor_total = i.valor
     FROM (SELECT round(sum(peso_medio * valor_arroba * quantidade), 2) AS valor
