@@ -591,6 +591,9 @@ TEST_F(Confirma, ReprintsPrintTheChosenLabelsOfTheirAnimalAndDeleteNothing) {
         QTest::keyClick(j.edtSeqReimpressao, Qt::Key_Return);
         EXPECT_FALSE(j.pnlReimpressao->isVisible());
     }
+    comModais({escolha(true, false)}, [&] { j.B_SegundaViaClick(); });
+    QTest::keyClick(j.edtSeqReimpressao, Qt::Key_Return);  // no number: the panel goes away
+    EXPECT_FALSE(j.pnlReimpressao->isVisible());
     EXPECT_EQ(impressora.connections(5, 300).size(), 4);
 
     // A reprint that fails keeps every record.
@@ -602,6 +605,23 @@ TEST_F(Confirma, ReprintsPrintTheChosenLabelsOfTheirAnimalAndDeleteNothing) {
     EXPECT_EQ(j.lblMensagemTecnica->text(), QStringLiteral("Mensagem Técnica: "));
     EXPECT_FALSE(j.ultimaEtiqueta);
     EXPECT_EQ(registros(977102), QStringLiteral("2"));
+}
+
+TEST_F(Confirma, WithBadgesReadHereTheReprintsAreTheHideLabelsOnly) {
+    semPlataforma();
+    TF_PontoControleRastreabilidade1& j = animal(1, QStringLiteral("SB-CHN"));
+    completa(j);
+    j.btnConfirmaClick();
+    ASSERT_EQ(impressora.connections(1).size(), 1);
+    QFile::remove(pasta.filePath(QStringLiteral("couro.prn")));
+    j.Parametros.metodoIdentificaAnimalAbate = QStringLiteral("C");
+    comModais({escolha(true, false)}, [&] { j.B_UltimaEtiqueta->click(); });
+    EXPECT_TRUE(couro().isEmpty());
+    comModais({escolha(true, true)}, [&] { j.B_UltimaEtiqueta->click(); });
+    EXPECT_EQ(couro(), ("COURO 0001\r\n" + hoje().toLatin1() + " SEQ 1\r\n"));
+    comModais({escolha(true, true)}, [&] { j.B_SegundaVia->click(); });
+    EXPECT_FALSE(j.pnlReimpressao->isVisible());  // no sequence to type
+    EXPECT_EQ(impressora.connections(2, 300).size(), 1);
 }
 
 TEST_F(Confirma, TheHideReprintNeedsTheParametersTheChoiceTheLotAndTheAnimalsOrder) {
