@@ -1925,6 +1925,117 @@ F - Female</translation>
         <source>É necessário informar a Idade antes !</source>
         <translation>The Age must be given first!</translation>
     </message>
+    <message>
+        <source>Atenção! Falha na Impressão da Etiqueta! Sequência: </source>
+        <translation>Attention! Label Printing Failed! Sequence: </translation>
+    </message>
+    <message>
+        <source>CONFIRMADO!</source>
+        <translation>CONFIRMED!</translation>
+    </message>
+    <message>
+        <source>Falha na Integração Ecotrace - Correlacionamento</source>
+        <translation>Ecotrace Integration Failure - Correlation</translation>
+    </message>
+    <message>
+        <source>Informe a IDADE para poder CONFIRMAR!</source>
+        <translation>Enter the AGE to CONFIRM!</translation>
+    </message>
+    <message>
+        <source>Informe a RAÇA para poder CONFIRMAR!</source>
+        <translation>Enter the BREED to CONFIRM!</translation>
+    </message>
+    <message>
+        <source>Informe o BRINCO para poder CONFIRMAR!</source>
+        <translation>Enter the EAR TAG to CONFIRM!</translation>
+    </message>
+    <message>
+        <source>Informe o CARIMBO para poder CONFIRMAR!</source>
+        <translation>Enter the STAMP to CONFIRM!</translation>
+    </message>
+    <message>
+        <source>Informe o CRACHÁ para poder CONFIRMAR!</source>
+        <translation>Enter the BADGE to CONFIRM!</translation>
+    </message>
+    <message>
+        <source>Informe o GÊNERO para poder CONFIRMAR!</source>
+        <translation>Enter the GENUS to CONFIRM!</translation>
+    </message>
+    <message>
+        <source>Informe o SEXO para poder CONFIRMAR!</source>
+        <translation>Enter the SEX to CONFIRM!</translation>
+    </message>
+    <message>
+        <source>Mensagem Técnica: </source>
+        <translation>Technical Message: </translation>
+    </message>
+    <message>
+        <source>Não existe Classificação Pesagem para o Gênero Selecionado!</source>
+        <translation>There is no Weighing Classification for the Selected Genus!</translation>
+    </message>
+    <message>
+        <source>Não foi possível montar o Correlacionamento do registro de abate %1.</source>
+        <translation>The Correlation of slaughter record %1 could not be built.</translation>
+    </message>
+    <message>
+        <source>Selecione o LOTE para poder CONFIRMAR!</source>
+        <translation>Select the LOT to CONFIRM!</translation>
+    </message>
+    <message>
+        <source>Sexo informado difere do Sexo do Gênero Selecionado!</source>
+        <translation>The Sex entered differs from the Sex of the Selected Genus!</translation>
+    </message>
+    <message>
+        <source>Etiqueta não encontrada</source>
+        <translation>Label not found</translation>
+    </message>
+    <message>
+        <source>Atenção! Nenhum Animal localizado para esta Data de Abate %1!</source>
+        <translation>Attention! No Animal found for this Slaughter Date %1!</translation>
+    </message>
+    <message>
+        <source>Atenção! Animal sequência %1 não pertence a um Lote com Impressão de Etiqueta do Couro Ativa!</source>
+        <translation>Attention! Animal sequence %1 does not belong to a Lot with Hide Label Printing Active!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o layout a ser impresso no programa &quot;Parâmetros Compra de Gado&quot; - Aba &quot;Abate&quot; - &quot;Rastreabilidade&quot; - &quot;Ponto de Controle&quot; - Campo &quot;Layout&quot; em &quot;Imprimir Etiqueta Rastreabilidade Couro </source>
+        <translation>The layout to print must be set in the program &quot;Cattle Purchase Parameters&quot; - Tab &quot;Slaughter&quot; - &quot;Traceability&quot; - &quot;Control Point&quot; - Field &quot;Layout&quot; in &quot;Print Traceability Hide Label </translation>
+    </message>
+    <message>
+        <source>É necessário informar o layout a ser impresso no programa &quot;Parâmetros Compra de Gado&quot; - Aba &quot;Abate&quot; - &quot;Rastreabilidade&quot; - &quot;Ponto de Controle&quot; - Campo &quot;Layout Etiqueta Identificação!</source>
+        <translation>The layout to print must be set in the program &quot;Cattle Purchase Parameters&quot; - Tab &quot;Slaughter&quot; - &quot;Traceability&quot; - &quot;Control Point&quot; - Field &quot;Identification Label Layout!</translation>
+    </message>
+    <message>
+        <source>O Layout (%1) parametrizado nos Parâmetros de Compra Gado, encontrasse &quot;Inativo&quot;, alterar o Layout no cadastro de Parâmetros de Compra Gado!</source>
+        <translation>The Layout (%1) set in the Cattle Purchase Parameters is &quot;Inactive&quot;: change the Layout in the Cattle Purchase Parameters!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o SQL para o Layout %1, informado em: &quot;Parâmetros Compra de Gado&quot; - Aba &quot;Abate&quot; - &quot;Rastreabilidade&quot; - &quot;Ponto de Controle&quot; - Campo &quot;Layout&quot; em &quot;Imprimir Etiqueta Rastreabilidade Couro!</source>
+        <translation>The SQL of Layout %1 must be set, as given in: &quot;Cattle Purchase Parameters&quot; - Tab &quot;Slaughter&quot; - &quot;Traceability&quot; - &quot;Control Point&quot; - Field &quot;Layout&quot; in &quot;Print Traceability Hide Label!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o SQL para o Layout %1, informado em: &quot;Parâmetros Compra de Gado&quot; - Aba &quot;Abate&quot; - &quot;Rastreabilidade&quot; - &quot;Ponto de Controle&quot; - Campo &quot;Layout Etiqueta Identificação!</source>
+        <translation>The SQL of Layout %1 must be set, as given in: &quot;Cattle Purchase Parameters&quot; - Tab &quot;Slaughter&quot; - &quot;Traceability&quot; - &quot;Control Point&quot; - Field &quot;Identification Label Layout!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PontoControleRastreabilidade1SelecionarEtiqueta</name>
+    <message>
+        <source>Selecionar a Etiqueta para Reimpressão</source>
+        <translation>Select the Label to Reprint</translation>
+    </message>
+    <message>
+        <source>Etiqueta Identificação</source>
+        <translation>Identification Label</translation>
+    </message>
+    <message>
+        <source>Etiqueta Couro</source>
+        <translation>Hide Label</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
 </context>
 <context>
     <name>TRelatorioOrdemCompra</name>

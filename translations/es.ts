@@ -1925,6 +1925,117 @@ F - Hembra</translation>
         <source>É necessário informar a Idade antes !</source>
         <translation>¡Es necesario informar la Edad antes!</translation>
     </message>
+    <message>
+        <source>Atenção! Falha na Impressão da Etiqueta! Sequência: </source>
+        <translation>¡Atención! ¡Falla en la Impresión de la Etiqueta! Secuencia: </translation>
+    </message>
+    <message>
+        <source>CONFIRMADO!</source>
+        <translation>¡CONFIRMADO!</translation>
+    </message>
+    <message>
+        <source>Falha na Integração Ecotrace - Correlacionamento</source>
+        <translation>Falla en la Integración Ecotrace - Correlación</translation>
+    </message>
+    <message>
+        <source>Informe a IDADE para poder CONFIRMAR!</source>
+        <translation>¡Informe la EDAD para poder CONFIRMAR!</translation>
+    </message>
+    <message>
+        <source>Informe a RAÇA para poder CONFIRMAR!</source>
+        <translation>¡Informe la RAZA para poder CONFIRMAR!</translation>
+    </message>
+    <message>
+        <source>Informe o BRINCO para poder CONFIRMAR!</source>
+        <translation>¡Informe el ARETE para poder CONFIRMAR!</translation>
+    </message>
+    <message>
+        <source>Informe o CARIMBO para poder CONFIRMAR!</source>
+        <translation>¡Informe el SELLO para poder CONFIRMAR!</translation>
+    </message>
+    <message>
+        <source>Informe o CRACHÁ para poder CONFIRMAR!</source>
+        <translation>¡Informe la CREDENCIAL para poder CONFIRMAR!</translation>
+    </message>
+    <message>
+        <source>Informe o GÊNERO para poder CONFIRMAR!</source>
+        <translation>¡Informe el GÉNERO para poder CONFIRMAR!</translation>
+    </message>
+    <message>
+        <source>Informe o SEXO para poder CONFIRMAR!</source>
+        <translation>¡Informe el SEXO para poder CONFIRMAR!</translation>
+    </message>
+    <message>
+        <source>Mensagem Técnica: </source>
+        <translation>Mensaje Técnico: </translation>
+    </message>
+    <message>
+        <source>Não existe Classificação Pesagem para o Gênero Selecionado!</source>
+        <translation>¡No existe Clasificación de Pesaje para el Género Seleccionado!</translation>
+    </message>
+    <message>
+        <source>Não foi possível montar o Correlacionamento do registro de abate %1.</source>
+        <translation>No fue posible montar la Correlación del registro de faena %1.</translation>
+    </message>
+    <message>
+        <source>Selecione o LOTE para poder CONFIRMAR!</source>
+        <translation>¡Seleccione el LOTE para poder CONFIRMAR!</translation>
+    </message>
+    <message>
+        <source>Sexo informado difere do Sexo do Gênero Selecionado!</source>
+        <translation>¡El Sexo informado difiere del Sexo del Género Seleccionado!</translation>
+    </message>
+    <message>
+        <source>Etiqueta não encontrada</source>
+        <translation>Etiqueta no encontrada</translation>
+    </message>
+    <message>
+        <source>Atenção! Nenhum Animal localizado para esta Data de Abate %1!</source>
+        <translation>¡Atención! ¡Ningún Animal localizado para esta Fecha de Faena %1!</translation>
+    </message>
+    <message>
+        <source>Atenção! Animal sequência %1 não pertence a um Lote com Impressão de Etiqueta do Couro Ativa!</source>
+        <translation>¡Atención! ¡El Animal de secuencia %1 no pertenece a un Lote con Impresión de Etiqueta del Cuero Activa!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o layout a ser impresso no programa &quot;Parâmetros Compra de Gado&quot; - Aba &quot;Abate&quot; - &quot;Rastreabilidade&quot; - &quot;Ponto de Controle&quot; - Campo &quot;Layout&quot; em &quot;Imprimir Etiqueta Rastreabilidade Couro </source>
+        <translation>Es necesario informar el layout a imprimir en el programa &quot;Parámetros Compra de Ganado&quot; - Pestaña &quot;Faena&quot; - &quot;Trazabilidad&quot; - &quot;Punto de Control&quot; - Campo &quot;Layout&quot; en &quot;Imprimir Etiqueta Trazabilidad Cuero </translation>
+    </message>
+    <message>
+        <source>É necessário informar o layout a ser impresso no programa &quot;Parâmetros Compra de Gado&quot; - Aba &quot;Abate&quot; - &quot;Rastreabilidade&quot; - &quot;Ponto de Controle&quot; - Campo &quot;Layout Etiqueta Identificação!</source>
+        <translation>Es necesario informar el layout a imprimir en el programa &quot;Parámetros Compra de Ganado&quot; - Pestaña &quot;Faena&quot; - &quot;Trazabilidad&quot; - &quot;Punto de Control&quot; - Campo &quot;Layout Etiqueta Identificación!</translation>
+    </message>
+    <message>
+        <source>O Layout (%1) parametrizado nos Parâmetros de Compra Gado, encontrasse &quot;Inativo&quot;, alterar o Layout no cadastro de Parâmetros de Compra Gado!</source>
+        <translation>¡El Layout (%1) parametrizado en los Parámetros de Compra Ganado se encuentra &quot;Inactivo&quot;, cambie el Layout en el registro de Parámetros de Compra Ganado!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o SQL para o Layout %1, informado em: &quot;Parâmetros Compra de Gado&quot; - Aba &quot;Abate&quot; - &quot;Rastreabilidade&quot; - &quot;Ponto de Controle&quot; - Campo &quot;Layout&quot; em &quot;Imprimir Etiqueta Rastreabilidade Couro!</source>
+        <translation>Es necesario informar el SQL para el Layout %1, informado en: &quot;Parámetros Compra de Ganado&quot; - Pestaña &quot;Faena&quot; - &quot;Trazabilidad&quot; - &quot;Punto de Control&quot; - Campo &quot;Layout&quot; en &quot;Imprimir Etiqueta Trazabilidad Cuero!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o SQL para o Layout %1, informado em: &quot;Parâmetros Compra de Gado&quot; - Aba &quot;Abate&quot; - &quot;Rastreabilidade&quot; - &quot;Ponto de Controle&quot; - Campo &quot;Layout Etiqueta Identificação!</source>
+        <translation>Es necesario informar el SQL para el Layout %1, informado en: &quot;Parámetros Compra de Ganado&quot; - Pestaña &quot;Faena&quot; - &quot;Trazabilidad&quot; - &quot;Punto de Control&quot; - Campo &quot;Layout Etiqueta Identificación!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PontoControleRastreabilidade1SelecionarEtiqueta</name>
+    <message>
+        <source>Selecionar a Etiqueta para Reimpressão</source>
+        <translation>Seleccionar la Etiqueta para Reimpresión</translation>
+    </message>
+    <message>
+        <source>Etiqueta Identificação</source>
+        <translation>Etiqueta Identificación</translation>
+    </message>
+    <message>
+        <source>Etiqueta Couro</source>
+        <translation>Etiqueta Cuero</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>TRelatorioOrdemCompra</name>

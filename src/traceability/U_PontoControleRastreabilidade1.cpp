@@ -1,7 +1,6 @@
 #include "traceability/U_PontoControleRastreabilidade1.h"
 
 #include "framework/C_Controles.h"
-#include "framework/C_NaoConstruidos.h"
 #include "platform/core/Decimal.h"
 #include "platform/io/SerialPacket.h"
 #include "platform/io/SerialPort.h"
@@ -107,7 +106,35 @@ SELECT E.ID_ESPECIE_GADO, E.DESCRICAO
                     {QStringLiteral("SELECT ID_TIPIFICACAO_CARCACA, DESCRICAO FROM ZORVE_PEC.TIPIFICACAO_CARCACA WHERE ATIVO = 1")},
                     QStringLiteral("Q_Tipificacao")),
       Q_Qualidade(DBXConnection(), {QStringLiteral("SELECT ID_QUALIDADE_CARCACA, DESCRICAO FROM ZORVE_PEC.QUALIDADE_CARCACA")},
-                  QStringLiteral("Q_Qualidade")) {
+                  QStringLiteral("Q_Qualidade")),
+      Q_UltimaEtiqueta(DBXConnection(), linhas(R"SQL(SELECT RR.*, O.IMPRIMIR_ETIQUETA_COURO
+  FROM ZORVE_PEC.REGISTRO_ABATE RR
+  JOIN ZORVE_PEC.LOTE_ABATE L ON RR.ID_LOTE_ABATE = L.ID_LOTE_ABATE
+  JOIN ZORVE_PEC.ORDEM_COMPRA_GADO O ON L.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO
+ WHERE RR.DATA_ABATE = :data_abate
+   AND RR.CODIGO_EMPRESA = :codigo_empresa
+   AND RR.SEQUENCIA_ABATE = (SELECT MAX(R.SEQUENCIA_ABATE)
+                               FROM ZORVE_PEC.REGISTRO_ABATE R
+                              WHERE R.DATA_ABATE = :data_abate
+                                AND R.CODIGO_EMPRESA = :codigo_empresa))SQL"),
+                       QStringLiteral("Q_UltimaEtiqueta")),
+      Q_SegundaVia(DBXConnection(), linhas(R"SQL(SELECT R.*, O.IMPRIMIR_ETIQUETA_COURO
+  FROM ZORVE_PEC.REGISTRO_ABATE R
+  JOIN ZORVE_PEC.LOTE_ABATE L ON R.ID_LOTE_ABATE = L.ID_LOTE_ABATE
+  JOIN ZORVE_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO
+ WHERE R.DATA_ABATE = :data_abate
+   AND R.SEQUENCIA_ABATE = :sequencia_abate
+   AND R.CODIGO_EMPRESA = :codigo_empresa)SQL"),
+                   QStringLiteral("Q_SegundaVia")),
+      Q_Campos(DBXConnection(), linhas(R"SQL(SELECT /*PRG#7796*/ R.ORDEM ORDEM_REGISTRO, L.ID_LAYOUT_EXP_CAMPO, L.ID_LAYOUT_EXP_REGISTRO, L.ORDEM,
+       L.TIPO, L.FORMATO, L.TAMANHO, L.CONTEUDO, L.NOME
+  FROM ZORVE_VEN.LAYOUT_EXP_CAMPO L
+  JOIN ZORVE_VEN.LAYOUT_EXP_REGISTRO R ON L.ID_LAYOUT_EXP_REGISTRO = R.ID_LAYOUT_EXP_REGISTRO
+ WHERE R.ID_LAYOUT_EXP = :ID_LAYOUT_EXP
+ ORDER BY R.ORDEM, L.ORDEM)SQL"),
+               QStringLiteral("Q_Campos")),
+      Q_SQL(DBXConnection(), {}, QStringLiteral("Q_SQL")),
+      Q_Correlacionamento(DBXConnection(), linhas(kSqlCorrelacionamento), QStringLiteral("Q_Correlacionamento")) {
     setObjectName(QStringLiteral("F_PontoControleRastreabilidade1"));
     setWindowTitle(tr("Ponto de Controle da Rastreabilidade #1"));
     // Only minimize and maximize: no system menu, so no close box.
@@ -135,7 +162,6 @@ SELECT E.ID_ESPECIE_GADO, E.DESCRICAO
     MontaBarraFerramentas();
     MontaPainelEsquerdo();
     MontaPainelSequencias();
-    MarcaNaoConstruidos();
     AcompanhaCampos();
     FormCreate();
 }
@@ -176,6 +202,9 @@ void TF_PontoControleRastreabilidade1::FormShow() {
     edtDataAbate->setDate(U_ZORVE7::DataServidor().date());
     segundaVia = false;
     ultimaEtiqueta = false;
+    vReimprimirEtiquetaCouro = false;
+    vReimprimirEtiquetaIdentificacao = false;
+    sequenciaSegundaVia_.reset();
     pnlReimpressao->setVisible(false);
 
     CarregaParametros();
@@ -317,8 +346,8 @@ void TF_PontoControleRastreabilidade1::CarregaParametros() {
             Parametros.imprimir_etiqueta_couro_p1 = col("IMPRIMIR_ETIQUETA_COURO_P1");
             Parametros.layout_etiqueta_couro = col("ID_LAYOUT_ETIQUETA_COURO");
             Parametros.portaImpressoraCouro = q.fieldByName(QStringLiteral("PORTA_IMPRESSAO_PONTO1_COURO")).asString();
-            Parametros.layout_etiqueta_couro_ativo = q.fieldByName(QStringLiteral("LAYOUT_ATIVO_COURO")).asInteger();
-            Parametros.novo_layout_etiqueta_couro = q.fieldByName(QStringLiteral("NOVO_LAYOUT_COURO")).asInteger();
+            Parametros.layout_etiqueta_couro_ativo = col("LAYOUT_ATIVO_COURO");
+            Parametros.novo_layout_etiqueta_couro = col("NOVO_LAYOUT_COURO");
         }
     } catch (const std::exception&) {
         // The fields keep their defaults.

@@ -9,7 +9,9 @@
 #include <QDate>
 #include <QVariant>
 
+#include <exception>
 #include <map>
+#include <optional>
 #include <vector>
 
 class DateEdit;
@@ -22,7 +24,6 @@ class QListWidget;
 class QTimer;
 class SerialPacket;
 class SerialPort;
-class TNaoConstruidos;
 class TNumEdit;
 
 // The station's parameters, read once per show. Every field but the two ports is Null until
@@ -273,6 +274,14 @@ public:
     db::Query Q_Carimbos;
     db::Query Q_Tipificacao;
     db::Query Q_Qualidade;
+    // Labels: the last animal of the date, a sequence's animal, a line layout's fields, and
+    // the layout query being printed.
+    db::Query Q_UltimaEtiqueta;
+    db::Query Q_SegundaVia;
+    db::Query Q_Campos;
+    db::Query Q_SQL;
+    // What the traceability platform is told of the new record.
+    db::Query Q_Correlacionamento;
 
     // State, read by the steps of the window (and by tests).
     TParametros Parametros;
@@ -286,6 +295,9 @@ public:
     double Layout_EXP_GRF = 0;
     bool segundaVia = false;
     bool ultimaEtiqueta = false;
+    bool vImprimiuEtiqueta = false;
+    bool vReimprimirEtiquetaCouro = false;
+    bool vReimprimirEtiquetaIdentificacao = false;
     // The window sees keys before its fields while on; entering a field turns it off.
     bool KeyPreview = true;
     // Incremental search texts of the lookups.
@@ -364,6 +376,16 @@ public:
     bool SexoConfereGenero(const QVariant& especie, const QString& sexo);
     bool IdadeCadastrada(const QString& codigo);
 
+    // ---- confirmation (U_PontoControleRastreabilidade1Confirma.cpp)
+    void btnConfirmaClick();
+    void EnviaCorrelacionamento();
+
+    // ---- labels and reprints (U_PontoControleRastreabilidade1Etiqueta.cpp)
+    void ImprimeEtiquetaIdentificacao();
+    void ImprimeEtiquetaCouro();
+    void B_SegundaViaClick();
+    void B_UltimaEtiquetaClick();
+
     void B_ImpressoraClick();
     void B_CarregarGRFClick();
     void TimerLimpaMensagemTimer();
@@ -380,7 +402,6 @@ private:
     void MontaPainelEsquerdo();
     void MontaPainelSequencias();
     QLabel* CriaPainelAtalho(const char* nome, const QString& tecla, const QString& titulo, QWidget* pai);
-    void MarcaNaoConstruidos();
 
     void FormCreate();
     void FormShow();
@@ -448,6 +469,35 @@ private:
                           QVariant* fim = nullptr, QVariant* codigoFaixa = nullptr);
     void ContaSexosRegistrados(int& machos, int& femeas);
 
+    // ---- confirmation
+    // Which check of the confirmation refuses the animal; false after showing its message.
+    bool ConfereAnimal();
+    QString ResultadoClassificacao() const;
+    void GravaRegistroAbate();
+    void GravaHistoricoAnomalia(const QString& resultado);
+    void InsereHistorico(const QString& resultado, const QString& motivo, const QString& pontoControle = QStringLiteral("CAL"));
+    // DESCLASSIFICA of the motive in the lot's destination; Null when the destination lacks it.
+    QVariant DesclassificaNoDestino(const QString& motivo);
+    // Numbers of one slaughter date and scope are given one desk at a time.
+    void TravaNumeracao();
+    void MensagemTecnica(const QString& texto, const QColor& cor, int tamanho);
+
+    // ---- labels
+    void EscolheEtiquetas();
+    // The layout query of a label, checked; empty after the notice (the print then aborts).
+    QString SqlDoLayout(const QVariant& idLayout, const QVariant& ativo, bool couro);
+    void VinculaParametrosEtiqueta(db::Query& q, const db::Query* reimpressao);
+    void ImprimeLayout(const QString& sql, const db::Query* reimpressao, int novoLayout, const QString& porta, double idLayout);
+    void ImprimeLayoutLinha(const QString& sql, const db::Query* reimpressao, const QString& porta, double idLayout);
+    QString AdicionaColunaLinha(const QString& lista, const db::Query& campo, const db::Query& layout);
+    void FalhaEtiqueta(const std::exception_ptr& erro);
+    // Enter on the reprint field.
+    void ReimprimeSequencia();
+    // Clears the reprint field and hides its panel.
+    void EncerraSegundaVia();
+    // The sequence of a second copy: the one typed when Enter was pressed.
+    double SequenciaSegundaVia() const;
+
     void Mensagem(const QString& texto, const QColor& cor);
     void LimpaMensagens();
     static void Pinta(QWidget* controle, const QColor& fundo, const QColor& texto);
@@ -460,10 +510,10 @@ public:
 private:
 
     bool confirmaPermitido_ = false;
+    std::optional<double> sequenciaSegundaVia_;
     bool desativando_ = false;
     // The company's country, read with the parameters (5860: the ear tag is the sequence).
     QString codigoPaisEmpresa_;
-    TNaoConstruidos* naoConstruidos_ = nullptr;
 };
 
 // The window created by the form export.

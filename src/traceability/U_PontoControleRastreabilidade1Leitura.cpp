@@ -77,7 +77,11 @@ bool TF_PontoControleRastreabilidade1::FormKeyDown(QKeyEvent* event) {
         AlteraDataAbate();
         return true;
     }
-    // Reprinting a typed sequence is not built: Enter only puts the panel away.
+    // Enter on a typed sequence reprints its labels; without one it puts the panel away.
+    if (ehEnter(event) && vCodigoBarraUSB.isEmpty() && pnlReimpressao->isVisible()) {
+        ReimprimeSequencia();
+        return true;
+    }
     if (ehEnter(event) && vCodigoBarraUSB.isEmpty()) {
         pnlReimpressao->setVisible(false);
         edtSeqReimpressao->clear();

@@ -15,7 +15,7 @@
 
 using namespace PontoControle;
 
-namespace {
+namespace PontoControle {
 
 // The lot that owns the next sequence number of the day. A lot's range follows those of the
 // lots before it in the schedule; lots of the same schedule sequence are taken in lot
@@ -65,6 +65,10 @@ const char* const kSqlEscala = R"SQL(SELECT /*PRG #8445*/ V.*,
  WHERE V.ACHOU = 1
  ORDER BY V.SEQUENCIA_LOTE, V.NUMERO_LOTE, V.ID_LOTE_ABATE)SQL";
 
+}  // namespace PontoControle
+
+namespace {
+
 const char* const kSqlLote = R"SQL(SELECT /*PRG #8445*/ L.ID_LOTE_ABATE, L.SEQUENCIA SEQUENCIA_LOTE, L.NUMERO_LOTE, L.ID_ORDEM_COMPRA_GADO,
        DL.SIGLA SIGLA_DESTINO, NVL(D_REBAIXA.SIGLA, DL.SIGLA) SIGLA_DESTINO_REBAIXADA,
        DL.UTILIZA_CRONOLOGIA DESTINO_UTILIZA_CRONOLOGIA, DL.FORMA_CLASSIFICACAO_CRONOLOGIA FORMA_CLASSIFICACAO_CRONOLOGIA,
@@ -106,6 +110,10 @@ const char* const kSqlSequenciaLote = R"SQL(SELECT /*PRG #8445*/ SEQ_LIDA_LOTE, 
                    AND O.DATA_ABATE = :DATA) V) V
  WHERE ID_LOTE_ABATE = :ID_LOTE_ABATE)SQL";
 
+}  // namespace
+
+namespace PontoControle {
+
 const char* const kSqlFaixasGta = R"SQL(SELECT SUM(FAIXA1_M) FAIXA1_M, SUM(FAIXA1_F) FAIXA1_F, SUM(FAIXA2_M) FAIXA2_M, SUM(FAIXA2_F) FAIXA2_F,
        SUM(FAIXA3_M) FAIXA3_M, SUM(FAIXA3_F) FAIXA3_F, SUM(FAIXA4_M) FAIXA4_M, SUM(FAIXA4_F) FAIXA4_F,
        SUM(FAIXA5_M) FAIXA5_M, SUM(FAIXA5_F) FAIXA5_F,
@@ -125,7 +133,7 @@ const char* const kSqlFaixasGta = R"SQL(SELECT SUM(FAIXA1_M) FAIXA1_M, SUM(FAIXA
           JOIN ZORVE_PEC.GTA GT ON GT.ID_RECEBIMENTO_GADO = RG.ID_RECEBIMENTO_GADO
          WHERE LC.ID_LOTE_ABATE = :ID_LOTE_ABATE) FAIXAS)SQL";
 
-}  // namespace
+}  // namespace PontoControle
 
 // Fields of the lot from a row of the lot dialog, the schedule or the lot query.
 void TF_PontoControleRastreabilidade1::LoteEscolhido(db::Query& q) {

@@ -2,7 +2,6 @@
 // texts, one row per step, the step's key on the left of its row.
 #include "traceability/U_PontoControleRastreabilidade1.h"
 
-#include "framework/C_NaoConstruidos.h"
 #include "framework/C_NumEdit.h"
 #include "framework/C_SingleFormKeys.h"
 #include "platform/widgets/DBGrid.h"
@@ -117,6 +116,8 @@ void TF_PontoControleRastreabilidade1::MontaBarraFerramentas() {
     ComLed1 = led("ComLed1", 9);
     ComLed2 = led("ComLed2", 10);
 
+    connect(B_SegundaVia, &QPushButton::clicked, this, guard([this] { B_SegundaViaClick(); }));
+    connect(B_UltimaEtiqueta, &QPushButton::clicked, this, guard([this] { B_UltimaEtiquetaClick(); }));
     connect(B_Impressora, &QPushButton::clicked, this, guard([this] { B_ImpressoraClick(); }));
     connect(B_CarregarGRF, &QPushButton::clicked, this, guard([this] { B_CarregarGRFClick(); }));
     connect(B_Porta, &QPushButton::clicked, this, guard([this] { B_PortaClick(); }));
@@ -302,6 +303,7 @@ void TF_PontoControleRastreabilidade1::MontaPainelEsquerdo() {
     btnConfirma->setEnabled(false);
     btnConfirma->setAutoDefault(false);
     adiciona(l, btnConfirma, 1);
+    connect(btnConfirma, &QPushButton::clicked, this, guard([this] { btnConfirmaClick(); }));
 
     // Messages, white or red on black so they read from the line
     auto* mensagens = nomeia(new QFrame(pnlEsquerdo), "pnlMensagens");
@@ -357,8 +359,3 @@ void TF_PontoControleRastreabilidade1::MontaPainelSequencias() {
     resize(kLarguraEsquerda + kLarguraSequencias, kAlturaComTipificacao);
 }
 
-// Reprints and the confirmation are not built yet.
-void TF_PontoControleRastreabilidade1::MarcaNaoConstruidos() {
-    naoConstruidos_ = new TNaoConstruidos(this);
-    naoConstruidos_->adiciona({B_SegundaVia, B_UltimaEtiqueta, btnConfirma});
-}

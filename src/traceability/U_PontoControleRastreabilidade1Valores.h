@@ -28,5 +28,13 @@ extern const char* const kSqlIdade;
 extern const char* const kSqlDuplicado;
 extern const char* const kSqlAnomalias;
 extern const char* const kSqlRegistroCurral;
+// The lot of the schedule and its transit documents' counts (the bench runs them raw).
+extern const char* const kSqlEscala;
+extern const char* const kSqlFaixasGta;
+// The statements of a confirmation (the bench runs them raw).
+extern const char* const kSqlRegistroAbate;
+extern const char* const kSqlHistoricoAnomalia;
+extern const char* const kSqlTravaNumeracao;
+extern const char* const kSqlCorrelacionamento;
 
 }  // namespace PontoControle

@@ -160,13 +160,13 @@ TEST_F(Leitura, TheCodesRunTheirStepsAndFillTheirFields) {
         const char* codigo;
         int atalho;
     } comandos[] = {{"F1", 112}, {"F2", 113}, {"F5", 116}, {"F6", 117}, {"F7", 118},
-                    {"F8", 119}, {"F9", 120}, {"F11", 122}, {"900000", 123}, {"F10", 123}};
+                    {"F8", 119}, {"F9", 120}, {"F11", 122}, {"900000", 120}, {"F10", 120}};
     for (const auto& c : comandos) {
         SCOPED_TRACE(c.codigo);
         j.ProcessaLeitura(QString::fromLatin1(c.codigo));  // F10 has no code: an ear tag of no shortcut's
         EXPECT_EQ(j.operacaoTela.atalhoAcionado, c.atalho);
     }
-    EXPECT_FALSE(j.btnConfirma->isEnabled());  // the confirmation is not built
+    // "900000" confirms, and the confirmation sends the operator to the genus still missing.
 
     const QString antes = j.edtSexo->text();
     j.ProcessaLeitura(QStringLiteral("F5"));  // toggles

@@ -479,7 +479,7 @@ TEST_F(PontoControle, TheMessageTimerClearsTheRejectedTagAfterTwoSeconds) {
     EXPECT_FALSE(j.operacaoTela.erroLeituraRFID);
 }
 
-TEST_F(PontoControle, ConfirmationStaysOffWhileItIsNotBuilt) {
+TEST_F(PontoControle, ConfirmaFollowsTheAnimalAndTheReprintsAreOn) {
     TF_PontoControleRastreabilidade1& j = abre();
     escolheLote(0);
     j.operacaoTela.leuBrinco = true;
@@ -490,9 +490,12 @@ TEST_F(PontoControle, ConfirmationStaysOffWhileItIsNotBuilt) {
     j.HabilitaConfirma();
     for (QLabel* painel : {j.pnlConfirma, j.pnlSexo, j.pnlIdade, j.pnlRaca, j.pnlAtalhoGenero, j.pnlTipificacao, j.pnlQualidade})
         EXPECT_TRUE(destacado(painel)) << painel->objectName().toStdString();
+    EXPECT_TRUE(j.btnConfirma->isEnabled());
+    EXPECT_TRUE(j.B_SegundaVia->isEnabled());
+    EXPECT_TRUE(j.B_UltimaEtiqueta->isEnabled());
+    j.operacaoTela.leuBrinco = false;
+    j.HabilitaConfirma();
     EXPECT_FALSE(j.btnConfirma->isEnabled());
-    EXPECT_FALSE(j.B_SegundaVia->isEnabled());
-    EXPECT_FALSE(j.B_UltimaEtiqueta->isEnabled());
 }
 
 TEST_F(PontoControle, ThePrinterAndGraphicsDialogsOpenFromTheToolBar) {
