@@ -67,9 +67,9 @@ TF_Grupo_Icms_Detalhe::TF_Grupo_Icms_Detalhe(QWidget* owner)
       Upd_Item_Grupo_Icms{ItemGrupoIcmsSql::modifySql(), ItemGrupoIcmsSql::insertSql(), ItemGrupoIcmsSql::deleteSql()},
       Q_Relatorio(Data_Base(),
                   {QStringLiteral("SELECT /*PRG# 4433*/ G.SEQUENCIAL_GRUPO_ICMS, G.CODIGO_GRUPO_ICMS, G.DESCRICAO, IGI.DESTINO,"),
-                   QStringLiteral("       TO_CHAR(CP.SEQUENCIAL_CATEGORIA_PEDIDO,'99999999') || ' - ' || CP.DESCRICAO DESC_CATEGORIA,"),
+                   QStringLiteral("       TRIM(TO_CHAR(CP.SEQUENCIAL_CATEGORIA_PEDIDO,'99999999')) || ' - ' || CP.DESCRICAO DESC_CATEGORIA,"),
                    QStringLiteral("       IGI.SEQUENCIAL_CATEGORIA_PEDIDO, IGI.CODIGO_NATUREZA_OPERACAO,"),
-                   QStringLiteral("       TO_CHAR(CAST(IGI.CODIGO_SITUACAO_TRIBUTARIA AS NUMERIC),'99999000') || ' - ' || ST.DESCRICAO "
+                   QStringLiteral("       TRIM(TO_CHAR(CAST(IGI.CODIGO_SITUACAO_TRIBUTARIA AS NUMERIC),'99999000')) || ' - ' || ST.DESCRICAO "
                                   "DESC_SITUACAO_TRIBUTARIA,"),
                    QStringLiteral("       IGI.CODIGO_SITUACAO_TRIBUTARIA, IGI.ALIQUOTA, IGI.REDUCAO, IGI.GERA_COMISSAO,"),
                    QStringLiteral("       IGI.GERA_CONTAS_RECEBER, IGI.GERA_SAIDA_ESTOQUE, SUBSTR(IGI.OBSERVACAO, 1, 255) OBSERVACAO,"),

@@ -241,7 +241,8 @@ void TF_Grupo_Icms_Item::Qr_BeneficioFiscalBeforePost() {
     if (Fn_VerificaBeneficioFiscal(f("SEQUENCIAL_ITEM_GRUPO_ICMS").value(), f("ID_GRUPO_ICMS_BENEFICIO_FISCAL").value(),
                                    f("CODIGO_EMPRESA").value(), beneficio, f("UF").value())) {
         const QString nome = campo("NOME").asString();
-        const QString texto = janela ? janela->cbBeneficioFiscal->currentText() : descricao.toString();
+        const QString texto =
+            janela && !janela->cbBeneficioFiscal->currentText().isEmpty() ? janela->cbBeneficioFiscal->currentText() : descricao.toString();
         recusa(cp ? tr("Atenção! Para o Grupo Icms \"%1\", já existe Benefício Fiscal do \"%2\" cadastado para Empresa \"%3\" e UF \"%4\".")
                         .arg(nome, texto, f("RAZAO_SOCIAL").asString(), f("UF").asString())
                   : tr("Atenção! Para o Grupo Icms \"%1\", já existe Benefício Fiscal do \"%2\" cadastado.").arg(nome, texto),

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 TF_Grupo_Icms_Item_BeneficioFiscal* F_Grupo_Icms_Item_BeneficioFiscal = nullptr;
@@ -96,6 +97,17 @@ TF_Grupo_Icms_Item_BeneficioFiscal::TF_Grupo_Icms_Item_BeneficioFiscal(TF_Grupo_
     setObjectName(QStringLiteral("F_Grupo_Icms_Item_BeneficioFiscal"));
     setWindowTitle(tr("Detalhes Benefício Fiscal"));
     db::DataSource* ds = &item->DS_BeneficioFiscal;
+    // The panels scroll when the window is shorter than they are.
+    auto* rolagem = new QScrollArea(ClientArea);
+    rolagem->setObjectName(QStringLiteral("rolagem"));
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    auto* conteudo = new QWidget(rolagem);
+    rolagem->setWidget(conteudo);
+    auto* externo = new QVBoxLayout(ClientArea);
+    externo->setContentsMargins(0, 0, 0, 0);
+    externo->addWidget(rolagem);
+    QWidget* const ClientArea = conteudo;
     auto* v = new QVBoxLayout(ClientArea);
     v->setContentsMargins(4, 4, 4, 4);
 
