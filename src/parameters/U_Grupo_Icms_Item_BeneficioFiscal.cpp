@@ -102,6 +102,7 @@ TF_Grupo_Icms_Item_BeneficioFiscal::TF_Grupo_Icms_Item_BeneficioFiscal(TF_Grupo_
     rolagem->setObjectName(QStringLiteral("rolagem"));
     rolagem->setWidgetResizable(true);
     rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* conteudo = new QWidget(rolagem);
     rolagem->setWidget(conteudo);
     auto* externo = new QVBoxLayout(ClientArea);
@@ -149,7 +150,8 @@ TF_Grupo_Icms_Item_BeneficioFiscal::TF_Grupo_Icms_Item_BeneficioFiscal(TF_Grupo_
     edtDecreto = decreto.edit(tr("Decreto"), "DECRETO", "edtDecreto", 360);
     decreto.proxima();
     edtAliquotaCustoIcms = decreto.edit(tr("Alíquota Custo ICMS"), "ALIQUOTA_CUSTO_ICMS", "edtAliquotaCustoIcms");
-    decreto.grade->addWidget(new QLabel(tr("%   (Utilizado para cálculo do Valor do Custo ICMS para o DRV)"), pnlDecreto), decreto.linha, 2);
+    auto* linhaCusto = qobject_cast<QHBoxLayout*>(edtAliquotaCustoIcms->parentWidget()->layout());
+    linhaCusto->insertWidget(1, new QLabel(tr("%   (Utilizado para cálculo do Valor do Custo ICMS para o DRV)"), pnlDecreto));
     decreto.proxima();
     memFormula = new DBMemo(pnlDecreto);
     memFormula->setObjectName(QStringLiteral("memFormula"));
@@ -159,8 +161,8 @@ TF_Grupo_Icms_Item_BeneficioFiscal::TF_Grupo_Icms_Item_BeneficioFiscal(TF_Grupo_
     memFormula->setFixedHeight(46);
     PintaControle(memFormula, CorControle::Menu);
     decreto.grade->addWidget(new QLabel(tr("Fórmula para Cálculo"), pnlDecreto), decreto.linha, 0, Qt::AlignTop);
-    decreto.grade->addWidget(memFormula, decreto.linha, 1, 1, 2);
-    decreto.grade->setColumnStretch(2, 1);
+    decreto.grade->addWidget(memFormula, decreto.linha, 1);
+    decreto.grade->setColumnStretch(1, 1);
     v->addWidget(pnlDecreto);
 
     pnlResolucao = painel(ClientArea, "pnlResolucao");
@@ -267,7 +269,7 @@ TF_Grupo_Icms_Item_BeneficioFiscal::TF_Grupo_Icms_Item_BeneficioFiscal(TF_Grupo_
     saida(DBEdit16, &TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit16Exit);
     saida(DBEdit2, &TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit2Exit);
     saida(DBEdit17, &TF_Grupo_Icms_Item_BeneficioFiscal::DBEdit17Exit);
-    resize(760, kAlturaJanela);
+    resize(860, kAlturaJanela);
 }
 
 TF_Grupo_Icms_Item_BeneficioFiscal::~TF_Grupo_Icms_Item_BeneficioFiscal() {
