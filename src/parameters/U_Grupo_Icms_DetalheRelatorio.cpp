@@ -170,9 +170,9 @@ std::unique_ptr<report::Report> TF_Grupo_Icms_Detalhe::CriaRelatorio() {
     rotulo(rodape, tr("Zorve - Sistemas Corporativos"), 0, 1.5, 60, 4.5, fonte(7));
     coloca(rodape, rodape->add<report::SystemText>(QStringLiteral("sysUsuario"), report::SystemValue::UserName, tr("Usuário: ")), 62,
            1.5, 60, 4.5, fonte(7));
-    coloca(rodape, rodape->add<report::SystemText>(QStringLiteral("sysData"), report::SystemValue::DateTime), 124, 1.5, 40, 4.5,
+    coloca(rodape, rodape->add<report::SystemText>(QStringLiteral("sysData"), report::SystemValue::Date), 124, 1.5, 40, 4.5,
            fonte(7), Qt::AlignHCenter | Qt::AlignVCenter);
-    coloca(rodape, rodape->add<report::SystemText>(QStringLiteral("sysPagina"), report::SystemValue::PageOfPages), largura - 30, 1.5,
+    coloca(rodape, rodape->add<report::SystemText>(QStringLiteral("sysPagina"), report::SystemValue::PageNumber), largura - 30, 1.5,
            30, 4.5, fonte(7), Qt::AlignRight | Qt::AlignVCenter);
     return r;
 }

@@ -12,7 +12,6 @@
 #include "platform/widgets/Dialogs.h"
 
 #include <QPushButton>
-#include <QScopeGuard>
 
 namespace ListasItemGrupoIcms {
 
@@ -252,20 +251,30 @@ void TF_Grupo_Icms_Item::Qr_BeneficioFiscalBeforePost() {
 
 // ---- buttons ---------------------------------------------------------------------------------------
 
+// The benefit window for one run; afterwards, also when the run failed, it is released and
+// the list shows what the database holds.
 void TF_Grupo_Icms_Item::ExecutaBeneficio(AcaoBeneficio acao) {
     if (acao != AcaoBeneficio::Exclui) GravaItemNovo();
     F_Grupo_Icms_Item_BeneficioFiscal = new TF_Grupo_Icms_Item_BeneficioFiscal(this);
-    const auto libera = qScopeGuard([this] {
+    auto depois = [this] {
         delete F_Grupo_Icms_Item_BeneficioFiscal;
         F_Grupo_Icms_Item_BeneficioFiscal = nullptr;
+        if (Qr_BeneficioFiscal.isEditing()) Qr_BeneficioFiscal.cancel();
+        Qr_BeneficioFiscal.cancelUpdates();
         Qr_BeneficioFiscal.close();
         Qr_BeneficioFiscal.open();
-    });
-    switch (acao) {
-    case AcaoBeneficio::Inclui: F_Grupo_Icms_Item_BeneficioFiscal->NovoRegistro(Qr_BeneficioFiscal); break;
-    case AcaoBeneficio::Altera: F_Grupo_Icms_Item_BeneficioFiscal->AlteraRegistro(Qr_BeneficioFiscal); break;
-    case AcaoBeneficio::Exclui: F_Grupo_Icms_Item_BeneficioFiscal->ExcluiRegistro(Qr_BeneficioFiscal); break;
+    };
+    try {
+        switch (acao) {
+        case AcaoBeneficio::Inclui: F_Grupo_Icms_Item_BeneficioFiscal->NovoRegistro(Qr_BeneficioFiscal); break;
+        case AcaoBeneficio::Altera: F_Grupo_Icms_Item_BeneficioFiscal->AlteraRegistro(Qr_BeneficioFiscal); break;
+        case AcaoBeneficio::Exclui: F_Grupo_Icms_Item_BeneficioFiscal->ExcluiRegistro(Qr_BeneficioFiscal); break;
+        }
+    } catch (...) {
+        depois();
+        throw;
     }
+    depois();
 }
 
 void TF_Grupo_Icms_Item::Spb_AdicionarBeneficioFiscalClick() { ExecutaBeneficio(AcaoBeneficio::Inclui); }
