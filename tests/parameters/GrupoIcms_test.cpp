@@ -6,6 +6,7 @@
 #include "framework/C_NumEdit.h"
 #include "framework/U_PesquisaGlobal.h"
 #include "framework/U_PesquisaGlobal2.h"
+#include "framework/U_PesquisaGlobal5.h"
 #include "parameters/U_Grupo_Icms.h"
 #include "parameters/U_Grupo_Icms_Detalhe.h"
 #include "parameters/U_Grupo_Icms_Detalhe_Copiar.h"
@@ -615,6 +616,16 @@ VALUES ('BOI01', 'BOI GORDO', 1), ('COU01', 'COURO SALGADO', 2) ON CONFLICT DO N
 )SQL"));
     }
 
+    void SetUp() override {
+        GrupoIcmsTest::SetUp();
+        F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
+    }
+    void TearDown() override {
+        GrupoIcmsTest::TearDown();
+        delete F_PesquisaGlobal5;
+        F_PesquisaGlobal5 = nullptr;
+    }
+
     // Other suites of the process read the products as they found them.
     static void TearDownTestSuite() {
         sql(QStringLiteral("DELETE FROM zorve_ven.item_grupo_icms_produto_pauta; "
@@ -722,6 +733,47 @@ TEST_F(GrupoIcmsListasTest, CopiarPedeUmaLinhaSelecionada) {
     ASSERT_TRUE(olha.ran());
     EXPECT_EQ(origem, campo("DESTINO").asString());
     EXPECT_EQ(F_Grupo_Icms_Detalhe_Copiar, nullptr);
+}
+
+// A cancelled look-up changes nothing; a chosen row fills the field and its description. The
+// product look-up offers only the products of the item's group.
+TEST_F(GrupoIcmsListasTest, PesquisasDaCopiaEDoProduto) {
+    itemGravado(QString(), QString());
+    auto* copia = new TF_Grupo_Icms_Detalhe_Copiar(detalhe);
+    F_Grupo_Icms_Detalhe_Copiar = copia;
+    const auto libera = qScopeGuard([copia] { delete copia; });
+    copia->show();
+    for (const QVariant& escolha : {QVariant(), QVariant(QStringLiteral("DE"))}) {
+        ModalDriver motorista([&](QWidget* w) {
+            auto* d = qobject_cast<TF_PesquisaGlobal*>(w);
+            ASSERT_NE(d, nullptr);
+            db::Query& q = d->Query();
+            if (escolha.isNull() || !q.locate(q.field(1).fieldName(), {escolha})) d->B_Cancela->click();
+            else d->B_OK->click();
+        });
+        copia->B_Destino->click();
+        ASSERT_TRUE(motorista.ran());
+        EXPECT_EQ(copia->Edit1->text(), escolha.isNull() ? QStringLiteral("SP") : QStringLiteral("DE"));
+        EXPECT_EQ(copia->Label14->text(), escolha.isNull() ? QStringLiteral("SÃO PAULO") : QStringLiteral("DENTRO DO ESTADO"));
+    }
+
+    abreItem(false);
+    item->Q_ItemProdutosPauta.insert();
+    item->F_GrupoIcmsItemProdutoPauta->MainTable = &item->Q_ItemProdutosPauta;
+    QStringList oferecidos;
+    ModalDriver motorista([&](QWidget* w) {
+        auto* d = qobject_cast<TF_PesquisaGlobal5*>(w);
+        ASSERT_NE(d, nullptr);
+        db::Query& q = d->Query();
+        for (q.first(); !q.eof(); q.next()) oferecidos << q.field(1).asString();
+        q.first();
+        d->B_OK->click();
+    });
+    item->F_GrupoIcmsItemProdutoPauta->btnProduto->click();
+    ASSERT_TRUE(motorista.ran());
+    EXPECT_EQ(oferecidos, QStringList{QStringLiteral("BOI01")});
+    EXPECT_EQ(item->Q_ItemProdutosPauta.fieldByName(QStringLiteral("DESCRICAO_PRODUTO")).asString(), QStringLiteral("BOI GORDO"));
+    item->Q_ItemProdutosPauta.cancel();
 }
 
 // ---- aggregated taxes ----------------------------------------------------------------------------
