@@ -1001,6 +1001,93 @@ TEST_F(GrupoIcmsListasTest, JanelaDoBeneficioSegueOCodigoETravaOGravado) {
     EXPECT_EQ(visto.alturaId, 400);
 }
 
+// Leaving the company fills its UF and the benefit's formula; an unknown company is refused
+// and its names cleared. The SEFAZ resolution takes the item's rate and reduction; clearing
+// the title generation clears the retention.
+TEST_F(GrupoIcmsListasTest, RegrasDaJanelaDoBeneficio) {
+    sql(QStringLiteral("INSERT INTO zorve_ven.formula_beneficio_fiscal (beneficio_fiscal, uf, tipo, formula) "
+                       "VALUES ('CP', 'MS', 'N', '  BASE * ALIQUOTA  ') ON CONFLICT DO NOTHING"));
+    const auto apaga = qScopeGuard([] { sql(QStringLiteral("DELETE FROM zorve_ven.formula_beneficio_fiscal")); });
+    itemGravado(QStringLiteral(", aliquota"), QStringLiteral(", 12"));
+    abreItem(false);
+    db::Query& q = item->Qr_BeneficioFiscal;
+    q.insert();
+    auto* janela = new TF_Grupo_Icms_Item_BeneficioFiscal(item);
+    F_Grupo_Icms_Item_BeneficioFiscal = janela;
+    const auto libera = qScopeGuard([&q] {
+        delete F_Grupo_Icms_Item_BeneficioFiscal;
+        F_Grupo_Icms_Item_BeneficioFiscal = nullptr;
+        if (q.isEditing()) q.cancel();
+    });
+    janela->MainTable = &q;
+    auto f = [&q](const char* c) -> db::Field& { return q.fieldByName(QLatin1String(c)); };
+    f("CODIGO_EMPRESA").setAsInteger(1);
+    janela->Edit_CodigoEmpresaExit();
+    EXPECT_EQ(f("UF").asString(), QStringLiteral("MS"));
+    EXPECT_EQ(f("RAZAO_SOCIAL").asString(), QStringLiteral("FRIGORÍFICO TESTE"));
+    EXPECT_EQ(f("FORMULA").asString(), QStringLiteral("BASE * ALIQUOTA"));
+    f("CODIGO_EMPRESA").setAsInteger(99);
+    {
+        ScriptedDialogs caixas;
+        caixas.expect(K::Warning, QStringLiteral("Empresa não cadastrada."));
+        EXPECT_THROW(janela->Edit_CodigoEmpresaExit(), Abort);
+    }
+    for (const char* c : {"UF", "RAZAO_SOCIAL", "FORMULA"}) EXPECT_TRUE(f(c).isNull()) << c;
+
+    campo("REDUCAO").setAsInteger(10);  // CST 000 opened with none
+    f("POSSUI_RESOLUCAO_SEFAZ_33").setAsInteger(1);
+    janela->chkPossuiResolucaoSefaz33->setChecked(true);
+    janela->chkPossuiResolucaoSefaz33Click();
+    EXPECT_EQ(f("ALIQUOTA_BENEFICIO_FISCAL").asDecimal(), Decimal::fromInt(12));
+    EXPECT_EQ(f("REDUCAO_BENEFICIO_FISCAL").asDecimal(), Decimal::fromInt(10));
+    janela->chkPossuiResolucaoSefaz33->setChecked(false);
+    janela->chkPossuiResolucaoSefaz33Click();
+    EXPECT_TRUE(f("REDUCAO_BENEFICIO_FISCAL").asDecimal().isZero());
+
+    f("GERAR_TITULO_PAGAR_RETENCAO").setAsInteger(1);
+    f("ALIQUOTA_RETENCAO").setAsInteger(4);
+    f("EMPRESA_LOCAL_RETENCAO").setAsInteger(1);
+    f("CODIGO_ESPECIE").setAsString(QStringLiteral("TRF"));
+    janela->DBEdit13Exit();
+    EXPECT_EQ(f("ESPECIE_RETENCAO").asString(), QStringLiteral("901"));
+    janela->chkGeraTituloPagarRetencao->setChecked(false);
+    janela->chkGeraTituloPagarRetencaoClick();
+    EXPECT_TRUE(f("ALIQUOTA_RETENCAO").asDecimal().isZero());
+    for (const char* c : {"EMPRESA_LOCAL_RETENCAO", "CODIGO_ESPECIE", "ESPECIE_RETENCAO"}) EXPECT_TRUE(f(c).isNull()) << c;
+    EXPECT_FALSE(janela->DBEdit12->isEnabled());
+}
+
+// A refused benefit keeps its window open with what was typed, and nothing is written.
+TEST_F(GrupoIcmsListasTest, BeneficioRecusadoFicaNaJanela) {
+    itemGravado(QString(), QString());
+    abreItem(false);
+    bool aberta = false;
+    QString decreto;
+    ModalDriver olha([&](QWidget* w) {
+        auto* janela = qobject_cast<TF_Grupo_Icms_Item_BeneficioFiscal*>(w);
+        ASSERT_NE(janela, nullptr);
+        cpCompleto(item->Qr_BeneficioFiscal);
+        item->Qr_BeneficioFiscal.fieldByName(QStringLiteral("CODIGO_AJUSTE")).clear();
+        {
+            ScriptedDialogs caixas;
+            caixas.expect(K::Information, QStringLiteral("O campo Código Ajuste Doc. Fiscal da Apuração e EFD deve ser informado!"));
+            janela->B_Grava->click();
+        }
+        aberta = janela->isVisible();
+        decreto = item->Qr_BeneficioFiscal.fieldByName(QStringLiteral("DECRETO")).asString();
+        ScriptedDialogs caixas;
+        caixas.expect(K::Confirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), Dialogs::Button::No);
+        w->close();
+    });
+    item->Spb_AdicionarBeneficioFiscal->click();
+    ASSERT_TRUE(olha.ran());
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(decreto, QStringLiteral("DECRETO 11.803/2005"));
+    EXPECT_EQ(contagem(QStringLiteral("zorve_ven.grupo_icms_beneficio_fiscal")), QStringLiteral("0"));
+    EXPECT_EQ(F_Grupo_Icms_Item_BeneficioFiscal, nullptr);
+    EXPECT_EQ(item->Qr_BeneficioFiscal.recordCount(), 0);
+}
+
 // ---- conference report -------------------------------------------------------------------------------
 
 TEST_F(GrupoIcmsListasTest, RelatorioDeConferenciaMostraOsImpostosSoDeQuemTem) {
