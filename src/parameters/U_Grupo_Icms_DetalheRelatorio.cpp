@@ -20,23 +20,22 @@ QFont fonte(double pontos, bool negrito = false) {
 }
 
 template <class E>
-E* coloca(report::Band* banda, E* e, double x, double y, double largura, double altura, const QFont& f,
+E* coloca(E* e, double x, double y, double largura, double altura, const QFont& f,
           Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter) {
     e->geometry = QRectF(x, y, largura, altura);
     e->font = f;
     e->alignment = alinhamento;
-    (void)banda;
     return e;
 }
 
 report::Label* rotulo(report::Band* b, const QString& texto, double x, double y, double largura, double altura, const QFont& f,
                       Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
-    return coloca(b, b->add<report::Label>(QStringLiteral("lbl"), texto), x, y, largura, altura, f, a);
+    return coloca(b->add<report::Label>(QStringLiteral("lbl"), texto), x, y, largura, altura, f, a);
 }
 
 report::DBText* campo(report::Band* b, db::Dataset* ds, const char* nome, double x, double y, double largura, double altura,
                       const QFont& f, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
-    return coloca(b, b->add<report::DBText>(QLatin1String(nome), ds, QLatin1String(nome)), x, y, largura, altura, f, a);
+    return coloca(b->add<report::DBText>(QLatin1String(nome), ds, QLatin1String(nome)), x, y, largura, altura, f, a);
 }
 
 // The report's columns, in millimetres from the left margin.
@@ -168,11 +167,11 @@ std::unique_ptr<report::Report> TF_Grupo_Icms_Detalhe::CriaRelatorio() {
     auto* linhaRodape = rodape->add<report::Shape>(QStringLiteral("linhaRodape"), report::Shape::Kind::Line);
     linhaRodape->geometry = QRectF(0, 0.5, largura, 0);
     rotulo(rodape, tr("Zorve - Sistemas Corporativos"), 0, 1.5, 60, 4.5, fonte(7));
-    coloca(rodape, rodape->add<report::SystemText>(QStringLiteral("sysUsuario"), report::SystemValue::UserName, tr("Usuário: ")), 62,
+    coloca(rodape->add<report::SystemText>(QStringLiteral("sysUsuario"), report::SystemValue::UserName, tr("Usuário: ")), 62,
            1.5, 60, 4.5, fonte(7));
-    coloca(rodape, rodape->add<report::SystemText>(QStringLiteral("sysData"), report::SystemValue::Date), 124, 1.5, 40, 4.5,
+    coloca(rodape->add<report::SystemText>(QStringLiteral("sysData"), report::SystemValue::Date), 124, 1.5, 40, 4.5,
            fonte(7), Qt::AlignHCenter | Qt::AlignVCenter);
-    coloca(rodape, rodape->add<report::SystemText>(QStringLiteral("sysPagina"), report::SystemValue::PageNumber), largura - 30, 1.5,
+    coloca(rodape->add<report::SystemText>(QStringLiteral("sysPagina"), report::SystemValue::PageNumber), largura - 30, 1.5,
            30, 4.5, fonte(7), Qt::AlignRight | Qt::AlignVCenter);
     return r;
 }

@@ -55,14 +55,14 @@ DBText* texto(QWidget* pai, const char* campo) {
     return t;
 }
 
-QString maiusculas(QLineEdit* e) {
+// Typed in upper case.
+void maiusculas(QLineEdit* e) {
     QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
         if (t == t.toUpper()) return;
         const int pos = e->cursorPosition();
         e->setText(t.toUpper());
         e->setCursorPosition(pos);
     });
-    return {};
 }
 
 }  // namespace

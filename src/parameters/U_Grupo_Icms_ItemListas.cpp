@@ -79,14 +79,13 @@ QPushButton* botao(QWidget* pai, const char* nome, const QString& texto, const Q
 }
 
 // A grid with its buttons in a column at its right.
-QHBoxLayout* gradeComBotoes(QWidget* pai, DBGrid* grade, std::initializer_list<QPushButton*> botoes) {
+QHBoxLayout* gradeComBotoes(DBGrid* grade, std::initializer_list<QPushButton*> botoes) {
     auto* h = new QHBoxLayout;
     h->addWidget(grade, 1);
     auto* v = new QVBoxLayout;
     for (QPushButton* b : botoes) v->addWidget(b);
     v->addStretch();
     h->addLayout(v);
-    (void)pai;
     return h;
 }
 
@@ -112,7 +111,7 @@ void TF_Grupo_Icms_Item::MontaListas() {
     b_modifica = botao(TabImpostoAgregado, "b_modifica", tr("Modifica"));
     b_exclui = botao(TabImpostoAgregado, "b_exclui", tr("Exclui"));
     auto* impostos = new QVBoxLayout(TabImpostoAgregado);
-    impostos->addLayout(gradeComBotoes(TabImpostoAgregado, DBGrid1, {b_adiciona, b_modifica, b_exclui}), 1);
+    impostos->addLayout(gradeComBotoes(DBGrid1, {b_adiciona, b_modifica, b_exclui}), 1);
 
     DBGrid2 = new DBGrid(TabProdutoPauta);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
@@ -125,7 +124,7 @@ void TF_Grupo_Icms_Item::MontaListas() {
     b_ExcluiProduto = botao(TabProdutoPauta, "b_ExcluiProduto", tr("Exclui"));
     auto* pauta = qobject_cast<QVBoxLayout*>(TabProdutoPauta->layout());
     pauta->addWidget(new QLabel(tr("Produtos que não incide sobre a Pauta"), TabProdutoPauta));
-    pauta->addLayout(gradeComBotoes(TabProdutoPauta, DBGrid2, {b_AdicionaProduto, b_ExcluiProduto}), 1);
+    pauta->addLayout(gradeComBotoes(DBGrid2, {b_AdicionaProduto, b_ExcluiProduto}), 1);
 
     // Band headers hidden, the three bands read as one row of columns.
     View_BeneficioFiscal = new DBGrid(TabS_BeneficioFiscal);
@@ -148,7 +147,7 @@ void TF_Grupo_Icms_Item::MontaListas() {
     Spb_AtualizaBeneficioFiscal->setEnabled(false);
     Spb_ExcluirBeneficioFiscal->setEnabled(false);
     auto* beneficios = new QVBoxLayout(TabS_BeneficioFiscal);
-    beneficios->addLayout(gradeComBotoes(TabS_BeneficioFiscal, View_BeneficioFiscal,
+    beneficios->addLayout(gradeComBotoes(View_BeneficioFiscal,
                                          {Spb_AdicionarBeneficioFiscal, Spb_AtualizaBeneficioFiscal, Spb_ExcluirBeneficioFiscal}),
                           1);
 }

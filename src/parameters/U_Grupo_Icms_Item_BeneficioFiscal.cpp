@@ -108,11 +108,10 @@ TF_Grupo_Icms_Item_BeneficioFiscal::TF_Grupo_Icms_Item_BeneficioFiscal(TF_Grupo_
     auto* externo = new QVBoxLayout(ClientArea);
     externo->setContentsMargins(0, 0, 0, 0);
     externo->addWidget(rolagem);
-    QWidget* const ClientArea = conteudo;
-    auto* v = new QVBoxLayout(ClientArea);
+    auto* v = new QVBoxLayout(conteudo);
     v->setContentsMargins(4, 4, 4, 4);
 
-    pnlBeneficio = painel(ClientArea, "pnlBeneficio");
+    pnlBeneficio = painel(conteudo, "pnlBeneficio");
     auto* gb = new QGridLayout(pnlBeneficio);
     cbBeneficioFiscal = new DBLookupComboBox(pnlBeneficio);
     cbBeneficioFiscal->setObjectName(QStringLiteral("cbBeneficioFiscal"));
@@ -125,7 +124,7 @@ TF_Grupo_Icms_Item_BeneficioFiscal::TF_Grupo_Icms_Item_BeneficioFiscal(TF_Grupo_
     gb->setColumnStretch(1, 1);
     v->addWidget(pnlBeneficio);
 
-    pnlEmpresa = painel(ClientArea, "pnlEmpresa");
+    pnlEmpresa = painel(conteudo, "pnlEmpresa");
     Linhas empresa{pnlEmpresa, ds, new QGridLayout(pnlEmpresa)};
     Edit_CodigoEmpresa = empresa.edit(tr("Empresa"), "CODIGO_EMPRESA", "Edit_CodigoEmpresa", 80, &SpB_Empresa, "SpB_Empresa", "RAZAO_SOCIAL");
     txtRazaoSocial = pnlEmpresa->findChild<DBText*>(QStringLiteral("RAZAO_SOCIAL"));
@@ -139,13 +138,13 @@ TF_Grupo_Icms_Item_BeneficioFiscal::TF_Grupo_Icms_Item_BeneficioFiscal(TF_Grupo_
     empresa.grade->setColumnStretch(1, 1);
     v->addWidget(pnlEmpresa);
 
-    pnlAliquota = painel(ClientArea, "pnlAliquota");
+    pnlAliquota = painel(conteudo, "pnlAliquota");
     Linhas aliquota{pnlAliquota, ds, new QGridLayout(pnlAliquota)};
     edtAliquota = aliquota.edit(tr("Alíquota"), "ALIQUOTA_CREDITO_PRESUMIDO", "edtAliquota");
     aliquota.grade->setColumnStretch(1, 1);
     v->addWidget(pnlAliquota);
 
-    pnlDecreto = painel(ClientArea, "pnlDecreto");
+    pnlDecreto = painel(conteudo, "pnlDecreto");
     Linhas decreto{pnlDecreto, ds, new QGridLayout(pnlDecreto)};
     edtDecreto = decreto.edit(tr("Decreto"), "DECRETO", "edtDecreto", 360);
     decreto.proxima();
@@ -165,7 +164,7 @@ TF_Grupo_Icms_Item_BeneficioFiscal::TF_Grupo_Icms_Item_BeneficioFiscal(TF_Grupo_
     decreto.grade->setColumnStretch(1, 1);
     v->addWidget(pnlDecreto);
 
-    pnlResolucao = painel(ClientArea, "pnlResolucao");
+    pnlResolucao = painel(conteudo, "pnlResolucao");
     Linhas resolucao{pnlResolucao, ds, new QGridLayout(pnlResolucao)};
     chkPossuiResolucaoSefaz33 = new DBCheckBox(pnlResolucao);
     chkPossuiResolucaoSefaz33->setObjectName(QStringLiteral("chkPossuiResolucaoSefaz33"));
@@ -180,7 +179,7 @@ TF_Grupo_Icms_Item_BeneficioFiscal::TF_Grupo_Icms_Item_BeneficioFiscal(TF_Grupo_
     resolucao.grade->setColumnStretch(1, 1);
     v->addWidget(pnlResolucao);
 
-    pnlRetencao = painel(ClientArea, "pnlRetencao");
+    pnlRetencao = painel(conteudo, "pnlRetencao");
     auto* grupoRetencao = new QGroupBox(pnlRetencao);
     (new QVBoxLayout(pnlRetencao))->addWidget(grupoRetencao);
     Linhas retencao{grupoRetencao, ds, new QGridLayout(grupoRetencao)};
@@ -207,7 +206,7 @@ TF_Grupo_Icms_Item_BeneficioFiscal::TF_Grupo_Icms_Item_BeneficioFiscal(TF_Grupo_
     retencao.grade->setColumnStretch(1, 1);
     v->addWidget(pnlRetencao);
 
-    auto* efd = new QGroupBox(tr("Apuração e EFD"), ClientArea);
+    auto* efd = new QGroupBox(tr("Apuração e EFD"), conteudo);
     efd->setObjectName(QStringLiteral("grpApuracaoEfd"));
     grpApuracaoEfd = efd;
     Linhas apuracao{efd, ds, new QGridLayout(efd)};
