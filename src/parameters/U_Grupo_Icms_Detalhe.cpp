@@ -142,6 +142,7 @@ TF_Grupo_Icms_Detalhe::TF_Grupo_Icms_Detalhe(QWidget* owner)
     Imprime1->setObjectName(QStringLiteral("Imprime1"));
     Imprime1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     PopupMenu1->addAction(Imprime1);
+    addAction(Imprime1);
 
     // The grid's pop-up menu: the side buttons' commands.
     auto* menuItens = new QMenu(this);

@@ -7,6 +7,7 @@
 #include "framework/U_PesquisaGlobal.h"
 #include "framework/U_PesquisaGlobal2.h"
 #include "framework/U_PesquisaGlobal5.h"
+#include "framework/U_Preview.h"
 #include "parameters/U_Grupo_Icms.h"
 #include "parameters/U_Grupo_Icms_Detalhe.h"
 #include "parameters/U_Grupo_Icms_Detalhe_Copiar.h"
@@ -1119,8 +1120,19 @@ VALUES (500, 1, 20, 2.5), (500, 2, 1, 1);
     // The destination groups in order: DE before SP.
     EXPECT_LT(texto.indexOf(QStringLiteral("Destino: DE")), texto.indexOf(QStringLiteral("Destino: SP")));
 
-    ModalDriver fecha([](QWidget* w) { w->close(); });
-    detalhe->SpeedButton1->click();
+    // "&Imprime" and Ctrl+P preview it.
+    {
+        ModalDriver fecha([](QWidget* w) { w->close(); });
+        detalhe->SpeedButton1->click();
+        EXPECT_TRUE(fecha.ran());
+    }
+    detalhe->activateWindow();
+    QApplication::setActiveWindow(detalhe);
+    ModalDriver fecha([](QWidget* w) {
+        EXPECT_NE(qobject_cast<TF_Preview*>(w), nullptr);
+        w->close();
+    });
+    QTest::keyClick(detalhe, Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(fecha.ran());
 }
 
