@@ -824,6 +824,12 @@ TEST_F(GrupoIcmsListasTest, ImpostoEmItemNovoGravaOItemAntes) {
               chave + QStringLiteral("|1|1.5000"));
     EXPECT_EQ(item->Q_Imposto.recordCount(), 1);
     EXPECT_EQ(item->Q_Imposto.fieldByName(QStringLiteral("DESCRICAO_TIPO_IMPOSTO")).asString(), QStringLiteral("SAÍDA"));
+    // "Exclui" asks and deletes it at once.
+    ScriptedDialogs caixas;
+    caixas.expect(K::Confirmation, QStringLiteral("Deseja excluir registro?"), Dialogs::Button::Yes);
+    item->b_exclui->click();
+    EXPECT_EQ(contagem(QStringLiteral("zorve_ven.item_grupo_icms_imposto")), QStringLiteral("0"));
+    EXPECT_EQ(item->Q_Imposto.recordCount(), 0);
 }
 
 // Only members of the administrators' role may change the formulas; type, rate and order
