@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QTest>
+#include <QTextCursor>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -1062,6 +1063,55 @@ TEST_F(GrupoIcmsListasTest, RegrasDaJanelaDoBeneficio) {
     EXPECT_TRUE(f("ALIQUOTA_RETENCAO").asDecimal().isZero());
     for (const char* c : {"EMPRESA_LOCAL_RETENCAO", "CODIGO_ESPECIE", "ESPECIE_RETENCAO"}) EXPECT_TRUE(f(c).isNull()) << c;
     EXPECT_FALSE(janela->DBEdit12->isEnabled());
+}
+
+// The substitution variables offered are the benefit's; the chosen one goes in at the caret.
+// A previous observation of the same benefit replaces the text.
+TEST_F(GrupoIcmsListasTest, VariaveisEObservacoesAnterioresDoBeneficio) {
+    itemGravado(QString(), QString());
+    abreItem(false);
+    gravaBeneficio(cpCompleto);
+    item->Qr_BeneficioFiscal.close();
+    item->Qr_BeneficioFiscal.open();
+    QStringList oferecidos, observacoes;
+    ModalDriver olha([&](QWidget* w) {
+        auto* janela = qobject_cast<TF_Grupo_Icms_Item_BeneficioFiscal*>(w);
+        ASSERT_NE(janela, nullptr);
+        db::Query& q = item->Qr_BeneficioFiscal;
+        q.fieldByName(QStringLiteral("OBSERVACAO")).setAsString(QStringLiteral("VALOR "));
+        janela->memObservacao->setFocus();
+        janela->memObservacao->moveCursor(QTextCursor::End);
+        ModalDriver variaveis([&](QWidget* d) {
+            auto* pesquisa = qobject_cast<TF_PesquisaGlobal5*>(d);
+            ASSERT_NE(pesquisa, nullptr);
+            db::Query& lista = pesquisa->Query();
+            for (lista.first(); !lista.eof(); lista.next()) oferecidos << lista.field(0).asString();
+            lista.locate(lista.field(0).fieldName(), {QStringLiteral("[DECRETO]")});
+            pesquisa->B_OK->click();
+        });
+        janela->B_AdicionaVariavelDados->click();
+        EXPECT_TRUE(variaveis.ran());
+        EXPECT_EQ(q.fieldByName(QStringLiteral("OBSERVACAO")).asString(), QStringLiteral("VALOR [DECRETO]"));
+        ModalDriver anteriores([&](QWidget* d) {
+            auto* dialogo = qobject_cast<TF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais*>(d);
+            ASSERT_NE(dialogo, nullptr);
+            for (dialogo->Qr_Formulas.first(); !dialogo->Qr_Formulas.eof(); dialogo->Qr_Formulas.next())
+                observacoes << dialogo->Qr_Formulas.field(0).asString();
+            dialogo->Qr_Formulas.first();
+            dialogo->B_Retornar->click();
+        });
+        janela->B_SubstituirVariavelDados->click();
+        EXPECT_TRUE(anteriores.ran());
+        EXPECT_EQ(q.fieldByName(QStringLiteral("OBSERVACAO")).asString(), QStringLiteral("CRÉDITO PRESUMIDO [VALOR_CREDITO_PRESUMIDO]"));
+        q.cancel();
+        w->hide();
+    });
+    item->Spb_AdicionarBeneficioFiscal->click();
+    ASSERT_TRUE(olha.ran());
+    oferecidos.sort();
+    EXPECT_EQ(oferecidos, (QStringList{QStringLiteral("[ALIQUOTA_CREDITO_PRESUMIDO]"), QStringLiteral("[DECRETO]"),
+                                       QStringLiteral("[VALOR_CREDITO_PRESUMIDO]")}));
+    EXPECT_EQ(observacoes, QStringList{QStringLiteral("CRÉDITO PRESUMIDO [VALOR_CREDITO_PRESUMIDO]")});
 }
 
 // A refused benefit keeps its window open with what was typed, and nothing is written.
