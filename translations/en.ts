@@ -10196,6 +10196,74 @@ This Lot has already been closed.</translation>
         <source>Atenção! O campo &quot;ICMS Interno do Destino&quot; do grupo &quot;Parâmetros Substituição Tributária&quot; da aba &quot;Geral&quot; deve ser informado.</source>
         <translation>Warning! The field &quot;Destination Internal ICMS&quot; of the group &quot;Tax Substitution Parameters&quot; on the &quot;General&quot; tab must be given.</translation>
     </message>
+    <message>
+        <source>Grupo ICMS</source>
+        <translation>ICMS Group</translation>
+    </message>
+    <message>
+        <source>Grupo ICMS:</source>
+        <translation>ICMS Group:</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>CFOP</source>
+        <translation>CFOP</translation>
+    </message>
+    <message>
+        <source>S.Tribut.</source>
+        <translation>Tax Sit.</translation>
+    </message>
+    <message>
+        <source>Comissão</source>
+        <translation>Commission</translation>
+    </message>
+    <message>
+        <source>A Receber</source>
+        <translation>Receivable</translation>
+    </message>
+    <message>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Destino:</source>
+        <translation>Destination:</translation>
+    </message>
+    <message>
+        <source>Impostos Agregados</source>
+        <translation>Aggregated Taxes</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto</source>
+        <translation>Tax Type</translation>
+    </message>
+    <message>
+        <source>Aliquota</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Zorve - Sistemas Corporativos</source>
+        <translation>Zorve - Sistemas Corporativos</translation>
+    </message>
+    <message>
+        <source>Usuário: </source>
+        <translation>User: </translation>
+    </message>
+    <message>
+        <source>Selecione um registro!!!</source>
+        <translation>Select one record!!!</translation>
+    </message>
 </context>
 <context>
     <name>TF_Grupo_Icms_Item</name>
@@ -10582,6 +10650,461 @@ This Lot has already been closed.</translation>
     <message>
         <source>Objeto de Custo não está Ativo!!</source>
         <translation>Cost object is not active!!</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto</source>
+        <translation>Tax Type</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Alíquota (%)</source>
+        <translation>Rate (%)</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Produtos que não incide sobre a Pauta</source>
+        <translation>Products the list price does not apply to</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Benefício</source>
+        <translation>Benefit</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Alíquota Retenção</source>
+        <translation>Retention Rate</translation>
+    </message>
+    <message>
+        <source>Alíquota Custo ICMS</source>
+        <translation>ICMS Cost Rate</translation>
+    </message>
+    <message>
+        <source>Código Ajuste Doc. Fiscal</source>
+        <translation>Fiscal Document Adjustment Code</translation>
+    </message>
+    <message>
+        <source>Decreto</source>
+        <translation>Decree</translation>
+    </message>
+    <message>
+        <source>Inclui</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Inclui Benefício Fiscal</source>
+        <translation>Add fiscal benefit</translation>
+    </message>
+    <message>
+        <source>Altera</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Altera Item</source>
+        <translation>Change item</translation>
+    </message>
+    <message>
+        <source>Exclui Benefício Fiscal</source>
+        <translation>Delete fiscal benefit</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Por favor informe um produto!</source>
+        <translation>Please enter a product!</translation>
+    </message>
+    <message>
+        <source>O produto informado não pertence a este Grupo de Icms!</source>
+        <translation>The product entered does not belong to this ICMS group!</translation>
+    </message>
+    <message>
+        <source>O campo Benefício Fiscal deve ser informado!</source>
+        <translation>The Fiscal Benefit field must be filled in!</translation>
+    </message>
+    <message>
+        <source>O campo Empresa deve ser informado!</source>
+        <translation>The Company field must be filled in!</translation>
+    </message>
+    <message>
+        <source>O valor do campo Alíquota deve ser maior que 0(zero)!</source>
+        <translation>The Rate must be greater than 0 (zero)!</translation>
+    </message>
+    <message>
+        <source>O valor do campo Alíquota não por ser maior que 100%!</source>
+        <translation>The Rate cannot be greater than 100%!</translation>
+    </message>
+    <message>
+        <source>O campo Decreto deve ser informado!</source>
+        <translation>The Decree field must be filled in!</translation>
+    </message>
+    <message>
+        <source>O valor do campo Alíquota Custo ICMS deve ser maior que 0 (zero)!</source>
+        <translation>The ICMS Cost Rate must be greater than 0 (zero)!</translation>
+    </message>
+    <message>
+        <source>O valor do campo Alíquota Custo ICMS não por ser maior que 100%!</source>
+        <translation>The ICMS Cost Rate cannot be greater than 100%!</translation>
+    </message>
+    <message>
+        <source>O valor do campo Alíquota Retenção deve ser maior que zero(0)!</source>
+        <translation>The Retention Rate must be greater than zero (0)!</translation>
+    </message>
+    <message>
+        <source>O valor do campo Alíquota Retenção não por ser maior que 100%!</source>
+        <translation>The Retention Rate cannot be greater than 100%!</translation>
+    </message>
+    <message>
+        <source>O campo Empresa Local deve ser informado!</source>
+        <translation>The Local Company field must be filled in!</translation>
+    </message>
+    <message>
+        <source>Empresa Local não cadastrada.</source>
+        <translation>Local company not registered.</translation>
+    </message>
+    <message>
+        <source>O campo Espécie deve ser informado!</source>
+        <translation>The Species field must be filled in!</translation>
+    </message>
+    <message>
+        <source>Espécie não cadastrada.</source>
+        <translation>Species not registered.</translation>
+    </message>
+    <message>
+        <source>O campo Fornecedor deve ser informado!</source>
+        <translation>The Supplier field must be filled in!</translation>
+    </message>
+    <message>
+        <source>Fornecedor não cadastrado.</source>
+        <translation>Supplier not registered.</translation>
+    </message>
+    <message>
+        <source>O campo Conta Contábil deve ser informado!</source>
+        <translation>The Ledger Account field must be filled in!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não cadastrado!</source>
+        <translation>Cost object not registered!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não está Ativo!</source>
+        <translation>Cost object is not active!</translation>
+    </message>
+    <message>
+        <source>O campo Observação da Apuração e EFD deve ser informado!</source>
+        <translation>The Assessment and EFD Remark field must be filled in!</translation>
+    </message>
+    <message>
+        <source>O campo Código Ajuste Doc. Fiscal da Apuração e EFD deve ser informado!</source>
+        <translation>The Assessment and EFD Fiscal Document Adjustment Code must be filled in!</translation>
+    </message>
+    <message>
+        <source>O campo Código Ajuste Apuração ICMS da Apuração e EFD deve ser informado!</source>
+        <translation>The Assessment and EFD ICMS Assessment Adjustment Code must be filled in!</translation>
+    </message>
+    <message>
+        <source>O campo Histórico da Apuração e EFD deve ser informado!</source>
+        <translation>The Assessment and EFD History field must be filled in!</translation>
+    </message>
+    <message>
+        <source>Benefício Fiscal não cadastrado.</source>
+        <translation>Fiscal benefit not registered.</translation>
+    </message>
+    <message>
+        <source>Histórico não cadastrado.</source>
+        <translation>History not registered.</translation>
+    </message>
+    <message>
+        <source>Atenção! Para o Grupo Icms &quot;%1&quot;, já existe Benefício Fiscal do &quot;%2&quot; cadastado para Empresa &quot;%3&quot; e UF &quot;%4&quot;.</source>
+        <translation>Attention! ICMS group &quot;%1&quot; already has the fiscal benefit &quot;%2&quot; for company &quot;%3&quot; and state &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>Atenção! Para o Grupo Icms &quot;%1&quot;, já existe Benefício Fiscal do &quot;%2&quot; cadastado.</source>
+        <translation>Attention! ICMS group &quot;%1&quot; already has the fiscal benefit &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Icms_Detalhe_Copiar</name>
+    <message>
+        <source>Copiar Item Grupo ICMS</source>
+        <translation>Copy ICMS Group Item</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Grupo ICMS</source>
+        <translation>ICMS Group</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Categoria Pedido</source>
+        <translation>Order Category</translation>
+    </message>
+    <message>
+        <source>Natureza Operação</source>
+        <translation>Nature of Operation</translation>
+    </message>
+    <message>
+        <source>Situação Tributária</source>
+        <translation>Tax Situation</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Item Grupo ICMS já existe! Por favor, verifique!</source>
+        <translation>The ICMS group item already exists! Please check!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Icms_Item_Imposto</name>
+    <message>
+        <source>Detalhes Impostos Agregados</source>
+        <translation>Aggregated Tax Details</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto</source>
+        <translation>Tax Type</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Fórmula Venda</source>
+        <translation>Sales Formula</translation>
+    </message>
+    <message>
+        <source>Fórmula Devolução</source>
+        <translation>Return Formula</translation>
+    </message>
+</context>
+<context>
+    <name>TF_GrupoIcmsItemProdutoPauta</name>
+    <message>
+        <source>Detalhes Produtos que não incide sobre a Pauta</source>
+        <translation>Details of Products the List Price Does Not Apply To</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Icms_Item_BeneficioFiscal</name>
+    <message>
+        <source>Detalhes Benefício Fiscal</source>
+        <translation>Fiscal Benefit Details</translation>
+    </message>
+    <message>
+        <source>Benefício Fiscal</source>
+        <translation>Fiscal Benefit</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Decreto</source>
+        <translation>Decree</translation>
+    </message>
+    <message>
+        <source>Alíquota Custo ICMS</source>
+        <translation>ICMS Cost Rate</translation>
+    </message>
+    <message>
+        <source>%   (Utilizado para cálculo do Valor do Custo ICMS para o DRV)</source>
+        <translation>%   (Used to compute the ICMS Cost Value for the DRV)</translation>
+    </message>
+    <message>
+        <source>Fórmula para Cálculo</source>
+        <translation>Calculation Formula</translation>
+    </message>
+    <message>
+        <source>Possui Resolução SEFAZ nº 33</source>
+        <translation>Has SEFAZ Resolution no. 33</translation>
+    </message>
+    <message>
+        <source>Redução</source>
+        <translation>Reduction</translation>
+    </message>
+    <message>
+        <source>Gera Título Pagar Retenção</source>
+        <translation>Create Retention Payable</translation>
+    </message>
+    <message>
+        <source>Alíquota Retenção</source>
+        <translation>Retention Rate</translation>
+    </message>
+    <message>
+        <source>Empresa Local</source>
+        <translation>Local Company</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Apuração e EFD</source>
+        <translation>Assessment and EFD</translation>
+    </message>
+    <message>
+        <source>Código Ajuste Doc. Fiscal</source>
+        <translation>Fiscal Document Adjustment Code</translation>
+    </message>
+    <message>
+        <source>Código Ajuste Apuração ICMS</source>
+        <translation>ICMS Assessment Adjustment Code</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Campos de Substituição (F3)</source>
+        <translation>Substitution Fields (F3)</translation>
+    </message>
+    <message>
+        <source>Incluir Observações Anteriores</source>
+        <translation>Insert Previous Remarks</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Empresa não cadastrada.</source>
+        <translation>Company not registered.</translation>
+    </message>
+    <message>
+        <source>Atenção! Para o Grupo Icms &quot;%1&quot;, já existe Benefício Fiscal do &quot;%2&quot; cadastado para Empresa &quot;%3&quot; e UF &quot;%4&quot;.</source>
+        <translation>Attention! ICMS group &quot;%1&quot; already has the fiscal benefit &quot;%2&quot; for company &quot;%3&quot; and state &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>Empresa Local não cadastrada.</source>
+        <translation>Local company not registered.</translation>
+    </message>
+    <message>
+        <source>Espécie não cadastrada.</source>
+        <translation>Species not registered.</translation>
+    </message>
+    <message>
+        <source>Fornecedor não cadastrado.</source>
+        <translation>Supplier not registered.</translation>
+    </message>
+    <message>
+        <source>Conta Desativada!!</source>
+        <translation>Account deactivated!!</translation>
+    </message>
+    <message>
+        <source>Conta não permitida para Financeiro!!</source>
+        <translation>Account not allowed for Finance!!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não cadastrado!</source>
+        <translation>Cost object not registered!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não está Ativo!</source>
+        <translation>Cost object is not active!</translation>
+    </message>
+    <message>
+        <source>Histórico não cadastrado.</source>
+        <translation>History not registered.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais</name>
+    <message>
+        <source>Detalhes Benefício Fiscal Observações Anteriores</source>
+        <translation>Fiscal Benefit Details Previous Remarks</translation>
+    </message>
+    <message>
+        <source>&amp;Retornar Observação para o Valor Selecionado</source>
+        <translation>&amp;Return the Selected Remark</translation>
+    </message>
+    <message>
+        <source>Gravar e fechar a tela</source>
+        <translation>Save and close the window</translation>
+    </message>
+    <message>
+        <source>Observação EFD</source>
+        <translation>EFD Remark</translation>
     </message>
 </context>
 </TS>

@@ -10200,6 +10200,74 @@ Este Lote ya fue cerrado.</translation>
         <source>Atenção! O campo &quot;ICMS Interno do Destino&quot; do grupo &quot;Parâmetros Substituição Tributária&quot; da aba &quot;Geral&quot; deve ser informado.</source>
         <translation>¡Atención! El campo &quot;ICMS Interno del Destino&quot; del grupo &quot;Parámetros Sustitución Tributaria&quot; de la pestaña &quot;General&quot; debe ser informado.</translation>
     </message>
+    <message>
+        <source>Grupo ICMS</source>
+        <translation>Grupo ICMS</translation>
+    </message>
+    <message>
+        <source>Grupo ICMS:</source>
+        <translation>Grupo ICMS:</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>CFOP</source>
+        <translation>CFOP</translation>
+    </message>
+    <message>
+        <source>S.Tribut.</source>
+        <translation>S.Tribut.</translation>
+    </message>
+    <message>
+        <source>Comissão</source>
+        <translation>Comisión</translation>
+    </message>
+    <message>
+        <source>A Receber</source>
+        <translation>A Cobrar</translation>
+    </message>
+    <message>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Destino:</source>
+        <translation>Destino:</translation>
+    </message>
+    <message>
+        <source>Impostos Agregados</source>
+        <translation>Impuestos Agregados</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto</source>
+        <translation>Tipo de Impuesto</translation>
+    </message>
+    <message>
+        <source>Aliquota</source>
+        <translation>Alícuota</translation>
+    </message>
+    <message>
+        <source>Zorve - Sistemas Corporativos</source>
+        <translation>Zorve - Sistemas Corporativos</translation>
+    </message>
+    <message>
+        <source>Usuário: </source>
+        <translation>Usuario: </translation>
+    </message>
+    <message>
+        <source>Selecione um registro!!!</source>
+        <translation>¡¡¡Seleccione un registro!!!</translation>
+    </message>
 </context>
 <context>
     <name>TF_Grupo_Icms_Item</name>
@@ -10586,6 +10654,461 @@ Este Lote ya fue cerrado.</translation>
     <message>
         <source>Objeto de Custo não está Ativo!!</source>
         <translation>¡¡El Objeto de Costo no está Activo!!</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto</source>
+        <translation>Tipo de Impuesto</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Alíquota (%)</source>
+        <translation>Alícuota (%)</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Agrega</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Borra</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Produtos que não incide sobre a Pauta</source>
+        <translation>Productos a los que no se aplica la Pauta</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Benefício</source>
+        <translation>Beneficio</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>Alíquota Retenção</source>
+        <translation>Alícuota de Retención</translation>
+    </message>
+    <message>
+        <source>Alíquota Custo ICMS</source>
+        <translation>Alícuota Costo ICMS</translation>
+    </message>
+    <message>
+        <source>Código Ajuste Doc. Fiscal</source>
+        <translation>Código de Ajuste Doc. Fiscal</translation>
+    </message>
+    <message>
+        <source>Decreto</source>
+        <translation>Decreto</translation>
+    </message>
+    <message>
+        <source>Inclui</source>
+        <translation>Incluye</translation>
+    </message>
+    <message>
+        <source>Inclui Benefício Fiscal</source>
+        <translation>Incluye Beneficio Fiscal</translation>
+    </message>
+    <message>
+        <source>Altera</source>
+        <translation>Altera</translation>
+    </message>
+    <message>
+        <source>Altera Item</source>
+        <translation>Altera Ítem</translation>
+    </message>
+    <message>
+        <source>Exclui Benefício Fiscal</source>
+        <translation>Borra Beneficio Fiscal</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Agrega</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <source>Por favor informe um produto!</source>
+        <translation>¡Por favor informe un producto!</translation>
+    </message>
+    <message>
+        <source>O produto informado não pertence a este Grupo de Icms!</source>
+        <translation>¡El producto informado no pertenece a este Grupo ICMS!</translation>
+    </message>
+    <message>
+        <source>O campo Benefício Fiscal deve ser informado!</source>
+        <translation>¡El campo Beneficio Fiscal debe ser informado!</translation>
+    </message>
+    <message>
+        <source>O campo Empresa deve ser informado!</source>
+        <translation>¡El campo Empresa debe ser informado!</translation>
+    </message>
+    <message>
+        <source>O valor do campo Alíquota deve ser maior que 0(zero)!</source>
+        <translation>¡El valor del campo Alícuota debe ser mayor que 0(cero)!</translation>
+    </message>
+    <message>
+        <source>O valor do campo Alíquota não por ser maior que 100%!</source>
+        <translation>¡El valor del campo Alícuota no puede ser mayor que 100%!</translation>
+    </message>
+    <message>
+        <source>O campo Decreto deve ser informado!</source>
+        <translation>¡El campo Decreto debe ser informado!</translation>
+    </message>
+    <message>
+        <source>O valor do campo Alíquota Custo ICMS deve ser maior que 0 (zero)!</source>
+        <translation>¡El valor del campo Alícuota Costo ICMS debe ser mayor que 0 (cero)!</translation>
+    </message>
+    <message>
+        <source>O valor do campo Alíquota Custo ICMS não por ser maior que 100%!</source>
+        <translation>¡El valor del campo Alícuota Costo ICMS no puede ser mayor que 100%!</translation>
+    </message>
+    <message>
+        <source>O valor do campo Alíquota Retenção deve ser maior que zero(0)!</source>
+        <translation>¡El valor del campo Alícuota de Retención debe ser mayor que cero(0)!</translation>
+    </message>
+    <message>
+        <source>O valor do campo Alíquota Retenção não por ser maior que 100%!</source>
+        <translation>¡El valor del campo Alícuota de Retención no puede ser mayor que 100%!</translation>
+    </message>
+    <message>
+        <source>O campo Empresa Local deve ser informado!</source>
+        <translation>¡El campo Empresa Local debe ser informado!</translation>
+    </message>
+    <message>
+        <source>Empresa Local não cadastrada.</source>
+        <translation>Empresa Local no registrada.</translation>
+    </message>
+    <message>
+        <source>O campo Espécie deve ser informado!</source>
+        <translation>¡El campo Especie debe ser informado!</translation>
+    </message>
+    <message>
+        <source>Espécie não cadastrada.</source>
+        <translation>Especie no registrada.</translation>
+    </message>
+    <message>
+        <source>O campo Fornecedor deve ser informado!</source>
+        <translation>¡El campo Proveedor debe ser informado!</translation>
+    </message>
+    <message>
+        <source>Fornecedor não cadastrado.</source>
+        <translation>Proveedor no registrado.</translation>
+    </message>
+    <message>
+        <source>O campo Conta Contábil deve ser informado!</source>
+        <translation>¡El campo Cuenta Contable debe ser informado!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não cadastrado!</source>
+        <translation>¡Objeto de Costo no registrado!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não está Ativo!</source>
+        <translation>¡El Objeto de Costo no está Activo!</translation>
+    </message>
+    <message>
+        <source>O campo Observação da Apuração e EFD deve ser informado!</source>
+        <translation>¡El campo Observación de Liquidación y EFD debe ser informado!</translation>
+    </message>
+    <message>
+        <source>O campo Código Ajuste Doc. Fiscal da Apuração e EFD deve ser informado!</source>
+        <translation>¡El campo Código de Ajuste Doc. Fiscal de Liquidación y EFD debe ser informado!</translation>
+    </message>
+    <message>
+        <source>O campo Código Ajuste Apuração ICMS da Apuração e EFD deve ser informado!</source>
+        <translation>¡El campo Código de Ajuste Liquidación ICMS de Liquidación y EFD debe ser informado!</translation>
+    </message>
+    <message>
+        <source>O campo Histórico da Apuração e EFD deve ser informado!</source>
+        <translation>¡El campo Histórico de Liquidación y EFD debe ser informado!</translation>
+    </message>
+    <message>
+        <source>Benefício Fiscal não cadastrado.</source>
+        <translation>Beneficio Fiscal no registrado.</translation>
+    </message>
+    <message>
+        <source>Histórico não cadastrado.</source>
+        <translation>Histórico no registrado.</translation>
+    </message>
+    <message>
+        <source>Atenção! Para o Grupo Icms &quot;%1&quot;, já existe Benefício Fiscal do &quot;%2&quot; cadastado para Empresa &quot;%3&quot; e UF &quot;%4&quot;.</source>
+        <translation>¡Atención! Para el Grupo ICMS &quot;%1&quot;, ya existe Beneficio Fiscal &quot;%2&quot; registrado para la Empresa &quot;%3&quot; y UF &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>Atenção! Para o Grupo Icms &quot;%1&quot;, já existe Benefício Fiscal do &quot;%2&quot; cadastado.</source>
+        <translation>¡Atención! Para el Grupo ICMS &quot;%1&quot;, ya existe Beneficio Fiscal &quot;%2&quot; registrado.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Icms_Detalhe_Copiar</name>
+    <message>
+        <source>Copiar Item Grupo ICMS</source>
+        <translation>Copiar Ítem del Grupo ICMS</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Grupo ICMS</source>
+        <translation>Grupo ICMS</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Categoria Pedido</source>
+        <translation>Categoría del Pedido</translation>
+    </message>
+    <message>
+        <source>Natureza Operação</source>
+        <translation>Naturaleza de la Operación</translation>
+    </message>
+    <message>
+        <source>Situação Tributária</source>
+        <translation>Situación Tributaria</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Alícuota</translation>
+    </message>
+    <message>
+        <source>Item Grupo ICMS já existe! Por favor, verifique!</source>
+        <translation>¡El ítem del Grupo ICMS ya existe! ¡Por favor, verifique!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Icms_Item_Imposto</name>
+    <message>
+        <source>Detalhes Impostos Agregados</source>
+        <translation>Detalles de Impuestos Agregados</translation>
+    </message>
+    <message>
+        <source>Tipo Imposto</source>
+        <translation>Tipo de Impuesto</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Alícuota</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Fórmula Venda</source>
+        <translation>Fórmula de Venta</translation>
+    </message>
+    <message>
+        <source>Fórmula Devolução</source>
+        <translation>Fórmula de Devolución</translation>
+    </message>
+</context>
+<context>
+    <name>TF_GrupoIcmsItemProdutoPauta</name>
+    <message>
+        <source>Detalhes Produtos que não incide sobre a Pauta</source>
+        <translation>Detalles de Productos a los que no se aplica la Pauta</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Icms_Item_BeneficioFiscal</name>
+    <message>
+        <source>Detalhes Benefício Fiscal</source>
+        <translation>Detalles del Beneficio Fiscal</translation>
+    </message>
+    <message>
+        <source>Benefício Fiscal</source>
+        <translation>Beneficio Fiscal</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Alícuota</translation>
+    </message>
+    <message>
+        <source>Decreto</source>
+        <translation>Decreto</translation>
+    </message>
+    <message>
+        <source>Alíquota Custo ICMS</source>
+        <translation>Alícuota Costo ICMS</translation>
+    </message>
+    <message>
+        <source>%   (Utilizado para cálculo do Valor do Custo ICMS para o DRV)</source>
+        <translation>%   (Usado para calcular el Valor del Costo ICMS para el DRV)</translation>
+    </message>
+    <message>
+        <source>Fórmula para Cálculo</source>
+        <translation>Fórmula de Cálculo</translation>
+    </message>
+    <message>
+        <source>Possui Resolução SEFAZ nº 33</source>
+        <translation>Posee Resolución SEFAZ nº 33</translation>
+    </message>
+    <message>
+        <source>Redução</source>
+        <translation>Reducción</translation>
+    </message>
+    <message>
+        <source>Gera Título Pagar Retenção</source>
+        <translation>Genera Título a Pagar de Retención</translation>
+    </message>
+    <message>
+        <source>Alíquota Retenção</source>
+        <translation>Alícuota de Retención</translation>
+    </message>
+    <message>
+        <source>Empresa Local</source>
+        <translation>Empresa Local</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Objeto de Costo</translation>
+    </message>
+    <message>
+        <source>Apuração e EFD</source>
+        <translation>Liquidación y EFD</translation>
+    </message>
+    <message>
+        <source>Código Ajuste Doc. Fiscal</source>
+        <translation>Código de Ajuste Doc. Fiscal</translation>
+    </message>
+    <message>
+        <source>Código Ajuste Apuração ICMS</source>
+        <translation>Código de Ajuste Liquidación ICMS</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Campos de Substituição (F3)</source>
+        <translation>Campos de Sustitución (F3)</translation>
+    </message>
+    <message>
+        <source>Incluir Observações Anteriores</source>
+        <translation>Incluir Observaciones Anteriores</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Empresa não cadastrada.</source>
+        <translation>Empresa no registrada.</translation>
+    </message>
+    <message>
+        <source>Atenção! Para o Grupo Icms &quot;%1&quot;, já existe Benefício Fiscal do &quot;%2&quot; cadastado para Empresa &quot;%3&quot; e UF &quot;%4&quot;.</source>
+        <translation>¡Atención! Para el Grupo ICMS &quot;%1&quot;, ya existe Beneficio Fiscal &quot;%2&quot; registrado para la Empresa &quot;%3&quot; y UF &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>Empresa Local não cadastrada.</source>
+        <translation>Empresa Local no registrada.</translation>
+    </message>
+    <message>
+        <source>Espécie não cadastrada.</source>
+        <translation>Especie no registrada.</translation>
+    </message>
+    <message>
+        <source>Fornecedor não cadastrado.</source>
+        <translation>Proveedor no registrado.</translation>
+    </message>
+    <message>
+        <source>Conta Desativada!!</source>
+        <translation>¡¡Cuenta Desactivada!!</translation>
+    </message>
+    <message>
+        <source>Conta não permitida para Financeiro!!</source>
+        <translation>¡¡Cuenta no permitida para Finanzas!!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não cadastrado!</source>
+        <translation>¡Objeto de Costo no registrado!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não está Ativo!</source>
+        <translation>¡El Objeto de Costo no está Activo!</translation>
+    </message>
+    <message>
+        <source>Histórico não cadastrado.</source>
+        <translation>Histórico no registrado.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais</name>
+    <message>
+        <source>Detalhes Benefício Fiscal Observações Anteriores</source>
+        <translation>Detalles del Beneficio Fiscal Observaciones Anteriores</translation>
+    </message>
+    <message>
+        <source>&amp;Retornar Observação para o Valor Selecionado</source>
+        <translation>&amp;Devolver la Observación Seleccionada</translation>
+    </message>
+    <message>
+        <source>Gravar e fechar a tela</source>
+        <translation>Grabar y cerrar la pantalla</translation>
+    </message>
+    <message>
+        <source>Observação EFD</source>
+        <translation>Observación EFD</translation>
     </message>
 </context>
 </TS>

@@ -2,9 +2,9 @@
 
 #include "framework/C_DataModule_Library.h"
 #include "framework/C_Global.h"
-#include "framework/C_NaoConstruidos.h"
 #include "parameters/U_GlobalParametros.h"
 #include "parameters/U_Grupo_Icms.h"
+#include "parameters/U_Grupo_Icms_Detalhe_Copiar.h"
 #include "parameters/U_Grupo_Icms_Item.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Decimal.h"
@@ -64,7 +64,30 @@ TF_Grupo_Icms_Detalhe::TF_Grupo_Icms_Detalhe(QWidget* owner)
                          QStringLiteral(") X")},
                         QStringLiteral("Q_Item_Grupo_Icms")),
       DS_Item_Grupo_Icms(&Q_Item_Grupo_Icms),
-      Upd_Item_Grupo_Icms{ItemGrupoIcmsSql::modifySql(), ItemGrupoIcmsSql::insertSql(), ItemGrupoIcmsSql::deleteSql()} {
+      Upd_Item_Grupo_Icms{ItemGrupoIcmsSql::modifySql(), ItemGrupoIcmsSql::insertSql(), ItemGrupoIcmsSql::deleteSql()},
+      Q_Relatorio(Data_Base(),
+                  {QStringLiteral("SELECT /*PRG# 4433*/ G.SEQUENCIAL_GRUPO_ICMS, G.CODIGO_GRUPO_ICMS, G.DESCRICAO, IGI.DESTINO,"),
+                   QStringLiteral("       TRIM(TO_CHAR(CP.SEQUENCIAL_CATEGORIA_PEDIDO,'99999999')) || ' - ' || CP.DESCRICAO DESC_CATEGORIA,"),
+                   QStringLiteral("       IGI.SEQUENCIAL_CATEGORIA_PEDIDO, IGI.CODIGO_NATUREZA_OPERACAO,"),
+                   QStringLiteral("       TRIM(TO_CHAR(CAST(IGI.CODIGO_SITUACAO_TRIBUTARIA AS NUMERIC),'99999000')) || ' - ' || ST.DESCRICAO "
+                                  "DESC_SITUACAO_TRIBUTARIA,"),
+                   QStringLiteral("       IGI.CODIGO_SITUACAO_TRIBUTARIA, IGI.ALIQUOTA, IGI.REDUCAO, IGI.GERA_COMISSAO,"),
+                   QStringLiteral("       IGI.GERA_CONTAS_RECEBER, IGI.GERA_SAIDA_ESTOQUE, SUBSTR(IGI.OBSERVACAO, 1, 255) OBSERVACAO,"),
+                   QStringLiteral("       IGI.SEQUENCIAL_ITEM_GRUPO_ICMS"),
+                   QStringLiteral("  FROM ZORVE_VEN.GRUPO_ICMS G"),
+                   QStringLiteral("  JOIN ZORVE_VEN.ITEM_GRUPO_ICMS IGI ON IGI.SEQUENCIAL_GRUPO_ICMS = G.SEQUENCIAL_GRUPO_ICMS"),
+                   QStringLiteral("  JOIN ZORVE_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = IGI.SEQUENCIAL_CATEGORIA_PEDIDO"),
+                   QStringLiteral("  JOIN ZORVE_FIS.SITUACAO_TRIBUTARIA ST ON ST.CODIGO_SITUACAO_TRIBUTARIA = IGI.CODIGO_SITUACAO_TRIBUTARIA"),
+                   QStringLiteral(" WHERE G.SEQUENCIAL_GRUPO_ICMS = :SEQUENCIAL_GRUPO_ICMS"),
+                   QStringLiteral(" ORDER BY G.CODIGO_GRUPO_ICMS, IGI.DESTINO, IGI.SEQUENCIAL_CATEGORIA_PEDIDO, IGI.CODIGO_NATUREZA_OPERACAO")},
+                  QStringLiteral("Q_Relatorio")),
+      Q_R_ImpostosAgregados(Data_Base(),
+                            {QStringLiteral("SELECT /*PRG# 4433*/ IP.ORDEM, IP.CODIGO_TIPO_IMPOSTO, T.DESCRICAO, IP.ALIQUOTA"),
+                             QStringLiteral("  FROM ZORVE_VEN.ITEM_GRUPO_ICMS_IMPOSTO IP"),
+                             QStringLiteral("  JOIN ZORVE_FIS.TIPO_IMPOSTO T ON T.CODIGO_TIPO_IMPOSTO = IP.CODIGO_TIPO_IMPOSTO"),
+                             QStringLiteral(" WHERE IP.SEQUENCIAL_ITEM_GRUPO_ICMS = :SEQUENCIAL_ITEM_GRUPO_ICMS"),
+                             QStringLiteral(" ORDER BY IP.ORDEM")},
+                            QStringLiteral("Q_R_ImpostosAgregados")) {
     setObjectName(QStringLiteral("F_Grupo_Icms_Detalhe"));
     setWindowTitle(tr("Grupo Icms Detalhe"));
     auto* lista = qobject_cast<TF_Grupo_Icms*>(owner);
@@ -119,6 +142,7 @@ TF_Grupo_Icms_Detalhe::TF_Grupo_Icms_Detalhe(QWidget* owner)
     Imprime1->setObjectName(QStringLiteral("Imprime1"));
     Imprime1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     PopupMenu1->addAction(Imprime1);
+    addAction(Imprime1);
 
     // The grid's pop-up menu: the side buttons' commands.
     auto* menuItens = new QMenu(this);
@@ -131,14 +155,9 @@ TF_Grupo_Icms_Detalhe::TF_Grupo_Icms_Detalhe(QWidget* owner)
     connect(DBGrid1, &QWidget::customContextMenuRequested, menuItens,
             [this, menuItens](const QPoint& p) { menuItens->popup(DBGrid1->viewport()->mapToGlobal(p)); });
 
-    // The conference report and the copy of items are not built yet.
-    auto* naoConstruidos = new TNaoConstruidos(this);
-    naoConstruidos->adiciona({SpeedButton1, SpeedButton2});
-    naoConstruidos->adiciona({Imprime1, menuItens->actions().last()});
-    SpeedButton1->setEnabled(false);
-    SpeedButton2->setEnabled(false);
-    Imprime1->setEnabled(false);
-    menuItens->actions().last()->setEnabled(false);
+    connect(SpeedButton2, &QPushButton::clicked, this, guard([this] { SpeedButton2Click(); }));
+    connect(SpeedButton1, &QPushButton::clicked, this, guard([this] { SpeedButton1Click(); }));
+    connect(Imprime1, &QAction::triggered, this, guard([this] { SpeedButton1Click(); }));
 
     // A large group shows its first items at once; the grid reads the rest as it scrolls.
     Q_Item_Grupo_Icms.setFetchInPages(true);
@@ -455,4 +474,19 @@ void TF_Grupo_Icms_Detalhe::VerificaSituacaoTributaria() {
             recusa(tr("Atenção! O campo \"ICMS Interno do Destino\" do grupo \"Parâmetros Substituição Tributária\" da aba "
                       "\"Geral\" deve ser informado."));
     }
+}
+
+// ---- copy ------------------------------------------------------------------------------------
+
+void TF_Grupo_Icms_Detalhe::SpeedButton2Click() {
+    if (DBGrid1->selectedRows().size() != 1) {
+        Dialogs::information(tr("Selecione um registro!!!"));
+        return;
+    }
+    F_Grupo_Icms_Detalhe_Copiar = new TF_Grupo_Icms_Detalhe_Copiar(this);
+    const auto libera = qScopeGuard([] {
+        delete F_Grupo_Icms_Detalhe_Copiar;
+        F_Grupo_Icms_Detalhe_Copiar = nullptr;
+    });
+    F_Grupo_Icms_Detalhe_Copiar->exec();
 }

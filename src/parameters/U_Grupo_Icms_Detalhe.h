@@ -6,6 +6,12 @@
 
 #include <QStringList>
 
+#include <memory>
+
+namespace report {
+class Report;
+}
+
 class DBEdit;
 class DBGrid;
 class QAction;
@@ -49,6 +55,16 @@ public:
     void b_adicionaClick();
     void b_modificaClick();
     void b_excluiClick();
+    // "&Copiar": the copy dialog over the one selected item.
+    void SpeedButton2Click();
+    // "&Imprime": the conference report of the group, on screen.
+    void SpeedButton1Click();
+
+    // The conference report's queries: the group's items, and the aggregated taxes of one.
+    db::Query Q_Relatorio;
+    db::Query Q_R_ImpostosAgregados;
+    // The conference report of the group in Q_Relatorio, its taxes reopened per item.
+    std::unique_ptr<report::Report> CriaRelatorio();
 
 protected:
     void FormShow() override;

@@ -3,11 +3,14 @@
 #include "framework/C_DataModule_Library.h"
 #include "framework/C_Global.h"
 #include "parameters/U_GlobalParametros.h"
+#include "parameters/U_GrupoIcmsItemProdutoPauta.h"
 #include "parameters/U_Grupo_Icms_Detalhe.h"
+#include "parameters/U_Grupo_Icms_Item_Imposto.h"
 #include "parameters/U_ParametrosCompraGadoDetalhe.h"
 #include "platform/core/Decimal.h"
 #include "platform/db/Values.h"
 #include "platform/widgets/DBControls.h"
+#include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Guard.h"
 
 #include <QDoubleValidator>
@@ -208,17 +211,31 @@ TF_Grupo_Icms_Item::TF_Grupo_Icms_Item(QWidget* owner)
                                          "(nvl(CAST(:aliquota_reducao AS numeric),0)/100),2)) - CAST(:aliquota_retencao AS numeric) "
                                          "aliquota_presumido"),
                           QStringLiteral("  FROM DUAL")},
-                         QStringLiteral("Q_CalculaPresumido")) {
+                         QStringLiteral("Q_CalculaPresumido")),
+      Q_Imposto(Data_Base(), ListasItemGrupoIcms::impostoSql(), QStringLiteral("Q_Imposto")),
+      DS_Imposto(&Q_Imposto),
+      Upd_Imposto(ListasItemGrupoIcms::impostoUpd()),
+      Q_ItemProdutosPauta(Data_Base(), ListasItemGrupoIcms::produtosPautaSql(), QStringLiteral("Q_ItemProdutosPauta")),
+      DS_ItemProdutosPauta(&Q_ItemProdutosPauta),
+      Upd_ItemProdutosPauta(ListasItemGrupoIcms::produtosPautaUpd()),
+      Qr_BeneficioFiscal(Data_Base(), ListasItemGrupoIcms::beneficioFiscalSql(), QStringLiteral("Qr_BeneficioFiscal")),
+      DS_BeneficioFiscal(&Qr_BeneficioFiscal),
+      Upd_BeneficioFiscal(ListasItemGrupoIcms::beneficioFiscalUpd()) {
     setObjectName(QStringLiteral("F_Grupo_Icms_Item"));
     setWindowTitle(tr("Item Grupo Icms "));
     MontaCabecalho(ClientArea);
     MontaAbas();
     LigaEventos();
+    LigaListas();
     FirstTabField = DBEdit4;
+    F_Grupo_Icms_Item_Imposto = new TF_Grupo_Icms_Item_Imposto(this);
+    F_GrupoIcmsItemProdutoPauta = new TF_GrupoIcmsItemProdutoPauta(this);
     resize(1120, 666);
 }
 
 TF_Grupo_Icms_Item::~TF_Grupo_Icms_Item() {
+    delete F_Grupo_Icms_Item_Imposto;
+    delete F_GrupoIcmsItemProdutoPauta;
     if (F_Grupo_Icms_Item == this) F_Grupo_Icms_Item = nullptr;
 }
 
@@ -324,8 +341,10 @@ void TF_Grupo_Icms_Item::MontaAbas() {
     Montador p(pnlPauta, ds, 1);
     p.check(tr("Não utilizar Pauta no cálculo do ICMS"), "NAO_UTILIZAR_PAUTA_ICMS", "DBCheckNaoUtilizarPautaIcms");
     p.check(tr("Não utilizar Pauta no cálculo do ICMS ST"), "NAO_UTILIZAR_PAUTA_ICMS_ST", "DBCheckNaoUtilizarPautaIcmsSt");
-    p.fim();
-    (new QVBoxLayout(TabProdutoPauta))->addWidget(pnlPauta);
+    auto* pauta = new QVBoxLayout(TabProdutoPauta);
+    pauta->addWidget(pnlPauta);
+
+    MontaListas();
 
     MontaGeral();
     MontaCreditoPresumido();
@@ -708,6 +727,11 @@ void TF_Grupo_Icms_Item::FormShow() {
         PageControl1->setCurrentWidget(TabGeral);
     }
     if (RamoAtividadeEmpresa(EmpresaAtual().toDouble()) == QLatin1String("FRIG")) MostraAba(TabProdutoPauta, true);
+    for (db::Query* lista : {&Q_Imposto, &Q_ItemProdutosPauta}) {
+        lista->close();
+        lista->paramByName(QStringLiteral("sequencial_item_grupo_icms")).setValue(campo("sequencial_item_grupo_icms").value());
+        lista->open();
+    }
 
     for (DBCheckBox* flag : {DBCheckGeraComissao, DBCheckGeraContasReceber, DBCheckGeraSaidaEstoque, DBCheckRegimeRicms})
         flag->setEnabled(!alterando);
@@ -750,6 +774,8 @@ void TF_Grupo_Icms_Item::FormShow() {
     // given again after the last rule, whose switching may have moved the focus on.
     QWidget* foco = TabGeral->isVisible() && PodeFocar(DBEdit6) ? DBEdit6 : DBEdit4;
     Foca(foco);
+    Qr_BeneficioFiscal.close();
+    Qr_BeneficioFiscal.open();
     controleTributacaoMonofasica(cst);
     Foca(foco);
 }
@@ -765,5 +791,6 @@ void TF_Grupo_Icms_Item::PageControl1Change(int indice) {
     if (aba == tabSimplesNacional) HabilitaSimplesNacional(ckbPossuiExcecaoSimplesNacional->isChecked());
     else if (aba == tabConsumidorFinal) RegraAbaConsumidorFinal();
     else if (aba == TabProdutoPauta) pnlPauta->setFocus();
+    else if (aba == TabS_BeneficioFiscal) View_BeneficioFiscal->setFocus();
     else if (aba == TBS_Fundersul) TBS_FundersulShow();
 }

@@ -2,12 +2,16 @@
 #include "framework/C_DetailGrid2.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
+#include "platform/db/UpdateSql.h"
 
 #include <QString>
 
 #include <array>
 
 class DBCheckBox;
+class DBGrid;
+class TF_GrupoIcmsItemProdutoPauta;
+class TF_Grupo_Icms_Item_Imposto;
 class DBEdit;
 class DBLookupComboBox;
 class DBMemo;
@@ -43,6 +47,21 @@ public:
     db::DataSource DS_DiefSem;
     db::Query Q_ContaContabil;
     db::Query Q_CalculaPresumido;
+
+    // The item's three lists (U_Grupo_Icms_ItemListas.cpp, U_Grupo_Icms_ItemBeneficioFiscal.cpp),
+    // each row written at once by its own record window.
+    db::Query Q_Imposto;
+    db::DataSource DS_Imposto;
+    db::UpdateSql Upd_Imposto;
+    db::Query Q_ItemProdutosPauta;
+    db::DataSource DS_ItemProdutosPauta;
+    db::UpdateSql Upd_ItemProdutosPauta;
+    db::Query Qr_BeneficioFiscal;
+    db::DataSource DS_BeneficioFiscal;
+    db::UpdateSql Upd_BeneficioFiscal;
+    // Created with this window, released with it.
+    TF_Grupo_Icms_Item_Imposto* F_Grupo_Icms_Item_Imposto = nullptr;
+    TF_GrupoIcmsItemProdutoPauta* F_GrupoIcmsItemProdutoPauta = nullptr;
 
     // Header
     QLabel* LabelSituacao;
@@ -109,8 +128,23 @@ public:
     DBCheckBox* DBCB_DEDUZ_FECP_BASE_PIS;
     DBCheckBox* DBCB_DEDUZ_FECP_BASE_COFINS;
 
+    // "Impostos Agregados"
+    DBGrid* DBGrid1;
+    QPushButton* b_adiciona;
+    QPushButton* b_modifica;
+    QPushButton* b_exclui;
+
     // "Pauta"
     QWidget* pnlPauta;
+    DBGrid* DBGrid2;
+    QPushButton* b_AdicionaProduto;
+    QPushButton* b_ExcluiProduto;
+
+    // "Benefício Fiscal"
+    DBGrid* View_BeneficioFiscal;
+    QPushButton* Spb_AdicionarBeneficioFiscal;
+    QPushButton* Spb_AtualizaBeneficioFiscal;
+    QPushButton* Spb_ExcluirBeneficioFiscal;
 
     // "Crédito Presumido (MS)": the retention block
     DBEdit* DBEdit12;
@@ -267,6 +301,36 @@ public:
     void DBCheckBox1Click();
     void DBEdit17Exit();
 
+    // ---- the item's lists (U_Grupo_Icms_ItemListas.cpp)
+    void b_adicionaClick();
+    void b_modificaClick();
+    void b_excluiClick();
+    void Q_ImpostoAfterOpen();
+    void Q_ImpostoAfterInsert();
+    void b_AdicionaProdutoClick();
+    void b_ExcluiProdutoClick();
+    void Q_ItemProdutosPautaAfterInsert();
+    void Q_ItemProdutosPautaBeforePost();
+    // A new item is stored before a row of its lists can refer to it; it stays in edit.
+    void GravaItemNovo();
+    // Reads the retention account of the current company into Q_ContaContabil and fills the
+    // row's account key and cost object from it, switching the cost-object controls. Gives
+    // the number of cost objects linked to the account (0 when it was not found).
+    int DerivaContaRetencao(db::Dataset& linha, const QVariant& conta, QPushButton* botao, DBEdit* edit, bool chaveZeroSemConta);
+
+    // ---- fiscal benefits (U_Grupo_Icms_ItemBeneficioFiscal.cpp)
+    void Qr_BeneficioFiscalBeforeOpen();
+    void Qr_BeneficioFiscalAfterOpen();
+    void Qr_BeneficioFiscalAfterInsert();
+    void Qr_BeneficioFiscalBeforePost();
+    void Spb_AdicionarBeneficioFiscalClick();
+    void Spb_AtualizaBeneficioFiscalClick();
+    void Spb_ExcluirBeneficioFiscalClick();
+    void View_BeneficioFiscalDblClick();
+    // Whether another benefit of the item has the same code (for "CP", the same company and UF too).
+    bool Fn_VerificaBeneficioFiscal(const QVariant& P_SequencialItemGrupoIcms, const QVariant& P_IdGrupoIcmsBeneficioFiscal,
+                                    const QVariant& P_CodigoEmpresa, const QString& P_BeneficioFiscal, const QVariant& P_UF);
+
     void PageControl1Change(int indice);
     void B_NovoClick() override;
 
@@ -292,6 +356,10 @@ private:
                              DBCheckBox** retido);
     void MontaFundersul();
     void MontaDief();
+    void MontaListas();
+    void LigaListas();
+    enum class AcaoBeneficio { Inclui, Altera, Exclui };
+    void ExecutaBeneficio(AcaoBeneficio acao);
     void LigaEventos();
     void MostraAba(QWidget* aba, bool visivel);
     bool PodeFocar(QWidget* controle) const;
@@ -302,3 +370,13 @@ private:
 };
 
 extern TF_Grupo_Icms_Item* F_Grupo_Icms_Item;
+
+// The statements of the item's three lists.
+namespace ListasItemGrupoIcms {
+QStringList impostoSql();
+db::UpdateSql impostoUpd();
+QStringList produtosPautaSql();
+db::UpdateSql produtosPautaUpd();
+QStringList beneficioFiscalSql();
+db::UpdateSql beneficioFiscalUpd();
+}  // namespace ListasItemGrupoIcms

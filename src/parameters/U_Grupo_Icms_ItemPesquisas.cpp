@@ -339,36 +339,51 @@ void TF_Grupo_Icms_Item::DBEdit16Exit() {
 }
 
 void TF_Grupo_Icms_Item::verifica_conta_contabil(const QVariant& conta) {
+    DerivaContaRetencao(*MainTable, conta, B_Objeto_Custo, DBEdit16, true);
+}
+
+int TF_Grupo_Icms_Item::DerivaContaRetencao(db::Dataset& linha, const QVariant& conta, QPushButton* botao, DBEdit* edit,
+                                            bool chaveZeroSemConta) {
     Q_ContaContabil.close();
     Q_ContaContabil.paramByName(QStringLiteral("conta")).setValue(conta);
     Q_ContaContabil.paramByName(QStringLiteral("codigo_empresa")).setValue(EmpresaAtual());
     Q_ContaContabil.open();
-    if (!emEdicao()) MainTable->edit();
+    if (!linha.isEditing()) linha.edit();
+    auto coluna = [&linha](const char* nome) -> db::Field& { return linha.fieldByName(QLatin1String(nome)); };
+    auto semObjeto = [&] {
+        if (!coluna("OBJETO_CUSTO_RETENCAO").isNull()) coluna("OBJETO_CUSTO_RETENCAO").clear();
+        if (!coluna("NOME_OBJ_CUSTO").isNull()) coluna("NOME_OBJ_CUSTO").clear();
+        botao->setEnabled(false);
+        edit->setEnabled(false);
+        PintaControle(edit, CorControle::Menu);
+    };
     const bool achou = !Q_ContaContabil.isEmpty();
+    if (!achou && !chaveZeroSemConta) {
+        semObjeto();
+        return 0;
+    }
     auto valor = [this, achou](const char* nome) {
         return achou ? Q_ContaContabil.fieldByName(QLatin1String(nome)).value() : QVariant();
     };
     auto numero = [&valor](const char* nome) { return db::decimalOf(valor(nome)).toInt64(); };
     if (db::decimalOf(conta) > Decimal())
-        campo("CONTA_CONTABIL_RETENCAO").setValue(achou ? valor("codigo_conta_contabil") : QVariant(0));
-    if (numero("possui_centro_custo") == 1 && numero("possui_objeto_custo") == 1) {
-        campo("OBJETO_CUSTO_RETENCAO").setValue(valor("codigo_objeto_custo"));
-        campo("NOME_OBJ_CUSTO").setValue(valor("descricao"));
-        B_Objeto_Custo->setEnabled(false);
-        DBEdit16->setEnabled(false);
-        return;
+        coluna("CONTA_CONTABIL_RETENCAO").setValue(achou ? valor("codigo_conta_contabil") : QVariant(0));
+    const int objetos = static_cast<int>(numero("possui_objeto_custo"));
+    if (numero("possui_centro_custo") == 1 && objetos == 1) {
+        coluna("OBJETO_CUSTO_RETENCAO").setValue(valor("codigo_objeto_custo"));
+        coluna("NOME_OBJ_CUSTO").setValue(valor("descricao"));
+        botao->setEnabled(false);
+        edit->setEnabled(false);
+        return objetos;
     }
     if (numero("possui_centro_custo") != 0) {
-        B_Objeto_Custo->setEnabled(true);
-        DBEdit16->setEnabled(true);
-        PintaControle(DBEdit16, CorControle::Janela);
-        return;
+        botao->setEnabled(true);
+        edit->setEnabled(true);
+        PintaControle(edit, CorControle::Janela);
+        return objetos;
     }
-    if (!campo("OBJETO_CUSTO_RETENCAO").isNull()) campo("OBJETO_CUSTO_RETENCAO").clear();
-    if (!campo("NOME_OBJ_CUSTO").isNull()) campo("NOME_OBJ_CUSTO").clear();
-    B_Objeto_Custo->setEnabled(false);
-    DBEdit16->setEnabled(false);
-    PintaControle(DBEdit16, CorControle::Menu);
+    semObjeto();
+    return objetos;
 }
 
 void TF_Grupo_Icms_Item::B_EmpresaLocalClick() {

@@ -3,11 +3,20 @@
 // the test's own fiscal registers.
 #include "ParametrosFixture.h"
 #include "framework/C_Global.h"
+#include "framework/C_NumEdit.h"
 #include "framework/U_PesquisaGlobal.h"
 #include "framework/U_PesquisaGlobal2.h"
+#include "framework/U_PesquisaGlobal5.h"
+#include "framework/U_Preview.h"
 #include "parameters/U_Grupo_Icms.h"
 #include "parameters/U_Grupo_Icms_Detalhe.h"
+#include "parameters/U_Grupo_Icms_Detalhe_Copiar.h"
 #include "parameters/U_Grupo_Icms_Item.h"
+#include "parameters/U_Grupo_Icms_Item_BeneficioFiscal.h"
+#include "parameters/U_Grupo_Icms_Item_Imposto.h"
+#include "parameters/U_GrupoIcmsItemProdutoPauta.h"
+#include "platform/report/Report.h"
+#include "support/PdfText.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Decimal.h"
 #include "platform/db/DatabaseError.h"
@@ -17,6 +26,12 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QTest>
+#include <QTextCursor>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -67,7 +82,8 @@ protected:
     void SetUp() override {
         ParametrosFixture::SetUp();
         PQclear(PQexec(conn, "SELECT zorve.pkg_zorve_set_empresa(1)"));
-        sql(QStringLiteral("DELETE FROM zorve_ven.item_grupo_icms_imposto; DELETE FROM zorve_ven.item_grupo_icms;"
+        sql(QStringLiteral("DELETE FROM zorve_ven.item_grupo_icms_imposto; DELETE FROM zorve_ven.item_grupo_icms_produto_pauta;"
+                           "DELETE FROM zorve_ven.grupo_icms_beneficio_fiscal; DELETE FROM zorve_ven.item_grupo_icms;"
                            "UPDATE zorve.config_zorve SET utiliza_fundersul = 0, utiliza_icms_st_antecipado = 0,"
                            " utiliza_credito_presumido = 0, plano_contas_unificado = 0, codigo_pais_empresa = NULL;"
                            "UPDATE zorve_fis.empresa SET id_pais = 1 WHERE codigo_empresa = 1;"));
@@ -581,3 +597,599 @@ TEST_F(GrupoIcmsTest, ItemIntocadoFechaSemPergunta) {
     EXPECT_FALSE(pendente);
     EXPECT_FALSE(alterado);
 }
+
+// ---- copy of items, the item's lists and the conference report ---------------------------------
+
+namespace {
+
+class GrupoIcmsListasTest : public GrupoIcmsTest {
+protected:
+    static void SetUpTestSuite() {
+        GrupoIcmsTest::SetUpTestSuite();
+        sql(QStringLiteral(R"SQL(
+UPDATE zorve_fis.empresa SET uf = 'MS' WHERE codigo_empresa = 1;
+UPDATE zorve_fis.empresa SET uf = 'SP', id_pais = 1 WHERE codigo_empresa = 2;
+UPDATE zorve_fis.tipo_imposto SET saida = 1 WHERE codigo_tipo_imposto IN (1, 20);
+INSERT INTO zorve_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) VALUES (1, 1), (1, 20) ON CONFLICT DO NOTHING;
+INSERT INTO zorve_fis.historico_icms (id_historico_icms, descricao, tipo) VALUES (1, 'CRÉDITO PRESUMIDO', 'E')
+ON CONFLICT DO NOTHING;
+INSERT INTO zorve_ven.produto (codigo_produto, descricao, sequencial_grupo_icms)
+VALUES ('BOI01', 'BOI GORDO', 1), ('COU01', 'COURO SALGADO', 2) ON CONFLICT DO NOTHING;
+)SQL"));
+    }
+
+    void SetUp() override {
+        GrupoIcmsTest::SetUp();
+        F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
+    }
+    void TearDown() override {
+        GrupoIcmsTest::TearDown();
+        delete F_PesquisaGlobal5;
+        F_PesquisaGlobal5 = nullptr;
+    }
+
+    // Other suites of the process read the products as they found them.
+    static void TearDownTestSuite() {
+        sql(QStringLiteral("DELETE FROM zorve_ven.item_grupo_icms_produto_pauta; "
+                           "DELETE FROM zorve_ven.produto WHERE codigo_produto IN ('BOI01', 'COU01')"));
+        GrupoIcmsTest::TearDownTestSuite();
+    }
+
+    // The benefit window over the list's current row, not shown: its save runs the checks.
+    void gravaBeneficio(const std::function<void(db::Query&)>& preenche, bool novo = true) {
+        db::Query& q = item->Qr_BeneficioFiscal;
+        if (novo) q.insert();
+        else q.edit();
+        preenche(q);
+        F_Grupo_Icms_Item_BeneficioFiscal = new TF_Grupo_Icms_Item_BeneficioFiscal(item);
+        const auto libera = qScopeGuard([&q] {
+            delete F_Grupo_Icms_Item_BeneficioFiscal;
+            F_Grupo_Icms_Item_BeneficioFiscal = nullptr;
+            if (q.isEditing()) q.cancel();
+            q.cancelUpdates();
+        });
+        F_Grupo_Icms_Item_BeneficioFiscal->MainTable = &q;
+        F_Grupo_Icms_Item_BeneficioFiscal->Grava();
+    }
+    // A "CP" benefit of company 1 with every field its checks ask for.
+    static void cpCompleto(db::Query& q) {
+        auto f = [&q](const char* c) -> db::Field& { return q.fieldByName(QLatin1String(c)); };
+        f("CODIGO_EMPRESA").setAsInteger(1);
+        f("UF").setAsString(QStringLiteral("MS"));
+        f("ALIQUOTA_CREDITO_PRESUMIDO").setAsInteger(3);
+        f("DECRETO").setAsString(QStringLiteral("DECRETO 11.803/2005"));
+        f("CODIGO_AJUSTE").setAsString(QStringLiteral("MS10000001"));
+        f("CODIGO_AJUSTE_APURACAO").setAsString(QStringLiteral("MS020001"));
+        f("ID_HISTORICO_ICMS").setAsInteger(1);
+        f("OBSERVACAO").setAsString(QStringLiteral("CRÉDITO PRESUMIDO [VALOR_CREDITO_PRESUMIDO]"));
+    }
+    static QString contagem(const QString& tabela) { return valor(QStringLiteral("SELECT count(*) FROM %1").arg(tabela)); }
+};
+
+// Destination and category decide whether the item exists; nature and CST play no part.
+TEST_F(GrupoIcmsListasTest, CopiaRecusaDestinoECategoriaExistentesECopiaOsValoresBasicos) {
+    itemGravado(QStringLiteral(", aliquota, reducao, observacao, gera_comissao, margem_lucro, icms_interno"),
+                QStringLiteral(", 12, 10, 'GADO EM PÉ', 1, NULL, 4"));
+    auto* copia = new TF_Grupo_Icms_Detalhe_Copiar(detalhe);
+    F_Grupo_Icms_Detalhe_Copiar = copia;
+    const auto libera = qScopeGuard([copia] { delete copia; });
+    copia->show();
+    EXPECT_EQ(copia->Edit1->text(), QStringLiteral("SP"));
+    EXPECT_EQ(copia->Label14->text(), QStringLiteral("SÃO PAULO"));
+    EXPECT_EQ(copia->nEdit5->value(), Decimal::fromInt(12));
+    copia->nEdit3->setText(QStringLiteral("5201"));
+    copia->Edit2->setText(QStringLiteral("020"));
+    {
+        ScriptedDialogs caixas;
+        caixas.expect(K::Information, QStringLiteral("Item Grupo ICMS já existe! Por favor, verifique!"));
+        copia->SpeedButton5Click();
+    }
+    EXPECT_TRUE(copia->isVisible());
+    EXPECT_EQ(contagem(QStringLiteral("zorve_ven.item_grupo_icms")), QStringLiteral("1"));
+
+    // A point typed in the nature is a comma, which the column refuses: nothing is written.
+    copia->Edit1->setText(QStringLiteral("DE"));
+    copia->nEdit3->clear();
+    copia->nEdit3->setFocus();
+    QTest::keyClicks(copia->nEdit3, QStringLiteral("52.01"));
+    EXPECT_EQ(copia->nEdit3->text(), QStringLiteral("52,01"));
+    EXPECT_THROW(copia->SpeedButton5Click(), db::DatabaseError);
+    EXPECT_TRUE(copia->isVisible());
+    EXPECT_EQ(contagem(QStringLiteral("zorve_ven.item_grupo_icms")), QStringLiteral("1"));
+
+    copia->nEdit3->setText(QStringLiteral("5201"));
+    copia->nEdit5->setValue(Decimal::parse("7.5"));
+    copia->SpeedButton5Click();
+    EXPECT_FALSE(copia->isVisible());
+    EXPECT_EQ(detalhe->Q_Item_Grupo_Icms.recordCount(), 2);
+    EXPECT_EQ(valor(QStringLiteral("SELECT concat(destino, '|', codigo_natureza_operacao, '|', codigo_situacao_tributaria, '|', "
+                                   "aliquota, '|', reducao, '|', observacao, '|', gera_comissao, '|', margem_lucro, '|', icms_interno) "
+                                   "FROM zorve_ven.item_grupo_icms WHERE destino = 'DE'")),
+              QStringLiteral("DE|5201|020|7.5000000000|10.0000|GADO EM PÉ|1|0.00|4.00"));
+}
+
+TEST_F(GrupoIcmsListasTest, CopiarPedeUmaLinhaSelecionada) {
+    itemGravado(QString(), QString());
+    sql(QStringLiteral("INSERT INTO zorve_ven.item_grupo_icms (sequencial_item_grupo_icms, destino, sequencial_grupo_icms, "
+                       "sequencial_categoria_pedido, codigo_situacao_tributaria) VALUES (501, 'DE', 1, 1, '000')"));
+    detalhe->Q_Item_Grupo_Icms.close();
+    detalhe->Q_Item_Grupo_Icms.open();
+    ASSERT_TRUE(detalhe->SpeedButton2->isEnabled());
+    ASSERT_TRUE(detalhe->SpeedButton1->isEnabled());
+    QItemSelectionModel* selecao = detalhe->DBGrid1->selectionModel();
+    for (int linha : {0, 1})
+        selecao->select(detalhe->DBGrid1->model()->index(linha, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    {
+        ScriptedDialogs caixas;
+        caixas.expect(K::Information, QStringLiteral("Selecione um registro!!!"));
+        detalhe->SpeedButton2->click();
+    }
+    selecao->clearSelection();
+    detalhe->DBGrid1->selectRow(1);
+    QString origem;
+    ModalDriver olha([&](QWidget* w) {
+        if (auto* copia = qobject_cast<TF_Grupo_Icms_Detalhe_Copiar*>(w)) origem = copia->Edit1->text();
+        w->close();
+    });
+    detalhe->SpeedButton2->click();
+    ASSERT_TRUE(olha.ran());
+    EXPECT_EQ(origem, campo("DESTINO").asString());
+    EXPECT_EQ(F_Grupo_Icms_Detalhe_Copiar, nullptr);
+}
+
+// A cancelled look-up changes nothing; a chosen row fills the field and its description. The
+// product look-up offers only the products of the item's group.
+TEST_F(GrupoIcmsListasTest, PesquisasDaCopiaEDoProduto) {
+    itemGravado(QString(), QString());
+    auto* copia = new TF_Grupo_Icms_Detalhe_Copiar(detalhe);
+    F_Grupo_Icms_Detalhe_Copiar = copia;
+    const auto libera = qScopeGuard([copia] { delete copia; });
+    copia->show();
+    for (const QVariant& escolha : {QVariant(), QVariant(QStringLiteral("DE"))}) {
+        ModalDriver motorista([&](QWidget* w) {
+            auto* d = qobject_cast<TF_PesquisaGlobal*>(w);
+            ASSERT_NE(d, nullptr);
+            db::Query& q = d->Query();
+            if (escolha.isNull() || !q.locate(q.field(1).fieldName(), {escolha})) d->B_Cancela->click();
+            else d->B_OK->click();
+        });
+        copia->B_Destino->click();
+        ASSERT_TRUE(motorista.ran());
+        EXPECT_EQ(copia->Edit1->text(), escolha.isNull() ? QStringLiteral("SP") : QStringLiteral("DE"));
+        EXPECT_EQ(copia->Label14->text(), escolha.isNull() ? QStringLiteral("SÃO PAULO") : QStringLiteral("DENTRO DO ESTADO"));
+    }
+
+    abreItem(false);
+    item->Q_ItemProdutosPauta.insert();
+    item->F_GrupoIcmsItemProdutoPauta->MainTable = &item->Q_ItemProdutosPauta;
+    QStringList oferecidos;
+    ModalDriver motorista([&](QWidget* w) {
+        auto* d = qobject_cast<TF_PesquisaGlobal5*>(w);
+        ASSERT_NE(d, nullptr);
+        db::Query& q = d->Query();
+        for (q.first(); !q.eof(); q.next()) oferecidos << q.field(1).asString();
+        q.first();
+        d->B_OK->click();
+    });
+    item->F_GrupoIcmsItemProdutoPauta->btnProduto->click();
+    ASSERT_TRUE(motorista.ran());
+    EXPECT_EQ(oferecidos, QStringList{QStringLiteral("BOI01")});
+    EXPECT_EQ(item->Q_ItemProdutosPauta.fieldByName(QStringLiteral("DESCRICAO_PRODUTO")).asString(), QStringLiteral("BOI GORDO"));
+    item->Q_ItemProdutosPauta.cancel();
+}
+
+// ---- aggregated taxes ----------------------------------------------------------------------------
+
+TEST_F(GrupoIcmsListasTest, OrdemDoImpostoSegueAMaiorGravada) {
+    itemGravado(QString(), QString());
+    abreItem(false);
+    db::Query& impostos = item->Q_Imposto;
+    impostos.insert();
+    EXPECT_EQ(impostos.fieldByName(QStringLiteral("ORDEM")).asInteger(), 1);
+    impostos.cancel();
+    sql(QStringLiteral("INSERT INTO zorve_ven.item_grupo_icms_imposto (sequencial_item_grupo_icms, ordem, codigo_tipo_imposto) "
+                       "VALUES (500, 3, 1)"));
+    impostos.insert();
+    impostos.fieldByName(QStringLiteral("CODIGO_TIPO_IMPOSTO")).setAsInteger(20);
+    impostos.post();  // held in the list, not saved
+    impostos.insert();
+    EXPECT_EQ(impostos.fieldByName(QStringLiteral("ORDEM")).asInteger(), 4);
+    impostos.cancel();
+    impostos.cancelUpdates();
+}
+
+// A tax added to an item never stored stores the item first; the item stays in edit and the
+// tax refers to it.
+TEST_F(GrupoIcmsListasTest, ImpostoEmItemNovoGravaOItemAntes) {
+    abreGrupo();
+    abreItem(true);
+    preencheItemValido();
+    const QString chave = campo("SEQUENCIAL_ITEM_GRUPO_ICMS").asString();
+    QString itensGravados, estado;
+    ModalDriver olha([&](QWidget* w) {
+        auto* janela = qobject_cast<TF_Grupo_Icms_Item_Imposto*>(w);
+        ASSERT_NE(janela, nullptr);
+        itensGravados = contagem(QStringLiteral("zorve_ven.item_grupo_icms"));
+        estado = detalhe->Q_Item_Grupo_Icms.state() == db::Dataset::State::Edit ? QStringLiteral("edit") : QStringLiteral("outro");
+        item->Q_Imposto.fieldByName(QStringLiteral("CODIGO_TIPO_IMPOSTO")).setAsInteger(20);
+        item->Q_Imposto.fieldByName(QStringLiteral("ALIQUOTA")).setAsDecimal(Decimal::parse("1.5"));
+        janela->Grava();
+        w->close();
+    });
+    item->b_adiciona->click();
+    ASSERT_TRUE(olha.ran());
+    EXPECT_EQ(itensGravados, QStringLiteral("1"));
+    EXPECT_EQ(estado, QStringLiteral("edit"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT concat(sequencial_item_grupo_icms, '|', ordem, '|', aliquota) FROM "
+                                   "zorve_ven.item_grupo_icms_imposto")),
+              chave + QStringLiteral("|1|1.5000"));
+    EXPECT_EQ(item->Q_Imposto.recordCount(), 1);
+    EXPECT_EQ(item->Q_Imposto.fieldByName(QStringLiteral("DESCRICAO_TIPO_IMPOSTO")).asString(), QStringLiteral("SAÍDA"));
+    // "Exclui" asks and deletes it at once.
+    ScriptedDialogs caixas;
+    caixas.expect(K::Confirmation, QStringLiteral("Deseja excluir registro?"), Dialogs::Button::Yes);
+    item->b_exclui->click();
+    EXPECT_EQ(contagem(QStringLiteral("zorve_ven.item_grupo_icms_imposto")), QStringLiteral("0"));
+    EXPECT_EQ(item->Q_Imposto.recordCount(), 0);
+}
+
+// Only members of the administrators' role may change the formulas; type, rate and order
+// stay editable for everyone.
+TEST_F(GrupoIcmsListasTest, FormulasSoParaQuemTemOPapelDeAdministrador) {
+    itemGravado(QString(), QString());
+    sql(QStringLiteral("INSERT INTO zorve_ven.item_grupo_icms_imposto (sequencial_item_grupo_icms, ordem, codigo_tipo_imposto, "
+                       "formula) VALUES (500, 1, 20, 'BASE * ALIQUOTA')"));
+    abreItem(false);
+    const QString usuario = TestDatabase::instance().userA().user;
+    const auto revoga = qScopeGuard([&] { sql(QStringLiteral("REVOKE zorve_admin FROM \"%1\"").arg(usuario)); });
+    for (bool administrador : {false, true}) {
+        if (administrador) sql(QStringLiteral("GRANT zorve_admin TO \"%1\"").arg(usuario));
+        bool memo1 = !administrador, memo2 = !administrador, tipo = false;
+        ModalDriver olha([&](QWidget* w) {
+            auto* janela = qobject_cast<TF_Grupo_Icms_Item_Imposto*>(w);
+            memo1 = janela->DBMemo1->isReadOnly();
+            memo2 = janela->DBMemo2->isReadOnly();
+            tipo = janela->DBEdit1->isEnabled() && janela->DBEdit2->isEnabled() && janela->DBEdit3->isEnabled();
+            w->close();
+        });
+        item->b_modifica->click();
+        ASSERT_TRUE(olha.ran());
+        EXPECT_EQ(memo1, !administrador);
+        EXPECT_EQ(memo2, !administrador);
+        EXPECT_TRUE(tipo);
+    }
+}
+
+// ---- list-price exception products ------------------------------------------------------------
+
+TEST_F(GrupoIcmsListasTest, ProdutoDaPautaDeveSerDoGrupo) {
+    itemGravado(QString(), QString());
+    abreItem(false);
+    db::Query& produtos = item->Q_ItemProdutosPauta;
+    for (const auto& [codigo, mensagem] :
+         {std::pair{QString(), QStringLiteral("Por favor informe um produto!")},
+          std::pair{QStringLiteral("COU01"), QStringLiteral("O produto informado não pertence a este Grupo de Icms!")}}) {
+        produtos.insert();
+        if (!codigo.isEmpty()) produtos.fieldByName(QStringLiteral("CODIGO_PRODUTO")).setAsString(codigo);
+        ScriptedDialogs caixas;
+        caixas.expect(K::Error, mensagem);
+        EXPECT_THROW(produtos.post(), Abort) << mensagem.toStdString();
+        EXPECT_TRUE(produtos.isEditing());
+        produtos.cancel();
+    }
+    produtos.insert();
+    produtos.fieldByName(QStringLiteral("CODIGO_PRODUTO")).setAsString(QStringLiteral("BOI01"));
+    item->F_GrupoIcmsItemProdutoPauta->MainTable = &produtos;
+    item->F_GrupoIcmsItemProdutoPauta->Grava();
+    EXPECT_EQ(valor(QStringLiteral("SELECT p.codigo_produto FROM zorve_ven.item_grupo_icms_produto_pauta i "
+                                   "JOIN zorve_ven.produto p ON p.sequencial_produto = i.sequencial_produto "
+                                   "WHERE i.sequencial_item_grupo_icms = 500")),
+              QStringLiteral("BOI01"));
+    EXPECT_TRUE(item->F_GrupoIcmsItemProdutoPauta->SqlProdutos().contains(QStringLiteral("SEQUENCIAL_GRUPO_ICMS = '1'")));
+}
+
+// ---- fiscal benefits ------------------------------------------------------------------------------
+
+TEST_F(GrupoIcmsListasTest, BeneficioNovoEAsRegrasDasAliquotas) {
+    itemGravado(QString(), QString());
+    abreItem(false);
+    {
+        ScriptedDialogs caixas;
+        caixas.expect(K::Information, QStringLiteral("O campo Empresa deve ser informado!"));
+        EXPECT_THROW(gravaBeneficio([](db::Query&) {}), Abort);
+    }
+    struct Caso {
+        const char* nome;
+        std::function<void(db::Query&)> preenche;
+        QString mensagem;  // empty: accepted
+    };
+    auto com = [](const char* coluna, const QVariant& v) {
+        return [coluna, v](db::Query& q) {
+            cpCompleto(q);
+            q.fieldByName(QLatin1String(coluna)).setValue(v);
+        };
+    };
+    const std::vector<Caso> casos = {
+        {"sem alíquota nem retenção", com("ALIQUOTA_CREDITO_PRESUMIDO", 0), QStringLiteral("O valor do campo Alíquota deve ser maior que 0(zero)!")},
+        {"alíquota acima de 100", com("ALIQUOTA_CREDITO_PRESUMIDO", 101), QStringLiteral("O valor do campo Alíquota não por ser maior que 100%!")},
+        {"custo negativo", com("ALIQUOTA_CUSTO_ICMS", -1),
+         QStringLiteral("O valor do campo Alíquota Custo ICMS deve ser maior que 0 (zero)!")},
+        {"sem decreto", com("DECRETO", QVariant()), QStringLiteral("O campo Decreto deve ser informado!")},
+        {"sem histórico", com("ID_HISTORICO_ICMS", QVariant()), QStringLiteral("O campo Histórico da Apuração e EFD deve ser informado!")},
+        {"retenção sem alíquota passa",
+         [](db::Query& q) {
+             cpCompleto(q);
+             q.fieldByName(QStringLiteral("ALIQUOTA_CREDITO_PRESUMIDO")).setAsInteger(0);
+             q.fieldByName(QStringLiteral("ALIQUOTA_RETENCAO")).setAsInteger(5);
+             q.fieldByName(QStringLiteral("ALIQUOTA_CUSTO_ICMS")).clear();
+         },
+         QString()},
+    };
+    for (const Caso& caso : casos) {
+        ScriptedDialogs caixas;
+        if (caso.mensagem.isEmpty()) {
+            gravaBeneficio(caso.preenche);
+        } else {
+            caixas.expect(K::Information, caso.mensagem);
+            EXPECT_THROW(gravaBeneficio(caso.preenche), Abort) << caso.nome;
+        }
+    }
+    EXPECT_EQ(valor(QStringLiteral("SELECT concat(beneficio_fiscal, '|', aliquota_credito_presumido, '|', aliquota_retencao, '|', "
+                                   "aliquota_custo_icms) FROM zorve_ven.grupo_icms_beneficio_fiscal")),
+              QStringLiteral("CP|0.0000|5.0000|0.0000"));
+}
+
+// "CP" once per company and UF; any other benefit once per item.
+TEST_F(GrupoIcmsListasTest, BeneficioDuplicadoERecusado) {
+    itemGravado(QString(), QString());
+    abreItem(false);
+    gravaBeneficio(cpCompleto);
+    item->Qr_BeneficioFiscal.close();
+    item->Qr_BeneficioFiscal.open();
+    {
+        ScriptedDialogs caixas;
+        caixas.expect(K::Warning, QStringLiteral("Atenção! Para o Grupo Icms \"DEVOLUÇÃO FORA\", já existe Benefício Fiscal do "
+                                                 "\"CRÉDITO PRESUMIDO\" cadastado para Empresa \"FRIGORÍFICO TESTE\" e UF \"MS\"."));
+        EXPECT_THROW(gravaBeneficio([](db::Query& q) {
+                         cpCompleto(q);
+                         q.fieldByName(QStringLiteral("RAZAO_SOCIAL")).setAsString(QStringLiteral("FRIGORÍFICO TESTE"));
+                     }),
+                     Abort);
+    }
+    gravaBeneficio([](db::Query& q) {
+        cpCompleto(q);
+        q.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(2);
+        q.fieldByName(QStringLiteral("UF")).setAsString(QStringLiteral("SP"));
+    });
+    auto id = [](db::Query& q) { q.fieldByName(QStringLiteral("BENEFICIO_FISCAL")).setAsString(QStringLiteral("ID")); };
+    gravaBeneficio(id);
+    {
+        ScriptedDialogs caixas;
+        caixas.expect(K::Warning, QStringLiteral("Atenção! Para o Grupo Icms \"DEVOLUÇÃO FORA\", já existe Benefício Fiscal do "
+                                                 "\"ISENÇÃO COM DESONERAÇÃO\" cadastado."));
+        EXPECT_THROW(gravaBeneficio(id), Abort);
+    }
+    EXPECT_EQ(contagem(QStringLiteral("zorve_ven.grupo_icms_beneficio_fiscal")), QStringLiteral("3"));
+}
+
+// "ID" shows only the resolution and EFD parts; a saved benefit keeps its code and company.
+TEST_F(GrupoIcmsListasTest, JanelaDoBeneficioSegueOCodigoETravaOGravado) {
+    itemGravado(QString(), QString());
+    abreItem(false);
+    gravaBeneficio(cpCompleto);
+    item->Qr_BeneficioFiscal.close();
+    item->Qr_BeneficioFiscal.open();
+    ASSERT_TRUE(item->Spb_AtualizaBeneficioFiscal->isEnabled());
+    EXPECT_EQ(item->Qr_BeneficioFiscal.fieldByName(QStringLiteral("FORMULA")).asString(),
+              QStringLiteral("Fórmula para Cálculo ainda não definida! Realize a parametrização no Cadastro de Fórmulas Benefício Fiscal"));
+    struct Visto {
+        bool combo = true, empresa = true, resolucaoCp = true, resolucaoId = false, empresaId = true;
+        int alturaCp = 0, alturaId = 0;
+    } visto;
+    ModalDriver olha([&](QWidget* w) {
+        auto* janela = qobject_cast<TF_Grupo_Icms_Item_BeneficioFiscal*>(w);
+        visto.combo = janela->cbBeneficioFiscal->isEnabled();
+        visto.empresa = janela->Edit_CodigoEmpresa->isEnabled() || janela->SpB_Empresa->isEnabled();
+        visto.resolucaoCp = janela->pnlResolucao->isVisible();
+        visto.alturaCp = janela->height();
+        janela->AjustaPaineisBeneficio(QStringLiteral("ID"));
+        visto.resolucaoId = janela->pnlResolucao->isVisible();
+        visto.empresaId = janela->pnlEmpresa->isVisible();
+        visto.alturaId = janela->height();
+        w->close();
+    });
+    item->Spb_AtualizaBeneficioFiscal->click();
+    ASSERT_TRUE(olha.ran());
+    EXPECT_FALSE(visto.combo);
+    EXPECT_FALSE(visto.empresa);
+    EXPECT_FALSE(visto.resolucaoCp);
+    EXPECT_EQ(visto.alturaCp, 638);
+    EXPECT_TRUE(visto.resolucaoId);
+    EXPECT_FALSE(visto.empresaId);
+    EXPECT_EQ(visto.alturaId, 400);
+}
+
+// Leaving the company fills its UF and the benefit's formula; an unknown company is refused
+// and its names cleared. The SEFAZ resolution takes the item's rate and reduction; clearing
+// the title generation clears the retention.
+TEST_F(GrupoIcmsListasTest, RegrasDaJanelaDoBeneficio) {
+    sql(QStringLiteral("INSERT INTO zorve_ven.formula_beneficio_fiscal (beneficio_fiscal, uf, tipo, formula) "
+                       "VALUES ('CP', 'MS', 'N', '  BASE * ALIQUOTA  ') ON CONFLICT DO NOTHING"));
+    const auto apaga = qScopeGuard([] { sql(QStringLiteral("DELETE FROM zorve_ven.formula_beneficio_fiscal")); });
+    itemGravado(QStringLiteral(", aliquota"), QStringLiteral(", 12"));
+    abreItem(false);
+    db::Query& q = item->Qr_BeneficioFiscal;
+    q.insert();
+    auto* janela = new TF_Grupo_Icms_Item_BeneficioFiscal(item);
+    F_Grupo_Icms_Item_BeneficioFiscal = janela;
+    const auto libera = qScopeGuard([&q] {
+        delete F_Grupo_Icms_Item_BeneficioFiscal;
+        F_Grupo_Icms_Item_BeneficioFiscal = nullptr;
+        if (q.isEditing()) q.cancel();
+    });
+    janela->MainTable = &q;
+    auto f = [&q](const char* c) -> db::Field& { return q.fieldByName(QLatin1String(c)); };
+    f("CODIGO_EMPRESA").setAsInteger(1);
+    janela->Edit_CodigoEmpresaExit();
+    EXPECT_EQ(f("UF").asString(), QStringLiteral("MS"));
+    EXPECT_EQ(f("RAZAO_SOCIAL").asString(), QStringLiteral("FRIGORÍFICO TESTE"));
+    EXPECT_EQ(f("FORMULA").asString(), QStringLiteral("BASE * ALIQUOTA"));
+    f("CODIGO_EMPRESA").setAsInteger(99);
+    {
+        ScriptedDialogs caixas;
+        caixas.expect(K::Warning, QStringLiteral("Empresa não cadastrada."));
+        EXPECT_THROW(janela->Edit_CodigoEmpresaExit(), Abort);
+    }
+    for (const char* c : {"UF", "RAZAO_SOCIAL", "FORMULA"}) EXPECT_TRUE(f(c).isNull()) << c;
+
+    campo("REDUCAO").setAsInteger(10);  // CST 000 opened with none
+    f("POSSUI_RESOLUCAO_SEFAZ_33").setAsInteger(1);
+    janela->chkPossuiResolucaoSefaz33->setChecked(true);
+    janela->chkPossuiResolucaoSefaz33Click();
+    EXPECT_EQ(f("ALIQUOTA_BENEFICIO_FISCAL").asDecimal(), Decimal::fromInt(12));
+    EXPECT_EQ(f("REDUCAO_BENEFICIO_FISCAL").asDecimal(), Decimal::fromInt(10));
+    janela->chkPossuiResolucaoSefaz33->setChecked(false);
+    janela->chkPossuiResolucaoSefaz33Click();
+    EXPECT_TRUE(f("REDUCAO_BENEFICIO_FISCAL").asDecimal().isZero());
+
+    f("GERAR_TITULO_PAGAR_RETENCAO").setAsInteger(1);
+    f("ALIQUOTA_RETENCAO").setAsInteger(4);
+    f("EMPRESA_LOCAL_RETENCAO").setAsInteger(1);
+    f("CODIGO_ESPECIE").setAsString(QStringLiteral("TRF"));
+    janela->DBEdit13Exit();
+    EXPECT_EQ(f("ESPECIE_RETENCAO").asString(), QStringLiteral("901"));
+    janela->chkGeraTituloPagarRetencao->setChecked(false);
+    janela->chkGeraTituloPagarRetencaoClick();
+    EXPECT_TRUE(f("ALIQUOTA_RETENCAO").asDecimal().isZero());
+    for (const char* c : {"EMPRESA_LOCAL_RETENCAO", "CODIGO_ESPECIE", "ESPECIE_RETENCAO"}) EXPECT_TRUE(f(c).isNull()) << c;
+    EXPECT_FALSE(janela->DBEdit12->isEnabled());
+}
+
+// The substitution variables offered are the benefit's; the chosen one goes in at the caret.
+// A previous observation of the same benefit replaces the text.
+TEST_F(GrupoIcmsListasTest, VariaveisEObservacoesAnterioresDoBeneficio) {
+    itemGravado(QString(), QString());
+    abreItem(false);
+    gravaBeneficio(cpCompleto);
+    item->Qr_BeneficioFiscal.close();
+    item->Qr_BeneficioFiscal.open();
+    QStringList oferecidos, observacoes;
+    ModalDriver olha([&](QWidget* w) {
+        auto* janela = qobject_cast<TF_Grupo_Icms_Item_BeneficioFiscal*>(w);
+        ASSERT_NE(janela, nullptr);
+        db::Query& q = item->Qr_BeneficioFiscal;
+        q.fieldByName(QStringLiteral("OBSERVACAO")).setAsString(QStringLiteral("VALOR "));
+        janela->memObservacao->setFocus();
+        janela->memObservacao->moveCursor(QTextCursor::End);
+        ModalDriver variaveis([&](QWidget* d) {
+            auto* pesquisa = qobject_cast<TF_PesquisaGlobal5*>(d);
+            ASSERT_NE(pesquisa, nullptr);
+            db::Query& lista = pesquisa->Query();
+            for (lista.first(); !lista.eof(); lista.next()) oferecidos << lista.field(0).asString();
+            lista.locate(lista.field(0).fieldName(), {QStringLiteral("[DECRETO]")});
+            pesquisa->B_OK->click();
+        });
+        janela->B_AdicionaVariavelDados->click();
+        EXPECT_TRUE(variaveis.ran());
+        EXPECT_EQ(q.fieldByName(QStringLiteral("OBSERVACAO")).asString(), QStringLiteral("VALOR [DECRETO]"));
+        ModalDriver anteriores([&](QWidget* d) {
+            auto* dialogo = qobject_cast<TF_Grupo_Icms_Item_BeneficioFiscal_DadosAdicionais*>(d);
+            ASSERT_NE(dialogo, nullptr);
+            for (dialogo->Qr_Formulas.first(); !dialogo->Qr_Formulas.eof(); dialogo->Qr_Formulas.next())
+                observacoes << dialogo->Qr_Formulas.field(0).asString();
+            dialogo->Qr_Formulas.first();
+            dialogo->B_Retornar->click();
+        });
+        janela->B_SubstituirVariavelDados->click();
+        EXPECT_TRUE(anteriores.ran());
+        EXPECT_EQ(q.fieldByName(QStringLiteral("OBSERVACAO")).asString(), QStringLiteral("CRÉDITO PRESUMIDO [VALOR_CREDITO_PRESUMIDO]"));
+        q.cancel();
+        w->hide();
+    });
+    item->Spb_AdicionarBeneficioFiscal->click();
+    ASSERT_TRUE(olha.ran());
+    oferecidos.sort();
+    EXPECT_EQ(oferecidos, (QStringList{QStringLiteral("[ALIQUOTA_CREDITO_PRESUMIDO]"), QStringLiteral("[DECRETO]"),
+                                       QStringLiteral("[VALOR_CREDITO_PRESUMIDO]")}));
+    EXPECT_EQ(observacoes, QStringList{QStringLiteral("CRÉDITO PRESUMIDO [VALOR_CREDITO_PRESUMIDO]")});
+}
+
+// A refused benefit keeps its window open with what was typed, and nothing is written.
+TEST_F(GrupoIcmsListasTest, BeneficioRecusadoFicaNaJanela) {
+    itemGravado(QString(), QString());
+    abreItem(false);
+    bool aberta = false;
+    QString decreto;
+    ModalDriver olha([&](QWidget* w) {
+        auto* janela = qobject_cast<TF_Grupo_Icms_Item_BeneficioFiscal*>(w);
+        ASSERT_NE(janela, nullptr);
+        cpCompleto(item->Qr_BeneficioFiscal);
+        item->Qr_BeneficioFiscal.fieldByName(QStringLiteral("CODIGO_AJUSTE")).clear();
+        {
+            ScriptedDialogs caixas;
+            caixas.expect(K::Information, QStringLiteral("O campo Código Ajuste Doc. Fiscal da Apuração e EFD deve ser informado!"));
+            janela->B_Grava->click();
+        }
+        aberta = janela->isVisible();
+        decreto = item->Qr_BeneficioFiscal.fieldByName(QStringLiteral("DECRETO")).asString();
+        ScriptedDialogs caixas;
+        caixas.expect(K::Confirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), Dialogs::Button::No);
+        w->close();
+    });
+    item->Spb_AdicionarBeneficioFiscal->click();
+    ASSERT_TRUE(olha.ran());
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(decreto, QStringLiteral("DECRETO 11.803/2005"));
+    EXPECT_EQ(contagem(QStringLiteral("zorve_ven.grupo_icms_beneficio_fiscal")), QStringLiteral("0"));
+    EXPECT_EQ(F_Grupo_Icms_Item_BeneficioFiscal, nullptr);
+    EXPECT_EQ(item->Qr_BeneficioFiscal.recordCount(), 0);
+}
+
+// ---- conference report -------------------------------------------------------------------------------
+
+TEST_F(GrupoIcmsListasTest, RelatorioDeConferenciaMostraOsImpostosSoDeQuemTem) {
+    sql(QStringLiteral(R"SQL(
+INSERT INTO zorve_ven.item_grupo_icms (sequencial_item_grupo_icms, destino, sequencial_grupo_icms, codigo_natureza_operacao,
+       sequencial_categoria_pedido, codigo_situacao_tributaria, aliquota, reducao, gera_comissao, gera_contas_receber,
+       gera_saida_estoque, observacao)
+VALUES (500, 'SP', 1, 6201, 1, '000', 12, 0, 1, 0, 1, 'INTERESTADUAL'),
+       (501, 'DE', 1, 5201, 1, '020', 17, 33.33, 0, 1, 0, 'DENTRO DO ESTADO');
+INSERT INTO zorve_ven.item_grupo_icms_imposto (sequencial_item_grupo_icms, ordem, codigo_tipo_imposto, aliquota)
+VALUES (500, 1, 20, 2.5), (500, 2, 1, 1);
+)SQL"));
+    abreGrupo();
+    detalhe->Q_Relatorio.close();
+    detalhe->Q_Relatorio.paramByName(QStringLiteral("SEQUENCIAL_GRUPO_ICMS")).setAsInteger(1);
+    detalhe->Q_Relatorio.open();
+    const std::unique_ptr<report::Report> relatorio = detalhe->CriaRelatorio();
+    const QString pdf = QDir(QDir::tempPath()).filePath(QStringLiteral("conferencia_grupo_icms_%1.pdf").arg(QCoreApplication::applicationPid()));
+    const auto apaga = qScopeGuard([&pdf] { QFile::remove(pdf); });
+    relatorio->device = report::Report::Device::PdfFile;
+    relatorio->outputFileName = pdf;
+    ASSERT_TRUE(relatorio->print());
+    const QString texto = pdfText(pdf).simplified();
+    for (const char* esperado : {"Grupo ICMS: 100 GADO", "Destino: DE", "Destino: SP", "DENTRO DO ESTADO", "INTERESTADUAL",
+                                 "1 - DEVOLUÇÃO DE COMPRA", "020 - REDUÇÃO", "33,33", "Ordem Tipo Imposto Nome Aliquota",
+                                 "1 20 SAÍDA 2,50", "2 1 ICMS 1,00", "Zorve - Sistemas Corporativos", "Usuário:"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+    EXPECT_EQ(texto.count(QStringLiteral("Impostos Agregados")), 1) << texto.toStdString();
+    // The destination groups in order: DE before SP.
+    EXPECT_LT(texto.indexOf(QStringLiteral("Destino: DE")), texto.indexOf(QStringLiteral("Destino: SP")));
+
+    // "&Imprime" and Ctrl+P preview it.
+    {
+        ModalDriver fecha([](QWidget* w) { w->close(); });
+        detalhe->SpeedButton1->click();
+        EXPECT_TRUE(fecha.ran());
+    }
+    detalhe->activateWindow();
+    QApplication::setActiveWindow(detalhe);
+    ModalDriver fecha([](QWidget* w) {
+        EXPECT_NE(qobject_cast<TF_Preview*>(w), nullptr);
+        w->close();
+    });
+    QTest::keyClick(detalhe, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(fecha.ran());
+}
+
+}  // namespace
