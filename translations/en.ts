@@ -5128,6 +5128,54 @@ Please contact technical support!</translation>
 <context>
     <name>TF_Titulo_Pagar_Detalhe</name>
     <message>
+        <source> &amp;Anexos</source>
+        <translation> &amp;Attachments</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A Nota Fiscal selecionada não possue anexos.</source>
+        <translation>ATTENTION! The selected invoice has no attachments.</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Compensado</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Data Emissão</source>
+        <translation>Issue Date</translation>
+    </message>
+    <message>
+        <source>Data Entrada</source>
+        <translation>Entry Date</translation>
+    </message>
+    <message>
+        <source>Ordem Compra</source>
+        <translation>Purchase Order</translation>
+    </message>
+    <message>
+        <source>Ressarcido</source>
+        <translation>Reimbursed</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Valor Adiantamento</source>
+        <translation>Advance Amount</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total Amount</translation>
+    </message>
+    <message>
         <source>Título Pagar Detalhe</source>
         <translation>Payable Title Detail</translation>
     </message>
@@ -10682,6 +10730,25 @@ This Lot has already been closed.</translation>
     <message>
         <source>referente ao pagamento total do(s):</source>
         <translation>regarding the full payment of:</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada</name>
+    <message>
+        <source>Titulo Pagar Detalhe Anexos Nota Entrada</source>
+        <translation>Payable Title Invoice Attachments</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
     </message>
 </context>
 </TS>

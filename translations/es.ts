@@ -5132,6 +5132,54 @@ Entre em contato com o suporte técnico!</source>
 <context>
     <name>TF_Titulo_Pagar_Detalhe</name>
     <message>
+        <source> &amp;Anexos</source>
+        <translation> &amp;Anexos</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A Nota Fiscal selecionada não possue anexos.</source>
+        <translation>¡ATENCIÓN! La Nota Fiscal seleccionada no tiene adjuntos.</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Compensado</source>
+        <translation>Compensado</translation>
+    </message>
+    <message>
+        <source>Data Emissão</source>
+        <translation>Fecha Emisión</translation>
+    </message>
+    <message>
+        <source>Data Entrada</source>
+        <translation>Fecha Entrada</translation>
+    </message>
+    <message>
+        <source>Ordem Compra</source>
+        <translation>Orden Compra</translation>
+    </message>
+    <message>
+        <source>Ressarcido</source>
+        <translation>Reembolsado</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Valor Adiantamento</source>
+        <translation>Valor Anticipo</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
         <source>Título Pagar Detalhe</source>
         <translation>Detalle de Título a Pagar</translation>
     </message>
@@ -10686,6 +10734,25 @@ Este Lote ya fue cerrado.</translation>
     <message>
         <source>referente ao pagamento total do(s):</source>
         <translation>referente al pago total de:</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada</name>
+    <message>
+        <source>Titulo Pagar Detalhe Anexos Nota Entrada</source>
+        <translation>Título Pagar Detalle Adjuntos Nota Entrada</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>Archivo</translation>
     </message>
 </context>
 </TS>
