@@ -204,6 +204,7 @@ void TF_Titulo_Pagar_DataPagamento::MontaRecibo(report::Report& relatorio, char 
     const double alturaCabecalho = letra == 'B' ? 64 : (letra == 'E' ? 68 : 69);
     report::Group& grupo = relatorio.addGroup(QStringLiteral("CHAVE_RECIBO"), alturaCabecalho, f ? 49 : 41);
     report::Band* cab = grupo.header;
+    cab->newPageBefore = true;  // each payee on a page of its own
     report::Band* rod = grupo.footer;
     report::Band* det = relatorio.addBand(report::BandType::Detail, 0);
 

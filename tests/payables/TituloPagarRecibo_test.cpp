@@ -128,8 +128,9 @@ protected:
         q.setRecNo(linha(atual) + 1);
     }
 
-    // Presses "Recibo"; the preview that comes up is written to a PDF whose text comes back.
-    // With `data` the date dialog comes first and gets that date (empty: as proposed).
+    // Presses "Recibo"; the preview that comes up is written to a PDF whose text comes back,
+    // blanks folded and pages separated by "<página>". With `data` the date dialog comes first
+    // and gets that date (empty: as proposed).
     QString recibo(std::optional<QDate> data = std::nullopt) {
         const QString pdf = pasta.filePath(QStringLiteral("recibo%1.pdf").arg(++vez));
         auto capta = [pdf](QWidget* w) {
@@ -154,7 +155,7 @@ protected:
         lista->B_ReciboClick();
         if (!visualiza || !visualiza->ran()) return {};
         paginas = pdfPageCount(pdf);
-        return pdfText(pdf).simplified();
+        return pdfText(pdf).replace(u'\f', QStringLiteral(" <página> ")).simplified();
     }
 
     std::unique_ptr<TF_Titulo_Pagar> lista;
@@ -250,6 +251,27 @@ TEST_F(TituloPagarReciboTest, UmaPaginaPorFavorecidoESituacao) {
     texto = recibo();
     EXPECT_EQ(paginas, 3);
     EXPECT_TRUE(texto.contains(QStringLiteral("BRUNO OUTRO")));
+}
+
+// A payee with more payment lines than half a page holds goes on over the next page in both
+// copies; the next payee still starts a page of its own.
+TEST_F(TituloPagarReciboTest, FormasDePagamentoLongasContinuamNaPaginaSeguinte) {
+    layout("LAYOUT_F");
+    const int f = fornecedor(QStringLiteral("ANTONIO MUITAS PARCELAS"));
+    const int g = fornecedor(QStringLiteral("ZECA UMA PARCELA"));
+    const int a = titulo(f, QStringLiteral("ML-1"), QStringLiteral("3000"));
+    const int b = titulo(g, QStringLiteral("ML-2"), QStringLiteral("10"));
+    for (int dia = 1; dia <= 25; ++dia) paga(a, QStringLiteral("10"), dia);
+    paga(b, QStringLiteral("10"), 1);
+    admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET codigo_fornecedor = %1 WHERE sequencial_titulo_pagar = %2").arg(f).arg(b));
+    lista_(f, {a, b}, a);
+    admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET codigo_fornecedor = %1 WHERE sequencial_titulo_pagar = %2").arg(g).arg(b));
+    const QString texto = recibo();
+    EXPECT_EQ(paginas, 3);
+    EXPECT_EQ(texto.count(QStringLiteral("Documento: (TED) D25")), 2);
+    const QString ultima = texto.section(QStringLiteral("<página>"), 2, 2);
+    EXPECT_TRUE(ultima.contains(QStringLiteral("ZECA UMA PARCELA"))) << texto.toStdString();
+    EXPECT_FALSE(ultima.contains(QStringLiteral("ANTONIO"))) << texto.toStdString();
 }
 
 // Layouts C and D: the payments of one day. A title paid in two parts: its first day is a
