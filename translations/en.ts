@@ -4833,6 +4833,18 @@ Please contact technical support!</translation>
 <context>
     <name>TF_Titulo_Pagar</name>
     <message>
+        <source>ATENÇÃO: É necessário selecionar o(s) Título(s) !</source>
+        <translation>ATTENTION: The title(s) must be selected!</translation>
+    </message>
+    <message>
+        <source>Não existe Pagamento nesta data!</source>
+        <translation>There is no payment on this date!</translation>
+    </message>
+    <message>
+        <source>Não existe pagamento para o título </source>
+        <translation>There is no payment for title </translation>
+    </message>
+    <message>
         <source>Título a Pagar</source>
         <translation>Payable Title</translation>
     </message>
@@ -5226,6 +5238,54 @@ Please contact technical support!</translation>
 </context>
 <context>
     <name>TF_Titulo_Pagar_Detalhe</name>
+    <message>
+        <source> &amp;Anexos</source>
+        <translation> &amp;Attachments</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A Nota Fiscal selecionada não possue anexos.</source>
+        <translation>ATTENTION! The selected invoice has no attachments.</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Compensado</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Data Emissão</source>
+        <translation>Issue Date</translation>
+    </message>
+    <message>
+        <source>Data Entrada</source>
+        <translation>Entry Date</translation>
+    </message>
+    <message>
+        <source>Ordem Compra</source>
+        <translation>Purchase Order</translation>
+    </message>
+    <message>
+        <source>Ressarcido</source>
+        <translation>Reimbursed</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Valor Adiantamento</source>
+        <translation>Advance Amount</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total Amount</translation>
+    </message>
     <message>
         <source>Título Pagar Detalhe</source>
         <translation>Payable Title Detail</translation>
@@ -11105,6 +11165,224 @@ This Lot has already been closed.</translation>
     <message>
         <source>Observação EFD</source>
         <translation>EFD Remark</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_DataPagamento</name>
+    <message>
+        <source>  Recibo</source>
+        <translation>  Receipt</translation>
+    </message>
+    <message>
+        <source>1ª Via</source>
+        <translation>1st Copy</translation>
+    </message>
+    <message>
+        <source>2ª Via</source>
+        <translation>2nd Copy</translation>
+    </message>
+    <message>
+        <source>A Importância de :</source>
+        <translation>The Amount of :</translation>
+    </message>
+    <message>
+        <source>ACRÉSCIMOS..........</source>
+        <translation>ADDITIONS...........</translation>
+    </message>
+    <message>
+        <source>AGENCIA</source>
+        <translation>BRANCH</translation>
+    </message>
+    <message>
+        <source>Assinatura</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>Através das formas de Pagamento:</source>
+        <translation>Through the payment forms:</translation>
+    </message>
+    <message>
+        <source>Através das formas de pagamento:</source>
+        <translation>Through the payment forms:</translation>
+    </message>
+    <message>
+        <source>BANCO</source>
+        <translation>BANK</translation>
+    </message>
+    <message>
+        <source>C/ CORRENTE</source>
+        <translation>CHECKING ACC.</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF:</source>
+        <translation>CNPJ/CPF:</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ:</source>
+        <translation>CPF/CNPJ:</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>DECLARO, para os devidos fins de direito, ter recebido da empresa </source>
+        <translation>I DECLARE, for all legal purposes, to have received from the company </translation>
+    </message>
+    <message>
+        <source>DECLARO, para os devidos fins de direito, ter recebido da firma</source>
+        <translation>I DECLARE, for all legal purposes, to have received from the firm</translation>
+    </message>
+    <message>
+        <source>DESCONTOS...........</source>
+        <translation>DISCOUNTS...........</translation>
+    </message>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Payment Date</translation>
+    </message>
+    <message>
+        <source>Data de Emissão:</source>
+        <translation>Issue Date:</translation>
+    </message>
+    <message>
+        <source>Emissão(ões):</source>
+        <translation>Issue(s):</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>FONE:</source>
+        <translation>PHONE:</translation>
+    </message>
+    <message>
+        <source>Filial</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Fone/Fax</source>
+        <translation>Phone/Fax</translation>
+    </message>
+    <message>
+        <source>Informe a data</source>
+        <translation>Enter the date</translation>
+    </message>
+    <message>
+        <source>Informe uma data válida !</source>
+        <translation>Enter a valid date!</translation>
+    </message>
+    <message>
+        <source>Inscr. Est.</source>
+        <translation>State Reg.</translation>
+    </message>
+    <message>
+        <source>Inscrição Estadual</source>
+        <translation>State Registration</translation>
+    </message>
+    <message>
+        <source>LÍQUIDO...................</source>
+        <translation>NET.......................</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Observação:</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <source>Observações:</source>
+        <translation>Notes:</translation>
+    </message>
+    <message>
+        <source>Por ser verdade, firmo o presente recibo. </source>
+        <translation>Being true, I sign this receipt. </translation>
+    </message>
+    <message>
+        <source>Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável quitação, nada mais tendo a receber. </source>
+        <translation>Being true, I sign this receipt, giving full, general and irrevocable discharge, having nothing further to receive. </translation>
+    </message>
+    <message>
+        <source>R E C I B O</source>
+        <translation>R E C E I P T</translation>
+    </message>
+    <message>
+        <source>R$</source>
+        <translation>R$</translation>
+    </message>
+    <message>
+        <source>Recibo</source>
+        <translation>Receipt</translation>
+    </message>
+    <message>
+        <source>Referente a:</source>
+        <translation>Regarding:</translation>
+    </message>
+    <message>
+        <source>Título(s):</source>
+        <translation>Title(s):</translation>
+    </message>
+    <message>
+        <source>VALOR .....................</source>
+        <translation>AMOUNT ....................</translation>
+    </message>
+    <message>
+        <source>Valor Recebido</source>
+        <translation>Amount Received</translation>
+    </message>
+    <message>
+        <source>Vencimento(s):</source>
+        <translation>Due Date(s):</translation>
+    </message>
+    <message>
+        <source>a importância líquida de R$</source>
+        <translation>the net amount of R$</translation>
+    </message>
+    <message>
+        <source>referente ao pagamento do(s):</source>
+        <translation>regarding the payment of:</translation>
+    </message>
+    <message>
+        <source>referente ao pagamento final do(s):</source>
+        <translation>regarding the final payment of:</translation>
+    </message>
+    <message>
+        <source>referente ao pagamento parcial do(s):</source>
+        <translation>regarding the partial payment of:</translation>
+    </message>
+    <message>
+        <source>referente ao pagamento total do(s):</source>
+        <translation>regarding the full payment of:</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada</name>
+    <message>
+        <source>Titulo Pagar Detalhe Anexos Nota Entrada</source>
+        <translation>Payable Title Invoice Attachments</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
     </message>
 </context>
 </TS>

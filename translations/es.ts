@@ -4845,6 +4845,18 @@ Entre em contato com o suporte técnico!</source>
 <context>
     <name>TF_Titulo_Pagar</name>
     <message>
+        <source>ATENÇÃO: É necessário selecionar o(s) Título(s) !</source>
+        <translation>ATENCIÓN: ¡Es necesario seleccionar el(los) Título(s)!</translation>
+    </message>
+    <message>
+        <source>Não existe Pagamento nesta data!</source>
+        <translation>¡No existe Pago en esta fecha!</translation>
+    </message>
+    <message>
+        <source>Não existe pagamento para o título </source>
+        <translation>No existe pago para el título </translation>
+    </message>
+    <message>
         <source>Título a Pagar</source>
         <translation>Título a Pagar</translation>
     </message>
@@ -5230,6 +5242,54 @@ Entre em contato com o suporte técnico!</source>
 </context>
 <context>
     <name>TF_Titulo_Pagar_Detalhe</name>
+    <message>
+        <source> &amp;Anexos</source>
+        <translation> &amp;Anexos</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A Nota Fiscal selecionada não possue anexos.</source>
+        <translation>¡ATENCIÓN! La Nota Fiscal seleccionada no tiene adjuntos.</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Compensado</source>
+        <translation>Compensado</translation>
+    </message>
+    <message>
+        <source>Data Emissão</source>
+        <translation>Fecha Emisión</translation>
+    </message>
+    <message>
+        <source>Data Entrada</source>
+        <translation>Fecha Entrada</translation>
+    </message>
+    <message>
+        <source>Ordem Compra</source>
+        <translation>Orden Compra</translation>
+    </message>
+    <message>
+        <source>Ressarcido</source>
+        <translation>Reembolsado</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Valor Adiantamento</source>
+        <translation>Valor Anticipo</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
     <message>
         <source>Título Pagar Detalhe</source>
         <translation>Detalle de Título a Pagar</translation>
@@ -11109,6 +11169,224 @@ Este Lote ya fue cerrado.</translation>
     <message>
         <source>Observação EFD</source>
         <translation>Observación EFD</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_DataPagamento</name>
+    <message>
+        <source>  Recibo</source>
+        <translation>  Recibo</translation>
+    </message>
+    <message>
+        <source>1ª Via</source>
+        <translation>1ª Vía</translation>
+    </message>
+    <message>
+        <source>2ª Via</source>
+        <translation>2ª Vía</translation>
+    </message>
+    <message>
+        <source>A Importância de :</source>
+        <translation>El Importe de :</translation>
+    </message>
+    <message>
+        <source>ACRÉSCIMOS..........</source>
+        <translation>RECARGOS............</translation>
+    </message>
+    <message>
+        <source>AGENCIA</source>
+        <translation>SUCURSAL</translation>
+    </message>
+    <message>
+        <source>Assinatura</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Através das formas de Pagamento:</source>
+        <translation>A través de las formas de Pago:</translation>
+    </message>
+    <message>
+        <source>Através das formas de pagamento:</source>
+        <translation>A través de las formas de pago:</translation>
+    </message>
+    <message>
+        <source>BANCO</source>
+        <translation>BANCO</translation>
+    </message>
+    <message>
+        <source>C/ CORRENTE</source>
+        <translation>C/ CORRIENTE</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF:</source>
+        <translation>CNPJ/CPF:</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ:</source>
+        <translation>CPF/CNPJ:</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>DECLARO, para os devidos fins de direito, ter recebido da empresa </source>
+        <translation>DECLARO, para los debidos fines de derecho, haber recibido de la empresa </translation>
+    </message>
+    <message>
+        <source>DECLARO, para os devidos fins de direito, ter recebido da firma</source>
+        <translation>DECLARO, para los debidos fines de derecho, haber recibido de la firma</translation>
+    </message>
+    <message>
+        <source>DESCONTOS...........</source>
+        <translation>DESCUENTOS..........</translation>
+    </message>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Fecha Pago</translation>
+    </message>
+    <message>
+        <source>Data de Emissão:</source>
+        <translation>Fecha de Emisión:</translation>
+    </message>
+    <message>
+        <source>Emissão(ões):</source>
+        <translation>Emisión(es):</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>FONE:</source>
+        <translation>TELÉFONO:</translation>
+    </message>
+    <message>
+        <source>Filial</source>
+        <translation>Sucursal</translation>
+    </message>
+    <message>
+        <source>Fone/Fax</source>
+        <translation>Teléfono/Fax</translation>
+    </message>
+    <message>
+        <source>Informe a data</source>
+        <translation>Informe la fecha</translation>
+    </message>
+    <message>
+        <source>Informe uma data válida !</source>
+        <translation>¡Informe una fecha válida!</translation>
+    </message>
+    <message>
+        <source>Inscr. Est.</source>
+        <translation>Inscr. Est.</translation>
+    </message>
+    <message>
+        <source>Inscrição Estadual</source>
+        <translation>Inscripción Estatal</translation>
+    </message>
+    <message>
+        <source>LÍQUIDO...................</source>
+        <translation>NETO......................</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Observação:</source>
+        <translation>Observación:</translation>
+    </message>
+    <message>
+        <source>Observações:</source>
+        <translation>Observaciones:</translation>
+    </message>
+    <message>
+        <source>Por ser verdade, firmo o presente recibo. </source>
+        <translation>Por ser verdad, firmo el presente recibo. </translation>
+    </message>
+    <message>
+        <source>Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável quitação, nada mais tendo a receber. </source>
+        <translation>Por ser verdad, firmo el presente recibo, dando amplia, general e irrevocable liquidación, sin nada más que recibir. </translation>
+    </message>
+    <message>
+        <source>R E C I B O</source>
+        <translation>R E C I B O</translation>
+    </message>
+    <message>
+        <source>R$</source>
+        <translation>R$</translation>
+    </message>
+    <message>
+        <source>Recibo</source>
+        <translation>Recibo</translation>
+    </message>
+    <message>
+        <source>Referente a:</source>
+        <translation>Referente a:</translation>
+    </message>
+    <message>
+        <source>Título(s):</source>
+        <translation>Título(s):</translation>
+    </message>
+    <message>
+        <source>VALOR .....................</source>
+        <translation>VALOR .....................</translation>
+    </message>
+    <message>
+        <source>Valor Recebido</source>
+        <translation>Valor Recibido</translation>
+    </message>
+    <message>
+        <source>Vencimento(s):</source>
+        <translation>Vencimiento(s):</translation>
+    </message>
+    <message>
+        <source>a importância líquida de R$</source>
+        <translation>el importe neto de R$</translation>
+    </message>
+    <message>
+        <source>referente ao pagamento do(s):</source>
+        <translation>referente al pago de:</translation>
+    </message>
+    <message>
+        <source>referente ao pagamento final do(s):</source>
+        <translation>referente al pago final de:</translation>
+    </message>
+    <message>
+        <source>referente ao pagamento parcial do(s):</source>
+        <translation>referente al pago parcial de:</translation>
+    </message>
+    <message>
+        <source>referente ao pagamento total do(s):</source>
+        <translation>referente al pago total de:</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada</name>
+    <message>
+        <source>Titulo Pagar Detalhe Anexos Nota Entrada</source>
+        <translation>Título Pagar Detalle Adjuntos Nota Entrada</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>Archivo</translation>
     </message>
 </context>
 </TS>

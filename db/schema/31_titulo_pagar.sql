@@ -126,7 +126,15 @@ ALTER TABLE zorve_fin.titulo_pagar
   ADD COLUMN IF NOT EXISTS observacao_pagfor varchar(40),
   ADD COLUMN IF NOT EXISTS id_conta_corrente_entidade numeric(10) REFERENCES zorve_fin.conta_corrente_entidade (id_conta_corrente_entidade),
   ADD COLUMN IF NOT EXISTS id_contrato_cambio numeric(10) REFERENCES zorve_fin.contrato_cambio (id_contrato_cambio);
-ALTER TABLE zorve_fin.titulo_pagar ALTER COLUMN numero_titulo TYPE varchar(30);
+-- Widened once: a view over the title (zorve_fin.v_titulo_pagar) keeps a later run from
+-- altering the column again.
+DO $$
+BEGIN
+  IF (SELECT character_maximum_length FROM information_schema.columns
+       WHERE table_schema = 'zorve_fin' AND table_name = 'titulo_pagar' AND column_name = 'numero_titulo') < 30 THEN
+    ALTER TABLE zorve_fin.titulo_pagar ALTER COLUMN numero_titulo TYPE varchar(30);
+  END IF;
+END $$;
 
 -- The list's searches: the default one (open titles of a company by due date), the others by
 -- their field.

@@ -2,15 +2,17 @@
 
 #include "framework/C_DataModule_Library.h"
 #include "framework/C_Global.h"
-#include "framework/C_NaoConstruidos.h"
+#include "framework/U_Preview.h"
 #include "framework/U_Relatorio_Default.h"
 #include "payables/U_Titulo_PagarSql.h"
+#include "payables/U_Titulo_Pagar_DataPagamento.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/DisplayFormat.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
+#include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Guard.h"
 
@@ -145,10 +147,10 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* owner)
     MontaImagens();
     MontaJanela();
     MontaGrade();
-    MarcaNaoConstruidos();
     resize(1180, 700);
 
     Detalhe = new TF_Titulo_Pagar_Detalhe(this);
+    F_Titulo_Pagar_DataPagamento = new TF_Titulo_Pagar_DataPagamento(this);
     Detalhe->MainTable = &Q_TituloPagar;
     sql_titulo_pagar = Q_TituloPagar.sql().text();
     Q_BloqueiaAlteracaoTitulo.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(numero(EmpresaAtual()));
@@ -176,6 +178,7 @@ void TF_Titulo_Pagar::MontaJanela() {
     B_Recibo = addToolButton(QStringLiteral("B_Recibo"), tr("&Recibo"), tr("Imprime o recibo de pagamento"));
     B_Recibo->setFocusPolicy(Qt::NoFocus);
     B_Recibo->hide();
+    connect(B_Recibo, &QPushButton::clicked, this, guard([this] { B_ReciboClick(); }));
     auto* barra = static_cast<QBoxLayout*>(ToolBar1->layout());
     barra->removeWidget(B_Sair);
     barra->insertWidget(barra->count() - 1, B_Sair);
@@ -315,12 +318,6 @@ void TF_Titulo_Pagar::MontaGrade() {
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, guard([this] { B_AlteraClick(); }));
 }
 
-// Every control here whose action comes with a later piece of the payables stays visibly off.
-void TF_Titulo_Pagar::MarcaNaoConstruidos() {
-    auto* naoConstruidos = new TNaoConstruidos(this);
-    naoConstruidos->adiciona({B_Recibo});
-}
-
 // A selected cell of the focused grid keeps the selection's white text.
 void TF_Titulo_Pagar::ColoreLinha(int row, const GridColumn&, CellStyle& style) const {
     if (DBGrid1->hasFocus() && DBGrid1->isRowSelected(row)) style.text = Qt::white;
@@ -345,6 +342,45 @@ void TF_Titulo_Pagar::FormShow() {
     v_valor_titulo = 0;
     v_origem = QStringLiteral("T");
     TF_EntryGrid2::FormShow();
+}
+
+// The payment receipt of the titles selected in the grid, in the configured layout.
+void TF_Titulo_Pagar::B_ReciboClick() {
+    if (!Q_TituloPagar.active() || Q_TituloPagar.isEmpty()) return;
+    const std::vector<int> selecionadas = DBGrid1->selectedRows();
+    if (selecionadas.empty() || !DBGrid1->isRowSelected(Q_TituloPagar.recNo() - 1)) {
+        Dialogs::information(tr("ATENÇÃO: É necessário selecionar o(s) Título(s) !"));
+        DBGrid1->setFocus();
+        return;
+    }
+    LimpaClausulaIn(0);
+    for (int linha : selecionadas) InsereClausulaIn(0, DBGrid1->valueAt(linha, QStringLiteral("SEQUENCIAL_TITULO_PAGAR")));
+
+    TF_Titulo_Pagar_DataPagamento& f = *F_Titulo_Pagar_DataPagamento;
+    f.AbreEmpresa(Q_TituloPagar.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+    f.layout = ValorConfiguracao(QStringLiteral("IMPRIME_RECIBO_PAGAR")).toString().trimmed();
+    report::Report& relatorio = f.RelatorioDoLayout(f.layout);
+    if (&relatorio == &f.ppReport4) {
+        f.AbreReciboLayoutA();
+    } else {
+        if (f.layout == QLatin1String("LAYOUT_C") || f.layout == QLatin1String("LAYOUT_D")) {
+            const QDate ultimo = f.UltimoPagamento(Q_TituloPagar.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
+            if (ultimo.isNull()) {
+                Dialogs::warning(tr("Não existe Pagamento nesta data!"));
+                return;
+            }
+            f.data_pagamento->setDate(ultimo);
+            if (f.exec() != QDialog::Accepted) return;
+        }
+        if (f.AbreRecibo() <= Decimal::fromInt(0)) {
+            const QString numero = f.Q_Recibo.isEmpty() ? Q_TituloPagar.fieldByName(QStringLiteral("NUMERO_TITULO")).asString()
+                                                        : f.Q_Recibo.fieldByName(QStringLiteral("NUMERO_TITULO")).asString();
+            Dialogs::warning(tr("Não existe pagamento para o título ") + numero + u'!');
+            return;
+        }
+    }
+    TF_Preview preview(this);
+    preview.Execute(relatorio);
 }
 
 void TF_Titulo_Pagar::AbreEmpresas() {

@@ -17,6 +17,7 @@ class QComboBox;
 class QLineEdit;
 class QRadioButton;
 class TF_Relatorio_Default;
+class TF_Titulo_Pagar_DataPagamento;
 class TF_Titulo_Pagar_Detalhe;
 struct CellStyle;
 
@@ -56,6 +57,8 @@ public:
 
     // The record window, created with the list and released with it.
     TF_Titulo_Pagar_Detalhe* Detalhe;
+    // The receipt's date dialog, queries and layouts, created with the list.
+    TF_Titulo_Pagar_DataPagamento* F_Titulo_Pagar_DataPagamento;
 
     // The base SQL of Q_TituloPagar, kept at create.
     QString sql_titulo_pagar;
@@ -82,6 +85,8 @@ public:
     QPushButton* B_Recibo;
     QIcon Image1, Image2;
 
+    // The payment receipt of the selected titles ("Recibo").
+    void B_ReciboClick();
     // Reopens the list with the current search (the search button).
     void B_PesquisaClick();
     // Reopens the list for the chosen company with the situation boxes.
@@ -145,7 +150,6 @@ private:
     void MontaJanela();
     void MontaGrade();
     void MontaImagens();
-    void MarcaNaoConstruidos();
     void AbreEmpresas();
     void AplicaSituacao();
     void AplicaPesquisa();

@@ -103,7 +103,11 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
       DS_HistoricoCancelamento(&Q_HistoricoCancelamento),
       DS_HistoricoAprovacao(&Q_HistoricoAprovacao),
       Q_TituloPagarAnexos(Data_Base(), {}, QStringLiteral("Q_TituloPagarAnexos")),
-      DS_TituloPagarAnexos(&Q_TituloPagarAnexos) {
+      DS_TituloPagarAnexos(&Q_TituloPagarAnexos),
+      Q_NotaEntrada(Data_Base(), {}, QStringLiteral("Q_NotaEntrada")),
+      Q_Total(Data_Base(), {}, QStringLiteral("Q_Total")),
+      DS_NotaEntrada(&Q_NotaEntrada),
+      DS_Total(&Q_Total) {
     setObjectName(QStringLiteral("F_Titulo_Pagar_Detalhe"));
     setWindowTitle(tr("Título Pagar Detalhe"));
     for (db::Query* q : {&Q_ConversaoOrigem, &Q_ConversaoDestino})
@@ -126,6 +130,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
     LigaOcorrencias();
     LigaHistorico();
     LigaAnexos();
+    LigaNotaEntrada();
     MarcaNaoConstruidos();
     resize(900, 640);
 }
@@ -173,7 +178,10 @@ void TF_Titulo_Pagar_Detalhe::MontaJanela() {
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     connect(PageControl1, &QTabWidget::currentChanged, this, guard([this] {
         if (PageControl1->currentWidget() == TabSheet2) GeraCustoTituloPagar();
-        if (PageControl1->currentWidget() == TabSheet3) MostraPaineisDoTitulo();
+        if (PageControl1->currentWidget() == TabSheet3) {
+            MostraPaineisDoTitulo();
+            ZeraCotacaoSemAberto();
+        }
         if (PageControl1->currentWidget() == tabAnexos) tabAnexosShow();
         desabilita_origem_avulso();
     }));
@@ -197,13 +205,7 @@ void TF_Titulo_Pagar_Detalhe::MontaJanela() {
     PageControl1->addTab(TabSheet5, tr("Ocorrências"));
     tabAnexos = MontaAnexos();
     PageControl1->addTab(tabAnexos, tr("Anexos"));
-    TabSheet6 = AbaVazia(QStringLiteral("TabSheet6"), {&SpeedButton6});
-    SpeedButton6->setText(tr("&Vencimentos"));
-    // An advance lists the titles it settled.
-    gbTipoBaixa = MontaAba(QStringLiteral("gbTipoBaixa"), grdTipoBaixa, &DS_TipoBaixa,
-                           {{"SEQUENCIAL_TITULO_PAGAR", tr("Chave")}, {"NUMERO_TITULO", tr("Número")},
-                            {"RAZAO_SOCIAL", tr("Fornecedor")}, {"DATA_BAIXA", tr("Data Baixa")}, {"VALOR_PAGO", tr("Valor Pago")}});
-    TabSheet6->layout()->addWidget(gbTipoBaixa);
+    TabSheet6 = MontaNotaEntrada();
     PageControl1->addTab(TabSheet6, tr("Nota Entrada"));
     TabSheet7 = MontaAba(QStringLiteral("TabSheet7"), grdHistoricoCancelamentoPagFor, &DS_HistoricoCancelamentoPagFor,
                          {{"SEQUENCIAL_PAGAMENTO", tr("Chave")}, {"NUMERO_PAGAMENTO", tr("Número Pagamento")},
@@ -552,7 +554,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
     const QString origem = Origem();
     PageControl1->setTabText(PageControl1->indexOf(TabSheet6),
                              origem == QStringLiteral("A") ? tr("Compensação") : tr("Nota Entrada"));
-    gbTipoBaixa->setVisible(origem == QStringLiteral("A"));
+    MostraCompensacao(origem == QStringLiteral("A"));
     Label6->setText(ConfiguracaoDaSessao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QStringLiteral("METODO_C")
                         ? tr("Movimento")
                         : tr("Emissão"));
@@ -571,6 +573,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
     AbreCusto();
     AbreOcorrencias();
     AbreAnexos();
+    AbreNotaEntrada();
 
     if (!insercao) {
         const QVariant pedido = PesquisaValor(QStringLiteral("ZORVE_FIN.TITULO_PAGAR"), QStringLiteral("PEDIDO_CHEQUE"),

@@ -267,6 +267,27 @@ public:
     // Writes the current attachment's file into the session's private folder and opens it.
     void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick();
 
+
+    // The title's purchase invoices and an advance's compensation, "Nota Entrada" /
+    // "Compensação" (U_Titulo_Pagar_DetalheNotaEntrada.cpp).
+    db::Query Q_NotaEntrada;
+    db::Query Q_Total;
+    db::DataSource DS_NotaEntrada, DS_Total;
+    DBGrid* grdNotaEntrada = nullptr;
+    QWidget *gbNotaEntrada = nullptr, *p_Total = nullptr;
+    QLabel* lbTotalPagoNota = nullptr;
+    QPushButton* B_AnexosNotaEntrada = nullptr;
+    // Reopens the invoices and, for an advance, its compensation totals.
+    void AbreNotaEntrada();
+    // The attachments of the current invoice and of its titles; a warning when it has none.
+    void B_AnexosNotaEntradaClick();
+    // The invoice window's way of opening a file; tests replace it.
+    std::function<bool(const QUrl&)> AbreArquivoNotaEntrada;
+    // Lays the tab out for the title's origin: an advance shows its compensation and the
+    // titles it settled below its invoices.
+    void MostraCompensacao(bool adiantamento);
+    // On the history tab: a title with nothing open has no quote of the day.
+    void ZeraCotacaoSemAberto();
 protected:
     void FormShow() override;
     void FormClose(QCloseEvent* event) override;
@@ -297,6 +318,8 @@ private:
     void AplicaTravasAdiantamento();
     QWidget* MontaConversao();
     QWidget* MontaHistorico();
+    QWidget* MontaNotaEntrada();
+    void LigaNotaEntrada();
     QWidget* MontaAba(const QString& nome, DBGrid*& grade, db::DataSource* ds,
                       std::initializer_list<std::pair<const char*, QString>> colunas);
     void LigaHistorico();

@@ -2,7 +2,10 @@
 
 #include "framework/C_DataModule_Library.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "platform/core/Decimal.h"
+#include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlScanner.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/Guard.h"
 
@@ -13,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <stdexcept>
@@ -39,22 +43,50 @@ static QString PastaDaSessao() {
     return pasta.path();
 }
 
-QString GravaTemporario(const QString& nome, const QByteArray& conteudo) {
+// Writes `tamanho` bytes at `dados` as GravaTemporario does.
+static QString GravaBytes(const QString& nome, const char* dados, qint64 tamanho) {
     const QString caminho = QDir(PastaDaSessao()).filePath(NomeSeguro(nome));
     QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size() || !arquivo.commit() ||
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(dados, tamanho) != tamanho || !arquivo.commit() ||
         !QFile::setPermissions(caminho, QFile::ReadOwner | QFile::WriteOwner))
         throw std::runtime_error(QObject::tr("Não foi possível gravar o arquivo %1: %2").arg(caminho, arquivo.errorString()).toStdString());
     return caminho;
 }
 
+QString GravaTemporario(const QString& nome, const QByteArray& conteudo) { return GravaBytes(nome, conteudo.constData(), conteudo.size()); }
+
+// The content comes as a binary result and is written from it: a file is held once by the
+// result, not again as text and as a copy.
 void Abre(const QStringList& sql, const QString& chave, const QVariant& id, const std::function<bool(const QUrl&)>& abre) {
-    db::Query q(Data_Base(), sql);
-    q.paramByName(chave).setValue(id);
-    q.open();
-    if (q.isEmpty()) return;
-    const QString caminho = GravaTemporario(q.fieldByName(QStringLiteral("NOME_ARQUIVO")).asString(),
-                                            q.fieldByName(QStringLiteral("ARQUIVO")).asBlob());
+    db::Database& base = Data_Base();
+    const db::ScannedSql instrucao = db::scanParameters(sql.join(u'\n'));
+    if (!base.connected() || base.inTransaction() || instrucao.names.size() != 1 ||
+        instrucao.names.first().compare(chave, Qt::CaseInsensitive) != 0) {
+        // Inside a transaction the dataset layer keeps a failure to this statement alone.
+        db::Query q(base, sql);
+        q.paramByName(chave).setValue(id);
+        q.open();
+        if (q.isEmpty()) return;
+        const QString caminho = GravaTemporario(q.fieldByName(QStringLiteral("NOME_ARQUIVO")).asString(),
+                                                q.fieldByName(QStringLiteral("ARQUIVO")).asBlob());
+        if (!abre(QUrl::fromLocalFile(caminho)))
+            throw std::runtime_error(QObject::tr("Nenhum programa abriu o arquivo %1.").arg(caminho).toStdString());
+        return;
+    }
+    // A connection lost since the last statement is set up again by the layer first.
+    if (PQstatus(base.connection()) != CONNECTION_OK) base.execute(QStringLiteral("SELECT 1"));
+    PGconn* conexao = base.connection();
+    const QByteArray sqlTexto = instrucao.positional.toUtf8();
+    const QByteArray valor = id.metaType() == QMetaType::fromType<Decimal>() ? id.value<Decimal>().toString().toUtf8()
+                                                                              : id.toString().toUtf8();
+    const char* valores[] = {valor.constData()};
+    PGresult* r = PQexecParams(conexao, sqlTexto.constData(), 1, nullptr, valores, nullptr, nullptr, 1);
+    db::checkResult(conexao, r);
+    const auto libera = qScopeGuard([r] { PQclear(r); });
+    if (PQntuples(r) == 0) return;
+    const int nome = PQfnumber(r, "nome_arquivo"), arquivo = PQfnumber(r, "arquivo");
+    const QString caminho = GravaBytes(QString::fromUtf8(PQgetvalue(r, 0, nome), PQgetlength(r, 0, nome)), PQgetvalue(r, 0, arquivo),
+                                       PQgetlength(r, 0, arquivo));
     if (!abre(QUrl::fromLocalFile(caminho)))
         throw std::runtime_error(QObject::tr("Nenhum programa abriu o arquivo %1.").arg(caminho).toStdString());
 }

@@ -329,7 +329,6 @@ TEST_F(TituloPagarTest, AlteraEditavelOuSoVisualizacao) {
 
 // Controls whose actions are not built stay off whether the title opens for change or locked.
 TEST_F(TituloPagarTest, ControlesSemAcaoFicamDesligadosEmTodoModo) {
-    EXPECT_FALSE(lista->B_Recibo->isEnabled());
     for (int chave : {91001, 91004}) {
         SCOPED_TRACE(chave);
         abreTitulo(chave);

@@ -104,6 +104,20 @@ TEST(Report, PrintsBandsGroupsAndPageNumbersIntoAPdf) {
     EXPECT_EQ(listing.lots.recNo(), 7) << "the dataset goes back to its row";
 }
 
+// A group header that starts a new page does so for every group but the first, which
+// begins under the page bands.
+TEST(Report, AGroupHeaderCanStartEachGroupOnANewPage) {
+    LotListing listing(10);
+    listing.report.groups().front().header->newPageBefore = true;
+    QTemporaryDir dir;
+    const QString path = writeToPdf(listing.report, dir);
+    ASSERT_EQ(pdfPageCount(path), 2);
+    const QStringList pages = pdfText(path).split(u'\f');
+    EXPECT_TRUE(pages.at(0).contains(QStringLiteral("NELORE")));
+    EXPECT_FALSE(pages.at(0).contains(QStringLiteral("ANGUS")));
+    EXPECT_TRUE(pages.at(1).contains(QStringLiteral("Lotes ANGUS: 5")));
+}
+
 TEST(Report, AnEmptyDatasetPrintsWhatPrintWhenEmptySays) {
     LotListing listing(0);
     QTemporaryDir dir;

@@ -307,6 +307,10 @@ private:
         if (!band) return;
         runHook(*band);
         if (!band->visible) return;
+        if (band->newPageBefore && !pageTop_) {
+            finishPage();
+            newPage();
+        }
         placeBand(*band, report, left);
     }
 

@@ -197,6 +197,9 @@ public:
     BandType type;
     double height;  // millimetres
     bool visible = true;
+    // Starts on a new page unless nothing but the page bands printed yet on this one (a
+    // group header that begins each group on a page of its own).
+    bool newPageBefore = false;
     QColor background;
     // Runs before each printing of the band: set texts, show or hide elements or the band,
     // reopen a detail query.
