@@ -206,7 +206,9 @@ QString elementText(const QString& xml, const QString& field) {
     return out;
 }
 
-void collectReached(const TypeRef& type, std::set<const void*>& seen, std::vector<QString>& out) {
+// The namespaces of the classes and arrays a value of the type reaches, in the order first
+// met; `enumerations`: theirs too.
+void collectReached(const TypeRef& type, std::set<const void*>& seen, std::vector<QString>& out, bool enumerations) {
     auto add = [&out](const QString& ns) {
         if (!ns.isEmpty() && std::find(out.begin(), out.end(), ns) == out.end()) out.push_back(ns);
     };
@@ -214,12 +216,14 @@ void collectReached(const TypeRef& type, std::set<const void*>& seen, std::vecto
         const ClassInfo& c = classOf(type);
         if (!seen.insert(&c).second) return;
         add(c.ns);
-        for (const PropInfo& p : c.props) collectReached(p.type, seen, out);
+        for (const PropInfo& p : c.props) collectReached(p.type, seen, out, enumerations);
     } else if (type.kind == XsKind::Array) {
         const ArrayInfo& a = arrayOf(type);
         if (!seen.insert(&a).second) return;
         add(a.ns);
-        collectReached(a.item, seen, out);
+        collectReached(a.item, seen, out, enumerations);
+    } else if (type.kind == XsKind::Enum && enumerations) {
+        add(enumOf(type).ns);
     }
 }
 
@@ -233,31 +237,12 @@ const std::vector<std::pair<QString, QString>>& declarationsFor(const ClassInfo&
     if (it == cache.end()) {
         std::set<const void*> seen;
         std::vector<QString> reached;
-        collectReached(TypeRef{XsKind::Class, info.id, &info}, seen, reached);
+        collectReached(TypeRef{XsKind::Class, info.id, &info}, seen, reached, false);
         std::vector<std::pair<QString, QString>> declarations;
         for (const QString& ns : reached) declarations.emplace_back(ns, QStringLiteral("NS%1").arg(declarations.size() + 1));
         it = cache.emplace(&info, std::move(declarations)).first;
     }
     return it->second;
-}
-
-void collectRequestNamespaces(const TypeRef& type, std::set<const void*>& seen, std::vector<QString>& out) {
-    auto add = [&out](const QString& ns) {
-        if (!ns.isEmpty() && std::find(out.begin(), out.end(), ns) == out.end()) out.push_back(ns);
-    };
-    if (type.kind == XsKind::Class) {
-        const ClassInfo& c = classOf(type);
-        if (!seen.insert(&c).second) return;
-        add(c.ns);
-        for (const PropInfo& p : c.props) collectRequestNamespaces(p.type, seen, out);
-    } else if (type.kind == XsKind::Array) {
-        const ArrayInfo& a = arrayOf(type);
-        if (!seen.insert(&a).second) return;
-        add(a.ns);
-        collectRequestNamespaces(a.item, seen, out);
-    } else if (type.kind == XsKind::Enum) {
-        add(enumOf(type).ns);
-    }
 }
 
 // The namespaces a request parameter of the type may name (its classes, arrays and
@@ -276,7 +261,7 @@ const std::vector<QString>& requestNamespaces(const TypeRef& type) {
     if (it == cache.end()) {
         std::set<const void*> seen;
         std::vector<QString> reached;
-        collectRequestNamespaces(type, seen, reached);
+        collectReached(type, seen, reached, true);
         it = cache.emplace(key, std::move(reached)).first;
     }
     return it->second;
