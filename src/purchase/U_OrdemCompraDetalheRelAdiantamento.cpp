@@ -33,23 +33,44 @@ QStringList linhas(const char* sql) { return QString::fromUtf8(sql).split(u'\n')
 // The order, its weight type and purchase unit, and the lots reported.
 const char* const kBase = R"SQL(WITH OC AS (
   SELECT O.ID_ORDEM_COMPRA_GADO, O.CODIGO_EMPRESA, O.FUNRURAL_LIVRE, O.ID_PROPRIEDADE_RURAL,
-         O.ID_ENTIDADE_PROPRIETARIO, O.ID_ENTIDADE_ACESSOR, O.CODIGO_INDICE,
+         O.ID_ENTIDADE_PROPRIETARIO, O.ID_ENTIDADE_ACESSOR, O.CODIGO_INDICE, O.PARTICIPA_PROGRAMA_BONUS,
          CAST(CASE WHEN O.PESO_MORTO = 1 THEN 'M' ELSE 'V' END AS VARCHAR(1)) AS TIPO_PESO,
          CASE WHEN ZORVE_PEC.PKG_PARAM_ORDEM_COMPRA_GADO_UNIDADE_COMPRA(O.CODIGO_EMPRESA) = '@' THEN 15 ELSE 1 END AS DIVISOR
     FROM ZORVE_PEC.ORDEM_COMPRA_GADO O
    WHERE O.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO),
+PAR AS (
+  SELECT COALESCE(P.IMPRIME_INSS, 0) AS IMPRIME_INSS, COALESCE(P.IMPR_FRETE_COMISS_DESPESA_GTA, 0) AS FRETE_COMISSAO_GTA,
+         COALESCE(P.ALIQUOTA_FUNDEPEC, 0) AS ALIQUOTA_FUNDEPEC, COALESCE(P.ALIQUOTA_FUNDEINFRA, 0) AS ALIQUOTA_FUNDEINFRA,
+         COALESCE((SELECT PC.PROGRAMA_BONUS FROM ZORVE_PEC.PARAMETRO_ORDEM_COMPRA_GADO PC
+                    WHERE PC.CODIGO_EMPRESA = OC.CODIGO_EMPRESA), 0) = 1 AND COALESCE(OC.PARTICIPA_PROGRAMA_BONUS, 0) = 1
+           AS BONUS
+    FROM OC LEFT JOIN ZORVE_PEC.PARAMETROS P ON P.CODIGO_EMPRESA = OC.CODIGO_EMPRESA),
+UF_PROPRIEDADE AS (
+  SELECT CI.UF FROM OC
+    JOIN ZORVE_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = OC.ID_PROPRIEDADE_RURAL
+    JOIN ZORVE_FIN.CEP CE ON CE.CEP = PR.CEP
+    JOIN ZORVE_FIN.CIDADE CI ON CI.CODIGO = CE.CODIGO_CIDADE),
 LOTES AS (
-  SELECT L.ID_LOTE_ABATE, L.NUMERO_LOTE, L.SEQUENCIA, L.DATA_INICIO, L.OBSERVACOES_ACERTO
+  SELECT L.ID_LOTE_ABATE, L.NUMERO_LOTE, L.SEQUENCIA, L.DATA_INICIO, L.OBSERVACOES_ACERTO, L.HABILITADO_UE
     FROM ZORVE_PEC.LOTE_ABATE L JOIN OC ON OC.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO
    WHERE CAST(:FILTRA_LOTE_ABATE AS NUMERIC) = 0
       OR L.ID_LOTE_ABATE IN (SELECT CI.NUMERO FROM ZORVE.CLAUSULA_IN CI WHERE CI.CHAVE = 1)),
+-- The order's settlements that were not cancelled ('C' in SITUACAO_ACERTO is a closed one).
 ACERTOS AS (
   SELECT A.* FROM ZORVE_PEC.ACERTO A JOIN OC ON OC.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO
-   WHERE COALESCE(A.SITUACAO_ACERTO, ' ') <> 'C'),
+   WHERE COALESCE(A.CANCELADO, 0) = 0),
 LOTE_ACERTO AS (
   SELECT AL.ID_LOTE_ABATE, AL.ID_ACERTO, A.ALIQUOTA_FUNRURAL, A.VALOR_FUNRURAL, A.VALOR_FUNDESA_CABECA,
          MIN(AL.ID_LOTE_ABATE) OVER (PARTITION BY AL.ID_ACERTO) AS PRIMEIRO_LOTE
     FROM ZORVE_PEC.ACERTO_LOTE AL JOIN ACERTOS A ON A.ID_ACERTO = AL.ID_ACERTO),
+-- The entry invoices of the settlements: their own, those carrying the settlement and those linked to it.
+NOTAS_ACERTO AS (
+  SELECT DISTINCT A.ID_ACERTO, NE.ID_NOTA_ENTRADA, NE.NUMERO_NOTA, NE.TIPO_NOTA, NE.DESCONTO_TFSA
+    FROM ACERTOS A
+    JOIN ZORVE_MAT.NOTA_ENTRADA NE
+      ON NE.ID_ACERTO = A.ID_ACERTO OR NE.ID_NOTA_ENTRADA = A.SEQUENCIAL_NOTA_ENTRADA
+      OR NE.ID_NOTA_ENTRADA IN (SELECT ANF.SEQUENCIAL_NOTA_ENTRADA FROM ZORVE_PEC.ACERTO_NOTA_FISCAL ANF
+                                 WHERE ANF.ID_ACERTO = A.ID_ACERTO)),
 PRECOS AS (
   SELECT P.*, L.ID_ORDEM_COMPRA_GADO,
          COALESCE(P.PESO_LIQUIDO, 0) * COALESCE(P.VALOR_UNITARIO, 0) / OC.DIVISOR AS TOTAL,
@@ -78,17 +99,48 @@ FUNRURAL_ACERTADO AS (
          F.VALOR + CASE WHEN F.ID_LOTE_ABATE = F.PRIMEIRO_LOTE
                         THEN F.VALOR_FUNRURAL - SUM(F.VALOR) OVER (PARTITION BY F.ID_ACERTO) ELSE 0 END AS VALOR
     FROM FUNRURAL_LOTE F),
--- The state list value per head times the company's rate, over every lot of the order.
+-- Before the order is settled: the state list value per head times the company's rate, over
+-- every lot of the order.
 FUNDOS AS (
-  SELECT COALESCE(SUM(ROUND(P.QUANTIDADE * COALESCE(PA.VALOR, 0) * COALESCE(PAR.ALIQUOTA_FUNDEPEC, 0) / 100, 2)), 0) AS FUNDEPEC,
-         COALESCE(SUM(ROUND(P.QUANTIDADE * COALESCE(PA.VALOR, 0) * COALESCE(PAR.ALIQUOTA_FUNDEINFRA, 0) / 100, 2)), 0) AS FUNDEINFRA
+  SELECT COALESCE(SUM(ROUND(P.QUANTIDADE * COALESCE(PA.VALOR, 0) * PAR.ALIQUOTA_FUNDEPEC / 100, 2)), 0) AS FUNDEPEC,
+         COALESCE(SUM(ROUND(P.QUANTIDADE * COALESCE(PA.VALOR, 0) * PAR.ALIQUOTA_FUNDEINFRA / 100, 2)), 0) AS FUNDEINFRA
     FROM PRECOS P
-    JOIN OC ON TRUE
-    LEFT JOIN ZORVE_PEC.PARAMETROS PAR ON PAR.CODIGO_EMPRESA = OC.CODIGO_EMPRESA
-    LEFT JOIN ZORVE_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = OC.ID_PROPRIEDADE_RURAL
-    LEFT JOIN ZORVE_FIN.CEP CE ON CE.CEP = PR.CEP
-    LEFT JOIN ZORVE_FIN.CIDADE CI ON CI.CODIGO = CE.CODIGO_CIDADE
-    LEFT JOIN ZORVE_PEC.PAUTA_COMPRA_GADO PA ON PA.UF = CI.UF AND PA.ID_ESPECIE_GADO = P.ESPECIE_PAUTA),
+    CROSS JOIN PAR
+    LEFT JOIN UF_PROPRIEDADE UF ON TRUE
+    LEFT JOIN ZORVE_PEC.PAUTA_COMPRA_GADO PA ON PA.UF = UF.UF AND PA.ID_ESPECIE_GADO = P.ESPECIE_PAUTA),
+-- Once settled: the items of the settlements' entry invoices (a natural person's settlement
+-- its own invoice, a legal entity's its linked invoices) with the item's list value for each
+-- fund and the settlement's rate, or the state list value in its place.
+ITENS_FUNDOS AS (
+  SELECT NE.SITUACAO, I.QUANTIDADE, I.VALOR_PAUTA_FUNDEPEC, I.VALOR_PAUTA_FUNDEINFRA, COALESCE(PA.VALOR, 0) AS VALOR_PAUTA_UF,
+         A.ALIQUOTA_FUNDEPEC, A.ALIQUOTA_FUNDEINFRA
+    FROM ACERTOS A
+    JOIN ZORVE_MAT.NOTA_ENTRADA NE
+      ON (COALESCE(A.ACERTO_PESSOA_JURIDICA, 0) = 0 AND NE.ID_NOTA_ENTRADA = A.SEQUENCIAL_NOTA_ENTRADA)
+      OR (A.ACERTO_PESSOA_JURIDICA = 1
+          AND NE.ID_NOTA_ENTRADA IN (SELECT ANF.SEQUENCIAL_NOTA_ENTRADA FROM ZORVE_PEC.ACERTO_NOTA_FISCAL ANF
+                                      WHERE ANF.ID_ACERTO = A.ID_ACERTO AND COALESCE(ANF.TIPO_NOTA, ' ') <> 'C'))
+    JOIN ZORVE_MAT.ITEM_NOTA_ENTRADA I ON I.ID_NOTA_ENTRADA = NE.ID_NOTA_ENTRADA
+    LEFT JOIN UF_PROPRIEDADE UF ON TRUE
+    LEFT JOIN ZORVE_PEC.PAUTA_COMPRA_GADO PA ON PA.UF = UF.UF AND PA.ID_ESPECIE_GADO = I.ID_ESPECIE_GADO),
+FUNDOS_NOTAS AS (
+  SELECT COALESCE(SUM(ROUND(I.QUANTIDADE * I.VALOR_PAUTA_FUNDEPEC * I.ALIQUOTA_FUNDEPEC / 100, 2)), 0) AS FUNDEPEC_ITEM,
+         COALESCE(SUM(ROUND(I.QUANTIDADE * I.VALOR_PAUTA_UF * PAR.ALIQUOTA_FUNDEPEC / 100, 2)), 0) AS FUNDEPEC_UF,
+         COALESCE(SUM(ROUND(I.QUANTIDADE * I.VALOR_PAUTA_FUNDEINFRA * I.ALIQUOTA_FUNDEINFRA / 100, 2)), 0) AS FUNDEINFRA_ITEM,
+         COALESCE(SUM(ROUND(I.QUANTIDADE * I.VALOR_PAUTA_UF * PAR.ALIQUOTA_FUNDEINFRA / 100, 2)), 0) AS FUNDEINFRA_UF,
+         COALESCE(SUM(CASE WHEN COALESCE(I.SITUACAO, ' ') NOT IN ('C', 'R')
+                           THEN ROUND(I.QUANTIDADE * I.VALOR_PAUTA_FUNDEPEC * I.ALIQUOTA_FUNDEPEC / 100, 2) END), 0)
+           AS FUNDEPEC_ITEM_VALIDO,
+         COALESCE(SUM(CASE WHEN COALESCE(I.SITUACAO, ' ') NOT IN ('C', 'R')
+                           THEN ROUND(I.QUANTIDADE * I.VALOR_PAUTA_UF * I.ALIQUOTA_FUNDEPEC / 100, 2) END), 0)
+           AS FUNDEPEC_UF_VALIDO,
+         COALESCE(SUM(CASE WHEN COALESCE(I.SITUACAO, ' ') NOT IN ('C', 'R')
+                           THEN ROUND(I.QUANTIDADE * I.VALOR_PAUTA_FUNDEINFRA * I.ALIQUOTA_FUNDEINFRA / 100, 2) END), 0)
+           AS FUNDEINFRA_ITEM_VALIDO,
+         COALESCE(SUM(CASE WHEN COALESCE(I.SITUACAO, ' ') NOT IN ('C', 'R')
+                           THEN ROUND(I.QUANTIDADE * I.VALOR_PAUTA_UF * I.ALIQUOTA_FUNDEINFRA / 100, 2) END), 0)
+           AS FUNDEINFRA_UF_VALIDO
+    FROM ITENS_FUNDOS I CROSS JOIN PAR),
 FUNDESA AS (
   SELECT LA.ID_LOTE_ABATE, ROUND(SUM(P.QUANTIDADE) * MAX(LA.VALOR_FUNDESA_CABECA), 2) AS VALOR
     FROM LOTE_ACERTO LA JOIN PRECOS P ON P.ID_LOTE_ABATE = LA.ID_LOTE_ABATE AND P.DO_TIPO
@@ -105,7 +157,8 @@ CABECALHO AS (
          EMP.E_MAIL_COMPRADOR, EMP.NOME_FANTASIA AS NOME_FANTASIA_EMPRESA, EMP.CIDADE AS CIDADE_EMPRESA, EMP.UF AS UF_EMPRESA,
          (SELECT STRING_AGG(DISTINCT CAST(L.NUMERO_LOTE AS VARCHAR), ', ') FROM LOTES L) AS LOTES,
          (SELECT MIN(L.ID_LOTE_ABATE) FROM LOTES L) AS ID_LOTE_ABATE,
-         (SELECT MIN(L.DATA_INICIO) FROM LOTES L) AS DATA_INICIO
+         (SELECT MIN(L.DATA_INICIO) FROM LOTES L) AS DATA_INICIO,
+         OC.ID_ENTIDADE_PROPRIETARIO
     FROM OC
     JOIN ZORVE_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = OC.CODIGO_EMPRESA
     LEFT JOIN ZORVE_VEN.ENTIDADE ASS ON ASS.ID_ENTIDADE = OC.ID_ENTIDADE_ACESSOR
@@ -120,8 +173,38 @@ CABECALHO AS (
 // unit value of the reported lots' lines of the order's weight type, with the order's sums.
 const char* const kRelatorioA = R"SQL(,
 REL AS (
-  SELECT P.*, L.OBSERVACOES_ACERTO FROM PRECOS P JOIN LOTES L ON L.ID_LOTE_ABATE = P.ID_LOTE_ABATE
+  SELECT P.*, L.OBSERVACOES_ACERTO, L.HABILITADO_UE FROM PRECOS P JOIN LOTES L ON L.ID_LOTE_ABATE = P.ID_LOTE_ABATE
    WHERE P.DO_TIPO AND (CAST(:GRAXARIA AS NUMERIC) = 1 OR P.TIPO_PESO <> 'M' OR P.GRAXARIA = 0)),
+ACERTADO AS (
+  SELECT EXISTS (SELECT 1 FROM FUNRURAL_ACERTADO F JOIN LOTES L ON L.ID_LOTE_ABATE = F.ID_LOTE_ABATE) AS TEM,
+         (SELECT COALESCE(SUM(F.VALOR), 0) FROM FUNRURAL_ACERTADO F JOIN LOTES L ON L.ID_LOTE_ABATE = F.ID_LOTE_ABATE) AS VALOR),
+-- Each line's Funrural for the bonus base: at the order's rate, or a settled lot's Funrural
+-- shared over its lines in proportion to their totals (the remainder on the largest line).
+REL_FUNRURAL AS (
+  SELECT R.*, ROUND(F.VALOR * R.TOTAL / NULLIF(SUM(R.TOTAL) OVER (PARTITION BY R.ID_LOTE_ABATE), 0), 2) AS PARTE,
+         ROW_NUMBER() OVER (PARTITION BY R.ID_LOTE_ABATE ORDER BY R.TOTAL DESC, R.ID_LOTE_ABATE_PRECO) AS POSICAO,
+         F.VALOR AS FUNRURAL_DO_LOTE
+    FROM REL R LEFT JOIN FUNRURAL_ACERTADO F ON F.ID_LOTE_ABATE = R.ID_LOTE_ABATE),
+REL_BONUS AS (
+  SELECT R.*,
+         CASE WHEN (SELECT FUNRURAL_LIVRE FROM OC) = 1 THEN 0
+              WHEN (SELECT TEM FROM ACERTADO) THEN
+                COALESCE(R.PARTE, 0) + CASE WHEN R.POSICAO = 1
+                                            THEN COALESCE(R.FUNRURAL_DO_LOTE, 0)
+                                                 - COALESCE(SUM(R.PARTE) OVER (PARTITION BY R.ID_LOTE_ABATE), 0)
+                                            ELSE 0 END
+              ELSE ROUND(R.TOTAL * CAST(:ALIQUOTA_FUNRURAL AS NUMERIC) / 100, 2) END AS FUNRURAL_LINHA,
+         COALESCE((SELECT BP.BONUS_FIDELIDADE FROM ZORVE_PEC.BONUS_PECUARISTA BP
+                    WHERE BP.ID_PECUARISTA = (SELECT ID_ENTIDADE_PROPRIETARIO FROM OC)), 0) AS PERC_FIDELIDADE,
+         CASE WHEN R.HABILITADO_UE = 1 THEN COALESCE(BL.BONUS_UE, 0) ELSE 0 END AS PERC_UE,
+         COALESCE(BL.BONUS_PESO + BL.BONUS_ACABAMENTO + BL.BONUS_IDADE, 0) AS PERC_QUALIDADE
+    FROM REL_FUNRURAL R LEFT JOIN ZORVE_PEC.BONUS_PECUARISTA_LOTE BL ON BL.ID_LOTE_ABATE = R.ID_LOTE_ABATE),
+BONUS AS (
+  SELECT COALESCE(SUM(ROUND(B.BASE * B.PERC_FIDELIDADE / 100, 2)), 0) AS FIDELIDADE,
+         COALESCE(SUM(ROUND(B.BASE * B.PERC_UE / 100, 2)), 0) AS UE,
+         COALESCE(SUM(ROUND(B.BASE * B.PERC_QUALIDADE / 100, 2)), 0) AS QUALIDADE
+    FROM (SELECT RB.*, RB.TOTAL - CASE WHEN PAR.IMPRIME_INSS = 1 THEN RB.FUNRURAL_LINHA ELSE 0 END AS BASE
+            FROM REL_BONUS RB CROSS JOIN PAR WHERE PAR.BONUS) B),
 LINHAS AS (
   SELECT R.OBSERVACOES_ACERTO, R.CLASSIFICACAO, R.PESO_INICIAL, R.PESO_FINAL, R.ID_ESPECIE_GADO, R.ESPECIE, R.SIGLA,
          R.TIPIFICACAO, R.QUALIDADE, R.IDADE, R.VALOR_UNITARIO,
@@ -130,36 +213,79 @@ LINHAS AS (
     FROM REL R
    GROUP BY R.OBSERVACOES_ACERTO, R.CLASSIFICACAO, R.PESO_INICIAL, R.PESO_FINAL, R.ID_ESPECIE_GADO, R.ESPECIE, R.SIGLA,
             R.TIPIFICACAO, R.QUALIDADE, R.IDADE, R.VALOR_UNITARIO),
-ACERTADO AS (
-  SELECT EXISTS (SELECT 1 FROM FUNRURAL_ACERTADO F JOIN LOTES L ON L.ID_LOTE_ABATE = F.ID_LOTE_ABATE) AS TEM,
-         (SELECT COALESCE(SUM(F.VALOR), 0) FROM FUNRURAL_ACERTADO F JOIN LOTES L ON L.ID_LOTE_ABATE = F.ID_LOTE_ABATE) AS VALOR),
+ACERTOS_DOS_LOTES AS (
+  SELECT DISTINCT LA.ID_ACERTO FROM LOTE_ACERTO LA JOIN LOTES L ON L.ID_LOTE_ABATE = LA.ID_LOTE_ABATE),
+-- IRRF (5) and CSLL (11) withheld on the invoices of the lots' settlements.
+IMPOSTOS AS (
+  SELECT COALESCE(SUM(CASE WHEN T.TIPO_IMPOSTO = 5 THEN T.IMPOSTO_CREDITADO END), 0) AS IRRF,
+         COALESCE(SUM(CASE WHEN T.TIPO_IMPOSTO = 11 THEN T.IMPOSTO_CREDITADO END), 0) AS CSLL
+    FROM ZORVE_MAT.TRIBUTACAO_ENTRADA T
+   WHERE T.TIPO_TRIBUTACAO = 1
+     AND T.ID_NOTA_ENTRADA IN (SELECT NA.ID_NOTA_ENTRADA FROM NOTAS_ACERTO NA
+                                WHERE COALESCE(NA.TIPO_NOTA, ' ') <> 'C'
+                                  AND NA.ID_ACERTO IN (SELECT AL.ID_ACERTO FROM ACERTOS_DOS_LOTES AL))),
+-- Broker's commission, carrier's freight (credits less debits in the entity current account)
+-- and the GTAs of the order's receipts.
+COMISSAO_FRETE AS (
+  SELECT
+    (SELECT COALESCE(SUM(CASE EC.OPERACAO WHEN 'C' THEN CC.VALOR WHEN 'D' THEN -CC.VALOR ELSE 0 END), 0)
+       FROM ZORVE_VEN.CONTA_CORRENTE_ENTIDADE CC
+       JOIN ZORVE_VEN.ESPECIE_CONTA_CORRENTE EC ON EC.ID_ESPECIE_CONTA_CORRENTE = CC.ID_ESPECIE_CONTA_CORRENTE
+      WHERE CC.TIPO_ENTIDADE = 10 AND CC.TIPO = 'CG' AND CC.SEQUENCIAL_NOTA_SAIDA IS NULL
+        AND CC.ID_ACERTO IN (SELECT A.ID_ACERTO FROM ACERTOS A)) AS COMISSAO,
+    (SELECT COALESCE(SUM(CASE EC.OPERACAO WHEN 'C' THEN CC.VALOR WHEN 'D' THEN -CC.VALOR ELSE 0 END), 0)
+       FROM ZORVE_VEN.CONTA_CORRENTE_ENTIDADE CC
+       JOIN ZORVE_VEN.ESPECIE_CONTA_CORRENTE EC ON EC.ID_ESPECIE_CONTA_CORRENTE = CC.ID_ESPECIE_CONTA_CORRENTE
+      WHERE CC.TIPO_ENTIDADE = 7 AND CC.TIPO = 'FG'
+        AND CC.ID_ACERTO IN (SELECT A.ID_ACERTO FROM ACERTOS A)
+        AND (CC.DOCUMENTO IN (SELECT CAST(RG.ID_RECEBIMENTO_GADO AS VARCHAR) FROM ZORVE_PEC.RECEBIMENTO_GADO RG
+                               WHERE RG.ID_ORDEM_COMPRA_GADO = (SELECT ID_ORDEM_COMPRA_GADO FROM OC))
+             OR CC.DOCUMENTO IN (SELECT CAST(NA.NUMERO_NOTA AS VARCHAR) FROM NOTAS_ACERTO NA
+                                  WHERE COALESCE(NA.TIPO_NOTA, ' ') <> 'C'))) AS FRETE,
+    (SELECT COALESCE(SUM(G.VALOR_GTA), 0) FROM ZORVE_PEC.GTA G
+       JOIN ZORVE_PEC.RECEBIMENTO_GADO RG ON RG.ID_RECEBIMENTO_GADO = G.ID_RECEBIMENTO_GADO
+      WHERE RG.ID_ORDEM_COMPRA_GADO = (SELECT ID_ORDEM_COMPRA_GADO FROM OC)) AS GTA),
+FUNDOS_A AS (
+  SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM ACERTOS) THEN F.FUNDEPEC
+              ELSE GREATEST(CASE WHEN FN.FUNDEPEC_ITEM <> 0 THEN FN.FUNDEPEC_ITEM ELSE FN.FUNDEPEC_UF END, 0) END AS FUNDEPEC,
+         CASE WHEN NOT EXISTS (SELECT 1 FROM ACERTOS) THEN F.FUNDEINFRA
+              ELSE GREATEST(CASE WHEN FN.FUNDEINFRA_ITEM <> 0 THEN FN.FUNDEINFRA_ITEM ELSE FN.FUNDEINFRA_UF END, 0) END
+           AS FUNDEINFRA
+    FROM FUNDOS F CROSS JOIN FUNDOS_NOTAS FN),
 SOMAS AS (
   SELECT COALESCE(SUM(LI.TOTAL), 0) AS TOTAL, COALESCE(SUM(LI.PESO_LIQUIDO), 0) AS PESO_LIQUIDO,
          CASE WHEN (SELECT FUNRURAL_LIVRE FROM OC) = 1 THEN 0
               WHEN (SELECT TEM FROM ACERTADO) THEN (SELECT VALOR FROM ACERTADO)
               ELSE COALESCE(SUM(ROUND(LI.TOTAL * CAST(:ALIQUOTA_FUNRURAL AS NUMERIC) / 100, 2)), 0) END AS FUNRURAL,
          (SELECT COALESCE(SUM(A.VALOR_DESPESAS), 0) FROM ACERTOS A
-           WHERE A.ID_ACERTO IN (SELECT LA.ID_ACERTO FROM LOTE_ACERTO LA JOIN LOTES L ON L.ID_LOTE_ABATE = LA.ID_LOTE_ABATE))
-           AS DESPESAS,
+           WHERE A.ID_ACERTO IN (SELECT AL.ID_ACERTO FROM ACERTOS_DOS_LOTES AL)) AS DESPESAS,
          (SELECT COALESCE(MAX(NE.DESCONTO_TFSA), 0) FROM ZORVE_MAT.NOTA_ENTRADA NE JOIN ACERTOS A ON A.ID_ACERTO = NE.ID_ACERTO)
            AS DESCONTO_TFSA,
          (SELECT COALESCE(SUM(F.VALOR), 0) FROM FUNDESA F JOIN LOTES L ON L.ID_LOTE_ABATE = F.ID_LOTE_ABATE) AS FUNDESA
-    FROM LINHAS LI)
+    FROM LINHAS LI),
+VALORES AS (
+  SELECT S.*, I.IRRF, I.CSLL, B.FIDELIDADE AS BONUS_FIDELIDADE, B.UE AS BONUS_UE, B.QUALIDADE AS BONUS_QUALIDADE,
+         B.FIDELIDADE + B.UE + B.QUALIDADE AS BONUS,
+         CASE WHEN PAR.FRETE_COMISSAO_GTA = 1 THEN CF.COMISSAO ELSE 0 END AS COMISSAO,
+         CASE WHEN PAR.FRETE_COMISSAO_GTA = 1 THEN CF.FRETE ELSE 0 END AS FRETE,
+         CASE WHEN PAR.FRETE_COMISSAO_GTA = 1 THEN CF.GTA ELSE 0 END AS GTA,
+         CASE WHEN PAR.IMPRIME_INSS = 1 THEN S.FUNRURAL ELSE 0 END AS FUNRURAL_DESCONTADO,
+         CASE WHEN S.FUNDESA > 0 THEN 0 ELSE FA.FUNDEPEC END AS FUNDEPEC, FA.FUNDEINFRA
+    FROM SOMAS S CROSS JOIN IMPOSTOS I CROSS JOIN BONUS B CROSS JOIN COMISSAO_FRETE CF CROSS JOIN PAR CROSS JOIN FUNDOS_A FA)
 SELECT /*PRG# 3363*/ LI.*, CAST(TO_CHAR(LI.PESO_INICIAL, 'FM999G990D00') || ' até ' || TO_CHAR(LI.PESO_FINAL, 'FM999G990D00')
            AS VARCHAR(60)) AS FAIXA_PESO,
        CASE LI.ESPECIE WHEN 'NOVILLOS' THEN 1 WHEN 'TOROS' THEN 2 WHEN 'VAQUILLAS' THEN 3 WHEN 'VACAS' THEN 4 END AS ORDEM,
-       S.TOTAL AS VALOR_TOTAL, S.PESO_LIQUIDO AS PESO_LIQUIDO_TOTAL, S.FUNRURAL, S.FUNRURAL + S.DESCONTO_TFSA AS VALOR_FUNRURAL,
-       S.DESPESAS, S.DESCONTO_TFSA, AD.VALOR AS ADIANTAMENTO, S.FUNDESA,
-       CASE WHEN S.FUNDESA > 0 THEN 0 ELSE F.FUNDEPEC END AS FUNDEPEC, F.FUNDEINFRA,
-       CASE WHEN S.FUNDESA > 0 THEN S.FUNDESA ELSE F.FUNDEPEC END AS VALOR_FUNDEPEC,
-       ROUND(S.TOTAL - S.DESPESAS - AD.VALOR
-             - CASE WHEN COALESCE(PAR.IMPRIME_INSS, 0) = 1 THEN S.FUNRURAL ELSE 0 END - S.DESCONTO_TFSA, 2)
-         - CASE WHEN S.FUNDESA > 0 THEN 0 ELSE F.FUNDEPEC END - S.FUNDESA - F.FUNDEINFRA AS VALOR_TOTAL_GERAL,
-       CASE WHEN S.PESO_LIQUIDO > 0 THEN ROUND(S.TOTAL / S.PESO_LIQUIDO * (SELECT DIVISOR FROM OC), 4) END AS VALOR_MEDIO,
+       V.TOTAL AS VALOR_TOTAL, V.PESO_LIQUIDO AS PESO_LIQUIDO_TOTAL, V.FUNRURAL, V.FUNRURAL + V.DESCONTO_TFSA AS VALOR_FUNRURAL,
+       V.DESPESAS, V.DESCONTO_TFSA, AD.VALOR AS ADIANTAMENTO, V.FUNDESA, V.FUNDEPEC, V.FUNDEINFRA,
+       CASE WHEN V.FUNDESA > 0 THEN V.FUNDESA ELSE V.FUNDEPEC END AS VALOR_FUNDEPEC,
+       V.IRRF AS VALOR_IRRF, V.CSLL AS VALOR_CSLL, V.BONUS_FIDELIDADE, V.BONUS_UE, V.BONUS_QUALIDADE, V.BONUS,
+       V.TOTAL + V.BONUS AS TOTAL_COM_BONUS, V.COMISSAO AS VALOR_COMISSAO, V.FRETE AS VALOR_FRETE, V.GTA AS VALOR_GTA,
+       ROUND(V.TOTAL - V.DESPESAS - AD.VALOR - V.FUNRURAL_DESCONTADO - V.IRRF - V.CSLL + V.BONUS + V.COMISSAO + V.FRETE + V.GTA
+             - V.DESCONTO_TFSA, 2)
+         - V.FUNDEPEC - V.FUNDESA - V.FUNDEINFRA AS VALOR_TOTAL_GERAL,
+       CASE WHEN V.PESO_LIQUIDO > 0 THEN ROUND(V.TOTAL / V.PESO_LIQUIDO * (SELECT DIVISOR FROM OC), 4) END AS VALOR_MEDIO,
        CB.*
-  FROM LINHAS LI CROSS JOIN SOMAS S CROSS JOIN FUNDOS F CROSS JOIN ADIANTAMENTO AD CROSS JOIN CABECALHO CB
-  JOIN OC ON TRUE
-  LEFT JOIN ZORVE_PEC.PARAMETROS PAR ON PAR.CODIGO_EMPRESA = OC.CODIGO_EMPRESA
+  FROM LINHAS LI CROSS JOIN VALORES V CROSS JOIN ADIANTAMENTO AD CROSS JOIN CABECALHO CB
  ORDER BY LI.SIGLA, LI.TIPIFICACAO, LI.ESPECIE DESC)SQL";
 
 // Layouts B and C: one line per lot price line of the reported lots, grouped per lot or in
@@ -182,39 +308,57 @@ TOTAIS AS (
 UNICO AS (
   SELECT SUM(LF.VALOR_FUNRURAL) AS FUNRURAL, SUM(LF.VALOR_LOTE) AS VALOR,
          (SELECT COALESCE(SUM(F.VALOR), 0) FROM FUNDESA F JOIN LOTES L ON L.ID_LOTE_ABATE = F.ID_LOTE_ABATE) AS FUNDESA
-    FROM LOTE_FUNRURAL LF)
+    FROM LOTE_FUNRURAL LF),
+-- Fundepec and Fundeinfra of the order from its settlements' valid entry invoices.
+FUNDOS_B AS (
+  SELECT CASE WHEN FN.FUNDEPEC_ITEM_VALIDO <> 0 THEN FN.FUNDEPEC_ITEM_VALIDO ELSE FN.FUNDEPEC_UF_VALIDO END AS FUNDEPEC,
+         CASE WHEN FN.FUNDEINFRA_ITEM_VALIDO <> 0 THEN FN.FUNDEINFRA_ITEM_VALIDO ELSE FN.FUNDEINFRA_UF_VALIDO END AS FUNDEINFRA
+    FROM FUNDOS_NOTAS FN),
+-- The producer invoices received for the order (layout C).
+NOTAS_PRODUTOR AS (
+  SELECT CAST(ZORVE_PEC.PKG_NOTA_FISCAL_PRODUTOR_CONCATENA_NOTA_PRODUTOR(OC.ID_ORDEM_COMPRA_GADO) AS VARCHAR(400)) AS NOTAS,
+         COALESCE((SELECT SUM(N.VALOR_TOTAL) FROM ZORVE_PEC.NOTA_FISCAL_PRODUTOR N
+                    WHERE N.ID_ORDEM_COMPRA_GADO = OC.ID_ORDEM_COMPRA_GADO), 0) AS VALOR
+    FROM OC),
+LINHAS_B AS (
+  SELECT R.*, LF.VALOR_FUNRURAL AS FUNRURAL_LOTE, LF.VALOR_LOTE, COALESCE(FD.VALOR, 0) AS FUNDESA_LOTE,
+         CAST(:IMPRIME_RECIBO_UNICO AS NUMERIC) = 1 AS UNICO
+    FROM REL R
+    JOIN LOTE_FUNRURAL LF ON LF.ID_LOTE_ABATE = R.ID_LOTE_ABATE
+    LEFT JOIN FUNDESA FD ON FD.ID_LOTE_ABATE = R.ID_LOTE_ABATE),
+VALORES_B AS (
+  SELECT R.*,
+         CASE WHEN R.UNICO THEN U.VALOR ELSE R.VALOR_LOTE END AS VALOR_DO_GRUPO,
+         CASE WHEN R.UNICO THEN U.FUNRURAL ELSE R.FUNRURAL_LOTE END AS FUNRURAL,
+         CASE WHEN R.UNICO THEN U.FUNDESA ELSE R.FUNDESA_LOTE END AS VALOR_FUNDESA
+    FROM LINHAS_B R CROSS JOIN UNICO U)
 SELECT /*PRG# 3363*/ R.ID_LOTE_ABATE, R.OBSERVACOES_ACERTO, R.ESPECIE, R.CLASSIFICACAO, R.PERCENTUAL_DESCONTO,
        R.PESO_INICIAL, R.TIPIFICACAO, R.QUALIDADE, R.IDADE,
        R.QUANTIDADE, R.PESO_LIQUIDO, ROUND(R.PESO_LIQUIDO / 15, 2) AS ARROBA,
        CASE WHEN R.QUANTIDADE > 0 THEN ROUND(R.PESO_LIQUIDO / 15 / R.QUANTIDADE, 2) END AS ARROBA_MEDIA,
        R.VALOR_UNITARIO, ROUND(R.PESO_LIQUIDO / 15 * R.VALOR_UNITARIO, 4) AS VALOR_TOTAL,
-       CAST(CASE WHEN CAST(:IMPRIME_RECIBO_UNICO AS NUMERIC) = 1 THEN CAST(CB.LOTES AS VARCHAR)
-                 ELSE R.NUMERO_LOTE || ' / ' || R.SEQUENCIA END AS VARCHAR(400)) AS LOTE,
-       CASE WHEN CAST(:IMPRIME_RECIBO_UNICO AS NUMERIC) = 1 THEN 0 ELSE R.SEQUENCIA END AS SEQUENCIA_LOTE,
-       CASE WHEN CAST(:IMPRIME_RECIBO_UNICO AS NUMERIC) = 1 THEN U.FUNRURAL ELSE LF.VALOR_FUNRURAL END AS FUNRURAL,
-       CASE WHEN CAST(:IMPRIME_RECIBO_UNICO AS NUMERIC) = 1 THEN U.FUNDESA ELSE COALESCE(FD.VALOR, 0) END AS VALOR_FUNDESA,
-       F.FUNDEPEC AS VALOR_FUNDEPEC_TMP, F.FUNDEINFRA AS VALOR_FUNDEINFRA,
-       CASE WHEN (CASE WHEN CAST(:IMPRIME_RECIBO_UNICO AS NUMERIC) = 1 THEN U.FUNDESA ELSE COALESCE(FD.VALOR, 0) END) > 0
-            THEN (CASE WHEN CAST(:IMPRIME_RECIBO_UNICO AS NUMERIC) = 1 THEN U.FUNDESA ELSE COALESCE(FD.VALOR, 0) END)
-            ELSE F.FUNDEPEC END AS VALOR_FUNDEPEC,
+       CAST(CASE WHEN R.UNICO THEN CAST(CB.LOTES AS VARCHAR) ELSE R.NUMERO_LOTE || ' / ' || R.SEQUENCIA END AS VARCHAR(400)) AS LOTE,
+       CASE WHEN R.UNICO THEN 0 ELSE R.SEQUENCIA END AS SEQUENCIA_LOTE,
+       R.FUNRURAL, R.VALOR_FUNDESA, F.FUNDEPEC AS VALOR_FUNDEPEC_TMP, F.FUNDEINFRA AS VALOR_FUNDEINFRA,
+       CASE WHEN R.VALOR_FUNDESA > 0 THEN R.VALOR_FUNDESA ELSE F.FUNDEPEC END AS VALOR_FUNDEPEC,
        AD.VALOR AS ADIANTAMENTO,
        (SELECT MAX(FP.DATA) FROM ZORVE_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA FP
          WHERE FP.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO) AS VENCIMENTO,
        CASE WHEN TT.QUANTIDADE > 0 THEN ROUND(TT.PESO_LIQUIDO / TT.QUANTIDADE / 15, 2) END AS TOTAL_ARROBA,
        CASE WHEN TT.PESO_LIQUIDO > 0 THEN ROUND(TT.VALOR / (TT.PESO_LIQUIDO / 15), 4) END AS MEDIA_VALOR_UNITARIO,
        ROUND(TT.VALOR, 4) AS VALOR_TOTAL_BRUTO,
-       (CASE WHEN CAST(:IMPRIME_RECIBO_UNICO AS NUMERIC) = 1 THEN U.VALOR ELSE LF.VALOR_LOTE END)
-         - COALESCE(CASE WHEN CAST(:IMPRIME_RECIBO_UNICO AS NUMERIC) = 1 THEN U.FUNRURAL ELSE LF.VALOR_FUNRURAL END, 0)
-         - (CASE WHEN (CASE WHEN CAST(:IMPRIME_RECIBO_UNICO AS NUMERIC) = 1 THEN U.FUNDESA ELSE COALESCE(FD.VALOR, 0) END) > 0
-                 THEN 0 ELSE F.FUNDEPEC END)
-         - (CASE WHEN CAST(:IMPRIME_RECIBO_UNICO AS NUMERIC) = 1 THEN U.FUNDESA ELSE COALESCE(FD.VALOR, 0) END)
-         - AD.VALOR - F.FUNDEINFRA AS VALOR_LIQUIDO,
+       R.VALOR_DO_GRUPO - COALESCE(R.FUNRURAL, 0) - (CASE WHEN R.VALOR_FUNDESA > 0 THEN 0 ELSE COALESCE(F.FUNDEPEC, 0) END)
+         - COALESCE(R.VALOR_FUNDESA, 0) - COALESCE(AD.VALOR, 0) - COALESCE(F.FUNDEINFRA, 0) AS VALOR_LIQUIDO,
+       NP.NOTAS AS NOTAS_PRODUTOR, NP.VALOR AS VALOR_NOTAS_PRODUTOR,
+       CAST(CASE WHEN ROUND(TT.VALOR, 4) >= NP.VALOR
+                 THEN TO_CHAR(ROUND(TT.VALOR, 4) - NP.VALOR, 'FM999G999G999D90') || ' (Complemento)'
+                 ELSE TO_CHAR(NP.VALOR - ROUND(TT.VALOR, 4), 'FM999G999G999D90') || ' (Devolução)' END AS VARCHAR(60))
+         AS DIFERENCA_NOTAS_PRODUTOR,
        CB.ASSESSOR, CB.PECUARISTA, CB.PROPRIEDADE, CB.CIDADE, CB.ESTADO, CB.DESCRICAO_MOEDA, CB.E_MAIL_PECUARISTA,
-       CB.E_MAIL_COMPRADOR, CB.NOME_FANTASIA_EMPRESA, CB.CIDADE_EMPRESA, CB.UF_EMPRESA, CB.LOTES, CB.DATA_INICIO
-  FROM REL R
-  JOIN LOTE_FUNRURAL LF ON LF.ID_LOTE_ABATE = R.ID_LOTE_ABATE
-  LEFT JOIN FUNDESA FD ON FD.ID_LOTE_ABATE = R.ID_LOTE_ABATE
-  CROSS JOIN UNICO U CROSS JOIN TOTAIS TT CROSS JOIN FUNDOS F CROSS JOIN ADIANTAMENTO AD CROSS JOIN CABECALHO CB
+       CB.E_MAIL_COMPRADOR, CB.NOME_FANTASIA_EMPRESA, CB.CIDADE_EMPRESA, CB.UF_EMPRESA, CB.LOTES, CB.DATA_INICIO,
+       CB.ID_ENTIDADE_PROPRIETARIO
+  FROM VALORES_B R
+  CROSS JOIN TOTAIS TT CROSS JOIN FUNDOS_B F CROSS JOIN ADIANTAMENTO AD CROSS JOIN CABECALHO CB CROSS JOIN NOTAS_PRODUTOR NP
  ORDER BY SEQUENCIA_LOTE, R.ID_LOTE_ABATE, R.ESPECIE, R.PESO_INICIAL DESC, R.QUALIDADE)SQL";
 
 QStringList consultaDoRelatorio(const char* corpo) { return linhas(kBase) + linhas(corpo); }
@@ -225,14 +369,59 @@ const char* const kParametros = R"SQL(SELECT /*PRG# 3363*/ P.LAYOUT_ACERTO, P.DE
   JOIN ZORVE_PEC.ORDEM_COMPRA_GADO OC ON OC.CODIGO_EMPRESA = P.CODIGO_EMPRESA
  WHERE OC.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO)SQL";
 
-const char* const kParametroCompra = R"SQL(SELECT /*PRG# 3363*/ PC.CONTA_BANCARIA_FAVORECIDO, PC.PROGRAMA_BONUS
+const char* const kParametroCompra = R"SQL(SELECT /*PRG# 3363*/ PC.CONTA_BANCARIA_FAVORECIDO, PC.PROGRAMA_BONUS,
+       PC.ACERTO_POR_IDADE_ANIMAL
   FROM ZORVE_PEC.PARAMETRO_ORDEM_COMPRA_GADO PC
   JOIN ZORVE_PEC.ORDEM_COMPRA_GADO OC ON OC.CODIGO_EMPRESA = PC.CODIGO_EMPRESA
  WHERE OC.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO)SQL";
 
 const char* const kAdiantamento = R"SQL(SELECT /*PRG# 3363*/ COALESCE(SUM(A.VALOR_ADIANTAMENTO), 0) AS VALOR_ADIANTAMENTO
   FROM ZORVE_PEC.ACERTO A
- WHERE A.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO AND COALESCE(A.SITUACAO_ACERTO, ' ') <> 'C')SQL";
+ WHERE A.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO AND COALESCE(A.CANCELADO, 0) = 0)SQL";
+
+// An entity's bank accounts (the producer's).
+const char* const kContasBancariasEntidade = R"SQL(SELECT /*PRG# 3363*/ CCE.ID_CONTA_CORRENTE_ENTIDADE, B.NOME AS BANCO,
+       CAST(CONCAT(CCE.AGENCIA, CASE WHEN CCE.DIGITO_AGENCIA IS NOT NULL THEN CONCAT('-', CCE.DIGITO_AGENCIA) END) AS VARCHAR(20))
+         AS AGENCIA,
+       CAST(CONCAT(CCE.CONTA, CASE WHEN CCE.DIGITO_CONTA IS NOT NULL THEN CONCAT('-', CCE.DIGITO_CONTA) END) AS VARCHAR(30))
+         AS CONTA,
+       CAST(CASE WHEN CCE.TIPO_CONTA = 2 THEN 'Poupança' ELSE 'Corrente' END AS VARCHAR(10)) AS TIPO_CONTA,
+       CCE.NOME AS FAVORECIDO, CCE.CNPJ_CPF_FAVORECIDO AS DOCUMENTO_FAVORECIDO
+  FROM ZORVE_FIN.CONTA_CORRENTE_ENTIDADE CCE
+  LEFT JOIN ZORVE_FIN.BANCO B ON B.CODIGO_BANCO = CCE.CODIGO_BANCO
+ WHERE CCE.ID_ENTIDADE = :ID_ENTIDADE
+ ORDER BY CCE.ID_CONTA_CORRENTE_ENTIDADE)SQL";
+
+// The payee accounts chosen for the order's settlement.
+const char* const kAcertoContasBancarias = R"SQL(SELECT /*PRG# 3363*/ CCE.ID_CONTA_CORRENTE_ENTIDADE, B.NOME AS BANCO,
+       CAST(CONCAT(CCE.AGENCIA, CASE WHEN CCE.DIGITO_AGENCIA IS NOT NULL THEN CONCAT('-', CCE.DIGITO_AGENCIA) END) AS VARCHAR(20))
+         AS AGENCIA,
+       CAST(CONCAT(CCE.CONTA, CASE WHEN CCE.DIGITO_CONTA IS NOT NULL THEN CONCAT('-', CCE.DIGITO_CONTA) END) AS VARCHAR(30))
+         AS CONTA,
+       CAST(CASE WHEN CCE.TIPO_CONTA = 2 THEN 'Poupança' ELSE 'Corrente' END AS VARCHAR(10)) AS TIPO_CONTA,
+       CCE.NOME AS FAVORECIDO, CCE.CNPJ_CPF_FAVORECIDO AS DOCUMENTO_FAVORECIDO
+  FROM ZORVE_PEC.ACERTO_CONTA_BANCARIA ACB
+  JOIN ZORVE_FIN.CONTA_CORRENTE_ENTIDADE CCE ON CCE.ID_CONTA_CORRENTE_ENTIDADE = ACB.ID_CONTA_CORRENTE_ENTIDADE
+  LEFT JOIN ZORVE_FIN.BANCO B ON B.CODIGO_BANCO = CCE.CODIGO_BANCO
+ WHERE ACB.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO
+ ORDER BY ACB.ID_ACERTO_CONTA_BANCARIA)SQL";
+
+// Layout B's summaries of a lot (SEQUENCIA; 0: every reported lot) by age and by quality.
+const char* const kResumoB = R"SQL(SELECT /*PRG# 3363*/ %1 AS DESCRICAO, SUM(P.QUANTIDADE) AS QUANTIDADE,
+       SUM(P.PESO_LIQUIDO) AS PESO_LIQUIDO, ROUND(SUM(P.PESO_LIQUIDO) / 15, 2) AS ARROBA,
+       SUM(ROUND(P.PESO_LIQUIDO / 15 * P.VALOR_UNITARIO, 4)) AS VALOR_TOTAL
+  FROM ZORVE_PEC.LOTE_ABATE_PRECO P
+  JOIN ZORVE_PEC.LOTE_ABATE L ON L.ID_LOTE_ABATE = P.ID_LOTE_ABATE
+  LEFT JOIN ZORVE_PEC.TIPIFICACAO_GADO T ON T.ID_TIPIFICACAO_GADO = P.ID_TIPIFICACAO_GADO
+  LEFT JOIN ZORVE_PEC.QUALIDADE_CARCACA Q ON Q.ID_QUALIDADE_CARCACA = P.ID_QUALIDADE_CARCACA
+  LEFT JOIN ZORVE_PEC.IDADE I ON I.ID_IDADE = P.ID_IDADE
+ WHERE L.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO AND P.QUANTIDADE > 0
+   AND (CAST(:SEQUENCIA AS NUMERIC) = 0 OR L.SEQUENCIA = :SEQUENCIA)
+   AND (CAST(:FILTRA_LOTE_ABATE AS NUMERIC) = 0
+        OR L.ID_LOTE_ABATE IN (SELECT CI.NUMERO FROM ZORVE.CLAUSULA_IN CI WHERE CI.CHAVE = 1))
+   AND (CAST(:GRAXARIA AS NUMERIC) = 1 OR COALESCE(T.GRAXARIA, 0) = 0)
+ GROUP BY %1
+ ORDER BY %1)SQL";
 
 const char* const kPesagemFeto = R"SQL(SELECT /*PRG# 3363*/ F.PESO, F.TARA, F.PESO_BRUTO, F.SEQUENCIA_ABATE, L.NUMERO_LOTE,
        PEC.CODIGO_ENTIDADE AS CODIGO_PECUARISTA, L.DATA_INICIO AS DATA_ABATE
@@ -285,6 +474,13 @@ TF_OrdemCompraDetalheRelAdiantamento::TF_OrdemCompraDetalheRelAdiantamento(QWidg
       Q_RelatorioA(Data_Base(), consultaDoRelatorio(kRelatorioA), QStringLiteral("Q_RelatorioA")),
       Q_RelatorioB(Data_Base(), consultaDoRelatorio(kRelatorioB), QStringLiteral("Q_RelatorioB")),
       Q_PesagemFeto(Data_Base(), linhas(kPesagemFeto), QStringLiteral("Q_PesagemFeto")),
+      Q_ResumoIdadeB(Data_Base(), QString::fromUtf8(kResumoB).arg(QStringLiteral("I.DESCRICAO")).split(u'\n'),
+                     QStringLiteral("Q_ResumoIdadeB")),
+      Q_ResumoQualidadeB(Data_Base(), QString::fromUtf8(kResumoB).arg(QStringLiteral("Q.DESCRICAO")).split(u'\n'),
+                         QStringLiteral("Q_ResumoQualidadeB")),
+      Q_ContasBancariasEntidade(Data_Base(), linhas(kContasBancariasEntidade), QStringLiteral("Q_ContasBancariasEntidade")),
+      Q_AllContasBancarias2(Data_Base(), linhas(kContasBancariasEntidade), QStringLiteral("Q_AllContasBancarias2")),
+      Q_AcertoContasBancarias(Data_Base(), linhas(kAcertoContasBancarias), QStringLiteral("Q_AcertoContasBancarias")),
       Q_AcertoFormaPagamento(Data_Base(), linhas(kAcertoFormaPagamento), QStringLiteral("Q_AcertoFormaPagamento")),
       Q_ParametrosEmail(Data_Base(), linhas(kParametrosEmail), QStringLiteral("Q_ParametrosEmail")),
       QLotes(Data_Base(), linhas(kLotes), QStringLiteral("QLotes")) {
@@ -311,8 +507,6 @@ TF_OrdemCompraDetalheRelAdiantamento::TF_OrdemCompraDetalheRelAdiantamento(QWidg
     };
     ckbImprimirGraxaria = caixa("ckbImprimirGraxaria", tr("Imprimir Graxaria"));
     ckbImprimirContasBancarias = caixa("ckbImprimirContasBancarias", tr("Imprimir Contas Bancárias do Pecuarista no Cabeçalho"));
-    // The producer's bank accounts are not printed on the statement yet.
-    ckbImprimirContasBancarias->setEnabled(false);
     chkRomaneioDoAbate = caixa("chkRomaneioDoAbate", tr("Enviar o Romaneio do Abate por e-mail"));
     coluna->addStretch();
 
@@ -362,6 +556,7 @@ QString TF_OrdemCompraDetalheRelAdiantamento::Layout() const {
 
 void TF_OrdemCompraDetalheRelAdiantamento::PreparaRelatorio(double graxaria, double reciboUnico, double informaAdto,
                                                             double filtraLote, const Decimal& adiantamento, double ordem) {
+    for (db::Query* q : {&Q_ContasBancariasEntidade, &Q_AllContasBancarias2, &Q_AcertoContasBancarias}) q->close();
     for (db::Query* q : {&Q_Parametros, &Q_Parametro_Compra}) {
         q->close();
         q->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(ordem);
@@ -434,7 +629,13 @@ void TF_OrdemCompraDetalheRelAdiantamento::AbrePesagemFeto(const QVariant& lote)
     Q_PesagemFeto.open();
 }
 
+bool TF_OrdemCompraDetalheRelAdiantamento::AgrupaPorIdade() const {
+    return !Q_Parametro_Compra.isEmpty() && Q_Parametro_Compra.fieldByName(QStringLiteral("ACERTO_POR_IDADE_ANIMAL")).asInteger() == 1;
+}
+
 namespace {
+
+QString traduz(const char* texto) { return QCoreApplication::translate("TF_OrdemCompraDetalheRelAdiantamento", texto); }
 
 // The fetus weighings of a lot in a band.
 void pesagensFeto(report::Band* banda, db::Dataset* fetos, double y) {
@@ -444,16 +645,67 @@ void pesagensFeto(report::Band* banda, db::Dataset* fetos, double y) {
     r.dataset = fetos;
     r.printWhenEmpty = false;
     report::Band* titulo = r.addBand(report::BandType::Title, 5);
-    rotulo(titulo, QCoreApplication::translate("TF_OrdemCompraDetalheRelAdiantamento", "Pesagem de Fetos"), 0, 0, 40, true);
-    rotulo(titulo, QCoreApplication::translate("TF_OrdemCompraDetalheRelAdiantamento", "Seq. Abate"), 42, 0, 20, true);
-    rotulo(titulo, QCoreApplication::translate("TF_OrdemCompraDetalheRelAdiantamento", "Peso Bruto"), 64, 0, 22, true);
-    rotulo(titulo, QCoreApplication::translate("TF_OrdemCompraDetalheRelAdiantamento", "Tara"), 88, 0, 22, true);
-    rotulo(titulo, QCoreApplication::translate("TF_OrdemCompraDetalheRelAdiantamento", "Peso"), 112, 0, 22, true);
+    rotulo(titulo, traduz("Pesagem de Fetos"), 0, 0, 40, true);
+    rotulo(titulo, traduz("Seq. Abate"), 42, 0, 20, true);
+    rotulo(titulo, traduz("Peso Bruto"), 64, 0, 22, true);
+    rotulo(titulo, traduz("Tara"), 88, 0, 22, true);
+    rotulo(titulo, traduz("Peso"), 112, 0, 22, true);
     report::Band* d = r.addBand(report::BandType::Detail, 4.5);
     campo(d, fetos, QStringLiteral("SEQUENCIA_ABATE"), 42, 0, 20);
     campo(d, fetos, QStringLiteral("PESO_BRUTO"), 64, 0, 22, QStringLiteral("#,##0.00"));
     campo(d, fetos, QStringLiteral("TARA"), 88, 0, 22, QStringLiteral("#,##0.00"));
     campo(d, fetos, QStringLiteral("PESO"), 112, 0, 22, QStringLiteral("#,##0.00"));
+}
+
+// A summary of a lot's lines (age or quality) in a band.
+report::SubReport* resumoB(report::Band* banda, db::Dataset* dados, const char* nome, const char* titulo, double y) {
+    auto* sub = banda->add<report::SubReport>(QString::fromUtf8(nome));
+    sub->geometry = QRectF(0, y, 95, 4);
+    report::Report& r = sub->report();
+    r.dataset = dados;
+    r.printWhenEmpty = false;
+    report::Band* t = r.addBand(report::BandType::Title, 5);
+    rotulo(t, traduz(titulo), 0, 0, 30, true);
+    rotulo(t, traduz("Qtde"), 31, 0, 14, true)->alignment = Qt::AlignRight | Qt::AlignVCenter;
+    rotulo(t, traduz("Peso Líquido"), 46, 0, 22, true)->alignment = Qt::AlignRight | Qt::AlignVCenter;
+    rotulo(t, traduz("Arrobas"), 69, 0, 22, true)->alignment = Qt::AlignRight | Qt::AlignVCenter;
+    report::Band* d = r.addBand(report::BandType::Detail, 4.5);
+    campo(d, dados, QStringLiteral("DESCRICAO"), 0, 0, 30);
+    campo(d, dados, QStringLiteral("QUANTIDADE"), 31, 0, 14, QStringLiteral("#,##0.0"));
+    campo(d, dados, QStringLiteral("PESO_LIQUIDO"), 46, 0, 22, QStringLiteral("#,##0.00"));
+    campo(d, dados, QStringLiteral("ARROBA"), 69, 0, 22, QStringLiteral("#,##0.00"));
+    return sub;
+}
+
+// The producer's bank accounts under the header.
+report::SubReport* contasBancarias(report::Band* banda, double y) {
+    auto* sub = banda->add<report::SubReport>(QStringLiteral("ppSubReportContas"));
+    sub->geometry = QRectF(0, y, 190, 4);
+    sub->visible = false;
+    report::Report& r = sub->report();
+    r.printWhenEmpty = false;
+    report::Band* t = r.addBand(report::BandType::Title, 5);
+    rotulo(t, traduz("Contas Bancárias:"), 0, 0, 30, true);
+    rotulo(t, traduz("Banco"), 30, 0, 40, true);
+    rotulo(t, traduz("Agência"), 71, 0, 18, true);
+    rotulo(t, traduz("Conta"), 90, 0, 24, true);
+    rotulo(t, traduz("Tipo"), 115, 0, 16, true);
+    rotulo(t, traduz("Favorecido"), 132, 0, 58, true);
+    r.addBand(report::BandType::Detail, 4.5);
+    return sub;
+}
+
+void camposDaConta(report::SubReport* sub, db::Dataset* contas) {
+    report::Report& r = sub->report();
+    r.dataset = contas;
+    report::Band* d = r.band(report::BandType::Detail);
+    while (!d->elements().empty()) d->remove(d->elements().back().get());
+    campo(d, contas, QStringLiteral("BANCO"), 30, 0, 40);
+    campo(d, contas, QStringLiteral("AGENCIA"), 71, 0, 18);
+    campo(d, contas, QStringLiteral("CONTA"), 90, 0, 24);
+    campo(d, contas, QStringLiteral("TIPO_CONTA"), 115, 0, 16);
+    campo(d, contas, QStringLiteral("FAVORECIDO"), 132, 0, 40);
+    campo(d, contas, QStringLiteral("DOCUMENTO_FAVORECIDO"), 172, 0, 18);
 }
 
 }  // namespace
@@ -465,7 +717,7 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
     r.title = tr("Relatório de Acerto");
     r.margins = QMarginsF(8, 8, 8, 8);
     r.beforePrint = [this] { ppRelatorioABeforePrint(); };
-    report::Band* titulo = r.addBand(report::BandType::Title, 34);
+    report::Band* titulo = r.addBand(report::BandType::Title, 31);
     auto* logo = titulo->add<report::Image>(QStringLiteral("ppImage1"));
     logo->geometry = QRectF(0, 0, 30, 14);
     rotulo(titulo, tr("Relatório de Acerto"), 60, 0, 80, true)->font.setPointSize(12);
@@ -481,30 +733,38 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
         rotulo(titulo, tr(c.titulo), c.x, c.y, 20, true);
         campo(titulo, a, QString::fromUtf8(c.campo), c.x + 20, c.y, c.largura - 20);
     }
+    ppSubReportContas = contasBancarias(titulo, 30);
     const struct {
         const char* titulo;
         const char* campo;
         double largura;
         const char* formato;
-    } colunas[] = {{QT_TR_NOOP("Espécie"), "ESPECIE", 24, nullptr},          {QT_TR_NOOP("Classificação"), "CLASSIFICACAO", 26, nullptr},
-                   {QT_TR_NOOP("Faixa"), "FAIXA_PESO", 26, nullptr},            {QT_TR_NOOP("Tipificação"), "TIPIFICACAO", 22, nullptr},
-                   {QT_TR_NOOP("Qtde"), "QUANTIDADE", 12, "#,##0.0"},          {QT_TR_NOOP("Peso Líquido"), "PESO_LIQUIDO", 22, "#,##0.00"},
-                   {QT_TR_NOOP("Valor Unit."), "VALOR_UNITARIO", 20, "#,##0.0000"}, {QT_TR_NOOP("Total"), "TOTAL", 26, "#,##0.00"}};
+        bool idade;
+    } colunas[] = {{QT_TR_NOOP("Espécie"), "ESPECIE", 22, nullptr, false},
+                   {QT_TR_NOOP("Classificação"), "CLASSIFICACAO", 22, nullptr, false},
+                   {QT_TR_NOOP("Faixa"), "FAIXA_PESO", 24, nullptr, false},
+                   {QT_TR_NOOP("Tipificação"), "TIPIFICACAO", 18, nullptr, false},
+                   {QT_TR_NOOP("Idade"), "IDADE", 14, nullptr, true},
+                   {QT_TR_NOOP("Qtde"), "QUANTIDADE", 11, "#,##0.0", false},
+                   {QT_TR_NOOP("Peso Líquido"), "PESO_LIQUIDO", 20, "#,##0.00", false},
+                   {QT_TR_NOOP("Valor Unit."), "VALOR_UNITARIO", 20, "#,##0.0000", false},
+                   {QT_TR_NOOP("Total"), "TOTAL", 24, "#,##0.00", false}};
     report::Band* titulos = r.addBand(report::BandType::ColumnHeader, 5);
     report::Band* detalhe = r.addBand(report::BandType::Detail, 4.5);
     double x = 0;
     for (const auto& c : colunas) {
         auto* t = rotulo(titulos, tr(c.titulo), x, 0, c.largura, true);
         if (c.formato) t->alignment = Qt::AlignRight | Qt::AlignVCenter;
-        campo(detalhe, a, QString::fromUtf8(c.campo), x, 0, c.largura, c.formato ? QString::fromUtf8(c.formato) : QString());
+        auto* v = campo(detalhe, a, QString::fromUtf8(c.campo), x, 0, c.largura, c.formato ? QString::fromUtf8(c.formato) : QString());
+        if (c.idade) colunasIdade_.insert(colunasIdade_.end(), {t, v});
         x += c.largura + 1;
     }
-    report::Band* resumo = r.addBand(report::BandType::Summary, 52);
+    report::Band* resumo = r.addBand(report::BandType::Summary, 92);
     resumo->beforePrint = [this] { ppSummaryBand1BeforePrint(); };
     int linha = 0;
-    auto valor = [&](const QString& texto, const char* nome) {
-        auto* l = rotulo(resumo, texto, 100, 2 + linha * 5, 50, true);
-        auto* v = campo(resumo, a, QString::fromUtf8(nome), 152, 2 + linha * 5, 38, kMoeda);
+    auto valor = [&](const QString& texto, const char* nome, double coluna = 100) {
+        auto* l = rotulo(resumo, texto, coluna, 2 + linha * 5, 50, true);
+        auto* v = campo(resumo, a, QString::fromUtf8(nome), coluna + 52, 2 + linha * 5, 38, kMoeda);
         ++linha;
         return std::make_pair(l, v);
     };
@@ -512,8 +772,21 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
     lblDespesas = valor(tr("Despesas"), "DESPESAS").first;
     valor(tr("Adiantamento"), "ADIANTAMENTO");
     std::tie(lblFunruralA, txtFunruralA) = valor(tr("Funrural"), "VALOR_FUNRURAL");
+    valor(tr("IRRF"), "VALOR_IRRF");
+    valor(tr("CSLL"), "VALOR_CSLL");
     lblFundepecA = valor(tr("Fundepec"), "VALOR_FUNDEPEC").first;
-    valor(tr("Fundeinfra"), "FUNDEINFRA");
+    lblFundeinfraA = valor(tr("Fundeinfra"), "FUNDEINFRA").first;
+    for (const auto& [texto, nome] : {std::pair{tr("Comissão"), "VALOR_COMISSAO"}, std::pair{tr("Frete"), "VALOR_FRETE"},
+                                      std::pair{tr("GTA"), "VALOR_GTA"}}) {
+        auto par = valor(texto, nome);
+        regiaoFreteComissao_.insert(regiaoFreteComissao_.end(), {par.first, par.second});
+    }
+    for (const auto& [texto, nome] :
+         {std::pair{tr("Bônus Fidelidade"), "BONUS_FIDELIDADE"}, std::pair{tr("Bônus UE"), "BONUS_UE"},
+          std::pair{tr("Bônus Qualidade"), "BONUS_QUALIDADE"}, std::pair{tr("Total Geral"), "TOTAL_COM_BONUS"}}) {
+        auto par = valor(texto, nome);
+        regiaoBonus_.insert(regiaoBonus_.end(), {par.first, par.second});
+    }
     auto total = valor(tr("Total Líquido"), "VALOR_TOTAL_GERAL");
     lblTotalGeral = total.first;
     total.second->font.setBold(true);
@@ -526,11 +799,43 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioA() {
     rodape->add<report::SystemText>(QStringLiteral("Pagina"), report::SystemValue::PageOfPages)->geometry = QRectF(150, 0, 40, 5);
 }
 
+// Layout A's header lists the producer's accounts when asked, else (with payee accounts in
+// use) the accounts chosen for the settlement, or all the producer's when none was chosen.
+void TF_OrdemCompraDetalheRelAdiantamento::ContasBancariasDoCabecalho() {
+    ppSubReportContas->visible = false;
+    const QVariant pecuarista =
+        Q_RelatorioA.isEmpty() ? QVariant() : Q_RelatorioA.fieldByName(QStringLiteral("ID_ENTIDADE_PROPRIETARIO")).value();
+    auto abre = [&](db::Query& q, const char* parametro, const QVariant& valor) {
+        q.close();
+        q.paramByName(QString::fromUtf8(parametro)).setValue(valor);
+        q.open();
+    };
+    db::Query* contas = nullptr;
+    if (ckbImprimirContasBancarias->isChecked()) {
+        abre(Q_ContasBancariasEntidade, "ID_ENTIDADE", pecuarista);
+        contas = &Q_ContasBancariasEntidade;
+    } else if (!Q_Parametro_Compra.isEmpty() &&
+               Q_Parametro_Compra.fieldByName(QStringLiteral("CONTA_BANCARIA_FAVORECIDO")).asInteger() == 1) {
+        abre(Q_AcertoContasBancarias, "ID_ORDEM_COMPRA_GADO", vORDEM_COMPRA);
+        contas = &Q_AcertoContasBancarias;
+        if (Q_AcertoContasBancarias.isEmpty()) {
+            abre(Q_AllContasBancarias2, "ID_ENTIDADE", pecuarista);
+            contas = &Q_AllContasBancarias2;
+        }
+    }
+    if (contas && !contas->isEmpty()) {
+        camposDaConta(ppSubReportContas, contas);
+        ppSubReportContas->visible = true;
+    }
+}
+
 void TF_OrdemCompraDetalheRelAdiantamento::ppRelatorioABeforePrint() {
     ppRelatorioA.userName = UsuarioBanco();
     if (auto* logo = dynamic_cast<report::Image*>(ppRelatorioA.band(report::BandType::Title)->elements().front().get());
         logo && logo->picture.isNull())
         logo->picture = LogotipoEmpresa();
+    const bool idade = AgrupaPorIdade();
+    for (report::Element* e : colunasIdade_) e->visible = idade;
     // The statement's currency.
     const QString moeda = Q_RelatorioA.isEmpty() ? QString() : Q_RelatorioA.fieldByName(QStringLiteral("DESCRICAO_MOEDA")).asString();
     QString formato = QStringLiteral(",#0.00##");
@@ -542,7 +847,18 @@ void TF_OrdemCompraDetalheRelAdiantamento::ppRelatorioABeforePrint() {
     const QString pais = ConfiguracaoDaSessao(QStringLiteral("codigo_pais_empresa")).toString().trimmed();
     lblTotalGeral->setText(pais.isEmpty() || pais == QLatin1String("55") ? tr("Total Líquido")
                                                                           : tr("Total Líquido") + u' ' + moeda);
+    ContasBancariasDoCabecalho();
 }
+
+namespace {
+
+// A parameter's description for a fund, "Fundesa" when the settlement charged Fundesa.
+QString descricaoDoFundo(const db::Query& parametros, const char* coluna, const QString& padrao) {
+    const QString d = parametros.isEmpty() ? QString() : parametros.fieldByName(QString::fromUtf8(coluna)).asString();
+    return d.isEmpty() ? padrao : d;
+}
+
+}  // namespace
 
 void TF_OrdemCompraDetalheRelAdiantamento::ppSummaryBand1BeforePrint() {
     if (!Q_RelatorioA.isEmpty()) AbrePesagemFeto(Q_RelatorioA.fieldByName(QStringLiteral("ID_LOTE_ABATE")).value());
@@ -550,12 +866,14 @@ void TF_OrdemCompraDetalheRelAdiantamento::ppSummaryBand1BeforePrint() {
     lblDespesas->setText(parametro("DIGITA_FUNRURAL_ORDEM_COMPRA").asInteger() == 1 ? tr("Descontos") : tr("Despesas"));
     const bool inss = parametro("IMPRIME_INSS").asInteger() == 1;
     lblFunruralA->visible = txtFunruralA->visible = inss;
-    if (!parametro("DESCRICAO_FUNRURAL").asString().isEmpty()) lblFunruralA->setText(parametro("DESCRICAO_FUNRURAL").asString());
+    lblFunruralA->setText(descricaoDoFundo(Q_Parametros, "DESCRICAO_FUNRURAL", tr("Funrural")));
     const bool fundesa = !Q_RelatorioA.isEmpty() && Q_RelatorioA.fieldByName(QStringLiteral("FUNDESA")).asDecimal().sign() > 0;
-    lblFundepecA->setText(fundesa ? tr("Fundesa")
-                                  : (parametro("DESCRICAO_CAMPO_FUNDEPEC").asString().isEmpty()
-                                         ? tr("Fundepec")
-                                         : parametro("DESCRICAO_CAMPO_FUNDEPEC").asString()));
+    lblFundepecA->setText(fundesa ? tr("Fundesa") : descricaoDoFundo(Q_Parametros, "DESCRICAO_CAMPO_FUNDEPEC", tr("Fundepec")));
+    lblFundeinfraA->setText(fundesa ? tr("Fundesa") : descricaoDoFundo(Q_Parametros, "DESCRICAO_CAMPO_FUNDEINFRA", tr("Fundeinfra")));
+    const bool bonus = !Q_Parametro_Compra.isEmpty() && Q_Parametro_Compra.fieldByName(QStringLiteral("PROGRAMA_BONUS")).asInteger() == 1;
+    for (report::Element* e : regiaoBonus_) e->visible = bonus;
+    const bool freteComissao = parametro("IMPR_FRETE_COMISS_DESPESA_GTA").asInteger() == 1;
+    for (report::Element* e : regiaoFreteComissao_) e->visible = freteComissao;
 }
 
 void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioB() {
@@ -564,11 +882,7 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioB() {
     r.dataset = b;
     r.title = tr("Relatório de Acerto");
     r.margins = QMarginsF(8, 8, 8, 8);
-    r.beforePrint = [this] {
-        ppRelatorioB.userName = UsuarioBanco();
-        auto* logo = dynamic_cast<report::Image*>(ppRelatorioB.band(report::BandType::Title)->elements().front().get());
-        if (logo && logo->picture.isNull()) logo->picture = LogotipoEmpresa();
-    };
+    r.beforePrint = [this] { ppRelatorioBBeforePrint(); };
     report::Band* titulo = r.addBand(report::BandType::Title, 26);
     auto* logo = titulo->add<report::Image>(QStringLiteral("ppImage2"));
     logo->geometry = QRectF(0, 0, 30, 14);
@@ -589,17 +903,24 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioB() {
         const char* campo;
         double largura;
         const char* formato;
-    } colunas[] = {{QT_TR_NOOP("Espécie"), "ESPECIE", 24, nullptr},       {QT_TR_NOOP("Classificação"), "CLASSIFICACAO", 28, nullptr},
-                   {QT_TR_NOOP("Tipificação"), "TIPIFICACAO", 22, nullptr}, {QT_TR_NOOP("Qtde"), "QUANTIDADE", 12, "#,##0.0"},
-                   {QT_TR_NOOP("Peso Líquido"), "PESO_LIQUIDO", 22, "#,##0.00"}, {QT_TR_NOOP("Arrobas"), "ARROBA", 18, "#,##0.00"},
-                   {QT_TR_NOOP("@/Cab"), "ARROBA_MEDIA", 12, "#,##0.00"},  {QT_TR_NOOP("Valor Unit."), "VALOR_UNITARIO", 20, "#,##0.0000"},
-                   {QT_TR_NOOP("Valor"), "VALOR_TOTAL", 26, "#,##0.00"}};
+        bool idade;
+    } colunas[] = {{QT_TR_NOOP("Espécie"), "ESPECIE", 20, nullptr, false},
+                   {QT_TR_NOOP("Classificação"), "CLASSIFICACAO", 22, nullptr, false},
+                   {QT_TR_NOOP("Tipificação"), "TIPIFICACAO", 18, nullptr, false},
+                   {QT_TR_NOOP("Idade"), "IDADE", 14, nullptr, true},
+                   {QT_TR_NOOP("Qtde"), "QUANTIDADE", 11, "#,##0.0", false},
+                   {QT_TR_NOOP("Peso Líquido"), "PESO_LIQUIDO", 20, "#,##0.00", false},
+                   {QT_TR_NOOP("Arrobas"), "ARROBA", 17, "#,##0.00", false},
+                   {QT_TR_NOOP("@/Cab"), "ARROBA_MEDIA", 11, "#,##0.00", false},
+                   {QT_TR_NOOP("Valor Unit."), "VALOR_UNITARIO", 18, "#,##0.0000", false},
+                   {QT_TR_NOOP("Valor"), "VALOR_TOTAL", 24, "#,##0.00", false}};
     report::Band* detalhe = r.addBand(report::BandType::Detail, 4.5);
     double x = 0;
     for (const auto& c : colunas) {
         auto* t = rotulo(lote.header, tr(c.titulo), x, 5, c.largura, true);
         if (c.formato) t->alignment = Qt::AlignRight | Qt::AlignVCenter;
-        campo(detalhe, b, QString::fromUtf8(c.campo), x, 0, c.largura, c.formato ? QString::fromUtf8(c.formato) : QString());
+        auto* v = campo(detalhe, b, QString::fromUtf8(c.campo), x, 0, c.largura, c.formato ? QString::fromUtf8(c.formato) : QString());
+        if (c.idade) colunasIdade_.insert(colunasIdade_.end(), {t, v});
         x += c.largura + 1;
     }
     lote.footer->beforePrint = [this] { ppGroupFooterBand1BeforePrint(); };
@@ -612,26 +933,64 @@ void TF_OrdemCompraDetalheRelAdiantamento::MontaRelatorioB() {
     };
     valor(tr("Funrural"), "FUNRURAL");
     lblFundepecB = valor(tr("Fundepec"), "VALOR_FUNDEPEC");
-    valor(tr("Fundeinfra"), "VALOR_FUNDEINFRA");
+    lblFundeinfraB = valor(tr("Fundeinfra"), "VALOR_FUNDEINFRA");
     valor(tr("Adiantamento"), "ADIANTAMENTO");
     valor(tr("Valor Líquido"), "VALOR_LIQUIDO");
+    resumoB(lote.footer, &Q_ResumoQualidadeB, "ppSubReportQualidade", QT_TR_NOOP("Qualidade"), 1);
+    ppSubReportIdade = resumoB(lote.footer, &Q_ResumoIdadeB, "ppSubReportIdade", QT_TR_NOOP("Idade"), 1);
     pesagensFeto(lote.footer, &Q_PesagemFeto, 1 + linha * 5 + 1);
 
-    report::Band* resumo = r.addBand(report::BandType::Summary, 12);
+    report::Band* resumo = r.addBand(report::BandType::Summary, 28);
+    resumo->beforePrint = [this] { ppSummaryBand4BeforePrint(); };
     rotulo(resumo, tr("Total Bruto"), 100, 2, 50, true);
     campo(resumo, b, QStringLiteral("VALOR_TOTAL_BRUTO"), 152, 2, 38, kMoeda);
     rotulo(resumo, tr("Média @"), 0, 2, 20, true);
     campo(resumo, b, QStringLiteral("MEDIA_VALOR_UNITARIO"), 20, 2, 30, QStringLiteral("#,##0.0000"));
+    regiaoNotasProdutor_ = {rotulo(resumo, tr("Notas Produtor:"), 0, 9, 30, true),
+                            campo(resumo, b, QStringLiteral("NOTAS_PRODUTOR"), 30, 9, 160),
+                            rotulo(resumo, tr("Total Notas Produtor:"), 0, 14, 40, true),
+                            campo(resumo, b, QStringLiteral("VALOR_NOTAS_PRODUTOR"), 40, 14, 38, kMoeda),
+                            rotulo(resumo, tr("Diferença:"), 100, 14, 30, true),
+                            campo(resumo, b, QStringLiteral("DIFERENCA_NOTAS_PRODUTOR"), 130, 14, 60)};
     report::Band* rodape = r.addBand(report::BandType::PageFooter, 6);
     rodape->add<report::SystemText>(QStringLiteral("Usuario"), report::SystemValue::UserName, tr("Usuário: "))->geometry =
         QRectF(0, 0, 80, 5);
 }
 
+void TF_OrdemCompraDetalheRelAdiantamento::ppRelatorioBBeforePrint() {
+    ppRelatorioB.userName = UsuarioBanco();
+    auto* logo = dynamic_cast<report::Image*>(ppRelatorioB.band(report::BandType::Title)->elements().front().get());
+    if (logo && logo->picture.isNull()) logo->picture = LogotipoEmpresa();
+    const bool idade = AgrupaPorIdade();
+    for (report::Element* e : colunasIdade_) e->visible = idade;
+    ppSubReportIdade->visible = idade;
+}
+
+void TF_OrdemCompraDetalheRelAdiantamento::AbreResumosB(const QVariant& sequencia) {
+    for (db::Query* q : {&Q_ResumoQualidadeB, &Q_ResumoIdadeB}) {
+        if (q == &Q_ResumoIdadeB && !AgrupaPorIdade()) continue;
+        q->close();
+        q->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(vORDEM_COMPRA);
+        q->paramByName(QStringLiteral("SEQUENCIA")).setValue(sequencia);
+        q->paramByName(QStringLiteral("FILTRA_LOTE_ABATE"))
+            .setAsFloat(Layout() == QLatin1String("C") ? 0 : vFILTRA_LOTE_ABATE);
+        q->paramByName(QStringLiteral("GRAXARIA")).setAsFloat(vIMPRIME_GRAXARIA);
+        q->open();
+    }
+}
+
 void TF_OrdemCompraDetalheRelAdiantamento::ppGroupFooterBand1BeforePrint() {
     AbrePesagemFeto(Q_RelatorioB.fieldByName(QStringLiteral("ID_LOTE_ABATE")).value());
+    AbreResumosB(Q_RelatorioB.fieldByName(QStringLiteral("SEQUENCIA_LOTE")).value());
     const bool fundesa = Q_RelatorioB.fieldByName(QStringLiteral("VALOR_FUNDESA")).asDecimal().sign() > 0;
-    const QString fundepec = Q_Parametros.fieldByName(QStringLiteral("DESCRICAO_CAMPO_FUNDEPEC")).asString();
-    lblFundepecB->setText(fundesa ? tr("Fundesa") : (fundepec.isEmpty() ? tr("Fundepec") : fundepec));
+    lblFundepecB->setText(fundesa ? tr("Fundesa") : descricaoDoFundo(Q_Parametros, "DESCRICAO_CAMPO_FUNDEPEC", tr("Fundepec")));
+    lblFundeinfraB->setText(fundesa ? tr("Fundesa") : descricaoDoFundo(Q_Parametros, "DESCRICAO_CAMPO_FUNDEINFRA", tr("Fundeinfra")));
+}
+
+// Layout C (trimmed) shows the producer invoices against the statement's gross value.
+void TF_OrdemCompraDetalheRelAdiantamento::ppSummaryBand4BeforePrint() {
+    const bool c = Layout() == QLatin1String("C");
+    for (report::Element* e : regiaoNotasProdutor_) e->visible = c;
 }
 
 // ---- e-mail ------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QCheckBox;
 class TNumEdit;
@@ -41,6 +42,11 @@ public:
     db::Query Q_RelatorioA;
     db::Query Q_RelatorioB;
     db::Query Q_PesagemFeto;
+    db::Query Q_ResumoIdadeB;
+    db::Query Q_ResumoQualidadeB;
+    db::Query Q_ContasBancariasEntidade;
+    db::Query Q_AllContasBancarias2;
+    db::Query Q_AcertoContasBancarias;
     db::Query Q_AcertoFormaPagamento;
     db::Query Q_ParametrosEmail;
     db::Query QLotes;
@@ -73,7 +79,14 @@ private:
     void MontaRelatorioB();
     void ppRelatorioABeforePrint();
     void ppSummaryBand1BeforePrint();
+    void ppRelatorioBBeforePrint();
     void ppGroupFooterBand1BeforePrint();
+    void ppSummaryBand4BeforePrint();
+    // The settlement is grouped by the animals' age (the purchase parameters).
+    bool AgrupaPorIdade() const;
+    // The producer's accounts printed in layout A's header, if any.
+    void ContasBancariasDoCabecalho();
+    void AbreResumosB(const QVariant& sequencia);
     void AbrePesagemFeto(const QVariant& lote);
     // The romaneio files of the reported lots, written into `pasta`.
     void GeraRomaneioEmail(const QString& pasta);
@@ -88,4 +101,14 @@ private:
     report::DBText* txtFunruralA = nullptr;
     report::Label* lblFundepecA = nullptr;
     report::Label* lblFundepecB = nullptr;
+    report::Label* lblFundeinfraA = nullptr;
+    report::Label* lblFundeinfraB = nullptr;
+    report::SubReport* ppSubReportContas = nullptr;
+    // Elements shown or hidden by the parameters: the age columns, the bonus region, the
+    // freight, commission and GTA region, and layout C's producer invoices.
+    std::vector<report::Element*> colunasIdade_;
+    std::vector<report::Element*> regiaoBonus_;
+    std::vector<report::Element*> regiaoFreteComissao_;
+    std::vector<report::Element*> regiaoNotasProdutor_;
+    report::SubReport* ppSubReportIdade = nullptr;
 };
