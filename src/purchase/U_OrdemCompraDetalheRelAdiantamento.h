@@ -57,6 +57,12 @@ public:
 
     // Sends the statement by e-mail (the send button).
     void EnviarEmail();
+    // Opens the parameters and the statement's data of the company's layout.
+    void PreparaRelatorio(double graxaria, double reciboUnico, double informaAdto, double filtraLote, const Decimal& adiantamento,
+                          double ordem);
+    // The report of the company's layout; a layout other than "A", "B" and "C" is refused
+    // with a warning (nothing printed or sent).
+    report::Report& RelatorioDoLayout();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -69,11 +75,6 @@ private:
     void ckbInformaValorAdiantamentoClick();
     void edtValorAdiantamentoChange();
     void LeValoresDaJanela();
-    void PreparaRelatorio(double graxaria, double reciboUnico, double informaAdto, double filtraLote, const Decimal& adiantamento,
-                          double ordem);
-    // The report of the company's layout; a layout other than "A", "B" and "C" is refused
-    // with a warning (nothing printed or sent).
-    report::Report& RelatorioDoLayout();
     QString Layout() const;
     void MontaRelatorioA();
     void MontaRelatorioB();
