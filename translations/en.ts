@@ -9750,10 +9750,6 @@ This Lot has already been closed.</translation>
         <translation>The settlement layout "%1" of the purchase parameters is not "A", "B" or "C": nothing was printed.</translation>
     </message>
     <message>
-        <source>O romaneio do layout "%1" não é enviado por e-mail.</source>
-        <translation>The packing list of layout "%1" is not sent by e-mail.</translation>
-    </message>
-    <message>
         <source>Relatório de Acerto</source>
         <translation>Settlement Report</translation>
     </message>

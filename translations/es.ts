@@ -9754,10 +9754,6 @@ Este Lote ya fue cerrado.</translation>
         <translation>El layout de liquidación "%1" de los parámetros de compra no es "A", "B" ni "C": no se imprimió nada.</translation>
     </message>
     <message>
-        <source>O romaneio do layout "%1" não é enviado por e-mail.</source>
-        <translation>El romaneo del layout "%1" no se envía por e-mail.</translation>
-    </message>
-    <message>
         <source>Relatório de Acerto</source>
         <translation>Informe de Liquidación</translation>
     </message>

@@ -11,6 +11,8 @@
 #include "platform/widgets/Guard.h"
 #include "purchase/C_RelatorioCampos.h"
 #include "purchase/C_RomaneioAbate.h"
+#include "purchase/C_RomaneioAbateH.h"
+#include "purchase/U_OrdemCompraDetalheSql.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -484,7 +486,10 @@ TF_OrdemCompraDetalheRelAdiantamento::TF_OrdemCompraDetalheRelAdiantamento(QWidg
       Q_AcertoContasBancarias(Data_Base(), linhas(kAcertoContasBancarias), QStringLiteral("Q_AcertoContasBancarias")),
       Q_AcertoFormaPagamento(Data_Base(), linhas(kAcertoFormaPagamento), QStringLiteral("Q_AcertoFormaPagamento")),
       Q_ParametrosEmail(Data_Base(), linhas(kParametrosEmail), QStringLiteral("Q_ParametrosEmail")),
-      QLotes(Data_Base(), linhas(kLotes), QStringLiteral("QLotes")) {
+      QLotes(Data_Base(), linhas(kLotes), QStringLiteral("QLotes")),
+      Q_RomaneioAbate(Data_Base(), OrdemCompraDetalheSql::Q_RomaneioAbateDaOrdem(), QStringLiteral("Q_RomaneioAbate")),
+      Q_ResumoRomaneioAbate(Data_Base(), OrdemCompraDetalheSql::Q_ResumoRomaneioAbate(), QStringLiteral("Q_ResumoRomaneioAbate")),
+      Q_ResumoRomaneioAbate2(Data_Base(), OrdemCompraDetalheSql::Q_ResumoRomaneioAbate2(), QStringLiteral("Q_ResumoRomaneioAbate2")) {
     setObjectName(QStringLiteral("F_OrdemCompraDetalheRelAdiantamento"));
     setWindowTitle(tr("Relatório de Acerto"));
     B_Envia->setVisible(true);
@@ -1105,13 +1110,35 @@ void TF_OrdemCompraDetalheRelAdiantamento::EnviarEmail() {
     }
 }
 
-// The romaneio of each reported lot as a text file of the configured layout; layout H is
-// not written for e-mail (the romaneio by half-carcass is printed from the detail window).
+// The summaries of layout H's romaneio are those of its lot.
+void TF_OrdemCompraDetalheRelAdiantamento::Q_RomaneioAbateAfterOpen() {
+    const QVariant lote = Q_RomaneioAbate.isEmpty() ? QVariant() : Q_RomaneioAbate.fieldByName(QStringLiteral("ID_LOTE_ABATE")).value();
+    for (db::Query* q : {&Q_ResumoRomaneioAbate, &Q_ResumoRomaneioAbate2}) {
+        q->close();
+        q->paramByName(QStringLiteral("ID_LOTE_ABATE")).setValue(lote);
+    }
+    db::Query::openTogether({&Q_ResumoRomaneioAbate, &Q_ResumoRomaneioAbate2});
+}
+
+// The romaneio of the reported lots: layout H as one PDF, any other layout as a text file
+// per lot.
 void TF_OrdemCompraDetalheRelAdiantamento::GeraRomaneioEmail(const QString& pasta) {
     const QString layout = ConfiguracaoDaSessao(QStringLiteral("layout_romaneio_ordem_compra")).toString().toUpper();
     if (layout == QLatin1String("LAYOUT_H")) {
-        Dialogs::warning(tr("O romaneio do layout \"%1\" não é enviado por e-mail.").arg(layout), tr("Atenção"));
-        throw Abort();
+        Q_RomaneioAbate.close();
+        Q_RomaneioAbate.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(vORDEM_COMPRA);
+        Q_RomaneioAbate.paramByName(QStringLiteral("FILTRA_LOTE_ABATE")).setAsFloat(vFILTRA_LOTE_ABATE);
+        Q_RomaneioAbate.open();
+        Q_RomaneioAbateAfterOpen();
+        nomeArquivoRomaneio =
+            QDir(pasta).filePath(QStringLiteral("ROMANEIO_DE_ABATE_ACERTO_OC") + numero(vORDEM_COMPRA) + QStringLiteral(".PDF"));
+        report::Report rbRelatorioRomaneioAbate;
+        MontaRomaneioAbateH(rbRelatorioRomaneioAbate, Q_RomaneioAbate, Q_ResumoRomaneioAbate, Q_ResumoRomaneioAbate2);
+        rbRelatorioRomaneioAbate.device = report::Report::Device::PdfFile;
+        rbRelatorioRomaneioAbate.outputFileName = nomeArquivoRomaneio;
+        rbRelatorioRomaneioAbate.showPrintDialog = false;
+        rbRelatorioRomaneioAbate.print();
+        return;
     }
     QLotes.close();
     QLotes.open();

@@ -50,6 +50,10 @@ public:
     db::Query Q_AcertoFormaPagamento;
     db::Query Q_ParametrosEmail;
     db::Query QLotes;
+    // Layout H's romaneio of the reported lots and its summaries.
+    db::Query Q_RomaneioAbate;
+    db::Query Q_ResumoRomaneioAbate;
+    db::Query Q_ResumoRomaneioAbate2;
 
     report::Report ppRelatorioA;
     report::Report ppRelatorioB;
@@ -88,6 +92,7 @@ private:
     // The producer's accounts printed in layout A's header, if any.
     void ContasBancariasDoCabecalho();
     void AbreResumosB(const QVariant& sequencia);
+    void Q_RomaneioAbateAfterOpen();
     void AbrePesagemFeto(const QVariant& lote);
     // The romaneio files of the reported lots, written into `pasta`.
     void GeraRomaneioEmail(const QString& pasta);

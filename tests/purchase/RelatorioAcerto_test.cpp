@@ -58,6 +58,7 @@ DELETE FROM zorve_mat.nota_entrada WHERE id_nota_entrada = 950901;
 DELETE FROM zorve_pec.acerto_lote WHERE id_acerto = 950901;
 DELETE FROM zorve_pec.acerto WHERE id_acerto = 950901;
 DELETE FROM zorve_pec.pesagem_feto WHERE id_lote_abate IN (950901, 950902);
+DELETE FROM zorve_pec.carcaca_pesagem WHERE id_lote_abate IN (950901, 950902);
 DELETE FROM zorve_pec.lote_abate_preco WHERE id_lote_abate IN (950901, 950902);
 DELETE FROM zorve_pec.lote_abate WHERE id_lote_abate IN (950901, 950902, 950903);
 DELETE FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 950901;
@@ -345,6 +346,36 @@ TEST_F(RelatorioAcertoTest, RomaneiosDosLotesAnexadosSemDeixarArquivos) {
         EXPECT_TRUE(QDir::current().entryList({QStringLiteral("ACERTO_OC*"), QStringLiteral("ROMANEIO_DE_ABATE*")}).isEmpty());
         j->hide();
     }
+}
+
+// "LAYOUT_H": one romaneio by half-carcass of the reported lots as a PDF, numbering the
+// halves of each carcass.
+TEST_F(RelatorioAcertoTest, RomaneioDoLayoutHAnexadoEmPdf) {
+    admin(QStringLiteral("UPDATE zorve.config_zorve SET layout_romaneio_ordem_compra = 'layout_h';"
+                         "INSERT INTO zorve_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, id_especie_gado, carcaca1,"
+                         " carcaca2, peso1, peso2, id_classificacao_pesagem, id_qualidade_carcaca, id_tipificacao_gado)"
+                         " VALUES (9509011, 950901, 1, 1, 2, 141.5, 139.25, 90002, 24, 54),"
+                         " (9509012, 950901, 1, 3, 4, 150, 148, 90002, 24, 54)"));
+    DataModule_Library->EsqueceSessao();
+    ScriptedDialogs caixas;
+    auto j = janela({950901, 950902});
+    j->chkRomaneioDoAbate->setChecked(true);
+    ASSERT_FALSE(envia(*j, caixas).isEmpty());
+    EXPECT_EQ(valor(QStringLiteral("SELECT string_agg(nome_arquivo, ',' ORDER BY id_notificacao_anexo) FROM zorve.notificacao_anexo")),
+              QStringLiteral("ACERTO_OC950901.PDF,ROMANEIO_DE_ABATE_ACERTO_OC950901.PDF"));
+    QTemporaryDir pasta;
+    const QString pdf = QDir(pasta.path()).filePath(QStringLiteral("romaneio.pdf"));
+    QFile saida(pdf);
+    ASSERT_TRUE(saida.open(QIODevice::WriteOnly));
+    saida.write(QByteArray::fromBase64(valor(QStringLiteral("SELECT translate(encode(anexo, 'base64'), E'\\n', '') FROM "
+                                                            "zorve.notificacao_anexo WHERE nome_arquivo LIKE 'ROMANEIO%'"))
+                                           .toLatin1()));
+    saida.close();
+    const QString texto = pdfText(pdf);
+    for (const char* e : {"Romaneio de Abate", "0001", "0002", "0003", "0004", "280,75", "578,75"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(e))) << e << "\n" << texto.toStdString();
+    EXPECT_TRUE(QDir::current().entryList({QStringLiteral("ROMANEIO_DE_ABATE*")}).isEmpty());
+    j->hide();
 }
 
 TEST_F(RelatorioAcertoTest, FalhasNaoEnfileiramNada) {
