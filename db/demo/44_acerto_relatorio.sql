@@ -6,8 +6,7 @@ UPDATE zorve_pec.acerto SET valor_fundesa_cabeca = 1.50, valor_adiantamento = 50
  WHERE id_acerto = 90001 AND valor_fundesa_cabeca = 0 AND valor_adiantamento = 0;
 
 UPDATE zorve_pec.parametro_ordem_compra_gado SET programa_bonus = 1 WHERE codigo_empresa = 1;
-UPDATE zorve_pec.ordem_compra_gado SET participa_programa_bonus = 1
- WHERE id_ordem_compra_gado = 2 AND participa_programa_bonus IS NULL;
+UPDATE zorve_pec.ordem_compra_gado SET participa_programa_bonus = 1 WHERE id_ordem_compra_gado = 2;
 INSERT INTO zorve_pec.pecuarista (id_pecuarista)
 SELECT oc.id_entidade_proprietario FROM zorve_pec.ordem_compra_gado oc
  WHERE oc.id_ordem_compra_gado = 2 AND oc.id_entidade_proprietario IS NOT NULL

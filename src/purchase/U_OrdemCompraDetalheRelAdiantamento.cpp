@@ -858,7 +858,7 @@ void TF_OrdemCompraDetalheRelAdiantamento::ppRelatorioABeforePrint() {
 
 namespace {
 
-// A parameter's description for a fund, "Fundesa" when the settlement charged Fundesa.
+// A parameter's description of a figure, or its own name.
 QString descricaoDoFundo(const db::Query& parametros, const char* coluna, const QString& padrao) {
     const QString d = parametros.isEmpty() ? QString() : parametros.fieldByName(QString::fromUtf8(coluna)).asString();
     return d.isEmpty() ? padrao : d;
@@ -875,7 +875,7 @@ void TF_OrdemCompraDetalheRelAdiantamento::ppSummaryBand1BeforePrint() {
     lblFunruralA->setText(descricaoDoFundo(Q_Parametros, "DESCRICAO_FUNRURAL", tr("Funrural")));
     const bool fundesa = !Q_RelatorioA.isEmpty() && Q_RelatorioA.fieldByName(QStringLiteral("FUNDESA")).asDecimal().sign() > 0;
     lblFundepecA->setText(fundesa ? tr("Fundesa") : descricaoDoFundo(Q_Parametros, "DESCRICAO_CAMPO_FUNDEPEC", tr("Fundepec")));
-    lblFundeinfraA->setText(fundesa ? tr("Fundesa") : descricaoDoFundo(Q_Parametros, "DESCRICAO_CAMPO_FUNDEINFRA", tr("Fundeinfra")));
+    lblFundeinfraA->setText(descricaoDoFundo(Q_Parametros, "DESCRICAO_CAMPO_FUNDEINFRA", tr("Fundeinfra")));
     const bool bonus = !Q_Parametro_Compra.isEmpty() && Q_Parametro_Compra.fieldByName(QStringLiteral("PROGRAMA_BONUS")).asInteger() == 1;
     for (report::Element* e : regiaoBonus_) e->visible = bonus;
     const bool freteComissao = parametro("IMPR_FRETE_COMISS_DESPESA_GTA").asInteger() == 1;
@@ -990,7 +990,7 @@ void TF_OrdemCompraDetalheRelAdiantamento::ppGroupFooterBand1BeforePrint() {
     AbreResumosB(Q_RelatorioB.fieldByName(QStringLiteral("SEQUENCIA_LOTE")).value());
     const bool fundesa = Q_RelatorioB.fieldByName(QStringLiteral("VALOR_FUNDESA")).asDecimal().sign() > 0;
     lblFundepecB->setText(fundesa ? tr("Fundesa") : descricaoDoFundo(Q_Parametros, "DESCRICAO_CAMPO_FUNDEPEC", tr("Fundepec")));
-    lblFundeinfraB->setText(fundesa ? tr("Fundesa") : descricaoDoFundo(Q_Parametros, "DESCRICAO_CAMPO_FUNDEINFRA", tr("Fundeinfra")));
+    lblFundeinfraB->setText(descricaoDoFundo(Q_Parametros, "DESCRICAO_CAMPO_FUNDEINFRA", tr("Fundeinfra")));
 }
 
 // Layout C (trimmed) shows the producer invoices against the statement's gross value.

@@ -267,6 +267,40 @@ TEST_F(RelatorioAcertoTest, LayoutsAEBComValoresCalculadosAMao) {
     }
 }
 
+// The demo's order 2 prints its settled lot 103 with the settlements' advance, Fundesa in
+// Fundepec's place, IRRF and CSLL, the bonuses and the fetus weighing.
+TEST_F(RelatorioAcertoTest, ODemoImprimeOAcertoDaOrdem2) {
+    admin(QStringLiteral("UPDATE zorve_pec.parametro_ordem_compra_gado SET programa_bonus = 1 WHERE codigo_empresa = 1"));
+    QTemporaryDir pasta;
+    const QString pdf = QDir(pasta.path()).filePath(QStringLiteral("impressora.pdf"));
+    report::setPrinterSetup([&](QPrinter& impressora, bool) {
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(pdf);
+        return true;
+    });
+    ScriptedDialogs caixas;
+    LimpaClausulaIn(1);
+    InsereClausulaIn(1, 90003);
+    TF_OrdemCompraDetalheRelAdiantamento j;
+    j.vORDEM_COMPRA = 2;
+    j.vFILTRA_LOTE_ABATE = 1;
+    j.vALIQUOTA_FUNRURAL = Decimal::parse("1.5");
+    j.show();
+    QApplication::processEvents();
+    j.ckbInformaValorAdiantamento->click();
+    j.B_Imprime->click();
+    QApplication::processEvents();
+    report::setPrinterSetup({});
+    const QString texto = pdfText(pdf);
+    // Bonuses on the lines less their share of the settled Funrural 2,610.45: fidelity 0.5 %
+    // 2,529.32, quality 0.6 % 3,035.19; Fundesa 1.50 a head on 92 head.
+    for (const char* e : {"Fundesa", "138,00", "Fundeinfra", "5.000,00", "174,03", "58,01", "2.529,32", "3.035,19", "514.039,04",
+                          "504.808,55", "14,00"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(e))) << e << "\n" << texto.toStdString();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    j.hide();
+}
+
 // The print button sends the company's layout (the settlement's advance of 800.00 shown at
 // opening) to the printer through the print dialog; a cancelled dialog prints nothing.
 TEST_F(RelatorioAcertoTest, ImprimeNaImpressoraPeloDialogo) {
