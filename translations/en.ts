@@ -9921,10 +9921,6 @@ This Lot has already been closed.</translation>
         <translation>The settlement layout "%1" of the purchase parameters is not "A", "B" or "C": nothing was printed.</translation>
     </message>
     <message>
-        <source>O romaneio do layout "%1" não é enviado por e-mail.</source>
-        <translation>The packing list of layout "%1" is not sent by e-mail.</translation>
-    </message>
-    <message>
         <source>Relatório de Acerto</source>
         <translation>Settlement Report</translation>
     </message>
@@ -9979,6 +9975,86 @@ This Lot has already been closed.</translation>
     <message>
         <source>Peso</source>
         <translation>Weight</translation>
+    </message>
+    <message>
+        <source>IRRF</source>
+        <translation>IRRF</translation>
+    </message>
+    <message>
+        <source>CSLL</source>
+        <translation>CSLL</translation>
+    </message>
+    <message>
+        <source>Comissão</source>
+        <translation>Commission</translation>
+    </message>
+    <message>
+        <source>Frete</source>
+        <translation>Freight</translation>
+    </message>
+    <message>
+        <source>GTA</source>
+        <translation>GTA</translation>
+    </message>
+    <message>
+        <source>Bônus Fidelidade</source>
+        <translation>Loyalty Bonus</translation>
+    </message>
+    <message>
+        <source>Bônus UE</source>
+        <translation>EU Bonus</translation>
+    </message>
+    <message>
+        <source>Bônus Qualidade</source>
+        <translation>Quality Bonus</translation>
+    </message>
+    <message>
+        <source>Total Geral</source>
+        <translation>Grand Total</translation>
+    </message>
+    <message>
+        <source>Idade</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Contas Bancárias:</source>
+        <translation>Bank Accounts:</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Payee</translation>
+    </message>
+    <message>
+        <source>Notas Produtor:</source>
+        <translation>Producer Invoices:</translation>
+    </message>
+    <message>
+        <source>Total Notas Produtor:</source>
+        <translation>Producer Invoices Total:</translation>
+    </message>
+    <message>
+        <source>Diferença:</source>
+        <translation>Difference:</translation>
     </message>
 </context>
 <context>

@@ -9925,10 +9925,6 @@ Este Lote ya fue cerrado.</translation>
         <translation>El layout de liquidación "%1" de los parámetros de compra no es "A", "B" ni "C": no se imprimió nada.</translation>
     </message>
     <message>
-        <source>O romaneio do layout "%1" não é enviado por e-mail.</source>
-        <translation>El romaneo del layout "%1" no se envía por e-mail.</translation>
-    </message>
-    <message>
         <source>Relatório de Acerto</source>
         <translation>Informe de Liquidación</translation>
     </message>
@@ -9983,6 +9979,86 @@ Este Lote ya fue cerrado.</translation>
     <message>
         <source>Peso</source>
         <translation>Peso</translation>
+    </message>
+    <message>
+        <source>IRRF</source>
+        <translation>IRRF</translation>
+    </message>
+    <message>
+        <source>CSLL</source>
+        <translation>CSLL</translation>
+    </message>
+    <message>
+        <source>Comissão</source>
+        <translation>Comisión</translation>
+    </message>
+    <message>
+        <source>Frete</source>
+        <translation>Flete</translation>
+    </message>
+    <message>
+        <source>GTA</source>
+        <translation>GTA</translation>
+    </message>
+    <message>
+        <source>Bônus Fidelidade</source>
+        <translation>Bono Fidelidad</translation>
+    </message>
+    <message>
+        <source>Bônus UE</source>
+        <translation>Bono UE</translation>
+    </message>
+    <message>
+        <source>Bônus Qualidade</source>
+        <translation>Bono Calidad</translation>
+    </message>
+    <message>
+        <source>Total Geral</source>
+        <translation>Total General</translation>
+    </message>
+    <message>
+        <source>Idade</source>
+        <translation>Edad</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Contas Bancárias:</source>
+        <translation>Cuentas Bancarias:</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Agencia</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Notas Produtor:</source>
+        <translation>Facturas Productor:</translation>
+    </message>
+    <message>
+        <source>Total Notas Produtor:</source>
+        <translation>Total Facturas Productor:</translation>
+    </message>
+    <message>
+        <source>Diferença:</source>
+        <translation>Diferencia:</translation>
     </message>
 </context>
 <context>

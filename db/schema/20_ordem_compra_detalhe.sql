@@ -447,7 +447,7 @@ CREATE TABLE IF NOT EXISTS zorve_pec.bonus_pecuarista_lote (
 
 -- Settlements: closing, cancelling, values; the taxes of their entry invoices.
 ALTER TABLE zorve_pec.acerto ADD COLUMN IF NOT EXISTS encerrado numeric(1) NOT NULL DEFAULT 0;
-ALTER TABLE zorve_pec.acerto ADD COLUMN IF NOT EXISTS situacao_acerto varchar(1);   -- 'C' cancelled
+ALTER TABLE zorve_pec.acerto ADD COLUMN IF NOT EXISTS situacao_acerto varchar(1);   -- 'C' closed
 ALTER TABLE zorve_pec.acerto ADD COLUMN IF NOT EXISTS valor_despesas numeric(15,2) NOT NULL DEFAULT 0;
 ALTER TABLE zorve_pec.acerto ADD COLUMN IF NOT EXISTS valor_funrural numeric(15,2) NOT NULL DEFAULT 0;
 ALTER TABLE zorve_pec.acerto ADD COLUMN IF NOT EXISTS valor_adiantamento numeric(15,2) NOT NULL DEFAULT 0;

@@ -455,6 +455,8 @@ void TF_OrdemCompraDetalhe::LigaGrades() {
              {"ICMS_PAUTA", QT_TR_NOOP("ICMS Pauta"), 90}, {"TAXA", QT_TR_NOOP("Taxa"), 70},
              {"APROVEITAMENTO", QT_TR_NOOP("Aproveitamento"), 100}});
     FormataColunas();
+    Q_ContratoVenda.afterOpen = [this](db::Dataset&) { Q_ContratoVendaAfterOpen(); };
+    Q_ContratoVenda.afterInsert = [this](db::Dataset&) { Q_ContratoVendaAfterInsert(); };
 }
 
 // Money with thousands, weights and rates with their decimals.
@@ -466,7 +468,7 @@ void TF_OrdemCompraDetalhe::FormataColunas() {
     // plan's are set with its handlers.
     const std::tuple<DBGrid*, const char*, QString> formatos[] = {
         {DBGrid15, "Valor", dinheiro},
-        {GridContratoVenda, "VALOR", dinheiro},        {GridPesoVivoLote, "PESO_FAZENDA", peso},
+        {GridPesoVivoLote, "PESO_FAZENDA", peso},
         {GridPesoVivoLote, "PESO_FAZENDA_LIQUIDO", peso}, {GridPesoVivoLote, "RENDIMENTO_NEGOCIADO", taxa},
         {GridPesoVivoLote, "RENDIMENTO", taxa},         {cxGridDBTableView1, "VALOR_TABELA", dinheiro},
         {cxGridDBTableView1, "VALOR_MARGEM_NEGOCIACAO", dinheiro}, {cxGridDBTableView1, "VALOR_NEGOCIADO", dinheiro},
@@ -475,6 +477,17 @@ void TF_OrdemCompraDetalhe::FormataColunas() {
     };
     for (const auto& [grade, campo, formato] : formatos)
         if (GridColumn* c = grade->columnByField(QString::fromUtf8(campo))) c->setDisplayFormat(formato);
+}
+
+void TF_OrdemCompraDetalhe::Q_ContratoVendaAfterOpen() {
+    if (GridColumn* c = GridContratoVenda->columnByField(QStringLiteral("VALOR")))
+        c->setRowDisplayFormatField(QStringLiteral("MASCARA_MOEDA"));
+}
+
+void TF_OrdemCompraDetalhe::Q_ContratoVendaAfterInsert() {
+    Q_ContratoVenda.fieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO_CONTRATO"))
+        .setAsFloat(ProximoSequencial(QStringLiteral("ZORVE_PEC.SQ_ORDEM_COMPRA_GADO_CONTRATO")));
+    Q_ContratoVenda.fieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(NumeroOrdem());
 }
 
 // Enter in the payment-form grid stays with the grid (it moves through its cells itself).

@@ -413,6 +413,9 @@ private:
     std::array<std::pair<QAction*, QPushButton*>, 3> EntradasDosItens() const;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void Q_Item_Ordem_Compra_GadoAfterInsert();
+    // The sale contracts: each value in its contract currency's mask; a new link's key and order.
+    void Q_ContratoVendaAfterOpen();
+    void Q_ContratoVendaAfterInsert();
     void Q_Item_Ordem_Compra_GadoBeforePost();
     void VerificaCamposDoItem();
     void VerificaEspecieUnica();

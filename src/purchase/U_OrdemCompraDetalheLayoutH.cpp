@@ -6,6 +6,7 @@
 #include "platform/report/Report.h"
 #include "platform/widgets/Dialogs.h"
 #include "purchase/C_RelatorioCampos.h"
+#include "purchase/C_RomaneioAbateH.h"
 #include "purchase/U_OrdemCompraDetalhe.h"
 
 #include <QCoreApplication>
@@ -74,7 +75,12 @@ void TF_OrdemCompraDetalhe::ImprimeRomaneioAbateH() {
 }
 
 void TF_OrdemCompraDetalhe::MontaRomaneioAbateH(report::Report& r) {
-    db::Dataset* dados = &Q_RomaneioAbate;
+    ::MontaRomaneioAbateH(r, Q_RomaneioAbate, Q_ResumoRomaneioAbate, Q_ResumoRomaneioAbate2);
+}
+
+void MontaRomaneioAbateH(report::Report& r, db::Dataset& romaneio, db::Dataset& resumo1, db::Dataset& resumo2) {
+    const auto tr = [](const char* texto) { return QCoreApplication::translate("TF_OrdemCompraDetalhe", texto); };
+    db::Dataset* dados = &romaneio;
     r.dataset = dados;
     r.title = tr("Romaneio de Abate");
     r.margins = QMarginsF(8, 8, 8, 8);
@@ -131,12 +137,12 @@ void TF_OrdemCompraDetalhe::MontaRomaneioAbateH(report::Report& r) {
     auto* classes = resumo->add<report::SubReport>(QStringLiteral("ppSubReport1"));
     classes->geometry = QRectF(0, 8, r.printableWidth(), 5);
     report::Report& sub1 = classes->report();
-    sub1.dataset = &Q_ResumoRomaneioAbate;
+    sub1.dataset = &resumo1;
     report::Band* titulos1 = sub1.addBand(report::BandType::Title, 6);
     report::Band* linhas1 = sub1.addBand(report::BandType::Detail, 4.5);
     const QString quantidade = QStringLiteral("#,0.0;-#,0.0");
     const QString peso = QStringLiteral("#,0.00;-#,0.00");
-    colunas(titulos1, linhas1, &Q_ResumoRomaneioAbate,
+    colunas(titulos1, linhas1, &resumo1,
             {{"DESCRICAO_ESPECIE", QT_TR_NOOP("Espécie"), 30, nullptr},
              {"CLASSIFICACAO", QT_TR_NOOP("Classificação Kg"), 40, nullptr},
              {"TIPIFICACAO", QT_TR_NOOP("CG"), 30, nullptr},
@@ -146,18 +152,18 @@ void TF_OrdemCompraDetalhe::MontaRomaneioAbateH(report::Report& r) {
             1);
     report::Group& especie = sub1.addGroup(QStringLiteral("DESCRICAO_ESPECIE"), 0, 5.5);
     rotulo(especie.footer, tr("Total Geral"), 31, 0.5, 40, true);
-    campo(especie.footer, &Q_ResumoRomaneioAbate, QStringLiteral("QUANTIDADE_ESPECIE"), 133, 0.5, 20, quantidade)->font = negrito();
-    campo(especie.footer, &Q_ResumoRomaneioAbate, QStringLiteral("PESO_ESPECIE"), 154, 0.5, 22, peso)->font = negrito();
-    campo(especie.footer, &Q_ResumoRomaneioAbate, QStringLiteral("MEDIA_ESPECIE"), 177, 0.5, 20, peso)->font = negrito();
+    campo(especie.footer, &resumo1, QStringLiteral("QUANTIDADE_ESPECIE"), 133, 0.5, 20, quantidade)->font = negrito();
+    campo(especie.footer, &resumo1, QStringLiteral("PESO_ESPECIE"), 154, 0.5, 22, peso)->font = negrito();
+    campo(especie.footer, &resumo1, QStringLiteral("MEDIA_ESPECIE"), 177, 0.5, 20, peso)->font = negrito();
 
     // Per species.
     auto* especies = resumo->add<report::SubReport>(QStringLiteral("ppSubReport2"));
     especies->geometry = QRectF(0, 14, r.printableWidth(), 5);
     report::Report& sub2 = especies->report();
-    sub2.dataset = &Q_ResumoRomaneioAbate2;
+    sub2.dataset = &resumo2;
     report::Band* titulos2 = sub2.addBand(report::BandType::Title, 8);
     report::Band* linhas2 = sub2.addBand(report::BandType::Detail, 4.5);
-    colunas(titulos2, linhas2, &Q_ResumoRomaneioAbate2,
+    colunas(titulos2, linhas2, &resumo2,
             {{"DESCRICAO_ESPECIE", QT_TR_NOOP("Espécie"), 40, nullptr},
              {"QUANTIDADE", QT_TR_NOOP("Quantidade"), 22, "#,0.0;-#,0.0"},
              {"PESO", QT_TR_NOOP("Peso"), 26, "#,0.00;-#,0.00"},
@@ -165,11 +171,11 @@ void TF_OrdemCompraDetalhe::MontaRomaneioAbateH(report::Report& r) {
             3);
     report::Band* totais2 = sub2.addBand(report::BandType::Summary, 11);
     rotulo(totais2, tr("Quantidade de Animais"), 0, 1, 40, true);
-    campo(totais2, &Q_ResumoRomaneioAbate2, QStringLiteral("QUANTIDADE_TOTAL"), 41, 1, 22, quantidade)->font = negrito();
+    campo(totais2, &resumo2, QStringLiteral("QUANTIDADE_TOTAL"), 41, 1, 22, quantidade)->font = negrito();
     rotulo(totais2, tr("Total"), 0, 6, 40, true);
-    campo(totais2, &Q_ResumoRomaneioAbate2, QStringLiteral("PESO_TOTAL"), 64, 6, 26, peso)->font = negrito();
+    campo(totais2, &resumo2, QStringLiteral("PESO_TOTAL"), 64, 6, 26, peso)->font = negrito();
     rotulo(totais2, tr("Kg"), 91, 6, 8, true);
-    campo(totais2, &Q_ResumoRomaneioAbate2, QStringLiteral("MEDIA_TOTAL"), 100, 6, 22, peso)->font = negrito();
+    campo(totais2, &resumo2, QStringLiteral("MEDIA_TOTAL"), 100, 6, 22, peso)->font = negrito();
     rotulo(totais2, tr("Kg"), 123, 6, 8, true);
 
     report::Band* rodape = r.addBand(report::BandType::PageFooter, 7);
@@ -185,7 +191,7 @@ void TF_OrdemCompraDetalhe::MontaRomaneioAbateH(report::Report& r) {
 
     // rbRelatorioRomaneioAbateBeforePrint and ppHeaderBand1BeforePrint.
     const QImage logotipo = LogotipoEmpresa();
-    r.beforePrint = [this, usuario, emissao] {
+    r.beforePrint = [tr, usuario, emissao] {
         usuario->setText(tr("Usuário: ") + UsuarioBanco());
         emissao->setText(tr("Emissão:") + QLatin1Char(' ') + QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")));
     };

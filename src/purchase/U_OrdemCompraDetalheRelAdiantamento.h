@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QCheckBox;
 class TNumEdit;
@@ -41,9 +42,18 @@ public:
     db::Query Q_RelatorioA;
     db::Query Q_RelatorioB;
     db::Query Q_PesagemFeto;
+    db::Query Q_ResumoIdadeB;
+    db::Query Q_ResumoQualidadeB;
+    db::Query Q_ContasBancariasEntidade;
+    db::Query Q_AllContasBancarias2;
+    db::Query Q_AcertoContasBancarias;
     db::Query Q_AcertoFormaPagamento;
     db::Query Q_ParametrosEmail;
     db::Query QLotes;
+    // Layout H's romaneio of the reported lots and its summaries.
+    db::Query Q_RomaneioAbate;
+    db::Query Q_ResumoRomaneioAbate;
+    db::Query Q_ResumoRomaneioAbate2;
 
     report::Report ppRelatorioA;
     report::Report ppRelatorioB;
@@ -51,6 +61,12 @@ public:
 
     // Sends the statement by e-mail (the send button).
     void EnviarEmail();
+    // Opens the parameters and the statement's data of the company's layout.
+    void PreparaRelatorio(double graxaria, double reciboUnico, double informaAdto, double filtraLote, const Decimal& adiantamento,
+                          double ordem);
+    // The report of the company's layout; a layout other than "A", "B" and "C" is refused
+    // with a warning (nothing printed or sent).
+    report::Report& RelatorioDoLayout();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -63,17 +79,20 @@ private:
     void ckbInformaValorAdiantamentoClick();
     void edtValorAdiantamentoChange();
     void LeValoresDaJanela();
-    void PreparaRelatorio(double graxaria, double reciboUnico, double informaAdto, double filtraLote, const Decimal& adiantamento,
-                          double ordem);
-    // The report of the company's layout; a layout other than "A", "B" and "C" is refused
-    // with a warning (nothing printed or sent).
-    report::Report& RelatorioDoLayout();
     QString Layout() const;
     void MontaRelatorioA();
     void MontaRelatorioB();
     void ppRelatorioABeforePrint();
     void ppSummaryBand1BeforePrint();
+    void ppRelatorioBBeforePrint();
     void ppGroupFooterBand1BeforePrint();
+    void ppSummaryBand4BeforePrint();
+    // The settlement is grouped by the animals' age (the purchase parameters).
+    bool AgrupaPorIdade() const;
+    // The producer's accounts printed in layout A's header, if any.
+    void ContasBancariasDoCabecalho();
+    void AbreResumosB(const QVariant& sequencia);
+    void Q_RomaneioAbateAfterOpen();
     void AbrePesagemFeto(const QVariant& lote);
     // The romaneio files of the reported lots, written into `pasta`.
     void GeraRomaneioEmail(const QString& pasta);
@@ -88,4 +107,14 @@ private:
     report::DBText* txtFunruralA = nullptr;
     report::Label* lblFundepecA = nullptr;
     report::Label* lblFundepecB = nullptr;
+    report::Label* lblFundeinfraA = nullptr;
+    report::Label* lblFundeinfraB = nullptr;
+    report::SubReport* ppSubReportContas = nullptr;
+    // Elements shown or hidden by the parameters: the age columns, the bonus region, the
+    // freight, commission and GTA region, and layout C's producer invoices.
+    std::vector<report::Element*> colunasIdade_;
+    std::vector<report::Element*> regiaoBonus_;
+    std::vector<report::Element*> regiaoFreteComissao_;
+    std::vector<report::Element*> regiaoNotasProdutor_;
+    report::SubReport* ppSubReportIdade = nullptr;
 };

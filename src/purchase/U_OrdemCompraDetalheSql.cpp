@@ -2052,8 +2052,11 @@ QStringList Q_Condenados() {
 }
 
 // The layout-H romaneio orders the Spanish species names of the export plants.
-QStringList Q_RomaneioAbate() {
-    return linhas(R"SQL(SELECT T.*,
+namespace {
+
+// The weighings of the lots that `condicao` (on C, the weighing, and LA, its lot) chooses.
+QStringList romaneioAbate(const char* condicao) {
+    return linhas(QString::fromUtf8(R"SQL(SELECT T.*,
        CAST(ROW_NUMBER() OVER (ORDER BY T.ID_CARCACA_PESAGEM, T.CARCACA1) AS INTEGER) AS NUMERO_CARCACA,
        COUNT(*) OVER () AS MAIOR_CARCACA,
        SUM(T.PESO) OVER () AS PESO_TOTAL1,
@@ -2121,9 +2124,19 @@ SELECT /*PRG# 3362*/
   LEFT JOIN ZORVE_FIN.CIDADE CI ON CI.CODIGO = CE.CODIGO_CIDADE
   LEFT JOIN ZORVE_PEC.PROPRIEDADE_RURAL_DISTANC D ON D.ID_PROPRIEDADE_RURAL = PR.ID_PROPRIEDADE_RURAL
                                                  AND D.CODIGO_EMPRESA = OC.CODIGO_EMPRESA
- WHERE C.ID_LOTE_ABATE = :ID_LOTE_ABATE
+ WHERE %1
 ) T
- ORDER BY T.ID_CARCACA_PESAGEM, T.CARCACA1)SQL");
+ ORDER BY T.ID_CARCACA_PESAGEM, T.CARCACA1)SQL").arg(QString::fromUtf8(condicao)).toUtf8().constData());
+}
+
+}  // namespace
+
+QStringList Q_RomaneioAbate() { return romaneioAbate("C.ID_LOTE_ABATE = :ID_LOTE_ABATE"); }
+
+QStringList Q_RomaneioAbateDaOrdem() {
+    return romaneioAbate("LA.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO\n"
+                         "   AND (CAST(:FILTRA_LOTE_ABATE AS NUMERIC) = 0\n"
+                         "        OR C.ID_LOTE_ABATE IN (SELECT CI.NUMERO FROM ZORVE.CLAUSULA_IN CI WHERE CI.CHAVE = 1))");
 }
 
 // With band declassification each half weighs half a head under its own typification and

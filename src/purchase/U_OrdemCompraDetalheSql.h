@@ -369,6 +369,8 @@ QStringList Q_Condenados();
 
 // Layout H of a lot (ID_LOTE_ABATE): the romaneio lines and its two summaries.
 QStringList Q_RomaneioAbate();
+// The same of the order's lots (ID_ORDEM_COMPRA_GADO; FILTRA_LOTE_ABATE 1: those of IN-list key 1).
+QStringList Q_RomaneioAbateDaOrdem();
 QStringList Q_ResumoRomaneioAbate();
 QStringList Q_ResumoRomaneioAbate2();
 

@@ -189,6 +189,22 @@ TEST_F(OrdemCompraDetalheTest, AbreNaNegociacaoComOsItensDaOrdem) {
     EXPECT_EQ(detalhe->SpeedButton25->toolTip(), QStringLiteral("Fecha Ordem Compra"));
 }
 
+// The sale contracts of demo order 1 show their values in their currencies' masks; a new link
+// takes its key from the sequence and the order's number.
+TEST_F(OrdemCompraDetalheTest, ContratosDeVendaNaMascaraDaMoedaDeCadaUm) {
+    abreOrdem(1);
+    const int valor = detalhe->GridContratoVenda->columnByField(QStringLiteral("VALOR"))->index();
+    auto texto = [&](int linha) { return detalhe->GridContratoVenda->datasetModel()->index(linha, valor).data().toString(); };
+    ASSERT_EQ(detalhe->Q_ContratoVenda.recordCount(), 2);
+    EXPECT_EQ(texto(0), QStringLiteral("1.850.000,00"));
+    EXPECT_EQ(texto(1), QStringLiteral("US$ 920.000,00"));
+    const QString proximo = adminValor(QStringLiteral("SELECT last_value + 1 FROM zorve_pec.sq_ordem_compra_gado_contrato"));
+    detalhe->Q_ContratoVenda.append();
+    EXPECT_EQ(detalhe->Q_ContratoVenda.fieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).asInteger(), 1);
+    EXPECT_EQ(detalhe->Q_ContratoVenda.fieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO_CONTRATO")).asString(), proximo);
+    detalhe->Q_ContratoVenda.cancel();
+}
+
 // Another desk closed the order and changed it after the list read it: the window shows the
 // stored row and state, and the row is already saved with them (nothing pending, no question
 // when leaving, nothing of the other desk's change lost).

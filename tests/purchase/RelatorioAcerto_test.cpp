@@ -4,6 +4,7 @@
 #include "framework/C_NumEdit.h"
 #include "platform/db/MemTable.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportOutput.h"
 #include "platform/widgets/DBControls.h"
 #include "purchase/JanelaDeDetalhe.h"
 #include "purchase/U_OrdemCompraDetalheRelAdiantamento.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -41,17 +43,31 @@ DROP TRIGGER IF EXISTS falha_anexo ON zorve.notificacao_anexo;
 DELETE FROM zorve.processo_notificacao WHERE id_processo_notificacao = 8;
 DELETE FROM zorve.auto_texto WHERE id_auto_texto = 8;
 DELETE FROM zorve_ven.entidade_email WHERE id_entidade = 103;
+DELETE FROM zorve_ven.conta_corrente_entidade WHERE id_acerto = 950901;
+DELETE FROM zorve_ven.especie_conta_corrente WHERE id_especie_conta_corrente IN (950901, 950902);
+DELETE FROM zorve_pec.gta WHERE id_gta = 950901;
+DELETE FROM zorve_pec.recebimento_gado WHERE id_recebimento_gado = 950901;
+DELETE FROM zorve_mat.tributacao_entrada WHERE id_nota_entrada = 950901;
+DELETE FROM zorve_mat.item_nota_entrada WHERE id_nota_entrada = 950901;
+DELETE FROM zorve_pec.nota_fiscal_produtor WHERE id_ordem_compra_gado = 950901;
+DELETE FROM zorve_pec.bonus_pecuarista_lote WHERE id_lote_abate IN (950901, 950902);
+DELETE FROM zorve_pec.bonus_pecuarista WHERE id_pecuarista = 103;
+DELETE FROM zorve_fin.conta_corrente_entidade WHERE id_conta_corrente_entidade = 950901;
+UPDATE zorve_pec.acerto SET sequencial_nota_entrada = NULL WHERE id_acerto = 950901;
 DELETE FROM zorve_mat.nota_entrada WHERE id_nota_entrada = 950901;
 DELETE FROM zorve_pec.acerto_lote WHERE id_acerto = 950901;
 DELETE FROM zorve_pec.acerto WHERE id_acerto = 950901;
 DELETE FROM zorve_pec.pesagem_feto WHERE id_lote_abate IN (950901, 950902);
+DELETE FROM zorve_pec.carcaca_pesagem WHERE id_lote_abate IN (950901, 950902);
 DELETE FROM zorve_pec.lote_abate_preco WHERE id_lote_abate IN (950901, 950902);
 DELETE FROM zorve_pec.lote_abate WHERE id_lote_abate IN (950901, 950902, 950903);
 DELETE FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 950901;
 DELETE FROM zorve.clausula_in;
 UPDATE zorve_pec.parametros SET layout_acerto = 'A', imprime_inss = 1, aliquota_fundepec = 0, aliquota_fundeinfra = 0,
-       digita_funrural_ordem_compra = 0, descricao_funrural = NULL, descricao_campo_fundepec = NULL WHERE codigo_empresa = 1;
-UPDATE zorve_pec.parametro_ordem_compra_gado SET unidade_compra = 'A' WHERE codigo_empresa = 1;
+       digita_funrural_ordem_compra = 0, descricao_funrural = NULL, descricao_campo_fundepec = NULL,
+       descricao_campo_fundeinfra = NULL, impr_frete_comiss_despesa_gta = 0 WHERE codigo_empresa = 1;
+UPDATE zorve_pec.parametro_ordem_compra_gado SET unidade_compra = 'A', programa_bonus = 0, acerto_por_idade_animal = 0,
+       conta_bancaria_favorecido = 0 WHERE codigo_empresa = 1;
 UPDATE zorve_fis.empresa SET e_mail_comprador = 'compras@frigorifico.example' WHERE codigo_empresa = 1;
 UPDATE zorve_ven.entidade SET e_mail = 'pecuarista103@example.com' WHERE id_entidade = 103;
 UPDATE zorve.config_zorve SET codigo_pais_empresa = '55';
@@ -136,11 +152,13 @@ TEST_F(RelatorioAcertoTest, LayoutsAEBComValoresCalculadosAMao) {
         bool informaAdto;
         QStringList esperados;
         QStringList ausentes;
+        bool contas = false;                   // "Imprimir Contas Bancárias do Pecuarista no Cabeçalho"
     };
     const Caso casos[] = {
         // 60,000.00 - 100.00 - 1,500.00 - 230.00 - 12.50 = 58,157.50; Funrural printed with TFSA.
         {"A, adiantamento digitado", "", {950901}, true,
-         {"60.000,00", "242,50", "1.500,00", "58.157,50", "Despesas", "12,00"}, {"99,00"}},
+         {"60.000,00", "242,50", "1.500,00", "58.157,50", "Despesas", "12,00"},
+         {"99,00", "Idade", "Bônus", "Comissão", "Contas Bancárias"}},
         // The settlement's advance 800.00 in place of the typed one.
         {"A, adiantamento do acerto", "", {950901}, false, {"58.857,50", "800,00"}, {}},
         // Lot 950902 has no settlement: Funrural at the order's rate, 2.3 % of 28,000.00 = 644.00,
@@ -154,12 +172,81 @@ TEST_F(RelatorioAcertoTest, LayoutsAEBComValoresCalculadosAMao) {
         {"A, em dólar", "UPDATE zorve.config_zorve SET codigo_pais_empresa = '595';"
                         "UPDATE zorve_fin.indice SET descricao = 'DOLAR' WHERE codigo_indice = 1",
          {950901}, true, {"USD 58.157,50", "DOLAR"}, {}},
+        // A closed settlement ('C') counts; a cancelled one does not: Funrural at the order's
+        // 2.3 % (1,380.00), no expenses, no TFSA.
+        {"A, acerto fechado", "UPDATE zorve_pec.acerto SET situacao_acerto = 'C' WHERE id_acerto = 950901", {950901}, true,
+         {"242,50", "58.157,50"}, {}},
+        {"A, acerto cancelado", "UPDATE zorve_pec.acerto SET cancelado = 1 WHERE id_acerto = 950901", {950901}, true,
+         {"1.380,00", "57.120,00"}, {"242,50"}},
+        // IRRF 30.00 and CSLL 10.00 of the settlement's invoice (taxation type 1 only).
+        {"A, IRRF e CSLL", "INSERT INTO zorve_mat.tributacao_entrada (id_nota_entrada, tipo_imposto, tipo_tributacao, "
+                           "imposto_creditado) VALUES (950901, 5, 1, 30), (950901, 11, 1, 10), (950901, 5, 2, 777)",
+         {950901}, true, {"IRRF", "30,00", "CSLL", "10,00", "58.117,50"}, {"777,00"}},
+        // Bonuses on 60,000.00 less the lot's settled Funrural 230.00: fidelity 1 % 597.70, UE
+        // 0.4 % 239.08 (the lot is UE-enabled), quality 0.5 % 298.85.
+        {"A, bônus", "UPDATE zorve_pec.parametro_ordem_compra_gado SET programa_bonus = 1 WHERE codigo_empresa = 1;"
+                     "UPDATE zorve_pec.ordem_compra_gado SET participa_programa_bonus = 1 WHERE id_ordem_compra_gado = 950901;"
+                     "UPDATE zorve_pec.lote_abate SET habilitado_ue = 1 WHERE id_lote_abate = 950901;"
+                     "INSERT INTO zorve_pec.pecuarista (id_pecuarista) VALUES (103) ON CONFLICT DO NOTHING;"
+                     "INSERT INTO zorve_pec.bonus_pecuarista (id_pecuarista, bonus_fidelidade) VALUES (103, 1);"
+                     "INSERT INTO zorve_pec.bonus_pecuarista_lote (id_lote_abate, bonus_ue, bonus_peso, bonus_acabamento, "
+                     "bonus_idade) VALUES (950901, 0.4, 0.2, 0.2, 0.1)",
+         {950901}, true, {"Bônus Fidelidade", "597,70", "239,08", "298,85", "61.135,63", "59.293,13"}, {}},
+        // Commission 150.00 - 50.00 (a debit; a row already invoiced never counts), freight
+        // 80.00 on the entry invoice's number, GTA 25.00 of the order's receipt.
+        {"A, comissão, frete e GTA",
+         "UPDATE zorve_pec.parametros SET impr_frete_comiss_despesa_gta = 1 WHERE codigo_empresa = 1;"
+         "INSERT INTO zorve_ven.especie_conta_corrente VALUES (950901, 'COMISSAO', 'C'), (950902, 'ESTORNO', 'D');"
+         "INSERT INTO zorve_ven.conta_corrente_entidade (id_entidade, tipo_entidade, tipo, id_especie_conta_corrente, "
+         "id_acerto, documento, sequencial_nota_saida, valor) VALUES (201, 10, 'CG', 950901, 950901, NULL, NULL, 150),"
+         "(201, 10, 'CG', 950902, 950901, NULL, NULL, 50), (201, 10, 'CG', 950901, 950901, NULL, 1, 999),"
+         "(201, 7, 'FG', 950901, 950901, '950901', NULL, 80), (201, 7, 'FG', 950901, 950901, '777', NULL, 400);"
+         "INSERT INTO zorve_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado) VALUES (950901, 950901);"
+         "INSERT INTO zorve_pec.gta (id_gta, id_recebimento_gado, valor_gta) VALUES (950901, 950901, 25)",
+         {950901}, true, {"Comissão", "100,00", "80,00", "25,00", "58.362,50"}, {"999,00", "400,00"}},
+        // Once settled, the funds come from the settlement's invoice items at its rates: 10
+        // head x 50.00 x 0.5 % = 2.50 and 10 x 40.00 x 0.2 % = 0.80 (not the company's 1 %).
+        {"A, fundos da nota", "UPDATE zorve_pec.parametros SET aliquota_fundepec = 1, aliquota_fundeinfra = 1 WHERE codigo_empresa = 1;"
+                              "UPDATE zorve_pec.acerto SET sequencial_nota_entrada = 950901, aliquota_fundepec = 0.5,"
+                              " aliquota_fundeinfra = 0.2 WHERE id_acerto = 950901;"
+                              "INSERT INTO zorve_mat.item_nota_entrada (id_nota_entrada, quantidade, valor_pauta_fundepec,"
+                              " valor_pauta_fundeinfra) VALUES (950901, 10, 50, 40)",
+         {950901}, true, {"2,50", "0,80", "58.154,20"}, {}},
+        {"B, fundos da nota", "UPDATE zorve_pec.parametros SET layout_acerto = 'B' WHERE codigo_empresa = 1;"
+                              "UPDATE zorve_pec.acerto SET sequencial_nota_entrada = 950901, aliquota_fundepec = 0.5,"
+                              " aliquota_fundeinfra = 0.2 WHERE id_acerto = 950901;"
+                              "INSERT INTO zorve_mat.item_nota_entrada (id_nota_entrada, quantidade, valor_pauta_fundepec,"
+                              " valor_pauta_fundeinfra) VALUES (950901, 10, 50, 40)",
+         {950901}, true, {"2,50", "0,80", "57.596,70"}, {}},
+        // The producer's accounts: asked for in the header, or (payee accounts in use) all of
+        // them when the settlement chose none.
+        {"A, contas pedidas", "INSERT INTO zorve_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, "
+                              "codigo_banco, agencia, digito_agencia, conta, digito_conta, nome, tipo_conta) "
+                              "VALUES (950901, 103, 237, '1234', '5', '98765', '0', 'JOSE DA SILVA', 2)",
+         {950901}, true, {"Contas Bancárias:", "BANCO BRADESCO S.A.", "1234-5", "98765-0", "Poupança"}, {}, true},
+        {"A, contas do favorecido", "UPDATE zorve_pec.parametro_ordem_compra_gado SET conta_bancaria_favorecido = 1 "
+                                    "WHERE codigo_empresa = 1;"
+                                    "INSERT INTO zorve_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, "
+                                    "codigo_banco, agencia, conta, nome, tipo_conta) "
+                                    "VALUES (950901, 103, 1, '4321', '555', 'JOSE DA SILVA', 1)",
+         {950901}, true, {"Contas Bancárias:", "4321", "Corrente"}, {}},
+        // Grouped by age: the age column and, per lot, the age and quality summaries.
+        {"B, por idade", "UPDATE zorve_pec.parametros SET layout_acerto = 'B' WHERE codigo_empresa = 1;"
+                         "UPDATE zorve_pec.parametro_ordem_compra_gado SET acerto_por_idade_animal = 1 WHERE codigo_empresa = 1;"
+                         "UPDATE zorve_pec.lote_abate_preco SET id_idade = 2 WHERE id_lote_abate = 950901",
+         {950901}, true, {"Idade", "25 A 36 MESES", "Qualidade"}, {"Notas Produtor"}},
         // Layout B per lot: 200 arrobas; net = 60,000.00 - 900.00 (the settlement's 1.5 %) - 1,500.00.
         {"B, lote acertado", "UPDATE zorve_pec.parametros SET layout_acerto = 'B' WHERE codigo_empresa = 1", {950901}, true,
          {"200,00", "60.000,00", "900,00", "57.600,00"}, {"28.000,00"}},
         // Layout C reports every lot, whatever the filter.
         {"C, todos os lotes", "UPDATE zorve_pec.parametros SET layout_acerto = 'C' WHERE codigo_empresa = 1", {950901}, true,
-         {"60.000,00", "28.000,00"}, {}},
+         {"60.000,00", "28.000,00"}, {"Idade"}},
+        // Layout C sets the producer invoices (120,000.00) against the gross value of both weight
+        // types (115,000.00).
+        {"C, notas do produtor", "UPDATE zorve_pec.parametros SET layout_acerto = 'C' WHERE codigo_empresa = 1;"
+                                 "INSERT INTO zorve_pec.nota_fiscal_produtor (id_ordem_compra_gado, numero_nota, valor_total) "
+                                 "VALUES (950901, 4456, 40000), (950901, 4455, 80000)",
+         {950901}, true, {"Notas Produtor:", "4455, 4456", "120.000,00", "5.000,00 (Devolução)"}, {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -171,12 +258,83 @@ TEST_F(RelatorioAcertoTest, LayoutsAEBComValoresCalculadosAMao) {
         auto j = janela(c.lotes);
         j->edtValorAdiantamento->setValue(Decimal::parse("1500.00"));
         if (!c.informaAdto) j->ckbInformaValorAdiantamento->click();
+        j->ckbImprimirContasBancarias->setChecked(c.contas);
         const QString texto = envia(*j, caixas);
         ASSERT_FALSE(texto.isEmpty());
         for (const QString& e : c.esperados) EXPECT_TRUE(texto.contains(e)) << e.toStdString() << "\n" << texto.toStdString();
         for (const QString& a : c.ausentes) EXPECT_FALSE(texto.contains(a)) << a.toStdString();
         j->hide();
     }
+}
+
+// The demo's order 2 prints its settled lot 103 with the settlements' advance, Fundesa in
+// Fundepec's place, IRRF and CSLL, the bonuses and the fetus weighing.
+TEST_F(RelatorioAcertoTest, ODemoImprimeOAcertoDaOrdem2) {
+    admin(QStringLiteral("UPDATE zorve_pec.parametro_ordem_compra_gado SET programa_bonus = 1 WHERE codigo_empresa = 1"));
+    QTemporaryDir pasta;
+    const QString pdf = QDir(pasta.path()).filePath(QStringLiteral("impressora.pdf"));
+    report::setPrinterSetup([&](QPrinter& impressora, bool) {
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(pdf);
+        return true;
+    });
+    ScriptedDialogs caixas;
+    LimpaClausulaIn(1);
+    InsereClausulaIn(1, 90003);
+    TF_OrdemCompraDetalheRelAdiantamento j;
+    j.vORDEM_COMPRA = 2;
+    j.vFILTRA_LOTE_ABATE = 1;
+    j.vALIQUOTA_FUNRURAL = Decimal::parse("1.5");
+    j.show();
+    QApplication::processEvents();
+    j.ckbInformaValorAdiantamento->click();
+    j.B_Imprime->click();
+    QApplication::processEvents();
+    report::setPrinterSetup({});
+    const QString texto = pdfText(pdf);
+    // Bonuses on the lines less their share of the settled Funrural 2,610.45: fidelity 0.5 %
+    // 2,529.32, quality 0.6 % 3,035.19; Fundesa 1.50 a head on 92 head.
+    for (const char* e : {"Fundesa", "138,00", "Fundeinfra", "5.000,00", "174,03", "58,01", "2.529,32", "3.035,19", "514.039,04",
+                          "504.808,55", "14,00"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(e))) << e << "\n" << texto.toStdString();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    j.hide();
+}
+
+// The print button sends the company's layout (the settlement's advance of 800.00 shown at
+// opening) to the printer through the print dialog; a cancelled dialog prints nothing.
+TEST_F(RelatorioAcertoTest, ImprimeNaImpressoraPeloDialogo) {
+    QTemporaryDir pasta;
+    const QString pdf = QDir(pasta.path()).filePath(QStringLiteral("impressora.pdf"));
+    bool aceita = false;
+    std::vector<bool> perguntou;
+    report::setPrinterSetup([&](QPrinter& impressora, bool comDialogo) {
+        perguntou.push_back(comDialogo);
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(pdf);
+        return aceita;
+    });
+    ScriptedDialogs caixas;
+    auto j = janela({950901});
+    j->B_Imprime->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(QFile::exists(pdf));
+    aceita = true;
+    j->B_Imprime->click();
+    QApplication::processEvents();
+    admin(QStringLiteral("UPDATE zorve_pec.parametros SET layout_acerto = 'B' WHERE codigo_empresa = 1"));
+    const QString a = pdfText(pdf);
+    QFile::remove(pdf);
+    j->B_Imprime->click();
+    QApplication::processEvents();
+    report::setPrinterSetup({});
+    EXPECT_EQ(perguntou, (std::vector<bool>{true, true, true}));
+    EXPECT_TRUE(a.contains(QStringLiteral("58.857,50"))) << a.toStdString();
+    EXPECT_TRUE(a.contains(QStringLiteral("Total Líquido")));
+    const QString b = pdfText(pdf);
+    EXPECT_TRUE(b.contains(QStringLiteral("58.300,00"))) << b.toStdString();
+    EXPECT_TRUE(b.contains(QStringLiteral("Valor Líquido")));
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
 TEST_F(RelatorioAcertoTest, ANotificacaoLevaModeloRemetenteEDestinatarios) {
@@ -222,6 +380,36 @@ TEST_F(RelatorioAcertoTest, RomaneiosDosLotesAnexadosSemDeixarArquivos) {
         EXPECT_TRUE(QDir::current().entryList({QStringLiteral("ACERTO_OC*"), QStringLiteral("ROMANEIO_DE_ABATE*")}).isEmpty());
         j->hide();
     }
+}
+
+// "LAYOUT_H": one romaneio by half-carcass of the reported lots as a PDF, numbering the
+// halves of each carcass.
+TEST_F(RelatorioAcertoTest, RomaneioDoLayoutHAnexadoEmPdf) {
+    admin(QStringLiteral("UPDATE zorve.config_zorve SET layout_romaneio_ordem_compra = 'layout_h';"
+                         "INSERT INTO zorve_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, id_especie_gado, carcaca1,"
+                         " carcaca2, peso1, peso2, id_classificacao_pesagem, id_qualidade_carcaca, id_tipificacao_gado)"
+                         " VALUES (9509011, 950901, 1, 1, 2, 141.5, 139.25, 90002, 24, 54),"
+                         " (9509012, 950901, 1, 3, 4, 150, 148, 90002, 24, 54)"));
+    DataModule_Library->EsqueceSessao();
+    ScriptedDialogs caixas;
+    auto j = janela({950901, 950902});
+    j->chkRomaneioDoAbate->setChecked(true);
+    ASSERT_FALSE(envia(*j, caixas).isEmpty());
+    EXPECT_EQ(valor(QStringLiteral("SELECT string_agg(nome_arquivo, ',' ORDER BY id_notificacao_anexo) FROM zorve.notificacao_anexo")),
+              QStringLiteral("ACERTO_OC950901.PDF,ROMANEIO_DE_ABATE_ACERTO_OC950901.PDF"));
+    QTemporaryDir pasta;
+    const QString pdf = QDir(pasta.path()).filePath(QStringLiteral("romaneio.pdf"));
+    QFile saida(pdf);
+    ASSERT_TRUE(saida.open(QIODevice::WriteOnly));
+    saida.write(QByteArray::fromBase64(valor(QStringLiteral("SELECT translate(encode(anexo, 'base64'), E'\\n', '') FROM "
+                                                            "zorve.notificacao_anexo WHERE nome_arquivo LIKE 'ROMANEIO%'"))
+                                           .toLatin1()));
+    saida.close();
+    const QString texto = pdfText(pdf);
+    for (const char* e : {"Romaneio de Abate", "0001", "0002", "0003", "0004", "280,75", "578,75"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(e))) << e << "\n" << texto.toStdString();
+    EXPECT_TRUE(QDir::current().entryList({QStringLiteral("ROMANEIO_DE_ABATE*")}).isEmpty());
+    j->hide();
 }
 
 TEST_F(RelatorioAcertoTest, FalhasNaoEnfileiramNada) {

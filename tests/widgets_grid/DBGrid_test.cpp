@@ -542,6 +542,35 @@ TEST_F(MemGridTest, LookupAndButtonColumns) {
 
 }  // namespace
 
+// Each row's number in the format its own row holds (a currency's mask), the column's format
+// where the row has none.
+TEST(GridRowFormat, EachRowShowsItsNumberInTheFormatOfItsRow) {
+    db::MemTable contratos;
+    contratos.addField(QStringLiteral("VALOR"), db::FieldType::Decimal);
+    contratos.addField(QStringLiteral("MASCARA_MOEDA"), db::FieldType::String, 30);
+    contratos.open();
+    const std::pair<const char*, QVariant> linhas[] = {{"1234567.5", QStringLiteral(",0.00")},
+                                                       {"98765.4321", QStringLiteral("US$ ,0.00")},
+                                                       {"1500", QStringLiteral("\"GS \",#0")},
+                                                       {"12.3", QVariant()}};
+    for (const auto& [valor, mascara] : linhas) {
+        contratos.append();
+        contratos.field(0).setAsDecimal(Decimal::parse(QString::fromLatin1(valor)));
+        contratos.field(1).setValue(mascara);
+        contratos.post();
+    }
+    db::DataSource fonte(&contratos);
+    GridWindow w;
+    w.grid->setDataSource(&fonte);
+    w.grid->addColumn(QStringLiteral("VALOR")).setDisplayFormat(QStringLiteral("#,##0.000")).setRowDisplayFormatField(
+        QStringLiteral("MASCARA_MOEDA"));
+    const auto texto = [&](int linha) { return w.grid->datasetModel()->index(linha, 0).data().toString(); };
+    EXPECT_EQ(texto(0), QStringLiteral("1.234.567,50"));
+    EXPECT_EQ(texto(1), QStringLiteral("US$ 98.765,43"));
+    EXPECT_EQ(texto(2), QStringLiteral("GS 1.500"));
+    EXPECT_EQ(texto(3), QStringLiteral("12,300"));
+}
+
 TEST_F(MemGridTest, ColumnsThatTakeNoFocusArePassedOver) {
     w.grid->column(2).setFocusable(false);  // C
     // Enter, arrows and clicks skip C; a click on it moves the row and keeps the column.

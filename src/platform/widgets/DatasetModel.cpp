@@ -114,6 +114,15 @@ GridColumn& GridColumn::setDisplayFormat(const QString& format) {
     return *this;
 }
 
+GridColumn& GridColumn::setRowDisplayFormatField(const QString& fieldName) {
+    rowFormatFieldName_ = fieldName;
+    rowFormatFieldIndex_ = -1;
+    if (const db::Dataset* ds = model_->dataset())
+        if (const db::Field* f = ds->findField(fieldName)) rowFormatFieldIndex_ = f->index();
+    changed();
+    return *this;
+}
+
 GridColumn& GridColumn::setReadOnly(bool on) {
     readOnly_ = on;
     changed();
@@ -175,7 +184,16 @@ GridColumn& GridColumn::setButton(bool on) {
 
 void GridColumn::changed() { model_->columnChanged(*this); }
 
-QString GridColumn::formatNumber(const QVariant& value, const db::Field& field) const {
+QString GridColumn::formatNumber(const QVariant& value, const db::Field& field, const QString& rowFormat) const {
+    if (!rowFormat.isEmpty()) {
+        auto it = rowFormats_.find(rowFormat);
+        if (it == rowFormats_.end()) it = rowFormats_.insert(rowFormat, DisplayFormat(rowFormat));
+        try {
+            return it->format(db::decimalOf(value));
+        } catch (const std::exception&) {
+            return db::displayText(value);
+        }
+    }
     const QString& pattern = displayFormat_.isEmpty() ? field.displayFormat() : displayFormat_;
     if (pattern.isEmpty()) return db::displayText(value);
     if (!numberFormat_ || numberFormat_->pattern() != pattern) numberFormat_.emplace(pattern);
@@ -280,7 +298,14 @@ QString DatasetModel::cellText(int row, const GridColumn& column) const {
     if (db::isNullValue(v)) return {};
     const db::Field& f = dataset()->field(column.fieldIndex_);  // valueAt found it
     const db::FieldType type = f.dataType();
-    if (isNumberType(type)) return column.formatNumber(v, f);
+    if (isNumberType(type)) {
+        QString formatoDaLinha;
+        if (column.rowFormatFieldIndex_ >= 0) {
+            const QVariant m = dataset()->valueAt(row, column.rowFormatFieldIndex_);
+            if (!db::isNullValue(m)) formatoDaLinha = m.toString();
+        }
+        return column.formatNumber(v, f, formatoDaLinha);
+    }
     if (isDateType(type)) return column.formatDate(v, f);
     if (type == db::FieldType::Blob) return {};
     return db::displayText(v);
@@ -439,6 +464,8 @@ void DatasetModel::bindColumnFields() {
     for (const auto& c : columns_) {
         const db::Field* f = ds ? ds->findField(c->fieldName()) : nullptr;
         c->fieldIndex_ = f ? f->index() : -1;
+        const db::Field* formato = ds && !c->rowFormatFieldName_.isEmpty() ? ds->findField(c->rowFormatFieldName_) : nullptr;
+        c->rowFormatFieldIndex_ = formato ? formato->index() : -1;
     }
 }
 

@@ -41,6 +41,10 @@ public:
     // the one set here, or the field's own.
     QString displayFormat() const;
     GridColumn& setDisplayFormat(const QString& format);
+    // Numbers of each row shown in the number format held in that row's field `fieldName`
+    // (a currency's mask); a row whose field is empty uses the column's format.
+    GridColumn& setRowDisplayFormatField(const QString& fieldName);
+    const QString& rowDisplayFormatField() const { return rowFormatFieldName_; }
     bool readOnly() const { return readOnly_; }
     GridColumn& setReadOnly(bool on);
     // A column that is not focusable is passed over by clicks, arrows, Tab and Enter.
@@ -81,7 +85,7 @@ private:
     GridColumn(DatasetModel& model, int index, QString fieldName);
     void changed();  // what the cells or the title show
     // `field` is the bound field, whose format is used when the column has none.
-    QString formatNumber(const QVariant& value, const db::Field& field) const;
+    QString formatNumber(const QVariant& value, const db::Field& field, const QString& rowFormat = {}) const;
     QString formatDate(const QVariant& value, const db::Field& field) const;
     QString lookupText(const QVariant& key) const;
 
@@ -92,6 +96,7 @@ private:
     int width_ = 0;
     std::optional<Qt::Alignment> alignment_;
     QString displayFormat_;
+    QString rowFormatFieldName_;
     bool readOnly_ = false;
     bool focusable_ = true;
     int band_ = -1;
@@ -106,7 +111,9 @@ private:
 
     // Small per-column state: where the field is, parsed formats, the lookup list's texts.
     int fieldIndex_ = -1;
+    int rowFormatFieldIndex_ = -1;
     mutable std::optional<DisplayFormat> numberFormat_;
+    mutable QHash<QString, DisplayFormat> rowFormats_;
     mutable std::optional<DateFormat> dateFormat_;
     mutable std::optional<QHash<QString, QString>> lookupTexts_;
 };
