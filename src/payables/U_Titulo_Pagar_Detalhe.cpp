@@ -103,7 +103,10 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
       DS_HistoricoCancelamento(&Q_HistoricoCancelamento),
       DS_HistoricoAprovacao(&Q_HistoricoAprovacao),
       Q_TituloPagarAnexos(Data_Base(), {}, QStringLiteral("Q_TituloPagarAnexos")),
-      DS_TituloPagarAnexos(&Q_TituloPagarAnexos) {
+      DS_TituloPagarAnexos(&Q_TituloPagarAnexos),
+      Q_Titulo_Modalidade(Data_Base(), {}, QStringLiteral("Q_Titulo_Modalidade")),
+      DS_Titulo_Modalidade(&Q_Titulo_Modalidade),
+      Q_Total_Modalidade(Data_Base(), {}, QStringLiteral("Q_Total_Modalidade")) {
     setObjectName(QStringLiteral("F_Titulo_Pagar_Detalhe"));
     setWindowTitle(tr("Título Pagar Detalhe"));
     for (db::Query* q : {&Q_ConversaoOrigem, &Q_ConversaoDestino})
@@ -126,6 +129,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
     LigaOcorrencias();
     LigaHistorico();
     LigaAnexos();
+    LigaModalidades();
     MarcaNaoConstruidos();
     resize(900, 640);
 }
@@ -184,12 +188,9 @@ void TF_Titulo_Pagar_Detalhe::MontaJanela() {
     b_modifica->setText(tr("&Modifica"));
     b_exclui->setText(tr("&Exclui"));
     PageControl1->addTab(TabSheet2, tr("Distribuição Financeira"));
-    tbFavorecido = AbaVazia(QStringLiteral("tbFavorecido"), {});
+    tbFavorecido = MontaFavorecido();
     PageControl1->addTab(tbFavorecido, tr("Favorecido"));
-    TabSheet4 = AbaVazia(QStringLiteral("TabSheet4"), {&SpeedButton1, &SpeedButton2, &SpeedButton3});
-    SpeedButton1->setText(tr("Ad&iciona"));
-    SpeedButton2->setText(tr("&Modifica"));
-    SpeedButton3->setText(tr("Excl&ui"));
+    TabSheet4 = MontaModalidades();
     PageControl1->addTab(TabSheet4, tr("Modalidade Pagamento"));
     TabSheet3 = MontaHistorico();
     PageControl1->addTab(TabSheet3, tr("Histórico Pagamento"));
@@ -451,10 +452,7 @@ QWidget* TF_Titulo_Pagar_Detalhe::MontaDocumento() {
 }
 
 // The side tabs' actions come with their own pieces; until then their controls stay visibly off.
-void TF_Titulo_Pagar_Detalhe::MarcaNaoConstruidos() {
-    auto* naoConstruidos = new TNaoConstruidos(this);
-    naoConstruidos->adiciona({SpeedButton1, SpeedButton2, SpeedButton3});
-}
+void TF_Titulo_Pagar_Detalhe::MarcaNaoConstruidos() {}
 
 // ---- small helpers ------------------------------------------------------------------------
 
@@ -571,6 +569,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
     AbreCusto();
     AbreOcorrencias();
     AbreAnexos();
+    AbreModalidades();
 
     if (!insercao) {
         const QVariant pedido = PesquisaValor(QStringLiteral("ZORVE_FIN.TITULO_PAGAR"), QStringLiteral("PEDIDO_CHEQUE"),
@@ -916,6 +915,7 @@ bool TF_Titulo_Pagar_Detalhe::PrazoVencimentoValido() {
 }
 
 void TF_Titulo_Pagar_Detalhe::Grava() {
+    AtualizaValorCarteira();
     TF_DetailGrid2::Grava();
     desvinculaNotas_ = false;
 }
