@@ -227,13 +227,12 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert() {
     m.fieldByName(QStringLiteral("valor")).setAsDecimal(Valor("VALOR_ATUALIZADO") - coberto);
     const QVariant tipo = PesquisaValor(QStringLiteral("ZORVE_MAT.FORNECEDOR"), QStringLiteral("tipo_conta"),
                                         QStringLiteral("codigo_fornecedor"), Campo("CODIGO_FORNECEDOR").value());
-    const bool poupanca = !tipo.isNull() && QVariant(tipo).toString().trimmed() == QStringLiteral("2");
+    const bool poupanca = db::decimalOf(tipo) == Decimal::fromInt(2);
     m.fieldByName(QStringLiteral("tipo_conta")).setAsString(poupanca ? QStringLiteral("2") : QStringLiteral("1"));
 }
 
 void TF_Titulo_Pagar_Detalhe::ValidaDocumentoFavorecido() {
-    const QVariant validar = ValorConfiguracao(QStringLiteral("validar_cnpj_cpf"));
-    if (validar.isNull() || QVariant(validar).toString().trimmed() != QStringLiteral("1")) return;
+    if (db::decimalOf(ValorConfiguracao(QStringLiteral("validar_cnpj_cpf"))) != Decimal::fromInt(1)) return;
     db::Query& m = Q_Titulo_Modalidade;
     const QString razao = m.fieldByName(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")).asString().trimmed();
     const QString documento = m.fieldByName(QStringLiteral("CNPJ_CPF_FAVORECIDO")).asString();
