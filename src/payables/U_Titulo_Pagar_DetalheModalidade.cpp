@@ -164,14 +164,12 @@ void TF_Titulo_Pagar_Detalhe::LigaModalidades() {
     }));
 }
 
+// The totals query is read where a new row or a check needs it (it shows nothing on the tab).
 void TF_Titulo_Pagar_Detalhe::AbreModalidades() {
-    const QVariant chave = Campo("SEQUENCIAL_TITULO_PAGAR").value();
-    Q_Titulo_Modalidade.close();
-    Q_Titulo_Modalidade.paramByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setValue(chave);
-    Q_Titulo_Modalidade.open();
     Q_Total_Modalidade.close();
-    Q_Total_Modalidade.paramByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setValue(chave);
-    Q_Total_Modalidade.open();
+    Q_Titulo_Modalidade.close();
+    Q_Titulo_Modalidade.paramByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setValue(Campo("SEQUENCIAL_TITULO_PAGAR").value());
+    Q_Titulo_Modalidade.open();
 }
 
 // The portfolio is the part of the net value no modality covers: the open value (the net value

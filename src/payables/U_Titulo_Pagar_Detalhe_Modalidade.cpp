@@ -113,6 +113,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Registra(QWidget* controle) {
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaJanela() {
     B_AtualizaCadForn = addToolButton(QStringLiteral("B_AtualizaCadForn"), tr("&Atualizar Fornecedor"),
                                       tr("Atualiza a conta do fornecedor com os dados da modalidade"));
+    B_AtualizaCadForn->setFixedWidth(150);
     B_Leitor = addToolButton(QStringLiteral("B_Leitor"), tr("&Leitor"), tr("Leitor de código de barras"));
     // The supplier write-back and the bar-code reader come with their own pieces.
     (new TNaoConstruidos(this))->adiciona({B_AtualizaCadForn, B_Leitor});
@@ -179,6 +180,16 @@ QLabel* rotulo(const QString& texto, QWidget* pai) {
     return l;
 }
 
+// The width an edit of the field takes: codes and digits narrow, names wide.
+int larguraDe(const QString& campo) {
+    if (campo.startsWith(u"DIGITO")) return 36;
+    if (campo.startsWith(u"RAZAO") || campo.startsWith(u"NOME")) return 380;
+    if (campo == u"CODIGO_BANCO_FORNECEDOR" || campo == u"CODIGO_FILIAL" || campo == u"UNIDADE_FEDERATIVA") return 60;
+    if (campo.startsWith(u"CODIGO_AGENCIA")) return 80;
+    if (campo.startsWith(u"CNPJ")) return 160;
+    return 130;
+}
+
 }  // namespace
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasDosBancos() {
@@ -192,6 +203,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasDosBancos() {
         paginas->setObjectName(QLatin1String(kBanco[b].paginas));
         QHash<QString, QWidget*> paginaDaFamilia;
         QHash<QString, QBoxLayout*> linhaLivre;
+        bool aposRotulo = false;
         for (const Pagina& p : kPaginas) {
             if (!*p.nome[b]) continue;
             auto* pagina = new QWidget;
@@ -238,7 +250,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasDosBancos() {
                 destino = static_cast<QBoxLayout*>(painel->layout());
             } else {
                 QBoxLayout*& livre = linhaLivre[QLatin1String(f.pagina)];
-                if (!livre || livre->count() >= 8) {
+                // A caption stays on the row of its edit.
+                if (!livre || (livre->count() >= 9 && !aposRotulo)) {
                     livre = novaLinha(pagina);
                     livre->addStretch();
                 }
@@ -260,7 +273,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasDosBancos() {
             case Tipo::Edit: {
                 auto* e = new DBEdit(pai);
                 e->bind(ds, QLatin1String(f.campo));
-                e->setMinimumWidth(QString::fromLatin1(f.campo).startsWith(u"RAZAO") ? 280 : 90);
+                e->setFixedWidth(larguraDe(QLatin1String(f.campo)));
                 controle = e;
                 e->setObjectName(nome);
                 comRotulo(e);
@@ -289,7 +302,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasDosBancos() {
                 g->setObjectName(nome);
                 g->setTitle(legenda);
                 const Escolhas e = EscolhasDe(f.lista ? QLatin1String(f.lista) : nome);
-                g->setItems(e.legendas, e.valores, e.valores.size() > 6 ? 2 : 1);
+                g->setItems(e.legendas, e.valores, e.valores.size() == 2 ? 2 : e.valores.size() > 6 ? 2 : 1);
                 g->setProperty("valores", e.valores);
                 g->bind(ds, QLatin1String(f.campo));
                 controle = g;
@@ -313,6 +326,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasDosBancos() {
                 m->setObjectName(nome);
                 m->bind(ds, QLatin1String(f.campo));
                 m->setMaximumHeight(60);
+                m->setMinimumWidth(320);
                 controle = m;
                 comRotulo(m);
                 break;
@@ -373,6 +387,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasDosBancos() {
             case Tipo::Pagina: break;
             }
             Q_UNUSED(controle);
+            aposRotulo = f.tipo == Tipo::Rotulo && !*f.painel[b];
         }
         // Bank 33 shows the title's note for the electronic payment.
         if (kBanco[b].codigo == 33) {
@@ -417,7 +432,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasSoAba() {
         auto* e = new DBEdit(pai);
         e->setObjectName(nome);
         e->bind(ds, QLatin1String(campo));
-        e->setMinimumWidth(largura);
+        e->setFixedWidth(largura);
         auto* l = new QLabel(legenda, pai);
         l->setBuddy(e);
         pai->layout()->addWidget(l);
@@ -429,7 +444,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasSoAba() {
         g->setObjectName(nome);
         g->setTitle(legenda);
         const Escolhas e = EscolhasDe(lista);
-        g->setItems(e.legendas, e.valores, e.valores.size() > 3 ? 2 : 1);
+        g->setItems(e.legendas, e.valores, e.valores.size() == 2 || e.valores.size() > 3 ? 2 : 1);
         g->setProperty("valores", e.valores);
         g->bind(ds, QLatin1String(campo));
         pai->layout()->addWidget(g);
@@ -437,10 +452,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasSoAba() {
     };
     auto favorecido = [&](QWidget* w, const char* painelNome, const char* painelDados, const QString& sufixo) {
         QWidget* nome = linha(w, painelNome);
-        edit(nome, QStringLiteral("dbeFavorecido") + sufixo, "RAZAO_SOCIAL_FAVORECIDO", tr("Favorecido"), 280);
+        edit(nome, QStringLiteral("dbeFavorecido") + sufixo, "RAZAO_SOCIAL_FAVORECIDO", tr("Favorecido"), 380);
         QWidget* dados = painelDados ? linha(w, painelDados) : nome;
         radio(dados, QStringLiteral("rgTipoPessoa") + sufixo, "TIPO_PESSOA_FAVORECIDO", tr("Tipo Pessoa"), QStringLiteral("pessoa"));
-        edit(dados, QStringLiteral("dbeCnpjFavorecido") + sufixo, "CNPJ_CPF_FAVORECIDO", tr("CNPJ/CPF"), 140);
+        edit(dados, QStringLiteral("dbeCnpjFavorecido") + sufixo, "CNPJ_CPF_FAVORECIDO", tr("CNPJ/CPF"), 160);
+        for (QWidget* l : {nome, dados}) static_cast<QBoxLayout*>(l->layout())->addStretch();
     };
     auto codigoBarras = [&](QWidget* w, const char* grupo, const char* codigo) {
         QWidget* l = linha(w, nullptr);
@@ -471,19 +487,21 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasSoAba() {
     radio(pix, QStringLiteral("rgpBanrisulCamaraCompensacao"), "CODIGO_COMPENSACAO", tr("Câmara de Compensação"),
           QStringLiteral("rgpBanrisulCamaraCompensacao"));
     radio(pix, QStringLiteral("ckb_Banrisul_tipo_chave_pix"), "TIPO_CHAVE", tr("Tipo PIX"), QStringLiteral("chave41"));
-    edit(pix, QStringLiteral("edt_Banrisul_chave_pix"), "CHAVE_PIX", tr("Chave PIX"), 260);
+    edit(pix, QStringLiteral("edt_Banrisul_chave_pix"), "CHAVE_PIX", tr("Chave PIX"), 300);
+    static_cast<QBoxLayout*>(pix->layout())->addStretch();
     fim(tabBanrisul);
 
     TabBradesco = aba("TabBradesco", tr("Bradesco"), 3);
     favorecido(TabBradesco, nullptr, nullptr, QStringLiteral("BradescoPagFor"));
     QWidget* conta = linha(TabBradesco, nullptr);
-    auto* banco = edit(conta, QStringLiteral("DBEdit19"), "CODIGO_BANCO_FORNECEDOR", tr("Banco"), 70);
+    auto* banco = edit(conta, QStringLiteral("DBEdit19"), "CODIGO_BANCO_FORNECEDOR", tr("Banco"), 60);
     banco->onExit = [this] { DBEdit19Exit(); };
     auto* nomeBanco = new DBText(conta);
     nomeBanco->setObjectName(QStringLiteral("dbtBancoCreditoBradescoPagFor"));
     nomeBanco->bind(ds, QStringLiteral("BANCO_CREDITO"));
     nomeBanco->setMinimumWidth(200);
     conta->layout()->addWidget(nomeBanco);
+    static_cast<QBoxLayout*>(conta->layout())->addStretch();
     QWidget* barras = codigoBarras(TabBradesco, "rg_Linha_Barra", "ed_Codigo_Barra");
     auto* limpa = new QPushButton(tr("Limpar"), barras);
     limpa->setObjectName(QStringLiteral("SpeedButton1"));
