@@ -688,3 +688,39 @@ TEST_F(TituloPagarModalidadeTest, TextosDoBradescoVoltamDoBanco) {
 }
 
 }  // namespace
+
+namespace {
+
+// The payee is looked up among the accounts of the title supplier's entity: an unknown one is
+// refused and leaves nothing of an earlier payee; a registered one brings its account.
+TEST_F(TituloPagarModalidadeTest, FavorecidoDaContaDoFornecedor) {
+    const QString fornecedor = adminValor(QStringLiteral("SELECT codigo_fornecedor FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = 91002"));
+    const QString outro = adminValor(QStringLiteral("SELECT min(codigo_fornecedor) FROM zorve_mat.fornecedor WHERE codigo_fornecedor <> %1").arg(fornecedor));
+    admin(QStringLiteral("INSERT INTO zorve_fin.conta_corrente_entidade (id_entidade, codigo_banco, agencia, digito_agencia, conta,"
+                         " digito_conta, ativa, tipo_pessoa_favorecido, id_entidade_favorecido)"
+                         " SELECT f.id_entidade, 237, '3321', '4', '778899', '1', 1, 'J', o.id_entidade"
+                         " FROM zorve_mat.fornecedor f, zorve_mat.fornecedor o WHERE f.codigo_fornecedor = %1 AND o.codigo_fornecedor = %2")
+              .arg(fornecedor, outro));
+    const auto limpa = qScopeGuard([&] {
+        admin(QStringLiteral("DELETE FROM zorve_fin.conta_corrente_entidade WHERE id_entidade_favorecido IS NOT NULL AND conta = '778899'"));
+    });
+    TF_Titulo_Pagar_Detalhe& j = abre(novoTitulo(91002));
+    ScriptedDialogs dialogos;
+    titulo("CODIGO_FAVORECIDO").setAsString(fornecedor);
+    titulo("RAZAO_FAVORECIDO").setAsString(QStringLiteral("ANTERIOR"));
+    dialogos.expect(Kind::Warning, QStringLiteral("Favorecido inválido, ou não ativo no Sistema!"));
+    EXPECT_THROW(j.edtFavorecidoExit(), Abort);
+    EXPECT_TRUE(titulo("RAZAO_FAVORECIDO").isNull());
+    titulo("CODIGO_FAVORECIDO").setAsString(outro);
+    j.edtFavorecidoExit();
+    EXPECT_EQ(titulo("CONTA_CORRENTE_FAV").asString(), QStringLiteral("778899-1"));
+    EXPECT_EQ(titulo("CODIGO_AGENCIA_FAV").asString(), QStringLiteral("3321-4"));
+    EXPECT_EQ(titulo("CODIGO_BANCO_FAVORECIDO_CCE").asString(), QStringLiteral("237"));
+    EXPECT_EQ(j.lblCNPJ->text(), QStringLiteral("CNPJ"));
+    titulo("CODIGO_FORNECEDOR").clear();
+    dialogos.expect(Kind::Error, QStringLiteral("Informe o Fornecedor!"));
+    EXPECT_THROW(j.btnFavorecidoClick(), Abort);
+    lista->Q_TituloPagar.cancel();
+}
+
+}  // namespace
