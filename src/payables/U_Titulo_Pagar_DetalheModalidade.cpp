@@ -190,10 +190,12 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen() {
     const Decimal carteira = CalculaValorCarteira();
     ValorCarteira = carteira < kZero ? kZero : carteira;
     txtValorCarteira->setText(texto(ValorCarteira));
-    SpeedButton1->setEnabled(carteira > kZero);
+    // A title of a closed entry invoice keeps the lock its show gave it.
+    const bool travado = !Campo("SEQUENCIAL_TRIBUTACAO_ENTRADA").isNull();
+    SpeedButton1->setEnabled(carteira > kZero && !travado);
     const bool comLinhas = !Q_Titulo_Modalidade.isEmpty();
-    edtFavorecido->setEnabled(!comLinhas);
-    btnFavorecido->setEnabled(!comLinhas);
+    edtFavorecido->setEnabled(!comLinhas && !travado);
+    btnFavorecido->setEnabled(!comLinhas && !travado);
 }
 
 void TF_Titulo_Pagar_Detalhe::AtualizaValorCarteira() {

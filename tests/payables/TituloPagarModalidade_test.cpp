@@ -724,3 +724,33 @@ TEST_F(TituloPagarModalidadeTest, FavorecidoDaContaDoFornecedor) {
 }
 
 }  // namespace
+
+namespace {
+
+// A title of a closed entry invoice shows its modality with everything disabled; the next title
+// finds the window open again.
+TEST_F(TituloPagarModalidadeTest, NotaDeEntradaFechadaDesligaAJanela) {
+    const int fechado = novoTitulo(91002, QStringLiteral("valor = 1000, sequencial_tributacao_entrada = 1"));
+    const int aberto = novoTitulo(91002, QStringLiteral("valor = 1000"));
+    for (const auto& [chave, travado] : {std::pair{fechado, true}, std::pair{aberto, false}}) {
+        SCOPED_TRACE(chave);
+        modalidade(chave, QStringLiteral("100"));
+        TF_Titulo_Pagar_Detalhe& j = abre(chave);
+        if (travado) {
+            EXPECT_FALSE(j.SpeedButton1->isEnabled());
+        }
+        ModalDriver motorista([&](QWidget*) {
+            TF_Titulo_Pagar_Detalhe_Modalidade& w = *j.F_Titulo_Pagar_Detalhe_Modalidade;
+            EXPECT_EQ(w.ClientArea->isEnabled(), !travado);
+            EXPECT_EQ(w.B_Grava->isEnabled(), !travado);
+            EXPECT_FALSE(w.B_AtualizaCadForn->isEnabled());
+            j.Q_Titulo_Modalidade.cancel();
+            w.close();
+        });
+        j.SpeedButton2Click();
+        EXPECT_TRUE(motorista.ran());
+        lista->Q_TituloPagar.cancel();
+    }
+}
+
+}  // namespace
