@@ -58,3 +58,15 @@ SELECT nextval('zorve_fin.sq_titulo_pagar_modalidade'), t.sequencial_titulo_paga
   JOIN zorve_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
  WHERE NOT EXISTS (SELECT 1 FROM zorve_fin.titulo_pagar_modalidade x
                     WHERE x.sequencial_titulo_pagar = t.sequencial_titulo_pagar AND x.codigo_banco_modalidade = m.banco);
+
+-- The advance title of order 2 (reached from the order detail window) pays through Bradesco.
+INSERT INTO zorve_fin.titulo_pagar_modalidade (
+  id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, codigo_banco_modalidade, modalidade_pagamento,
+  descricao_modalidade, finalidade_doc, tipo_conta, razao_social_favorecido, tipo_pessoa_favorecido, cnpj_cpf_favorecido,
+  codigo_indice, valor_receita_bruta_acumulada, valor_outras_entidades, pagamento_fgts)
+SELECT nextval('zorve_fin.sq_titulo_pagar_modalidade'), t.sequencial_titulo_pagar, round(t.valor / 2, 2), 237, '01',
+       'Crédito em Conta Corrente' || chr(9), '01', '1', f.razao_social, 'F', f.cgc, 1, 0, 0, '0'
+  FROM zorve_fin.titulo_pagar t
+  JOIN zorve_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
+ WHERE t.sequencial_titulo_pagar = 90002
+   AND NOT EXISTS (SELECT 1 FROM zorve_fin.titulo_pagar_modalidade x WHERE x.sequencial_titulo_pagar = 90002);
