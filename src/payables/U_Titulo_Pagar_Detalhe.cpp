@@ -451,7 +451,7 @@ QWidget* TF_Titulo_Pagar_Detalhe::MontaDocumento() {
     return aba;
 }
 
-// The side tabs' actions come with their own pieces; until then their controls stay visibly off.
+// Controls of the side tabs whose action is not built stay visibly off (none today).
 void TF_Titulo_Pagar_Detalhe::MarcaNaoConstruidos() {}
 
 // ---- small helpers ------------------------------------------------------------------------

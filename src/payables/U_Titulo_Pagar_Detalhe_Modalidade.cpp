@@ -115,7 +115,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaJanela() {
                                       tr("Atualiza a conta do fornecedor com os dados da modalidade"));
     B_AtualizaCadForn->setFixedWidth(150);
     B_Leitor = addToolButton(QStringLiteral("B_Leitor"), tr("&Leitor"), tr("Leitor de código de barras"));
-    // The supplier write-back and the bar-code reader come with their own pieces.
+    // The supplier write-back and the bar-code reader are not built yet.
     (new TNaoConstruidos(this))->adiciona({B_AtualizaCadForn, B_Leitor});
 
     db::DataSource* ds = &titulo_->DS_Titulo_Modalidade;
@@ -345,7 +345,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasDosBancos() {
                 p->setObjectName(nome);
                 p->setToolTip(legenda);
                 p->setFixedWidth(26);
-                // The lookups of banks and payment codes come with their own pieces.
+                // The lookups of banks and payment codes are not built yet.
                 naoConstruidos->adiciona({p});
                 controle = p;
                 adiciona(p);
@@ -369,7 +369,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasDosBancos() {
                     h->addWidget(r);
                 }
                 grupo->buttons().first()->setChecked(true);
-                // Bar-code and typed-line entry come with their own piece.
+                // Bar-code and typed-line entry are not built yet.
                 naoConstruidos->adiciona({g});
                 controle = g;
                 adiciona(g);
@@ -408,7 +408,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasDosBancos() {
     }
 }
 
-// The tabs whose rules come with later pieces: the older layouts of banks 237 and 399 and the
+// The tabs whose rules are not built yet: the older layouts of banks 237 and 399 and the
 // banks with a database list. Each has its payee; bank 41 its clearing and PIX key.
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasSoAba() {
     db::DataSource* ds = &titulo_->DS_Titulo_Modalidade;
