@@ -316,7 +316,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasDosBancos() {
                 for (const Item& i : ItensDoBanco(b)) itens << QString::fromUtf8(i.texto);
                 c->setItems(itens);
                 c->bind(ds, QLatin1String(f.campo));
-                c->setMinimumWidth(420);
+                c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+                c->setMinimumContentsLength(48);
                 controle = c;
                 comRotulo(c);
                 break;

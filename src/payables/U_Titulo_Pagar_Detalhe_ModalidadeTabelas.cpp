@@ -266,7 +266,7 @@ const std::vector<Familia> kFamilias = {
     {"pix", Tipo::Radio, "TIPO_CONTA", TR("Tipo de Conta"), "contapix",
      {"", "", "", "", "", "", ""}, {"", "", "cxDBRG_tipo_conta_pix", "cxTipoContaItau", "", "", ""}},
     {"pix", Tipo::Radio, "FINALIDADE_DOC", TR("Tipo do Serviço / Tipo do Pagamento"), nullptr,
-     {"", "", "", "", "", "", ""}, {"", "", "cxDBRG_tipo_do_pagamento", "cxDBRG_itau_pix", "", "", ""}},
+     {"", "", "pnlServicoPixBradesco", "pnlServicoPixItau", "", "", ""}, {"", "", "cxDBRG_tipo_do_pagamento", "cxDBRG_itau_pix", "", "", ""}},
 };
 // clang-format on
 
