@@ -22,6 +22,7 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -146,16 +147,24 @@ void TF_Titulo_Pagar_Detalhe::LigaModalidades() {
     connect(DBGrid3, &QAbstractItemView::doubleClicked, this, guard([this] {
         if (SpeedButton2->isEnabled()) SpeedButton2Click();
     }));
-    auto atalho = [this](QKeySequence tecla, void (TF_Titulo_Pagar_Detalhe::*acao)()) {
-        auto* a = new QAction(DBGrid3);
+    // The grid's menu: the same three actions with their keys.
+    auto* menu = new QMenu(DBGrid3);
+    auto item = [this, menu](const char* nome, const QString& legenda, QKeySequence tecla, QPushButton* botao) {
+        QAction* a = menu->addAction(legenda);
+        a->setObjectName(QLatin1String(nome));
         a->setShortcut(tecla);
         a->setShortcutContext(Qt::WidgetShortcut);
         DBGrid3->addAction(a);
-        connect(a, &QAction::triggered, this, guard([this, acao] { (this->*acao)(); }));
+        connect(a, &QAction::triggered, this, [botao] {
+            if (botao->isEnabled()) botao->click();
+        });
     };
-    atalho(QKeySequence(Qt::Key_Insert), &TF_Titulo_Pagar_Detalhe::SpeedButton1Click);
-    atalho(QKeySequence(Qt::Key_Return), &TF_Titulo_Pagar_Detalhe::SpeedButton2Click);
-    atalho(QKeySequence(Qt::CTRL | Qt::Key_Delete), &TF_Titulo_Pagar_Detalhe::SpeedButton3Click);
+    item("MenuItem1", tr("Ad&iciona"), QKeySequence(Qt::Key_Insert), SpeedButton1);
+    item("MenuItem2", tr("&Modifica"), QKeySequence(Qt::Key_Return), SpeedButton2);
+    item("MenuItem3", tr("Excl&ui"), QKeySequence(Qt::CTRL | Qt::Key_Delete), SpeedButton3);
+    DBGrid3->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid3, &QWidget::customContextMenuRequested, menu,
+            [this, menu](const QPoint& p) { menu->popup(DBGrid3->viewport()->mapToGlobal(p)); });
     connect(btnFavorecido, &QPushButton::clicked, this, guard([this] { btnFavorecidoClick(); }));
     edtFavorecido->onExit = [this] { edtFavorecidoExit(); };
     connect(PageControl1, &QTabWidget::currentChanged, this, guard([this] {
