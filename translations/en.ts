@@ -6004,6 +6004,126 @@ title&apos;s value ( %2 ) !</translation>
         <source>Baixa</source>
         <translation>Settlement</translation>
     </message>
+    <message>
+        <source>Banco Fornecedor</source>
+        <translation>Supplier Bank</translation>
+    </message>
+    <message>
+        <source>Agencia Fornecedor</source>
+        <translation>Supplier Branch</translation>
+    </message>
+    <message>
+        <source>Dígito</source>
+        <translation>Digit</translation>
+    </message>
+    <message>
+        <source>CC Fornecedor</source>
+        <translation>Supplier Account</translation>
+    </message>
+    <message>
+        <source>Valor Carteira</source>
+        <translation>Portfolio Value</translation>
+    </message>
+    <message>
+        <source>CNPJ do Favorecido inválido !</source>
+        <translation>Invalid payee CNPJ!</translation>
+    </message>
+    <message>
+        <source>CPF do Favorecido inválido !</source>
+        <translation>Invalid payee CPF!</translation>
+    </message>
+    <message>
+        <source>O tipo de chave está marcado, necessário informar a chave pix.</source>
+        <translation>The key type is set; the PIX key must be given.</translation>
+    </message>
+    <message>
+        <source>O padrão do Tipo Chave E-mail está incorreto</source>
+        <translation>The e-mail key type pattern is wrong</translation>
+    </message>
+    <message>
+        <source>Favor verificar.</source>
+        <translation>Please check.</translation>
+    </message>
+    <message>
+        <source>Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!</source>
+        <translation>A CPF/CNPJ key must have 11 or 14 characters!</translation>
+    </message>
+    <message>
+        <source>Os Campos: Tipo de Chave, Chave Pix, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 45.</source>
+        <translation>The fields Key Type, PIX Key, Account Type and Service Type are required for modality 45.</translation>
+    </message>
+    <message>
+        <source>Os Campos: Tipo de Chave, Chave Pix e Tipo de serviço são obrigatórios para a modalidade 45.</source>
+        <translation>The fields Key Type, PIX Key and Service Type are required for modality 45.</translation>
+    </message>
+    <message>
+        <source>Favor Verificar!</source>
+        <translation>Please check!</translation>
+    </message>
+    <message>
+        <source>Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 47.</source>
+        <translation>The fields PIX QR code, Account Type and Service Type are required for modality 47.</translation>
+    </message>
+    <message>
+        <source>Os Campos: Pix QR-CODE e Tipo de serviço são obrigatórios para a modalidade 47.</source>
+        <translation>The fields PIX QR code and Service Type are required for modality 47.</translation>
+    </message>
+    <message>
+        <source>O valor a pagar não pode ser maior que o valor do título!</source>
+        <translation>The amount to pay cannot exceed the title value!</translation>
+    </message>
+    <message>
+        <source>Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. Verifique!</source>
+        <translation>Attention! The open value of the title differs from the value in the slip typed line. Check!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Conta Corrente informada(</source>
+        <translation>Attention! The current account given (</translation>
+    </message>
+    <message>
+        <source>) possui caracteres especiais. Verifique o cadastro de Entidades!</source>
+        <translation>) has special characters. Check the entity registry!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Banco! </source>
+        <translation>The bank must be given! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco</source>
+        <translation>Attention! This payment modality is allowed only between accounts of the same bank</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta modalidade de pagamento só é permitida entre contas de bancos diferentes</source>
+        <translation>Attention! This payment modality is allowed only between accounts of different banks</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!.</source>
+        <translation>Attention! This payment modality is allowed only between accounts of bank 409-Unibanco!.</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório o preenchimento do código de barras. Por favor verique.</source>
+        <translation>Attention! The bar code is required. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório o preenchimento da data vencimento Por favor verique.</source>
+        <translation>Attention! The due date is required. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório o preenchimento da data pagamento Por favor verique.</source>
+        <translation>Attention! The payment date is required. Please check.</translation>
+    </message>
+    <message>
+        <source>CPF</source>
+        <translation>CPF</translation>
+    </message>
+    <message>
+        <source>Informe o Fornecedor!</source>
+        <translation>Enter the supplier!</translation>
+    </message>
+    <message>
+        <source>Favorecido inválido, ou não ativo no Sistema!</source>
+        <translation>Invalid payee, or not active in the system!</translation>
+    </message>
 </context>
 <context>
     <name>TF_ParametrosCompraGado</name>
@@ -11459,6 +11579,733 @@ This Lot has already been closed.</translation>
     <message>
         <source>Arquivo</source>
         <translation>File</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Modalidade</name>
+    <message>
+        <source>Modalidade de Pagamento</source>
+        <translation>Payment Modality</translation>
+    </message>
+    <message>
+        <source>&amp;Atualizar Fornecedor</source>
+        <translation>&amp;Update Supplier</translation>
+    </message>
+    <message>
+        <source>Atualiza a conta do fornecedor com os dados da modalidade</source>
+        <translation>Updates the supplier&apos;s account from the modality</translation>
+    </message>
+    <message>
+        <source>&amp;Leitor</source>
+        <translation>&amp;Reader</translation>
+    </message>
+    <message>
+        <source>Leitor de código de barras</source>
+        <translation>Bar-code reader</translation>
+    </message>
+    <message>
+        <source>Pesquisa Banco</source>
+        <translation>Search Bank</translation>
+    </message>
+    <message>
+        <source>Banco Pagador</source>
+        <translation>Paying Bank</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Código de Barras</source>
+        <translation>Bar Code</translation>
+    </message>
+    <message>
+        <source>Linha Digitável</source>
+        <translation>Typed Line</translation>
+    </message>
+    <message>
+        <source>Observação Pagamento Eletrônico</source>
+        <translation>Electronic Payment Note</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Payee</translation>
+    </message>
+    <message>
+        <source>Tipo Pessoa</source>
+        <translation>Person Type</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF</source>
+        <translation>CNPJ/CPF</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Banrisul</source>
+        <translation>Banrisul</translation>
+    </message>
+    <message>
+        <source>Câmara de Compensação</source>
+        <translation>Clearing Chamber</translation>
+    </message>
+    <message>
+        <source>Tipo PIX</source>
+        <translation>PIX Type</translation>
+    </message>
+    <message>
+        <source>Chave PIX</source>
+        <translation>PIX Key</translation>
+    </message>
+    <message>
+        <source>Bradesco</source>
+        <translation>Bradesco</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Limpar</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>HSBC</source>
+        <translation>HSBC</translation>
+    </message>
+    <message>
+        <source>Safra</source>
+        <translation>Safra</translation>
+    </message>
+    <message>
+        <source>Sofisa</source>
+        <translation>Sofisa</translation>
+    </message>
+    <message>
+        <source>Sicoob</source>
+        <translation>Sicoob</translation>
+    </message>
+    <message>
+        <source>Banco não Localizado! Por favor, verifique!</source>
+        <translation>Bank not found! Please check!</translation>
+    </message>
+    <message>
+        <source>Tributos e Impostos SEM código de barras - </source>
+        <translation>Taxes WITHOUT bar code - </translation>
+    </message>
+    <message>
+        <source>.:: Opção Não Disponível ::.</source>
+        <translation>.:: Option Not Available ::.</translation>
+    </message>
+    <message>
+        <source>Atenção: Somente é permitido PIX para Forma de Lançamento = &quot;Transferências via PIX&quot;</source>
+        <translation>Attention: PIX is allowed only for the entry form &quot;Transferências via PIX&quot;</translation>
+    </message>
+    <message>
+        <source>Atenção: para Forma de Lançamento = &quot;Transferências via PIX&quot; é obrigatório o campo &quot;Tipo PIX&quot; prenchido! Por favor verifique</source>
+        <translation>Attention: for the entry form &quot;Transferências via PIX&quot; the field &quot;PIX Type&quot; is required! Please check</translation>
+    </message>
+    <message>
+        <source>Atenção: para Forma de Lançamento = &quot;Transferências via PIX&quot; é obrigatório o campo &quot;CHAVE PIX&quot; prenchido! Por favor verifique</source>
+        <translation>Attention: for the entry form &quot;Transferências via PIX&quot; the field &quot;PIX KEY&quot; is required! Please check</translation>
+    </message>
+    <message>
+        <source>Atenção !</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>É necessário que o fornecedor, possua uma conta no Banco Santander para efetuar o pagamento!!</source>
+        <translation>The supplier must have an account at Banco Santander for this payment!!</translation>
+    </message>
+    <message>
+        <source>.:: Somente Transferência Bancária ::.</source>
+        <translation>.:: Bank Transfer Only ::.</translation>
+    </message>
+    <message>
+        <source>Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não permite o envio.</source>
+        <translation>Attention! The title has an electronic payment note and the chosen modality cannot send it.</translation>
+    </message>
+    <message>
+        <source>Por Favor verificar.</source>
+        <translation>Please check.</translation>
+    </message>
+    <message>
+        <source>Banco do Brasil</source>
+        <translation>Banco do Brasil</translation>
+    </message>
+    <message>
+        <source>Santander</source>
+        <translation>Santander</translation>
+    </message>
+    <message>
+        <source>Bradesco CNAB 240</source>
+        <translation>Bradesco CNAB 240</translation>
+    </message>
+    <message>
+        <source>Itaú</source>
+        <translation>Itaú</translation>
+    </message>
+    <message>
+        <source>Banco Real</source>
+        <translation>Banco Real</translation>
+    </message>
+    <message>
+        <source>Unibanco</source>
+        <translation>Unibanco</translation>
+    </message>
+    <message>
+        <source>Citibank</source>
+        <translation>Citibank</translation>
+    </message>
+    <message>
+        <source>Crédito em Conta</source>
+        <translation>Account Credit</translation>
+    </message>
+    <message>
+        <source>Liquidação de Títulos em Carteira de Cobrança</source>
+        <translation>Settlement of Collection Slips</translation>
+    </message>
+    <message>
+        <source>Tributos e Impostos</source>
+        <translation>Taxes</translation>
+    </message>
+    <message>
+        <source>Ipva</source>
+        <translation>Vehicle Tax</translation>
+    </message>
+    <message>
+        <source>Contas e Tributos com Código de Barras</source>
+        <translation>Bills and Taxes with Bar Code</translation>
+    </message>
+    <message>
+        <source>PIX</source>
+        <translation>PIX</translation>
+    </message>
+    <message>
+        <source>Forma de Lançamento</source>
+        <translation>Entry Form</translation>
+    </message>
+    <message>
+        <source>Pagador</source>
+        <translation>Payer</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF Pagador</source>
+        <translation>Payer CNPJ/CPF</translation>
+    </message>
+    <message>
+        <source>Sacador</source>
+        <translation>Drawer</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF Sacador</source>
+        <translation>Drawer CNPJ/CPF</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Dígito</source>
+        <translation>Digit</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Current Account</translation>
+    </message>
+    <message>
+        <source>Tipo de Conta</source>
+        <translation>Account Type</translation>
+    </message>
+    <message>
+        <source>Tipo do Serviço / Tipo do Pagamento</source>
+        <translation>Service Type / Payment Type</translation>
+    </message>
+    <message>
+        <source>Filial</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Pagamento FGTS</source>
+        <translation>FGTS Payment</translation>
+    </message>
+    <message>
+        <source>Tipo de Identificação do Contribuinte</source>
+        <translation>Taxpayer Identification Type</translation>
+    </message>
+    <message>
+        <source>Identificação do Contribuinte</source>
+        <translation>Taxpayer Identification</translation>
+    </message>
+    <message>
+        <source>Código Receita (Tributo)</source>
+        <translation>Revenue Code (Tax)</translation>
+    </message>
+    <message>
+        <source>Pesquisa Código de Pagamento</source>
+        <translation>Search Payment Code</translation>
+    </message>
+    <message>
+        <source>Exercício</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Número de Referência</source>
+        <translation>Reference Number</translation>
+    </message>
+    <message>
+        <source>Número da Parcela / Notificação</source>
+        <translation>Instalment / Notice Number</translation>
+    </message>
+    <message>
+        <source>Receita Bruta Acumulada</source>
+        <translation>Accumulated Gross Revenue</translation>
+    </message>
+    <message>
+        <source>Valor Outras Entidades</source>
+        <translation>Other Entities Amount</translation>
+    </message>
+    <message>
+        <source>Inscrição Estadual / Cód. Município / N° Declaração</source>
+        <translation>State Registration / City Code / Return No.</translation>
+    </message>
+    <message>
+        <source>Código Dívida Ativa / N° Etiqueta</source>
+        <translation>Active Debt Code / Label No.</translation>
+    </message>
+    <message>
+        <source>Honorários</source>
+        <translation>Fees</translation>
+    </message>
+    <message>
+        <source>Código de Pagamento</source>
+        <translation>Payment Code</translation>
+    </message>
+    <message>
+        <source>Tipo documento</source>
+        <translation>Document type</translation>
+    </message>
+    <message>
+        <source>Identificação do FGTS</source>
+        <translation>FGTS Identification</translation>
+    </message>
+    <message>
+        <source>Lacre Conectividade Social</source>
+        <translation>Conectividade Social Seal</translation>
+    </message>
+    <message>
+        <source>Renavam</source>
+        <translation>Renavam</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Código Município</source>
+        <translation>City Code</translation>
+    </message>
+    <message>
+        <source>Exercício (AAAA)</source>
+        <translation>Period (YYYY)</translation>
+    </message>
+    <message>
+        <source>Parcela</source>
+        <translation>Instalment</translation>
+    </message>
+    <message>
+        <source>Data Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Payment Date</translation>
+    </message>
+    <message>
+        <source>Tipo de Chave</source>
+        <translation>Key Type</translation>
+    </message>
+    <message>
+        <source>Chave Pix</source>
+        <translation>PIX Key</translation>
+    </message>
+    <message>
+        <source>Pix QR-CODE</source>
+        <translation>PIX QR code</translation>
+    </message>
+    <message>
+        <source>Física</source>
+        <translation>Individual</translation>
+    </message>
+    <message>
+        <source>Jurídica</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Conta Poupança</source>
+        <translation>Savings Account</translation>
+    </message>
+    <message>
+        <source>Conta Pagamento</source>
+        <translation>Payment Account</translation>
+    </message>
+    <message>
+        <source>Telefone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>CPF/CNPJ</translation>
+    </message>
+    <message>
+        <source>Chave Aleatória</source>
+        <translation>Random Key</translation>
+    </message>
+    <message>
+        <source>Dados Bancários</source>
+        <translation>Bank Details</translation>
+    </message>
+    <message>
+        <source>DOC</source>
+        <translation>DOC</translation>
+    </message>
+    <message>
+        <source>TED</source>
+        <translation>TED</translation>
+    </message>
+    <message>
+        <source>TED CIP</source>
+        <translation>TED CIP</translation>
+    </message>
+    <message>
+        <source>TED STR</source>
+        <translation>TED STR</translation>
+    </message>
+    <message>
+        <source>TED CIP ou STR</source>
+        <translation>TED CIP or STR</translation>
+    </message>
+    <message>
+        <source>TED Especial</source>
+        <translation>Special TED</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>CPF</source>
+        <translation>CPF</translation>
+    </message>
+    <message>
+        <source>NIT / PIS / PASEP</source>
+        <translation>NIT / PIS / PASEP</translation>
+    </message>
+    <message>
+        <source>CEI</source>
+        <translation>CEI</translation>
+    </message>
+    <message>
+        <source>NB</source>
+        <translation>NB</translation>
+    </message>
+    <message>
+        <source>Nº do Título</source>
+        <translation>Title No.</translation>
+    </message>
+    <message>
+        <source>DEBCAD</source>
+        <translation>DEBCAD</translation>
+    </message>
+    <message>
+        <source>REFERÊNCIA</source>
+        <translation>REFERENCE</translation>
+    </message>
+    <message>
+        <source>Pagamento de DPVAT</source>
+        <translation>DPVAT Payment</translation>
+    </message>
+    <message>
+        <source>Parcela Única com Desconto</source>
+        <translation>Single Instalment with Discount</translation>
+    </message>
+    <message>
+        <source>Parcela Única sem Desconto</source>
+        <translation>Single Instalment without Discount</translation>
+    </message>
+    <message>
+        <source>Parcela Nº 1</source>
+        <translation>Instalment No. 1</translation>
+    </message>
+    <message>
+        <source>Parcela Nº 2</source>
+        <translation>Instalment No. 2</translation>
+    </message>
+    <message>
+        <source>Parcela Nº 3</source>
+        <translation>Instalment No. 3</translation>
+    </message>
+    <message>
+        <source>Parcela Nº 4</source>
+        <translation>Instalment No. 4</translation>
+    </message>
+    <message>
+        <source>Parcela Nº 5</source>
+        <translation>Instalment No. 5</translation>
+    </message>
+    <message>
+        <source>Parcela Nº 6</source>
+        <translation>Instalment No. 6</translation>
+    </message>
+    <message>
+        <source>Pagamento Fornecedor</source>
+        <translation>Supplier Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento Salários</source>
+        <translation>Salary Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento Sinistros Segurados</source>
+        <translation>Insured Claims Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento Despesas Viajante em Trânsito</source>
+        <translation>Travelling Expenses Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento Autorizado</source>
+        <translation>Authorised Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento Credenciados</source>
+        <translation>Accredited Payment</translation>
+    </message>
+    <message>
+        <source>Pagto Representantes/Vendedores Autorizados</source>
+        <translation>Authorised Agents/Sellers Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento Benefícios</source>
+        <translation>Benefits Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento Diversos</source>
+        <translation>Various Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de Contas, Tributos e Impostos</source>
+        <translation>Bills and Taxes Payment</translation>
+    </message>
+    <message>
+        <source>Consulta de Tributos a pagar</source>
+        <translation>Taxes Due Inquiry</translation>
+    </message>
+    <message>
+        <source>Pagamentos Diversos</source>
+        <translation>Various Payments</translation>
+    </message>
+    <message>
+        <source>Bloqueto Eletrônico</source>
+        <translation>Electronic Slip</translation>
+    </message>
+    <message>
+        <source>Pagamento Dividendos</source>
+        <translation>Dividends Payment</translation>
+    </message>
+    <message>
+        <source>Consulta de Tributos a Pagar</source>
+        <translation>Taxes Due Inquiry</translation>
+    </message>
+    <message>
+        <source>Alegação do Sacado</source>
+        <translation>Drawee&apos;s Claim</translation>
+    </message>
+    <message>
+        <source>Pagamento Representantes/Vendedores Autorizados</source>
+        <translation>Authorised Agents/Sellers Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento Representantes/Vendedores </source>
+        <translation>Agents/Sellers Payment </translation>
+    </message>
+    <message>
+        <source>Pagamento de Fornecedores</source>
+        <translation>Suppliers Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de Terceiros</source>
+        <translation>Third-Party Payment</translation>
+    </message>
+    <message>
+        <source>Seviços</source>
+        <translation>Services</translation>
+    </message>
+    <message>
+        <source>Ordem de Pagamento</source>
+        <translation>Payment Order</translation>
+    </message>
+    <message>
+        <source>Cheque Administrativo</source>
+        <translation>Cashier&apos;s Cheque</translation>
+    </message>
+    <message>
+        <source>Dividendos</source>
+        <translation>Dividends</translation>
+    </message>
+    <message>
+        <source>Debêntures </source>
+        <translation>Debentures </translation>
+    </message>
+    <message>
+        <source>Fornecedores</source>
+        <translation>Suppliers</translation>
+    </message>
+    <message>
+        <source>Tributos</source>
+        <translation>Taxes</translation>
+    </message>
+    <message>
+        <source>Salários</source>
+        <translation>Salaries</translation>
+    </message>
+    <message>
+        <source>Fundos De Investimentos</source>
+        <translation>Investment Funds</translation>
+    </message>
+    <message>
+        <source>Sinistros De Seguros</source>
+        <translation>Insurance Claims</translation>
+    </message>
+    <message>
+        <source>Despesas Viajante Em Trânsito</source>
+        <translation>Travelling Expenses</translation>
+    </message>
+    <message>
+        <source>Representantes Autorizados</source>
+        <translation>Authorised Agents</translation>
+    </message>
+    <message>
+        <source>Benefícios</source>
+        <translation>Benefits</translation>
+    </message>
+    <message>
+        <source>Diversos</source>
+        <translation>Various</translation>
+    </message>
+    <message>
+        <source>Pagamento Fornecedores</source>
+        <translation>Suppliers Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de Tributos</source>
+        <translation>Tax Payment</translation>
+    </message>
+    <message>
+        <source> Crédito em Conta</source>
+        <translation> Account Credit</translation>
+    </message>
+    <message>
+        <source>Pagamento de Aluguel/Condomínio</source>
+        <translation>Rent/Condominium Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de Duplicata/Títulos</source>
+        <translation>Trade Bill/Titles Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de Dividendos</source>
+        <translation>Dividends Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de Mensalidade Escolar</source>
+        <translation>School Fee Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de Salários</source>
+        <translation>Salary Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento a Fornecedores</source>
+        <translation>Supplier Payment</translation>
+    </message>
+    <message>
+        <source>Operações de Câmbios/Fundos/Bolsa de Valores</source>
+        <translation>Exchange/Funds/Stock Exchange Operations</translation>
+    </message>
+    <message>
+        <source>Repasse de Arrecadação/Pagamento de Tributos</source>
+        <translation>Collection Transfer/Tax Payment</translation>
+    </message>
+    <message>
+        <source>Transferência Internacional em Real</source>
+        <translation>International Transfer in Reais</translation>
+    </message>
+    <message>
+        <source>DOC para Poupança</source>
+        <translation>DOC to Savings</translation>
+    </message>
+    <message>
+        <source>DOC para Depósito Judicial</source>
+        <translation>DOC to Court Deposit</translation>
+    </message>
+    <message>
+        <source>Outros</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>Pagamento de bolsa auxílio</source>
+        <translation>Grant Payment</translation>
+    </message>
+    <message>
+        <source>Remuneração à cooperado</source>
+        <translation>Cooperative Member Pay</translation>
+    </message>
+    <message>
+        <source>Pagamento de honorários</source>
+        <translation>Fees Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de prebenda (Remuneração a padres e sacerdotes)</source>
+        <translation>Prebend Payment (Pay to Priests)</translation>
+    </message>
+    <message>
+        <source>Exercício (DDMMAAAA)</source>
+        <translation>Period (DDMMYYYY)</translation>
+    </message>
+    <message>
+        <source>Exercício (MMAAAA)</source>
+        <translation>Period (MMYYYY)</translation>
+    </message>
+    <message>
+        <source>Exercício (MMAAAA) / N° Parcela</source>
+        <translation>Period (MMYYYY) / Instalment No.</translation>
+    </message>
+    <message>
+        <source>Exercício (&quot;DDMMAAAA&quot;)</source>
+        <translation>Period (&quot;DDMMYYYY&quot;)</translation>
+    </message>
+    <message>
+        <source>Exercício (&quot;MMAAAA&quot;)</source>
+        <translation>Period (&quot;MMYYYY&quot;)</translation>
+    </message>
+    <message>
+        <source>Exercício (AAAAMMDD)</source>
+        <translation>Period (YYYYMMDD)</translation>
+    </message>
+    <message>
+        <source>Exercício (AAAAMM)</source>
+        <translation>Period (YYYYMM)</translation>
     </message>
 </context>
 </TS>

@@ -6008,6 +6008,126 @@ valor del título ( %2 ) !</translation>
         <source>Baixa</source>
         <translation>Liquidación</translation>
     </message>
+    <message>
+        <source>Banco Fornecedor</source>
+        <translation>Banco Proveedor</translation>
+    </message>
+    <message>
+        <source>Agencia Fornecedor</source>
+        <translation>Agencia Proveedor</translation>
+    </message>
+    <message>
+        <source>Dígito</source>
+        <translation>Dígito</translation>
+    </message>
+    <message>
+        <source>CC Fornecedor</source>
+        <translation>CC Proveedor</translation>
+    </message>
+    <message>
+        <source>Valor Carteira</source>
+        <translation>Valor Cartera</translation>
+    </message>
+    <message>
+        <source>CNPJ do Favorecido inválido !</source>
+        <translation>¡CNPJ del Beneficiario inválido!</translation>
+    </message>
+    <message>
+        <source>CPF do Favorecido inválido !</source>
+        <translation>¡CPF del Beneficiario inválido!</translation>
+    </message>
+    <message>
+        <source>O tipo de chave está marcado, necessário informar a chave pix.</source>
+        <translation>El tipo de clave está marcado, es necesario informar la clave pix.</translation>
+    </message>
+    <message>
+        <source>O padrão do Tipo Chave E-mail está incorreto</source>
+        <translation>El formato del Tipo Clave E-mail es incorrecto</translation>
+    </message>
+    <message>
+        <source>Favor verificar.</source>
+        <translation>Favor verificar.</translation>
+    </message>
+    <message>
+        <source>Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!</source>
+        <translation>¡El Tipo Clave CPF/CNPJ debe tener 11 o 14 caracteres!</translation>
+    </message>
+    <message>
+        <source>Os Campos: Tipo de Chave, Chave Pix, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 45.</source>
+        <translation>Los Campos: Tipo de Clave, Clave Pix, Tipo de Cuenta y Tipo de servicio son obligatorios para la modalidad 45.</translation>
+    </message>
+    <message>
+        <source>Os Campos: Tipo de Chave, Chave Pix e Tipo de serviço são obrigatórios para a modalidade 45.</source>
+        <translation>Los Campos: Tipo de Clave, Clave Pix y Tipo de servicio son obligatorios para la modalidad 45.</translation>
+    </message>
+    <message>
+        <source>Favor Verificar!</source>
+        <translation>¡Favor Verificar!</translation>
+    </message>
+    <message>
+        <source>Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 47.</source>
+        <translation>Los Campos: Pix QR-CODE, Tipo de Cuenta y Tipo de servicio son obligatorios para la modalidad 47.</translation>
+    </message>
+    <message>
+        <source>Os Campos: Pix QR-CODE e Tipo de serviço são obrigatórios para a modalidade 47.</source>
+        <translation>Los Campos: Pix QR-CODE y Tipo de servicio son obligatorios para la modalidad 47.</translation>
+    </message>
+    <message>
+        <source>O valor a pagar não pode ser maior que o valor do título!</source>
+        <translation>¡El valor a pagar no puede ser mayor que el valor del título!</translation>
+    </message>
+    <message>
+        <source>Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. Verifique!</source>
+        <translation>¡Atención! El valor abierto del título es diferente del valor de la línea digitable del Boleto. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Conta Corrente informada(</source>
+        <translation>¡Atención! La Cuenta Corriente informada(</translation>
+    </message>
+    <message>
+        <source>) possui caracteres especiais. Verifique o cadastro de Entidades!</source>
+        <translation>) tiene caracteres especiales. ¡Verifique el registro de Entidades!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Banco! </source>
+        <translation>¡Es necesario informar el Banco! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco</source>
+        <translation>¡Atención! Esta modalidad de pago solo se permite entre cuentas del mismo banco</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta modalidade de pagamento só é permitida entre contas de bancos diferentes</source>
+        <translation>¡Atención! Esta modalidad de pago solo se permite entre cuentas de bancos diferentes</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!.</source>
+        <translation>¡Atención! Esta modalidad de pago solo se permite entre cuentas del banco 409-Unibanco!.</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório o preenchimento do código de barras. Por favor verique.</source>
+        <translation>¡Atención! Es obligatorio informar el código de barras. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório o preenchimento da data vencimento Por favor verique.</source>
+        <translation>¡Atención! Es obligatorio informar la fecha de vencimiento. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório o preenchimento da data pagamento Por favor verique.</source>
+        <translation>¡Atención! Es obligatorio informar la fecha de pago. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>CPF</source>
+        <translation>CPF</translation>
+    </message>
+    <message>
+        <source>Informe o Fornecedor!</source>
+        <translation>¡Informe el Proveedor!</translation>
+    </message>
+    <message>
+        <source>Favorecido inválido, ou não ativo no Sistema!</source>
+        <translation>¡Beneficiario inválido, o no activo en el Sistema!</translation>
+    </message>
 </context>
 <context>
     <name>TF_ParametrosCompraGado</name>
@@ -11463,6 +11583,733 @@ Este Lote ya fue cerrado.</translation>
     <message>
         <source>Arquivo</source>
         <translation>Archivo</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Titulo_Pagar_Detalhe_Modalidade</name>
+    <message>
+        <source>Modalidade de Pagamento</source>
+        <translation>Modalidad de Pago</translation>
+    </message>
+    <message>
+        <source>&amp;Atualizar Fornecedor</source>
+        <translation>&amp;Actualizar Proveedor</translation>
+    </message>
+    <message>
+        <source>Atualiza a conta do fornecedor com os dados da modalidade</source>
+        <translation>Actualiza la cuenta del proveedor con los datos de la modalidad</translation>
+    </message>
+    <message>
+        <source>&amp;Leitor</source>
+        <translation>&amp;Lector</translation>
+    </message>
+    <message>
+        <source>Leitor de código de barras</source>
+        <translation>Lector de código de barras</translation>
+    </message>
+    <message>
+        <source>Pesquisa Banco</source>
+        <translation>Buscar Banco</translation>
+    </message>
+    <message>
+        <source>Banco Pagador</source>
+        <translation>Banco Pagador</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Código de Barras</source>
+        <translation>Código de Barras</translation>
+    </message>
+    <message>
+        <source>Linha Digitável</source>
+        <translation>Línea Digitable</translation>
+    </message>
+    <message>
+        <source>Observação Pagamento Eletrônico</source>
+        <translation>Observación Pago Electrónico</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Tipo Pessoa</source>
+        <translation>Tipo Persona</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF</source>
+        <translation>CNPJ/CPF</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Banrisul</source>
+        <translation>Banrisul</translation>
+    </message>
+    <message>
+        <source>Câmara de Compensação</source>
+        <translation>Cámara de Compensación</translation>
+    </message>
+    <message>
+        <source>Tipo PIX</source>
+        <translation>Tipo PIX</translation>
+    </message>
+    <message>
+        <source>Chave PIX</source>
+        <translation>Clave PIX</translation>
+    </message>
+    <message>
+        <source>Bradesco</source>
+        <translation>Bradesco</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Limpar</source>
+        <translation>Limpiar</translation>
+    </message>
+    <message>
+        <source>HSBC</source>
+        <translation>HSBC</translation>
+    </message>
+    <message>
+        <source>Safra</source>
+        <translation>Safra</translation>
+    </message>
+    <message>
+        <source>Sofisa</source>
+        <translation>Sofisa</translation>
+    </message>
+    <message>
+        <source>Sicoob</source>
+        <translation>Sicoob</translation>
+    </message>
+    <message>
+        <source>Banco não Localizado! Por favor, verifique!</source>
+        <translation>¡Banco no Localizado! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Tributos e Impostos SEM código de barras - </source>
+        <translation>Tributos e Impuestos SIN código de barras - </translation>
+    </message>
+    <message>
+        <source>.:: Opção Não Disponível ::.</source>
+        <translation>.:: Opción No Disponible ::.</translation>
+    </message>
+    <message>
+        <source>Atenção: Somente é permitido PIX para Forma de Lançamento = &quot;Transferências via PIX&quot;</source>
+        <translation>Atención: Solo se permite PIX para Forma de Lanzamiento = &quot;Transferências via PIX&quot;</translation>
+    </message>
+    <message>
+        <source>Atenção: para Forma de Lançamento = &quot;Transferências via PIX&quot; é obrigatório o campo &quot;Tipo PIX&quot; prenchido! Por favor verifique</source>
+        <translation>Atención: ¡para Forma de Lanzamiento = &quot;Transferências via PIX&quot; es obligatorio el campo &quot;Tipo PIX&quot;! Por favor verifique</translation>
+    </message>
+    <message>
+        <source>Atenção: para Forma de Lançamento = &quot;Transferências via PIX&quot; é obrigatório o campo &quot;CHAVE PIX&quot; prenchido! Por favor verifique</source>
+        <translation>Atención: ¡para Forma de Lanzamiento = &quot;Transferências via PIX&quot; es obligatorio el campo &quot;CLAVE PIX&quot;! Por favor verifique</translation>
+    </message>
+    <message>
+        <source>Atenção !</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>É necessário que o fornecedor, possua uma conta no Banco Santander para efetuar o pagamento!!</source>
+        <translation>¡¡Es necesario que el proveedor tenga una cuenta en el Banco Santander para efectuar el pago!!</translation>
+    </message>
+    <message>
+        <source>.:: Somente Transferência Bancária ::.</source>
+        <translation>.:: Solo Transferencia Bancaria ::.</translation>
+    </message>
+    <message>
+        <source>Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não permite o envio.</source>
+        <translation>¡Atención! El Título tiene observación de Pago Electrónico y la Modalidad seleccionada no permite enviarla.</translation>
+    </message>
+    <message>
+        <source>Por Favor verificar.</source>
+        <translation>Por Favor verificar.</translation>
+    </message>
+    <message>
+        <source>Banco do Brasil</source>
+        <translation>Banco do Brasil</translation>
+    </message>
+    <message>
+        <source>Santander</source>
+        <translation>Santander</translation>
+    </message>
+    <message>
+        <source>Bradesco CNAB 240</source>
+        <translation>Bradesco CNAB 240</translation>
+    </message>
+    <message>
+        <source>Itaú</source>
+        <translation>Itaú</translation>
+    </message>
+    <message>
+        <source>Banco Real</source>
+        <translation>Banco Real</translation>
+    </message>
+    <message>
+        <source>Unibanco</source>
+        <translation>Unibanco</translation>
+    </message>
+    <message>
+        <source>Citibank</source>
+        <translation>Citibank</translation>
+    </message>
+    <message>
+        <source>Crédito em Conta</source>
+        <translation>Crédito en Cuenta</translation>
+    </message>
+    <message>
+        <source>Liquidação de Títulos em Carteira de Cobrança</source>
+        <translation>Liquidación de Títulos en Cartera de Cobranza</translation>
+    </message>
+    <message>
+        <source>Tributos e Impostos</source>
+        <translation>Tributos e Impuestos</translation>
+    </message>
+    <message>
+        <source>Ipva</source>
+        <translation>Ipva</translation>
+    </message>
+    <message>
+        <source>Contas e Tributos com Código de Barras</source>
+        <translation>Cuentas y Tributos con Código de Barras</translation>
+    </message>
+    <message>
+        <source>PIX</source>
+        <translation>PIX</translation>
+    </message>
+    <message>
+        <source>Forma de Lançamento</source>
+        <translation>Forma de Lanzamiento</translation>
+    </message>
+    <message>
+        <source>Pagador</source>
+        <translation>Pagador</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF Pagador</source>
+        <translation>CNPJ/CPF Pagador</translation>
+    </message>
+    <message>
+        <source>Sacador</source>
+        <translation>Librador</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF Sacador</source>
+        <translation>CNPJ/CPF Librador</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Agencia</translation>
+    </message>
+    <message>
+        <source>Dígito</source>
+        <translation>Dígito</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Cuenta Corriente</translation>
+    </message>
+    <message>
+        <source>Tipo de Conta</source>
+        <translation>Tipo de Cuenta</translation>
+    </message>
+    <message>
+        <source>Tipo do Serviço / Tipo do Pagamento</source>
+        <translation>Tipo de Servicio / Tipo de Pago</translation>
+    </message>
+    <message>
+        <source>Filial</source>
+        <translation>Sucursal</translation>
+    </message>
+    <message>
+        <source>Pagamento FGTS</source>
+        <translation>Pago FGTS</translation>
+    </message>
+    <message>
+        <source>Tipo de Identificação do Contribuinte</source>
+        <translation>Tipo de Identificación del Contribuyente</translation>
+    </message>
+    <message>
+        <source>Identificação do Contribuinte</source>
+        <translation>Identificación del Contribuyente</translation>
+    </message>
+    <message>
+        <source>Código Receita (Tributo)</source>
+        <translation>Código Ingreso (Tributo)</translation>
+    </message>
+    <message>
+        <source>Pesquisa Código de Pagamento</source>
+        <translation>Buscar Código de Pago</translation>
+    </message>
+    <message>
+        <source>Exercício</source>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <source>Número de Referência</source>
+        <translation>Número de Referencia</translation>
+    </message>
+    <message>
+        <source>Número da Parcela / Notificação</source>
+        <translation>Número de Cuota / Notificación</translation>
+    </message>
+    <message>
+        <source>Receita Bruta Acumulada</source>
+        <translation>Ingreso Bruto Acumulado</translation>
+    </message>
+    <message>
+        <source>Valor Outras Entidades</source>
+        <translation>Valor Otras Entidades</translation>
+    </message>
+    <message>
+        <source>Inscrição Estadual / Cód. Município / N° Declaração</source>
+        <translation>Inscripción Estadual / Cód. Municipio / N° Declaración</translation>
+    </message>
+    <message>
+        <source>Código Dívida Ativa / N° Etiqueta</source>
+        <translation>Código Deuda Activa / N° Etiqueta</translation>
+    </message>
+    <message>
+        <source>Honorários</source>
+        <translation>Honorarios</translation>
+    </message>
+    <message>
+        <source>Código de Pagamento</source>
+        <translation>Código de Pago</translation>
+    </message>
+    <message>
+        <source>Tipo documento</source>
+        <translation>Tipo documento</translation>
+    </message>
+    <message>
+        <source>Identificação do FGTS</source>
+        <translation>Identificación del FGTS</translation>
+    </message>
+    <message>
+        <source>Lacre Conectividade Social</source>
+        <translation>Sello Conectividad Social</translation>
+    </message>
+    <message>
+        <source>Renavam</source>
+        <translation>Renavam</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Matrícula</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>Código Município</source>
+        <translation>Código Municipio</translation>
+    </message>
+    <message>
+        <source>Exercício (AAAA)</source>
+        <translation>Ejercicio (AAAA)</translation>
+    </message>
+    <message>
+        <source>Parcela</source>
+        <translation>Cuota</translation>
+    </message>
+    <message>
+        <source>Data Vencimento</source>
+        <translation>Fecha Vencimiento</translation>
+    </message>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Fecha Pago</translation>
+    </message>
+    <message>
+        <source>Tipo de Chave</source>
+        <translation>Tipo de Clave</translation>
+    </message>
+    <message>
+        <source>Chave Pix</source>
+        <translation>Clave Pix</translation>
+    </message>
+    <message>
+        <source>Pix QR-CODE</source>
+        <translation>Pix QR-CODE</translation>
+    </message>
+    <message>
+        <source>Física</source>
+        <translation>Física</translation>
+    </message>
+    <message>
+        <source>Jurídica</source>
+        <translation>Jurídica</translation>
+    </message>
+    <message>
+        <source>Conta Poupança</source>
+        <translation>Cuenta de Ahorro</translation>
+    </message>
+    <message>
+        <source>Conta Pagamento</source>
+        <translation>Cuenta de Pago</translation>
+    </message>
+    <message>
+        <source>Telefone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>CPF/CNPJ</translation>
+    </message>
+    <message>
+        <source>Chave Aleatória</source>
+        <translation>Clave Aleatoria</translation>
+    </message>
+    <message>
+        <source>Dados Bancários</source>
+        <translation>Datos Bancarios</translation>
+    </message>
+    <message>
+        <source>DOC</source>
+        <translation>DOC</translation>
+    </message>
+    <message>
+        <source>TED</source>
+        <translation>TED</translation>
+    </message>
+    <message>
+        <source>TED CIP</source>
+        <translation>TED CIP</translation>
+    </message>
+    <message>
+        <source>TED STR</source>
+        <translation>TED STR</translation>
+    </message>
+    <message>
+        <source>TED CIP ou STR</source>
+        <translation>TED CIP o STR</translation>
+    </message>
+    <message>
+        <source>TED Especial</source>
+        <translation>TED Especial</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>CPF</source>
+        <translation>CPF</translation>
+    </message>
+    <message>
+        <source>NIT / PIS / PASEP</source>
+        <translation>NIT / PIS / PASEP</translation>
+    </message>
+    <message>
+        <source>CEI</source>
+        <translation>CEI</translation>
+    </message>
+    <message>
+        <source>NB</source>
+        <translation>NB</translation>
+    </message>
+    <message>
+        <source>Nº do Título</source>
+        <translation>Nº del Título</translation>
+    </message>
+    <message>
+        <source>DEBCAD</source>
+        <translation>DEBCAD</translation>
+    </message>
+    <message>
+        <source>REFERÊNCIA</source>
+        <translation>REFERENCIA</translation>
+    </message>
+    <message>
+        <source>Pagamento de DPVAT</source>
+        <translation>Pago de DPVAT</translation>
+    </message>
+    <message>
+        <source>Parcela Única com Desconto</source>
+        <translation>Cuota Única con Descuento</translation>
+    </message>
+    <message>
+        <source>Parcela Única sem Desconto</source>
+        <translation>Cuota Única sin Descuento</translation>
+    </message>
+    <message>
+        <source>Parcela Nº 1</source>
+        <translation>Cuota Nº 1</translation>
+    </message>
+    <message>
+        <source>Parcela Nº 2</source>
+        <translation>Cuota Nº 2</translation>
+    </message>
+    <message>
+        <source>Parcela Nº 3</source>
+        <translation>Cuota Nº 3</translation>
+    </message>
+    <message>
+        <source>Parcela Nº 4</source>
+        <translation>Cuota Nº 4</translation>
+    </message>
+    <message>
+        <source>Parcela Nº 5</source>
+        <translation>Cuota Nº 5</translation>
+    </message>
+    <message>
+        <source>Parcela Nº 6</source>
+        <translation>Cuota Nº 6</translation>
+    </message>
+    <message>
+        <source>Pagamento Fornecedor</source>
+        <translation>Pago Proveedor</translation>
+    </message>
+    <message>
+        <source>Pagamento Salários</source>
+        <translation>Pago Salarios</translation>
+    </message>
+    <message>
+        <source>Pagamento Sinistros Segurados</source>
+        <translation>Pago Siniestros Asegurados</translation>
+    </message>
+    <message>
+        <source>Pagamento Despesas Viajante em Trânsito</source>
+        <translation>Pago Gastos Viajero en Tránsito</translation>
+    </message>
+    <message>
+        <source>Pagamento Autorizado</source>
+        <translation>Pago Autorizado</translation>
+    </message>
+    <message>
+        <source>Pagamento Credenciados</source>
+        <translation>Pago Acreditados</translation>
+    </message>
+    <message>
+        <source>Pagto Representantes/Vendedores Autorizados</source>
+        <translation>Pago Representantes/Vendedores Autorizados</translation>
+    </message>
+    <message>
+        <source>Pagamento Benefícios</source>
+        <translation>Pago Beneficios</translation>
+    </message>
+    <message>
+        <source>Pagamento Diversos</source>
+        <translation>Pago Diversos</translation>
+    </message>
+    <message>
+        <source>Pagamento de Contas, Tributos e Impostos</source>
+        <translation>Pago de Cuentas, Tributos e Impuestos</translation>
+    </message>
+    <message>
+        <source>Consulta de Tributos a pagar</source>
+        <translation>Consulta de Tributos a pagar</translation>
+    </message>
+    <message>
+        <source>Pagamentos Diversos</source>
+        <translation>Pagos Diversos</translation>
+    </message>
+    <message>
+        <source>Bloqueto Eletrônico</source>
+        <translation>Boleto Electrónico</translation>
+    </message>
+    <message>
+        <source>Pagamento Dividendos</source>
+        <translation>Pago Dividendos</translation>
+    </message>
+    <message>
+        <source>Consulta de Tributos a Pagar</source>
+        <translation>Consulta de Tributos a Pagar</translation>
+    </message>
+    <message>
+        <source>Alegação do Sacado</source>
+        <translation>Alegación del Girado</translation>
+    </message>
+    <message>
+        <source>Pagamento Representantes/Vendedores Autorizados</source>
+        <translation>Pago Representantes/Vendedores Autorizados</translation>
+    </message>
+    <message>
+        <source>Pagamento Representantes/Vendedores </source>
+        <translation>Pago Representantes/Vendedores </translation>
+    </message>
+    <message>
+        <source>Pagamento de Fornecedores</source>
+        <translation>Pago de Proveedores</translation>
+    </message>
+    <message>
+        <source>Pagamento de Terceiros</source>
+        <translation>Pago de Terceros</translation>
+    </message>
+    <message>
+        <source>Seviços</source>
+        <translation>Servicios</translation>
+    </message>
+    <message>
+        <source>Ordem de Pagamento</source>
+        <translation>Orden de Pago</translation>
+    </message>
+    <message>
+        <source>Cheque Administrativo</source>
+        <translation>Cheque Administrativo</translation>
+    </message>
+    <message>
+        <source>Dividendos</source>
+        <translation>Dividendos</translation>
+    </message>
+    <message>
+        <source>Debêntures </source>
+        <translation>Debentures </translation>
+    </message>
+    <message>
+        <source>Fornecedores</source>
+        <translation>Proveedores</translation>
+    </message>
+    <message>
+        <source>Tributos</source>
+        <translation>Tributos</translation>
+    </message>
+    <message>
+        <source>Salários</source>
+        <translation>Salarios</translation>
+    </message>
+    <message>
+        <source>Fundos De Investimentos</source>
+        <translation>Fondos De Inversión</translation>
+    </message>
+    <message>
+        <source>Sinistros De Seguros</source>
+        <translation>Siniestros De Seguros</translation>
+    </message>
+    <message>
+        <source>Despesas Viajante Em Trânsito</source>
+        <translation>Gastos Viajero En Tránsito</translation>
+    </message>
+    <message>
+        <source>Representantes Autorizados</source>
+        <translation>Representantes Autorizados</translation>
+    </message>
+    <message>
+        <source>Benefícios</source>
+        <translation>Beneficios</translation>
+    </message>
+    <message>
+        <source>Diversos</source>
+        <translation>Diversos</translation>
+    </message>
+    <message>
+        <source>Pagamento Fornecedores</source>
+        <translation>Pago Proveedores</translation>
+    </message>
+    <message>
+        <source>Pagamento de Tributos</source>
+        <translation>Pago de Tributos</translation>
+    </message>
+    <message>
+        <source> Crédito em Conta</source>
+        <translation> Crédito en Cuenta</translation>
+    </message>
+    <message>
+        <source>Pagamento de Aluguel/Condomínio</source>
+        <translation>Pago de Alquiler/Condominio</translation>
+    </message>
+    <message>
+        <source>Pagamento de Duplicata/Títulos</source>
+        <translation>Pago de Duplicata/Títulos</translation>
+    </message>
+    <message>
+        <source>Pagamento de Dividendos</source>
+        <translation>Pago de Dividendos</translation>
+    </message>
+    <message>
+        <source>Pagamento de Mensalidade Escolar</source>
+        <translation>Pago de Mensualidad Escolar</translation>
+    </message>
+    <message>
+        <source>Pagamento de Salários</source>
+        <translation>Pago de Salarios</translation>
+    </message>
+    <message>
+        <source>Pagamento a Fornecedores</source>
+        <translation>Pago a Proveedores</translation>
+    </message>
+    <message>
+        <source>Operações de Câmbios/Fundos/Bolsa de Valores</source>
+        <translation>Operaciones de Cambio/Fondos/Bolsa de Valores</translation>
+    </message>
+    <message>
+        <source>Repasse de Arrecadação/Pagamento de Tributos</source>
+        <translation>Transferencia de Recaudación/Pago de Tributos</translation>
+    </message>
+    <message>
+        <source>Transferência Internacional em Real</source>
+        <translation>Transferencia Internacional en Real</translation>
+    </message>
+    <message>
+        <source>DOC para Poupança</source>
+        <translation>DOC para Ahorro</translation>
+    </message>
+    <message>
+        <source>DOC para Depósito Judicial</source>
+        <translation>DOC para Depósito Judicial</translation>
+    </message>
+    <message>
+        <source>Outros</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Pagamento de bolsa auxílio</source>
+        <translation>Pago de beca auxilio</translation>
+    </message>
+    <message>
+        <source>Remuneração à cooperado</source>
+        <translation>Remuneración a cooperado</translation>
+    </message>
+    <message>
+        <source>Pagamento de honorários</source>
+        <translation>Pago de honorarios</translation>
+    </message>
+    <message>
+        <source>Pagamento de prebenda (Remuneração a padres e sacerdotes)</source>
+        <translation>Pago de prebenda (Remuneración a padres y sacerdotes)</translation>
+    </message>
+    <message>
+        <source>Exercício (DDMMAAAA)</source>
+        <translation>Ejercicio (DDMMAAAA)</translation>
+    </message>
+    <message>
+        <source>Exercício (MMAAAA)</source>
+        <translation>Ejercicio (MMAAAA)</translation>
+    </message>
+    <message>
+        <source>Exercício (MMAAAA) / N° Parcela</source>
+        <translation>Ejercicio (MMAAAA) / N° Cuota</translation>
+    </message>
+    <message>
+        <source>Exercício (&quot;DDMMAAAA&quot;)</source>
+        <translation>Ejercicio (&quot;DDMMAAAA&quot;)</translation>
+    </message>
+    <message>
+        <source>Exercício (&quot;MMAAAA&quot;)</source>
+        <translation>Ejercicio (&quot;MMAAAA&quot;)</translation>
+    </message>
+    <message>
+        <source>Exercício (AAAAMMDD)</source>
+        <translation>Ejercicio (AAAAMMDD)</translation>
+    </message>
+    <message>
+        <source>Exercício (AAAAMM)</source>
+        <translation>Ejercicio (AAAAMM)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -178,4 +179,51 @@ int DigitoModulo(const QString& texto, int modulo) {
     if (modulo == 11)
         return DigitoDaSomaModulo11(SomaPesos2a9(digitos));
     throw std::invalid_argument("Módulo " + std::to_string(modulo) + " inválido: use 10 ou 11");
+}
+
+namespace {
+
+// The places of a tax number that count, or nothing when it holds a character it may not.
+std::optional<QString> LugaresDoDocumento(const QString& documento, const QString& separadores, bool letras) {
+    QString lugares;
+    for (QChar c : documento) {
+        if (c == Branco || separadores.contains(c)) continue;
+        if (EhDigito(c) || (letras && c >= u'A' && c <= u'Z')) lugares.append(c);
+        else return std::nullopt;
+    }
+    return lugares;
+}
+
+// Weights 2, 3 ... `maximo` from the rightmost place, then 2 again; modulus 11.
+int DigitoDosLugares(const QString& lugares, int maximo) {
+    int soma = 0;
+    int peso = 2;
+    for (qsizetype i = lugares.size() - 1; i >= 0; --i) {
+        soma += (lugares[i].unicode() - u'0') * peso;
+        peso = peso == maximo ? 2 : peso + 1;
+    }
+    return DigitoDaSomaModulo11(soma);
+}
+
+bool DigitosConferem(const QString& lugares, int maximo) {
+    const qsizetype n = lugares.size();
+    if (!EhDigito(lugares[n - 1]) || !EhDigito(lugares[n - 2])) return false;
+    const int primeiro = DigitoDosLugares(lugares.left(n - 2), maximo);
+    const int segundo = DigitoDosLugares(lugares.left(n - 1), maximo);
+    return primeiro == lugares[n - 2].unicode() - u'0' && segundo == lugares[n - 1].unicode() - u'0';
+}
+
+} // namespace
+
+bool ValidaCPF(const QString& documento) {
+    const std::optional<QString> lugares = LugaresDoDocumento(documento, QStringLiteral(".-"), false);
+    // Separators alone are no document.
+    if (!lugares || lugares->isEmpty()) return false;
+    return lugares->size() == 11 && DigitosConferem(*lugares, 11);
+}
+
+bool ValidaCNPJ(const QString& documento) {
+    const std::optional<QString> lugares = LugaresDoDocumento(documento.toUpper(), QStringLiteral(".-/"), true);
+    if (!lugares || lugares->isEmpty()) return false;
+    return lugares->size() == 14 && DigitosConferem(*lugares, 9);
 }

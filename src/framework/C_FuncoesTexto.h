@@ -33,3 +33,10 @@ bool ValidaLinhaDigitavel(const QString& linha);
 QString DigitoModulo11Pesos7(const QString& texto);
 // Modulus-10 or -11 check digit of the digits of the text; other characters are skipped.
 int DigitoModulo(const QString& texto, int modulo);
+
+// A payee's tax number: only digits, blanks and the separators "." and "-" ("/" too for a
+// CNPJ), and exactly 11 (CPF) or 14 (CNPJ) characters besides them whose last two are the
+// modulus-11 check digits; separators alone are refused. The first twelve places of a CNPJ may also be letters A-Z
+// (the alphanumeric CNPJ): each counts as its character code less 48, under the same weights.
+bool ValidaCPF(const QString& documento);
+bool ValidaCNPJ(const QString& documento);

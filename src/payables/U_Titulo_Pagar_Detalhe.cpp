@@ -107,7 +107,10 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
       Q_NotaEntrada(Data_Base(), {}, QStringLiteral("Q_NotaEntrada")),
       Q_Total(Data_Base(), {}, QStringLiteral("Q_Total")),
       DS_NotaEntrada(&Q_NotaEntrada),
-      DS_Total(&Q_Total) {
+      DS_Total(&Q_Total),
+      Q_Titulo_Modalidade(Data_Base(), {}, QStringLiteral("Q_Titulo_Modalidade")),
+      DS_Titulo_Modalidade(&Q_Titulo_Modalidade),
+      Q_Total_Modalidade(Data_Base(), {}, QStringLiteral("Q_Total_Modalidade")) {
     setObjectName(QStringLiteral("F_Titulo_Pagar_Detalhe"));
     setWindowTitle(tr("Título Pagar Detalhe"));
     for (db::Query* q : {&Q_ConversaoOrigem, &Q_ConversaoDestino})
@@ -131,6 +134,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
     LigaHistorico();
     LigaAnexos();
     LigaNotaEntrada();
+    LigaModalidades();
     MarcaNaoConstruidos();
     resize(900, 640);
 }
@@ -192,12 +196,9 @@ void TF_Titulo_Pagar_Detalhe::MontaJanela() {
     b_modifica->setText(tr("&Modifica"));
     b_exclui->setText(tr("&Exclui"));
     PageControl1->addTab(TabSheet2, tr("Distribuição Financeira"));
-    tbFavorecido = AbaVazia(QStringLiteral("tbFavorecido"), {});
+    tbFavorecido = MontaFavorecido();
     PageControl1->addTab(tbFavorecido, tr("Favorecido"));
-    TabSheet4 = AbaVazia(QStringLiteral("TabSheet4"), {&SpeedButton1, &SpeedButton2, &SpeedButton3});
-    SpeedButton1->setText(tr("Ad&iciona"));
-    SpeedButton2->setText(tr("&Modifica"));
-    SpeedButton3->setText(tr("Excl&ui"));
+    TabSheet4 = MontaModalidades();
     PageControl1->addTab(TabSheet4, tr("Modalidade Pagamento"));
     TabSheet3 = MontaHistorico();
     PageControl1->addTab(TabSheet3, tr("Histórico Pagamento"));
@@ -452,11 +453,8 @@ QWidget* TF_Titulo_Pagar_Detalhe::MontaDocumento() {
     return aba;
 }
 
-// The side tabs' actions come with their own pieces; until then their controls stay visibly off.
-void TF_Titulo_Pagar_Detalhe::MarcaNaoConstruidos() {
-    auto* naoConstruidos = new TNaoConstruidos(this);
-    naoConstruidos->adiciona({SpeedButton1, SpeedButton2, SpeedButton3});
-}
+// Controls of the side tabs whose action is not built stay visibly off (none today).
+void TF_Titulo_Pagar_Detalhe::MarcaNaoConstruidos() {}
 
 // ---- small helpers ------------------------------------------------------------------------
 
@@ -574,6 +572,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow() {
     AbreOcorrencias();
     AbreAnexos();
     AbreNotaEntrada();
+    AbreModalidades();
 
     if (!insercao) {
         const QVariant pedido = PesquisaValor(QStringLiteral("ZORVE_FIN.TITULO_PAGAR"), QStringLiteral("PEDIDO_CHEQUE"),
@@ -919,6 +918,7 @@ bool TF_Titulo_Pagar_Detalhe::PrazoVencimentoValido() {
 }
 
 void TF_Titulo_Pagar_Detalhe::Grava() {
+    AtualizaValorCarteira();
     TF_DetailGrid2::Grava();
     desvinculaNotas_ = false;
 }

@@ -24,6 +24,7 @@ class QTabWidget;
 class TF_Titulo_Pagar;
 class TF_Titulo_Pagar_Detalhe_Anexos;
 class TF_Titulo_Pagar_Detalhe_Custo;
+class TF_Titulo_Pagar_Detalhe_Modalidade;
 class QUrl;
 class TF_Titulo_Pagar_Detalhe_Ocorrencia;
 class TF_GerarParcelasContasPagar;
@@ -288,6 +289,42 @@ public:
     void MostraCompensacao(bool adiantamento);
     // On the history tab: a title with nothing open has no quote of the day.
     void ZeraCotacaoSemAberto();
+    // Payment modalities and the payee (U_Titulo_Pagar_DetalheModalidade.cpp): the title's
+    // modality rows, their totals and the window that edits one row.
+    db::Query Q_Titulo_Modalidade;
+    db::UpdateSql Upd_Titulo_Modalidade;
+    db::DataSource DS_Titulo_Modalidade;
+    db::Query Q_Total_Modalidade;
+    DBGrid* DBGrid3;
+    QLabel* txtValorCarteira;
+    TF_Titulo_Pagar_Detalhe_Modalidade* F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
+    DBEdit* edtFavorecido;
+    QPushButton* btnFavorecido;
+    DBText *txtFavorecido, *txtCNPJ, *txtBanco, *txtAgencia, *txtConta;
+    QLabel* lblCNPJ;
+    // The portfolio as the last opening of the modalities worked it out (0 at least).
+    Decimal ValorCarteira;
+    // Reads the title's modalities and their totals again.
+    void AbreModalidades();
+    // The portfolio (it may be negative), and the open value in `aberto`.
+    Decimal CalculaValorCarteira(Decimal* aberto = nullptr);
+    // A title being edited, not settled, takes the portfolio (saved with it).
+    void AtualizaValorCarteira();
+    void Q_Titulo_ModalidadeAfterOpen();
+    void Q_Titulo_ModalidadeAfterInsert();
+    void Q_Titulo_ModalidadeBeforePost();
+    // With the configuration "validar_cnpj_cpf" at 1, a row naming its payee needs the payee's
+    // valid CNPJ (kind "J") or CPF; else an error and Abort.
+    void ValidaDocumentoFavorecido();
+    // v at n decimals, halves to the even neighbour.
+    static Decimal Arredonda(int n, const Decimal& v);
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void btnFavorecidoClick();
+    void edtFavorecidoExit();
+    void tbFavorecidoShow();
+
 protected:
     void FormShow() override;
     void FormClose(QCloseEvent* event) override;
@@ -326,6 +363,9 @@ private:
     QWidget* MontaAnexos();
     void LigaAnexos();
     void Q_TituloPagarAnexosBeforePost();
+    QWidget* MontaModalidades();
+    QWidget* MontaFavorecido();
+    void LigaModalidades();
     void Q_CotacaoBeforeOpen();
     void LigaRegrasDosCampos();
     db::Field& Campo(const char* nome) const;

@@ -2,6 +2,7 @@
 // colours, the record window's states by origin, approval and mode, and its closing and saving.
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include "framework/C_DataModule_Library.h"
 #include "framework/U_PesquisaGlobal.h"
@@ -333,8 +334,8 @@ TEST_F(TituloPagarTest, ControlesSemAcaoFicamDesligadosEmTodoModo) {
         SCOPED_TRACE(chave);
         abreTitulo(chave);
         alteraTitulo([&](TF_Titulo_Pagar_Detalhe& j) {
-            for (QWidget* c : {static_cast<QWidget*>(j.SpeedButton1), static_cast<QWidget*>(j.SpeedButton2),
-                               static_cast<QWidget*>(j.SpeedButton3)})
+            TF_Titulo_Pagar_Detalhe_Modalidade& m = *j.F_Titulo_Pagar_Detalhe_Modalidade;
+            for (QWidget* c : {static_cast<QWidget*>(m.B_AtualizaCadForn), static_cast<QWidget*>(m.B_Leitor)})
                 EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
         });
     }
