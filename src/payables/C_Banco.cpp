@@ -165,7 +165,7 @@ TCF_BancoDetalhe::TCF_BancoDetalhe(QWidget* parent) : TF_DetailGrid5(parent) {
             [this](const QPoint& p) { PopupMenu2->exec(DBGrid1->viewport()->mapToGlobal(p)); });
     DBGrid1->addActions(PopupMenu2->actions());
     FirstTabField = DBEdit1;
-    resize(720, 480);
+    resize(800, 500);
 }
 
 TCF_BancoConfigBoleto::TCF_BancoConfigBoleto(QWidget* parent) : TF_DetailGrid5(parent) {
