@@ -95,6 +95,12 @@ const QStringList& CamposConfigBoleto() {
     return campos;
 }
 
+QString SqlCamposConfigBoleto() {
+    QStringList linhas;
+    for (const QString& campo : CamposConfigBoleto()) linhas << QStringLiteral("(%1)").arg(db::quotedLiteral(campo));
+    return QStringLiteral("SELECT C.COLUMN_NAME AS \"Nome do Campo\" FROM (VALUES %1) C(COLUMN_NAME)").arg(linhas.join(QStringLiteral(", ")));
+}
+
 void CadastrarBancos(QWidget* owner) {
     auto janela = std::make_unique<TF_Banco>(owner);
     janela->setWindowFlag(Qt::Window);
@@ -293,11 +299,7 @@ void TF_BancoConfigBoleto::FormShow() {
 
 void TF_BancoConfigBoleto::B_CampoClick() {
     DBEdit2->setFocus();
-    QStringList linhas;
-    for (const QString& campo : CamposConfigBoleto()) linhas << QStringLiteral("(%1)").arg(db::quotedLiteral(campo));
-    const QVariant escolhido = F_PesquisaGlobal5->Open(
-        QStringLiteral("SELECT C.COLUMN_NAME AS \"Nome do Campo\" FROM (VALUES %1) C(COLUMN_NAME)").arg(linhas.join(QStringLiteral(", "))),
-        1, 1, 1, pgSingle);
+    const QVariant escolhido = F_PesquisaGlobal5->Open(SqlCamposConfigBoleto(), 1, 1, 1, pgSingle);
     if (escolhido.isNull()) return;
     if (!MainTable->isEditing()) MainTable->edit();
     MainTable->fieldByName(QStringLiteral("NOME_CAMPO")).setValue(escolhido);

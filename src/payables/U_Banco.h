@@ -16,6 +16,8 @@ class TF_BancoConfigBoleto;
 
 // The modality record's fields a slip layout row may cut into.
 const QStringList& CamposConfigBoleto();
+// The lookup of those fields: one column "Nome do Campo".
+QString SqlCamposConfigBoleto();
 
 // Shows the bank register modally and frees it when it closes ("Cadastrar Bancos").
 void CadastrarBancos(QWidget* owner = nullptr);

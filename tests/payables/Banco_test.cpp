@@ -167,6 +167,12 @@ TEST_F(BancoTest, CampoSoDaListaDoRegistroDaModalidade) {
         nome.setAsString(aceito);
         EXPECT_NO_THROW(editor.DBEdit2Exit()) << aceito.toStdString();
     }
+    // The lookup offers exactly those names.
+    db::Query oferecidos(Data_Base(), {QStringLiteral("SELECT * FROM (") + SqlCamposConfigBoleto() + QStringLiteral(") X")});
+    oferecidos.open();
+    QStringList nomes;
+    for (; !oferecidos.eof(); oferecidos.next()) nomes << oferecidos.field(0).asString();
+    EXPECT_EQ(nomes, CamposConfigBoleto());
     ScriptedDialogs dialogos;
     for (const char* recusado : {"VALOR", "NUMERO_TITULO", "nosso_numero", "CAMPO_LIVRE; DROP TABLE X"}) {
         nome.setAsString(QLatin1String(recusado));
