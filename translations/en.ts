@@ -12307,5 +12307,260 @@ This Lot has already been closed.</translation>
         <source>Exercício (AAAAMM)</source>
         <translation>Period (YYYYMM)</translation>
     </message>
+    <message>
+        <source>Atenção! Dígito Verificador não confere!</source>
+        <translation>Attention! The Check Digit does not match!</translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade de dígitos do Código de Barra Incorreta!</source>
+        <translation>Attention! Wrong number of Bar Code digits!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Banco</name>
+    <message>
+        <source> Tipo </source>
+        <translation> Type </translation>
+    </message>
+    <message>
+        <source>&amp;Boleto</source>
+        <translation>&amp;Bank slip</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Oito Centavos)</source>
+        <translation>&amp;Eight Cents)</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;R$ 1.234,78</source>
+        <translation>&amp;R$ 1,234.78</translation>
+    </message>
+    <message>
+        <source>(&amp;Hum mil, Duzentos e trinta e quatro reais e Setenta e </source>
+        <translation>(&amp;One thousand two hundred and thirty-four reais and Seventy-</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Adiciona Pagamento Eletrônico</source>
+        <translation>Add Electronic Payment</translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Banco Destino</source>
+        <translation>Destination Bank</translation>
+    </message>
+    <message>
+        <source>Banco Detalhe</source>
+        <translation>Bank Detail</translation>
+    </message>
+    <message>
+        <source>Banco Origem</source>
+        <translation>Source Bank</translation>
+    </message>
+    <message>
+        <source>C&amp;heque</source>
+        <translation>C&amp;heque</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Cheque</source>
+        <translation>Cheque</translation>
+    </message>
+    <message>
+        <source>Cidade, Dia de Mês </source>
+        <translation>City, Day of Month </translation>
+    </message>
+    <message>
+        <source>Coluna</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>Conta Corrente Default</source>
+        <translation>Default Current Account</translation>
+    </message>
+    <message>
+        <source>Copia Efetuada!</source>
+        <translation>Copy Done!</translation>
+    </message>
+    <message>
+        <source>Copiar Configuração do Boleto de um Banco para Outro</source>
+        <translation>Copy the Bank Slip Configuration from One Bank to Another</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Código Barra</source>
+        <translation>Bar Code</translation>
+    </message>
+    <message>
+        <source>Código de Barras</source>
+        <translation>Bar Code</translation>
+    </message>
+    <message>
+        <source>Cópia</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Detalhes Pagamento Eletrônico</source>
+        <translation>Electronic Payment Details</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Exclui Pagamento Eletrônico</source>
+        <translation>Delete Electronic Payment</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Home Page</translation>
+    </message>
+    <message>
+        <source>Impressão de Boletos</source>
+        <translation>Bank Slip Printing</translation>
+    </message>
+    <message>
+        <source>Informe o Valor...</source>
+        <translation>Enter the Value...</translation>
+    </message>
+    <message>
+        <source>Informe os Valores...</source>
+        <translation>Enter the Values...</translation>
+    </message>
+    <message>
+        <source>Informe os valores...</source>
+        <translation>Enter the values...</translation>
+    </message>
+    <message>
+        <source>Largura</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Linha Digitável</source>
+        <translation>Typed Line</translation>
+    </message>
+    <message>
+        <source>Marque ao menos um Tipo Origem para copiar!</source>
+        <translation>Tick at least one Source Type to copy!</translation>
+    </message>
+    <message>
+        <source>Modelos</source>
+        <translation>Models</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Modifica Pagamento Eletrônico</source>
+        <translation>Change Electronic Payment</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Nome da Empresa</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Nome de Campo Inválido!</source>
+        <translation>Invalid Field Name!</translation>
+    </message>
+    <message>
+        <source>Nome do procedimento que imprimirá os Boletos</source>
+        <translation>Name of the procedure that will print the Bank Slips</translation>
+    </message>
+    <message>
+        <source>Não é permitido fazer a copia para o mesmo banco!</source>
+        <translation>Copying to the same bank is not allowed!</translation>
+    </message>
+    <message>
+        <source>O Banco Destino já possui configurações! Deseja regravá-las?</source>
+        <translation>The Destination Bank already has configurations! Overwrite them?</translation>
+    </message>
+    <message>
+        <source>O Banco Origem não possui configurações para Código de Barras! Deseja continuar mesmo assim?</source>
+        <translation>The Source Bank has no Bar Code configurations! Continue anyway?</translation>
+    </message>
+    <message>
+        <source>O Banco Origem não possui configurações para Linha Digitável! Deseja continuar mesmo assim?</source>
+        <translation>The Source Bank has no Typed Line configurations! Continue anyway?</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Pagamento Eletrônico</source>
+        <translation>Electronic Payment</translation>
+    </message>
+    <message>
+        <source>Pesquisa Banco</source>
+        <translation>Search Bank</translation>
+    </message>
+    <message>
+        <source>Pesquisa Campo</source>
+        <translation>Search Field</translation>
+    </message>
+    <message>
+        <source>Pesquisa Número das Contas</source>
+        <translation>Search Account Numbers</translation>
+    </message>
+    <message>
+        <source>Posição</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Página Web</source>
+        <translation>Web Page</translation>
+    </message>
+    <message>
+        <source>Quantidade Linhas</source>
+        <translation>Number of Lines</translation>
+    </message>
+    <message>
+        <source>Tamanho</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Tipo Origem</source>
+        <translation>Source Type</translation>
+    </message>
 </context>
 </TS>

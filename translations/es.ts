@@ -12311,5 +12311,260 @@ Este Lote ya fue cerrado.</translation>
         <source>Exercício (AAAAMM)</source>
         <translation>Ejercicio (AAAAMM)</translation>
     </message>
+    <message>
+        <source>Atenção! Dígito Verificador não confere!</source>
+        <translation>¡Atención! ¡El Dígito Verificador no coincide!</translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade de dígitos do Código de Barra Incorreta!</source>
+        <translation>¡Atención! ¡Cantidad de dígitos del Código de Barras Incorrecta!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Banco</name>
+    <message>
+        <source> Tipo </source>
+        <translation> Tipo </translation>
+    </message>
+    <message>
+        <source>&amp;Boleto</source>
+        <translation>&amp;Boleto</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
+    </message>
+    <message>
+        <source>&amp;Oito Centavos)</source>
+        <translation>&amp;Ocho Centavos)</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;R$ 1.234,78</source>
+        <translation>&amp;R$ 1.234,78</translation>
+    </message>
+    <message>
+        <source>(&amp;Hum mil, Duzentos e trinta e quatro reais e Setenta e </source>
+        <translation>(&amp;Mil doscientos treinta y cuatro reales con Setenta y </translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Agrega</translation>
+    </message>
+    <message>
+        <source>Adiciona Pagamento Eletrônico</source>
+        <translation>Agrega Pago Electrónico</translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Banco Destino</source>
+        <translation>Banco Destino</translation>
+    </message>
+    <message>
+        <source>Banco Detalhe</source>
+        <translation>Banco Detalle</translation>
+    </message>
+    <message>
+        <source>Banco Origem</source>
+        <translation>Banco Origen</translation>
+    </message>
+    <message>
+        <source>C&amp;heque</source>
+        <translation>C&amp;heque</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Cheque</source>
+        <translation>Cheque</translation>
+    </message>
+    <message>
+        <source>Cidade, Dia de Mês </source>
+        <translation>Ciudad, Día de Mes </translation>
+    </message>
+    <message>
+        <source>Coluna</source>
+        <translation>Columna</translation>
+    </message>
+    <message>
+        <source>Conta Corrente Default</source>
+        <translation>Cuenta Corriente Predeterminada</translation>
+    </message>
+    <message>
+        <source>Copia Efetuada!</source>
+        <translation>¡Copia Efectuada!</translation>
+    </message>
+    <message>
+        <source>Copiar Configuração do Boleto de um Banco para Outro</source>
+        <translation>Copiar Configuración del Boleto de un Banco a Otro</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Código Barra</source>
+        <translation>Código de Barras</translation>
+    </message>
+    <message>
+        <source>Código de Barras</source>
+        <translation>Código de Barras</translation>
+    </message>
+    <message>
+        <source>Cópia</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Detalhes Pagamento Eletrônico</source>
+        <translation>Detalles Pago Electrónico</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Excluye</translation>
+    </message>
+    <message>
+        <source>Exclui Pagamento Eletrônico</source>
+        <translation>Excluye Pago Electrónico</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Página Web</translation>
+    </message>
+    <message>
+        <source>Impressão de Boletos</source>
+        <translation>Impresión de Boletos</translation>
+    </message>
+    <message>
+        <source>Informe o Valor...</source>
+        <translation>Informe el Valor...</translation>
+    </message>
+    <message>
+        <source>Informe os Valores...</source>
+        <translation>Informe los Valores...</translation>
+    </message>
+    <message>
+        <source>Informe os valores...</source>
+        <translation>Informe los valores...</translation>
+    </message>
+    <message>
+        <source>Largura</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Linha Digitável</source>
+        <translation>Línea Digitable</translation>
+    </message>
+    <message>
+        <source>Marque ao menos um Tipo Origem para copiar!</source>
+        <translation>¡Marque al menos un Tipo Origen para copiar!</translation>
+    </message>
+    <message>
+        <source>Modelos</source>
+        <translation>Modelos</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Modifica Pagamento Eletrônico</source>
+        <translation>Modifica Pago Electrónico</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Nome da Empresa</source>
+        <translation>Nombre de la Empresa</translation>
+    </message>
+    <message>
+        <source>Nome de Campo Inválido!</source>
+        <translation>¡Nombre de Campo Inválido!</translation>
+    </message>
+    <message>
+        <source>Nome do procedimento que imprimirá os Boletos</source>
+        <translation>Nombre del procedimiento que imprimirá los Boletos</translation>
+    </message>
+    <message>
+        <source>Não é permitido fazer a copia para o mesmo banco!</source>
+        <translation>¡No está permitido copiar al mismo banco!</translation>
+    </message>
+    <message>
+        <source>O Banco Destino já possui configurações! Deseja regravá-las?</source>
+        <translation>¡El Banco Destino ya posee configuraciones! ¿Desea regrabarlas?</translation>
+    </message>
+    <message>
+        <source>O Banco Origem não possui configurações para Código de Barras! Deseja continuar mesmo assim?</source>
+        <translation>¡El Banco Origen no posee configuraciones para Código de Barras! ¿Desea continuar de todos modos?</translation>
+    </message>
+    <message>
+        <source>O Banco Origem não possui configurações para Linha Digitável! Deseja continuar mesmo assim?</source>
+        <translation>¡El Banco Origen no posee configuraciones para Línea Digitable! ¿Desea continuar de todos modos?</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Pagamento Eletrônico</source>
+        <translation>Pago Electrónico</translation>
+    </message>
+    <message>
+        <source>Pesquisa Banco</source>
+        <translation>Busca Banco</translation>
+    </message>
+    <message>
+        <source>Pesquisa Campo</source>
+        <translation>Busca Campo</translation>
+    </message>
+    <message>
+        <source>Pesquisa Número das Contas</source>
+        <translation>Busca Número de las Cuentas</translation>
+    </message>
+    <message>
+        <source>Posição</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Página Web</source>
+        <translation>Página Web</translation>
+    </message>
+    <message>
+        <source>Quantidade Linhas</source>
+        <translation>Cantidad Líneas</translation>
+    </message>
+    <message>
+        <source>Tamanho</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Tipo Origem</source>
+        <translation>Tipo Origen</translation>
+    </message>
 </context>
 </TS>
