@@ -11584,6 +11584,10 @@ This Lot has already been closed.</translation>
 <context>
     <name>TF_Titulo_Pagar_Detalhe_Modalidade</name>
     <message>
+        <source>Cadastrar Bancos</source>
+        <translation>Register Banks</translation>
+    </message>
+    <message>
         <source>Modalidade de Pagamento</source>
         <translation>Payment Modality</translation>
     </message>

@@ -11588,6 +11588,10 @@ Este Lote ya fue cerrado.</translation>
 <context>
     <name>TF_Titulo_Pagar_Detalhe_Modalidade</name>
     <message>
+        <source>Cadastrar Bancos</source>
+        <translation>Registrar Bancos</translation>
+    </message>
+    <message>
         <source>Modalidade de Pagamento</source>
         <translation>Modalidad de Pago</translation>
     </message>

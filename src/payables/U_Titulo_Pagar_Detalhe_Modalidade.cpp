@@ -4,6 +4,7 @@
 #include "framework/C_DataModule_Library.h"
 #include "framework/C_Global.h"
 #include "framework/C_NaoConstruidos.h"
+#include "payables/U_Banco.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "payables/U_Titulo_Pagar_Detalhe_ModalidadeSql.h"
@@ -131,6 +132,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaJanela() {
     pesquisa->setObjectName(QStringLiteral("SpeedButton6"));
     pesquisa->setToolTip(tr("Pesquisa Banco"));
     pesquisa->setFixedWidth(26);
+    auto* cadastro = new QPushButton(QStringLiteral("+"), topo);
+    cadastro->setObjectName(QStringLiteral("SpeedButton7"));
+    cadastro->setToolTip(tr("Cadastrar Bancos"));
+    cadastro->setFixedWidth(26);
+    connect(cadastro, &QPushButton::clicked, this, guard([this] { SpeedButton5Click(); }));
     auto* nome = new DBText(topo);
     nome->setObjectName(QStringLiteral("dbtBancoModalidade"));
     nome->bind(ds, QStringLiteral("BANCO_MODALIDADE"));
@@ -143,7 +149,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaJanela() {
     rotuloBanco->setBuddy(DBEdit2);
     auto* rotuloValor = new QLabel(tr("Valor"), topo);
     rotuloValor->setBuddy(DBEdit1);
-    for (QWidget* w : std::initializer_list<QWidget*>{rotuloBanco, DBEdit2, pesquisa, nome}) linha->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{rotuloBanco, DBEdit2, pesquisa, cadastro, nome}) linha->addWidget(w);
     linha->addSpacing(16);
     linha->addWidget(rotuloValor);
     linha->addWidget(DBEdit1);
@@ -191,6 +197,8 @@ int larguraDe(const QString& campo) {
 }
 
 }  // namespace
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton5Click() { CadastrarBancos(this); }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasDosBancos() {
     db::DataSource* ds = &titulo_->DS_Titulo_Modalidade;

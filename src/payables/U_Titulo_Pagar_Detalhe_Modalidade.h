@@ -80,6 +80,8 @@ public:
     // The supplier bank of the older bank-237 tab: its name.
     void DBEdit19Exit();
     void SpeedButton1Click();
+    // "Cadastrar Bancos": the bank register, modal; nothing of the row is read again.
+    void SpeedButton5Click();
     // Bank 41's PIX checks, then the base save.
     void Grava() override;
 

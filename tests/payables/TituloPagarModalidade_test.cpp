@@ -754,3 +754,21 @@ TEST_F(TituloPagarModalidadeTest, NotaDeEntradaFechadaDesligaAJanela) {
 }
 
 }  // namespace
+
+// "Cadastrar Bancos" beside the paying bank opens the bank register modally.
+TEST_F(TituloPagarModalidadeTest, CadastrarBancosAbreORegistroDeBancos) {
+    TF_Titulo_Pagar_Detalhe& j = abre(novoTitulo(91002));
+    TF_Titulo_Pagar_Detalhe_Modalidade& w = janela(j, 1);
+    auto* botao = w.findChild<QPushButton*>(QStringLiteral("SpeedButton7"));
+    ASSERT_NE(botao, nullptr);
+    EXPECT_TRUE(botao->isEnabled());
+    QString aberta;
+    ModalDriver motorista([&](QWidget* janelaModal) {
+        aberta = janelaModal->objectName();
+        janelaModal->close();
+    });
+    botao->click();
+    EXPECT_TRUE(motorista.ran());
+    EXPECT_EQ(aberta, QStringLiteral("F_Banco"));
+    j.Q_Titulo_Modalidade.cancel();
+}
