@@ -19,6 +19,7 @@
 #include "TitulosDemo.h"
 
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
@@ -770,5 +771,23 @@ TEST_F(TituloPagarModalidadeTest, CadastrarBancosAbreORegistroDeBancos) {
     botao->click();
     EXPECT_TRUE(motorista.ran());
     EXPECT_EQ(aberta, QStringLiteral("F_Banco"));
+    j.Q_Titulo_Modalidade.cancel();
+}
+
+// The modality window on each bank's tab as pictures, when ZORVE_SCREENSHOTS names a folder;
+// drawn either way.
+TEST_F(TituloPagarModalidadeTest, TelasDosBancos) {
+    const QString pasta = qEnvironmentVariable("ZORVE_SCREENSHOTS");
+    TF_Titulo_Pagar_Detalhe& j = abre(novoTitulo(91002));
+    const std::pair<int, const char*> bancos[] = {{1, ""}, {33, ""}, {237, "CNAB 240"}, {341, ""}, {356, ""}, {409, ""},
+                                                 {745, ""}, {41, ""}, {756, ""}};
+    for (const auto& [banco, leiaute] : bancos) {
+        TF_Titulo_Pagar_Detalhe_Modalidade& w = janela(j, banco, QLatin1String(leiaute));
+        w.show();
+        const QPixmap tela = w.grab();
+        EXPECT_FALSE(tela.isNull()) << banco;
+        if (!pasta.isEmpty()) tela.save(QStringLiteral("%1/modalidade_%2.png").arg(pasta).arg(banco));
+        w.hide();
+    }
     j.Q_Titulo_Modalidade.cancel();
 }
