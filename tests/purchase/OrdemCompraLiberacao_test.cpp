@@ -348,6 +348,41 @@ TEST_F(OrdemCompraLiberacaoTest, LiberaEDesfaz) {
     EXPECT_EQ(detalhe->b_LiberaFaturamento->toolTip(), QStringLiteral("Libera Ordem de Compra para o Faturamento."));
 }
 
+// An order with nothing to write is not saved again before its release; a changed header is
+// saved with it.
+TEST_F(OrdemCompraLiberacaoTest, LiberacaoGravaSoOQueMudou) {
+    ASSERT_NO_FATAL_FAILURE(abreLote());
+    const QString versao =
+        QStringLiteral("SELECT CAST(xmin AS text) FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = %1").arg(kOrdem);
+    const QString antes = adminValor(versao);
+    {
+        ScriptedDialogs caixas;
+        caixas.expect(Kind::Confirmation, kConfirma, Button::Yes);
+        detalhe->b_LiberaFaturamento->click();
+    }
+    ASSERT_TRUE(liberado());
+    EXPECT_EQ(adminValor(versao).toStdString(), antes.toStdString());
+    {
+        ScriptedDialogs caixas;
+        caixas.expect(Kind::Confirmation, QStringLiteral("Deseja desfazer a liberação da ordem de compra para o faturamento?"), Button::Yes);
+        detalhe->b_LiberaFaturamento->click();
+    }
+    ASSERT_FALSE(liberado());
+    ASSERT_TRUE(detalhe->MainTable->isEditing());
+    detalhe->MainTable->fieldByName(QStringLiteral("CABECA")).setValue(11);
+    {
+        ScriptedDialogs caixas;
+        caixas.expect(Kind::Confirmation, kConfirma, Button::Yes);
+        detalhe->b_LiberaFaturamento->click();
+    }
+    EXPECT_TRUE(liberado());
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT CAST(cabeca AS text) FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = %1")
+                             .arg(kOrdem)),
+              QStringLiteral("11"));
+    EXPECT_TRUE(detalhe->MainTable->isEditing());
+    EXPECT_FALSE(detalhe->MainTable->modified());
+}
+
 // Under the purchase authority a lot without heads or lines is cancelled and returned; No
 // changes nothing.
 TEST_F(OrdemCompraLiberacaoTest, CancelaERetornaLote) {
