@@ -150,6 +150,8 @@ TEST_F(OrdemCompraLiberacaoTest, ChecagensRecusamNaOrdemESemGravar) {
          "Atenção!! \n\nEste lote não pode ser liberado para o faturamento, pois não foi encerrado no Abate.", false},
         {"sem valor unitário", "UPDATE zorve_pec.lote_abate_preco SET valor_unitario = 0.004 WHERE id_lote_abate_preco = 97061101",
          "Existe Classificação sem Valor Unitário Preenchido ou Valor Unitário menor ou igual a zero."},
+        {"valor unitário que arredonda a um centavo",
+         "UPDATE zorve_pec.lote_abate_preco SET valor_unitario = 0.005 WHERE id_lote_abate_preco = 97061101", ""},
         {"linha sem cabeças não conta",
          "INSERT INTO zorve_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, tipo_peso, id_classificacao_pesagem, quantidade)"
          " VALUES (97061102, 970611, 'M', 970622, 0)",
@@ -172,6 +174,7 @@ TEST_F(OrdemCompraLiberacaoTest, ChecagensRecusamNaOrdemESemGravar) {
          "Existe Classificação sem Espécie Pauta Preenchida."},
         {"sem peso líquido", "UPDATE zorve_pec.lote_abate_preco SET peso_liquido = 0.9 WHERE id_lote_abate_preco = 97061101",
          "Existe Classificação sem Peso Líquido Preenchido ou Peso Líquido menor ou igual a zero."},
+        {"peso líquido de um quilo", "UPDATE zorve_pec.lote_abate_preco SET peso_liquido = 1 WHERE id_lote_abate_preco = 97061101", ""},
         {"espécie pauta diferente", "UPDATE zorve_pec.lote_abate_preco SET especie_pauta = 2 WHERE id_lote_abate_preco = 97061101",
          "Existe Espécie Pauta diferente da Espécie Abatida."},
         {"sem valor da comissão", "UPDATE zorve_pec.ordem_compra_gado SET valor_comissao = NULL WHERE id_ordem_compra_gado = 970601",
