@@ -104,12 +104,19 @@ void BM_LiberaRaw(benchmark::State& state) {
         " count(*) FILTER (WHERE desconto IS NULL), count(*) FILTER (WHERE coalesce(trunc(peso_liquido), 0) <= 0) "
         "FROM zorve_pec.lote_abate_preco WHERE id_lote_abate = " + ordem + " AND tipo_peso = 'M' AND quantidade > 0",
         "SELECT count(DISTINCT forma_pagamento) FROM zorve_pec.forma_pagamento_ordem_compra WHERE id_ordem_compra_gado = " + ordem,
-        "SELECT lap.id_lote_abate_preco, q.preco_avista, q.preco_aprazo FROM zorve_pec.lote_abate_preco lap "
+        // The day's quota looked up once per species and joined to the lines, as the window
+        // asks it: looked up once per line, its plan (and so this baseline) swung between
+        // about 10 and 120 ms with the statistics of the moment.
+        "WITH linhas AS MATERIALIZED (SELECT lap.id_lote_abate_preco, cp.id_especie_gado FROM zorve_pec.lote_abate_preco lap "
         "JOIN zorve_pec.classificacao_pesagem cp ON cp.id_classificacao_pesagem = lap.id_classificacao_pesagem "
+        "WHERE lap.id_lote_abate = " + ordem + " AND lap.tipo_peso = 'M'), "
+        "cotas AS MATERIALIZED (SELECT e.id_especie_gado, q.preco_avista, q.preco_aprazo "
+        "FROM (SELECT DISTINCT id_especie_gado FROM linhas WHERE id_especie_gado IS NOT NULL) e "
         "LEFT JOIN LATERAL (SELECT i.preco_avista, i.preco_aprazo FROM zorve_pec.item_cota_compra_gado i JOIN "
         "zorve_pec.cota_compra_gado c ON c.id_cota_compra_gado = i.id_cota_compra_gado WHERE c.data = current_date "
-        "AND c.codigo_empresa = 1 AND i.id_especie_gado = cp.id_especie_gado ORDER BY c.id_cota_compra_gado DESC LIMIT 1) q "
-        "ON TRUE WHERE lap.id_lote_abate = " + ordem + " AND lap.tipo_peso = 'M'",
+        "AND c.codigo_empresa = 1 AND i.id_especie_gado = e.id_especie_gado ORDER BY c.id_cota_compra_gado DESC LIMIT 1) q ON TRUE) "
+        "SELECT li.id_lote_abate_preco, q.preco_avista, q.preco_aprazo FROM linhas li "
+        "LEFT JOIN cotas q ON q.id_especie_gado = li.id_especie_gado",
     };
     for (auto _ : state) {
         QElapsedTimer clock;

@@ -39,40 +39,56 @@ const char* const kCabecalhoRomaneio = R"SQL(SELECT /*PRG# 3362*/
   LEFT JOIN ZORVE_VEN.ENTIDADE PE ON PE.ID_ENTIDADE = O.ID_ENTIDADE_PROPRIETARIO
  WHERE L.ID_LOTE_ABATE = :ID_LOTE_ABATE)SQL";
 
-// The carcass weighings of the lot with what the romaneio's lines and summary read.
-const char* const kDeCarcacasRomaneio = R"SQL(
+// The carcass weighings of the lot that the romaneio prints: those of a quality (its foreign
+// key makes the quality row exist), of a lot whose order's company has its parameters row.
+// That lot, order and company are the same for every carcass, so they are asked once, not
+// joined to each carcass.
+const char* const kFiltroCarcacasRomaneio = R"SQL(
+ WHERE C.ID_LOTE_ABATE = :ID_LOTE_ABATE
+   AND C.ID_QUALIDADE_CARCACA IS NOT NULL
+   AND EXISTS (SELECT 1
+                 FROM ZORVE_PEC.LOTE_ABATE L
+                INNER JOIN ZORVE_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO
+                INNER JOIN ZORVE_PEC.PARAMETROS PA ON PA.CODIGO_EMPRESA = O.CODIGO_EMPRESA
+                WHERE L.ID_LOTE_ABATE = :ID_LOTE_ABATE))SQL";
+
+// A carcass's weights after its own discount, each rounded once (a hundredth of the weight
+// times the rate is the same number as their product over 100, and cheaper to reach).
+const char* const kCarcacasRomaneio = R"SQL(SELECT /*PRG# 3362*/
+       R.SEQUENCIA_ABATE, E.DESCRICAO AS ESPECIE, C.PESO1, C.PESO2, C.PESO2 + C.PESO1 AS PESO_TOTAL,
+       C.PESO1 - ROUND(C.PESO1 * C.PERCENTUAL_DESCONTO_PESO * 0.01, 2) AS PESO1_DESCONTADO,
+       C.PESO2 - ROUND(C.PESO2 * C.PERCENTUAL_DESCONTO_PESO * 0.01, 2) AS PESO2_DESCONTADO,
+       (C.PESO2 + C.PESO1) - ROUND((C.PESO2 + C.PESO1) * C.PERCENTUAL_DESCONTO_PESO * 0.01, 2) AS PESO_TOTAL_DESCONTADO,
+       T.DESCRICAO AS CLASSIFICACAO, CL.DESCRICAO AS FAIXA_PESO,
+       ROUND(((C.PESO2 + C.PESO1) - ROUND((C.PESO2 + C.PESO1) * C.PERCENTUAL_DESCONTO_PESO * 0.01, 2)) / 15, 2) AS PESO_ARROBA
   FROM ZORVE_PEC.CARCACA_PESAGEM C
  INNER JOIN ZORVE_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = C.ID_ESPECIE_GADO
  INNER JOIN ZORVE_PEC.CLASSIFICACAO_PESAGEM CL ON CL.ID_CLASSIFICACAO_PESAGEM = C.ID_CLASSIFICACAO_PESAGEM
- INNER JOIN ZORVE_PEC.QUALIDADE_CARCACA Q ON Q.ID_QUALIDADE_CARCACA = C.ID_QUALIDADE_CARCACA
  INNER JOIN ZORVE_PEC.TIPIFICACAO_GADO T ON T.ID_TIPIFICACAO_GADO = C.ID_TIPIFICACAO_GADO
- INNER JOIN ZORVE_PEC.LOTE_ABATE L ON L.ID_LOTE_ABATE = C.ID_LOTE_ABATE
- INNER JOIN ZORVE_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO
- INNER JOIN ZORVE_PEC.PARAMETROS PA ON PA.CODIGO_EMPRESA = O.CODIGO_EMPRESA
-  LEFT JOIN ZORVE_PEC.REGISTRO_ABATE R ON R.ID_CARCACA_PESAGEM = C.ID_CARCACA_PESAGEM
- WHERE C.ID_LOTE_ABATE = :ID_LOTE_ABATE)SQL";
-
-// A carcass's weights after its own discount, each rounded once.
-const char* const kColunasCarcacasRomaneio = R"SQL(SELECT /*PRG# 3362*/
-       R.SEQUENCIA_ABATE, E.DESCRICAO AS ESPECIE, C.PESO1, C.PESO2, C.PESO2 + C.PESO1 AS PESO_TOTAL,
-       C.PESO1 - ROUND(C.PESO1 * C.PERCENTUAL_DESCONTO_PESO / 100, 2) AS PESO1_DESCONTADO,
-       C.PESO2 - ROUND(C.PESO2 * C.PERCENTUAL_DESCONTO_PESO / 100, 2) AS PESO2_DESCONTADO,
-       (C.PESO2 + C.PESO1) - ROUND((C.PESO2 + C.PESO1) * C.PERCENTUAL_DESCONTO_PESO / 100, 2) AS PESO_TOTAL_DESCONTADO,
-       T.DESCRICAO AS CLASSIFICACAO, CL.DESCRICAO AS FAIXA_PESO,
-       ROUND(((C.PESO2 + C.PESO1) - ROUND((C.PESO2 + C.PESO1) * C.PERCENTUAL_DESCONTO_PESO / 100, 2)) / 15, 2) AS PESO_ARROBA)SQL";
+  LEFT JOIN ZORVE_PEC.REGISTRO_ABATE R ON R.ID_CARCACA_PESAGEM = C.ID_CARCACA_PESAGEM)SQL";
 const char* const kOrdemCarcacasRomaneio = R"SQL(
- ORDER BY R.SEQUENCIA_ABATE NULLS LAST, C.ID_CARCACA_PESAGEM)SQL";
+ ORDER BY R.SEQUENCIA_ABATE, C.ID_CARCACA_PESAGEM)SQL";
 
 // Groups by species, weight class, destination and discount, the discount rounded once a
 // group; every row also carries the lot's totals. A carcass without a discount loses
-// nothing here, so that the lot's net weight and break stay whole.
-const char* const kGruposResumoRomaneio = R"SQL(WITH G AS (SELECT /*PRG# 3362*/
-       E.DESCRICAO AS ESPECIE, T.DESCRICAO AS DESTINO, CL.DESCRICAO AS CLASSIFICACAO,
-       COALESCE(C.PERCENTUAL_DESCONTO_PESO, 0) AS DESCONTO,
-       COUNT(*) AS QTDE_CABECAS, SUM(C.PESO1 + C.PESO2) AS PESO_BRUTO,
-       ROUND(SUM(C.PESO1 + C.PESO2) * COALESCE(C.PERCENTUAL_DESCONTO_PESO, 0) / 100, 2) AS QUEBRA_PESO)SQL";
+// nothing here, so that the lot's net weight and break stay whole. The carcasses are first
+// summed by the keys of species, class and destination (numbers, cheap to group), then by
+// their descriptions (two keys may share one).
+const char* const kPorChavesResumoRomaneio = R"SQL(WITH M AS (SELECT /*PRG# 3362*/
+       C.ID_ESPECIE_GADO, C.ID_CLASSIFICACAO_PESAGEM, C.ID_TIPIFICACAO_GADO,
+       COALESCE(C.PERCENTUAL_DESCONTO_PESO, 0) AS DESCONTO, COUNT(*) AS QTDE_CABECAS, SUM(C.PESO1 + C.PESO2) AS PESO_BRUTO
+  FROM ZORVE_PEC.CARCACA_PESAGEM C
+  LEFT JOIN ZORVE_PEC.REGISTRO_ABATE R ON R.ID_CARCACA_PESAGEM = C.ID_CARCACA_PESAGEM)SQL";
 const char* const kTotaisResumoRomaneio = R"SQL(
- GROUP BY E.DESCRICAO, CL.DESCRICAO, T.DESCRICAO, COALESCE(C.PERCENTUAL_DESCONTO_PESO, 0)),
+ GROUP BY C.ID_ESPECIE_GADO, C.ID_CLASSIFICACAO_PESAGEM, C.ID_TIPIFICACAO_GADO, COALESCE(C.PERCENTUAL_DESCONTO_PESO, 0)),
+G AS (SELECT E.DESCRICAO AS ESPECIE, T.DESCRICAO AS DESTINO, CL.DESCRICAO AS CLASSIFICACAO, M.DESCONTO,
+       CAST(SUM(M.QTDE_CABECAS) AS BIGINT) AS QTDE_CABECAS, SUM(M.PESO_BRUTO) AS PESO_BRUTO,
+       ROUND(SUM(M.PESO_BRUTO) * M.DESCONTO / 100, 2) AS QUEBRA_PESO
+  FROM M
+ INNER JOIN ZORVE_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = M.ID_ESPECIE_GADO
+ INNER JOIN ZORVE_PEC.CLASSIFICACAO_PESAGEM CL ON CL.ID_CLASSIFICACAO_PESAGEM = M.ID_CLASSIFICACAO_PESAGEM
+ INNER JOIN ZORVE_PEC.TIPIFICACAO_GADO T ON T.ID_TIPIFICACAO_GADO = M.ID_TIPIFICACAO_GADO
+ GROUP BY E.DESCRICAO, CL.DESCRICAO, T.DESCRICAO, M.DESCONTO),
 L AS (SELECT G.*, PESO_BRUTO - QUEBRA_PESO AS PESO_LIQUIDO, ROUND((PESO_BRUTO - QUEBRA_PESO) / QTDE_CABECAS, 2) AS MEDIA_KG FROM G)
 SELECT L.*, ROUND(MEDIA_KG / 15, 2) AS MEDIA_KG_ARROBA,
        SUM(QTDE_CABECAS) OVER () AS QTDE_CABECAS_TOTAL, SUM(PESO_BRUTO) OVER () AS PESO_BRUTO_TOTAL,
@@ -230,8 +246,8 @@ QString sql(std::initializer_list<const char*> partes) {
     return texto;
 }
 
-QString sqlCarcacasRomaneio() { return sql({kColunasCarcacasRomaneio, kDeCarcacasRomaneio, kOrdemCarcacasRomaneio}); }
-QString sqlResumoRomaneio() { return sql({kGruposResumoRomaneio, kDeCarcacasRomaneio, kTotaisResumoRomaneio}); }
+QString sqlCarcacasRomaneio() { return sql({kCarcacasRomaneio, kFiltroCarcacasRomaneio, kOrdemCarcacasRomaneio}); }
+QString sqlResumoRomaneio() { return sql({kPorChavesResumoRomaneio, kFiltroCarcacasRomaneio, kTotaisResumoRomaneio}); }
 
 // A report's statements for the lot, opened in one round trip.
 std::vector<std::unique_ptr<db::Query>> abre(db::Database& database, const QStringList& textos, qint64 lote) {

@@ -114,10 +114,9 @@ void TF_OrdemCompraDetalhe::b_LiberaFaturamentoClick() {
     vLiberandoFaturamento = true;
     const auto fim = qScopeGuard([this] { vLiberandoFaturamento = false; });
     if (Q_LoteAbatePreco.isEditing()) Q_LoteAbatePreco.post();
-    if (MainTable->state() == db::Dataset::State::Edit) {
-        Grava();
-        MainTable->edit();
-    }
+    // What the user changed is saved, with the save's checks, before the release; an order
+    // with nothing to write is not saved again.
+    if (MainTable->state() == db::Dataset::State::Edit) GravaAntesDaOperacao();
     if (liberado_faturamento) LiberaFaturamento();
     else DesfazLiberacaoFaturamento();
     HabilitaVinculoRecebimento(false);

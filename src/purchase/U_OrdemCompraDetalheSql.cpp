@@ -1220,14 +1220,17 @@ SELECT TOTAL_GERAL, TOTAL_CABECAS, VALOR_FUNRURAL, PERC_BONUS_FIDELIDADE, PERC_B
 
 // Counts, among the lot's lines of a weight type with heads and not sent to rendering, those
 // that cannot be released for invoicing; the discount count looks at every such line, the
-// others only at lines whose total discount is below 100 %.
+// others only at lines whose total discount is below 100 %. A unit value rounds to zero or
+// less exactly when it is below 0.005, a net weight truncates to zero or less when below 1;
+// each line's own fields are tested before its total discount is added up, so a sound line
+// costs no arithmetic.
 QStringList Q_VerificaPrecos() {
     return linhas(R"SQL(SELECT /*PRG# 3362*/
-       COUNT(*) FILTER (WHERE L.DESCONTO_TOTAL < 100 AND COALESCE(ROUND(L.VALOR_UNITARIO, 2), 0) <= 0) AS SEM_VALOR_UNITARIO,
-       COUNT(*) FILTER (WHERE L.DESCONTO_TOTAL < 100 AND L.ID_ESPECIE_GADO_NOTA IS NULL) AS SEM_ESPECIE_NOTA,
-       COUNT(*) FILTER (WHERE L.DESCONTO_TOTAL < 100 AND L.ESPECIE_PAUTA IS NULL) AS SEM_ESPECIE_PAUTA,
+       COUNT(*) FILTER (WHERE (L.VALOR_UNITARIO IS NULL OR L.VALOR_UNITARIO < 0.005) AND L.DESCONTO_TOTAL < 100) AS SEM_VALOR_UNITARIO,
+       COUNT(*) FILTER (WHERE L.ID_ESPECIE_GADO_NOTA IS NULL AND L.DESCONTO_TOTAL < 100) AS SEM_ESPECIE_NOTA,
+       COUNT(*) FILTER (WHERE L.ESPECIE_PAUTA IS NULL AND L.DESCONTO_TOTAL < 100) AS SEM_ESPECIE_PAUTA,
        COUNT(*) FILTER (WHERE L.DESCONTO IS NULL) AS SEM_DESCONTO,
-       COUNT(*) FILTER (WHERE L.DESCONTO_TOTAL < 100 AND COALESCE(TRUNC(L.PESO_LIQUIDO), 0) <= 0) AS SEM_PESO_LIQUIDO,
+       COUNT(*) FILTER (WHERE (L.PESO_LIQUIDO IS NULL OR L.PESO_LIQUIDO < 1) AND L.DESCONTO_TOTAL < 100) AS SEM_PESO_LIQUIDO,
        MAX(L.SITUACAO_LOTE) AS SITUACAO_LOTE
   FROM (SELECT LAP.VALOR_UNITARIO, LAP.ID_ESPECIE_GADO_NOTA, LAP.ESPECIE_PAUTA, LAP.DESCONTO, LAP.PESO_LIQUIDO,
                COALESCE(LA.SITUACAO, 'A') AS SITUACAO_LOTE,

@@ -150,6 +150,8 @@ TEST_F(OrdemCompraLiberacaoTest, ChecagensRecusamNaOrdemESemGravar) {
          "Atenção!! \n\nEste lote não pode ser liberado para o faturamento, pois não foi encerrado no Abate.", false},
         {"sem valor unitário", "UPDATE zorve_pec.lote_abate_preco SET valor_unitario = 0.004 WHERE id_lote_abate_preco = 97061101",
          "Existe Classificação sem Valor Unitário Preenchido ou Valor Unitário menor ou igual a zero."},
+        {"valor unitário que arredonda a um centavo",
+         "UPDATE zorve_pec.lote_abate_preco SET valor_unitario = 0.005 WHERE id_lote_abate_preco = 97061101", ""},
         {"linha sem cabeças não conta",
          "INSERT INTO zorve_pec.lote_abate_preco (id_lote_abate_preco, id_lote_abate, tipo_peso, id_classificacao_pesagem, quantidade)"
          " VALUES (97061102, 970611, 'M', 970622, 0)",
@@ -172,6 +174,7 @@ TEST_F(OrdemCompraLiberacaoTest, ChecagensRecusamNaOrdemESemGravar) {
          "Existe Classificação sem Espécie Pauta Preenchida."},
         {"sem peso líquido", "UPDATE zorve_pec.lote_abate_preco SET peso_liquido = 0.9 WHERE id_lote_abate_preco = 97061101",
          "Existe Classificação sem Peso Líquido Preenchido ou Peso Líquido menor ou igual a zero."},
+        {"peso líquido de um quilo", "UPDATE zorve_pec.lote_abate_preco SET peso_liquido = 1 WHERE id_lote_abate_preco = 97061101", ""},
         {"espécie pauta diferente", "UPDATE zorve_pec.lote_abate_preco SET especie_pauta = 2 WHERE id_lote_abate_preco = 97061101",
          "Existe Espécie Pauta diferente da Espécie Abatida."},
         {"sem valor da comissão", "UPDATE zorve_pec.ordem_compra_gado SET valor_comissao = NULL WHERE id_ordem_compra_gado = 970601",
@@ -346,6 +349,41 @@ TEST_F(OrdemCompraLiberacaoTest, LiberaEDesfaz) {
     EXPECT_FALSE(liberado());
     EXPECT_TRUE(detalhe->liberado_faturamento);
     EXPECT_EQ(detalhe->b_LiberaFaturamento->toolTip(), QStringLiteral("Libera Ordem de Compra para o Faturamento."));
+}
+
+// An order with nothing to write is not saved again before its release; a changed header is
+// saved with it.
+TEST_F(OrdemCompraLiberacaoTest, LiberacaoGravaSoOQueMudou) {
+    ASSERT_NO_FATAL_FAILURE(abreLote());
+    const QString versao =
+        QStringLiteral("SELECT CAST(xmin AS text) FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = %1").arg(kOrdem);
+    const QString antes = adminValor(versao);
+    {
+        ScriptedDialogs caixas;
+        caixas.expect(Kind::Confirmation, kConfirma, Button::Yes);
+        detalhe->b_LiberaFaturamento->click();
+    }
+    ASSERT_TRUE(liberado());
+    EXPECT_EQ(adminValor(versao).toStdString(), antes.toStdString());
+    {
+        ScriptedDialogs caixas;
+        caixas.expect(Kind::Confirmation, QStringLiteral("Deseja desfazer a liberação da ordem de compra para o faturamento?"), Button::Yes);
+        detalhe->b_LiberaFaturamento->click();
+    }
+    ASSERT_FALSE(liberado());
+    ASSERT_TRUE(detalhe->MainTable->isEditing());
+    detalhe->MainTable->fieldByName(QStringLiteral("CABECA")).setValue(11);
+    {
+        ScriptedDialogs caixas;
+        caixas.expect(Kind::Confirmation, kConfirma, Button::Yes);
+        detalhe->b_LiberaFaturamento->click();
+    }
+    EXPECT_TRUE(liberado());
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT CAST(cabeca AS text) FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = %1")
+                             .arg(kOrdem)),
+              QStringLiteral("11"));
+    EXPECT_TRUE(detalhe->MainTable->isEditing());
+    EXPECT_FALSE(detalhe->MainTable->modified());
 }
 
 // Under the purchase authority a lot without heads or lines is cancelled and returned; No

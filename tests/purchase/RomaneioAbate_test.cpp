@@ -306,6 +306,17 @@ TEST_F(RomaneioAbateTest, RomaneioDe60CarcacasQuebraEm54) {
         << pagina2[19].toStdString();
 }
 
+// A weighing without a quality is neither a line nor part of the summary.
+TEST_F(RomaneioAbateTest, PesagemSemQualidadeFicaDeFora) {
+    admin(QStringLiteral("INSERT INTO zorve_pec.carcaca_pesagem (id_carcaca_pesagem, id_lote_abate, id_especie_gado, carcaca1,"
+                         " carcaca2, peso1, peso2, id_classificacao_pesagem, id_qualidade_carcaca, id_tipificacao_gado, origem)"
+                         " VALUES (979204, 979101, 1, 7, 8, 120, 120, 90002, NULL, 54, 'B')"));
+    const QStringList linhas = imprime(Relatorio::ComDestino);
+    ASSERT_GE(linhas.size(), 21);
+    EXPECT_EQ(linhas[12], regua('-', 90));
+    EXPECT_TRUE(linhas[20].startsWith(em({{19, s("TOTAL:")}, {37, s("0003")}, {42, s("0776,00")}}))) << linhas[20].toStdString();
+}
+
 // The weighing report's two columns: the left one holds the larger half of the last page,
 // every earlier page 56 a column; the closing rule goes under the left column, also when the
 // last carcass stands on line 64 (the summary then starts on the next page, under its header).
