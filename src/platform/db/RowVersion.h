@@ -26,7 +26,8 @@ namespace db {
 //
 // A version is held as the server's text, "<xmin> <digest>", or "<xmin>" for one a save
 // left. The digest is the server's 64-bit hash of those columns (hash_record_extended), so
-// their types must be hashable (json, xml or money columns are not). Only a plain
+// their types must be hashable (json, xml or money columns are not), and the table a table
+// (a view has no xmin). Only a plain
 // "UPDATE table [alias] SET ... WHERE ..." or "DELETE FROM table [alias] WHERE ..." can be
 // checked; statements of any other shape are written as they are.
 class RowVersion {
