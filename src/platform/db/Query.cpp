@@ -253,20 +253,26 @@ void Query::applyUpdates() {
     }
 
     // Every row a save writes gets the transaction of the save as its own: it is read back
-    // from one of them, in the same batch, for the next save.
+    // from one of them, in the same batch, for the next save (a changed row, written by the
+    // versioned table's own statement, rather than an inserted one).
     Row* anyWritten = nullptr;
     for (const Write& w : writes)
-        if (rowVersion_ && w.row->status != UpdateStatus::Deleted) anyWritten = w.row;
+        if (rowVersion_ && w.row->status != UpdateStatus::Deleted &&
+            (!anyWritten || anyWritten->status != UpdateStatus::Modified || w.row->status == UpdateStatus::Modified))
+            anyWritten = w.row;
     if (anyWritten && versionsOfRowsSql_.isEmpty()) versionsOfRowsSql_ = rowVersion_->versionsOfRows();
     const QString& versionsSql = versionsOfRowsSql_;
 
     Database& db = *database();
     const bool ownTransaction = !db.inTransaction();
+    bool begun = false;
     auto begin = [&] {
         if (ownTransaction) db.startTransaction();
         else db.savepoint(QLatin1String(kApplySavepoint));
+        begun = true;
     };
     auto undo = [&] {
+        begun = false;
         if (ownTransaction) db.rollback();
         else db.rollbackToSavepoint(QLatin1String(kApplySavepoint));
     };
@@ -309,7 +315,7 @@ void Query::applyUpdates() {
         }
         if (refused(done)) throw DatabaseError(rowChangedMessage(), kRowChangedState);
     } catch (...) {
-        if (db.inTransaction()) undo();
+        if (begun) undo();
         throw;
     }
     if (ownTransaction) db.commit();
