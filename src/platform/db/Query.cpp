@@ -91,7 +91,8 @@ BoundValue bind(FieldType type, const QVariant& value) {
 }
 
 const char* const kApplySavepoint = "zorve_apply";
-const Oid kVersionOid = 20;  // int8: what the server's row hash is
+const Oid kDigestOid = 20;   // int8: what the server's row hash is
+const Oid kRewriteOid = 28;  // xid: what a row's xmin is
 const char* const kReadOnlySavepoint = "zorve_read_only";
 
 // Runs `read` in a read-only transaction of its own, or behind a read-only savepoint of the
@@ -242,53 +243,89 @@ void Query::applyUpdates() {
     const std::vector<Row*> changes = pendingChanges();
     struct Write {
         Row* row;
-        const ChangeStatement* statement;
+        const PreparedChange* statements;
     };
     std::vector<Write> writes;
     writes.reserve(changes.size());
     for (Row* row : changes) {
-        const ChangeStatement& s = preparedChange(row->status);
-        if (!s.sql.trimmed().isEmpty()) writes.push_back({row, &s});
+        const PreparedChange& s = preparedChange(row->status);
+        if (!s.fast.sql.trimmed().isEmpty()) writes.push_back({row, &s});
     }
 
-    // The versions the writes leave are read back in the same batch, for the next save.
-    std::vector<Row*> reread;
+    // Every row a save writes gets the transaction of the save as its own: it is read back
+    // from one of them, in the same batch, for the next save (a changed row, written by the
+    // versioned table's own statement, rather than an inserted one).
+    Row* anyWritten = nullptr;
     for (const Write& w : writes)
-        if (rowVersion_ && w.row->status != UpdateStatus::Deleted) reread.push_back(w.row);
-    if (!reread.empty() && versionsOfRowsSql_.isEmpty()) versionsOfRowsSql_ = rowVersion_->versionsOfRows();
+        if (rowVersion_ && w.row->status != UpdateStatus::Deleted &&
+            (!anyWritten || anyWritten->status != UpdateStatus::Modified || w.row->status == UpdateStatus::Modified))
+            anyWritten = w.row;
+    if (anyWritten && versionsOfRowsSql_.isEmpty()) versionsOfRowsSql_ = rowVersion_->versionsOfRows();
     const QString& versionsSql = versionsOfRowsSql_;
 
     Database& db = *database();
     const bool ownTransaction = !db.inTransaction();
-    if (ownTransaction) db.startTransaction();
-    else db.savepoint(QLatin1String(kApplySavepoint));
-    std::vector<Database::BatchResult> done;
-    try {
-        // A row's values are bound as its statement is sent, while the server runs the ones before.
-        done = db.executeBatch(writes.size() + (reread.empty() ? 0 : 1), [&](size_t i, Database::BatchStatement& st) {
-            if (i < writes.size()) {
-                st.sql = &writes[i].statement->sql;
-                boundChange(*writes[i].statement, *writes[i].row, st.values);
-            } else {
-                st.sql = &versionsSql;
-                st.values = keyArrays(reread);
-            }
-        });
-        for (size_t i = 0; i < writes.size(); ++i)
-            if (writes[i].row->status != UpdateStatus::Inserted && done[i].rowsAffected != 1)
-                throw DatabaseError(rowChangedMessage(), kRowChangedState);
-    } catch (...) {
+    bool begun = false;
+    auto begin = [&] {
+        if (ownTransaction) db.startTransaction();
+        else db.savepoint(QLatin1String(kApplySavepoint));
+        begun = true;
+    };
+    auto undo = [&] {
+        begun = false;
         if (ownTransaction) db.rollback();
         else db.rollbackToSavepoint(QLatin1String(kApplySavepoint));
+    };
+    // A row's values are bound as its statement is sent, while the server runs the ones before.
+    auto write = [&](bool full) {
+        return db.executeBatch(writes.size() + (anyWritten ? 1 : 0), [&](size_t i, Database::BatchStatement& st) {
+            if (i < writes.size()) {
+                const ChangeStatement& s = full ? writes[i].statements->full : writes[i].statements->fast;
+                st.sql = &s.sql;
+                boundChange(s, *writes[i].row, st.values);
+            } else {
+                st.sql = &versionsSql;
+                st.values = keyArrays({anyWritten});
+            }
+        });
+    };
+    auto refused = [&](const std::vector<Database::BatchResult>& done) {
+        for (size_t i = 0; i < writes.size(); ++i)
+            if (writes[i].row->status != UpdateStatus::Inserted && done[i].rowsAffected != 1) return true;
+        return false;
+    };
+    begin();
+    std::vector<Database::BatchResult> done;
+    try {
+        bool again = false;
+        try {
+            done = write(false);
+            again = rowVersion_ && refused(done);
+        } catch (const DatabaseError& e) {
+            // A row passed over as rewritten may have been what a later write needed (a key
+            // deleted and inserted again): the full check decides.
+            if (!rowVersion_ || e.connectionLost() || !e.sqlState().startsWith(QLatin1String("23"))) throw;
+            again = true;
+        }
+        // A row someone rewrote since it was read: the whole save again, with the full check.
+        if (again) {
+            undo();
+            begin();
+            done = write(true);
+        }
+        if (refused(done)) throw DatabaseError(rowChangedMessage(), kRowChangedState);
+    } catch (...) {
+        if (begun) undo();
         throw;
     }
     if (ownTransaction) db.commit();
     else db.releaseSavepoint(QLatin1String(kApplySavepoint));
-    if (reread.empty()) return;
+    if (!anyWritten) return;
     PGresult* versions = done.back().rows.get();
-    for (size_t i = 0; i < reread.size() && static_cast<int>(i) < PQntuples(versions); ++i)
-        reread[i]->setVersions(reread[i]->versions ? reread[i]->versions->read : QByteArray(),
-                               QByteArray(PQgetvalue(versions, static_cast<int>(i), 0)));
+    if (PQntuples(versions) != 1 || PQgetisnull(versions, 0, 0)) return;
+    const QByteArray written = RowVersion::rewriteOf(QByteArray(PQgetvalue(versions, 0, 0), PQgetlength(versions, 0, 0)));
+    for (const Write& w : writes)
+        if (w.row->status != UpdateStatus::Deleted) w.row->setVersions(w.row->versions ? w.row->versions->read : QByteArray(), written);
 }
 
 // For each key field, an array of its values in `rows`, in the server's array text form.
@@ -322,17 +359,19 @@ std::vector<BoundValue> Query::keyArrays(const std::vector<Row*>& rows) const {
     return arrays;
 }
 
-const Query::ChangeStatement& Query::preparedChange(UpdateStatus kind) {
+const Query::PreparedChange& Query::preparedChange(UpdateStatus kind) {
     const int slot = kind == UpdateStatus::Modified ? 0 : kind == UpdateStatus::Inserted ? 1 : 2;
     const QStringList& lines = slot == 0 ? updateSql_->modifySql : slot == 1 ? updateSql_->insertSql : updateSql_->deleteSql;
     PreparedChange& prepared = preparedChanges_[static_cast<size_t>(slot)];
     if (!prepared.ready || prepared.lines != lines) {
         const QString sql = lines.join(u'\n');
-        prepared.statement = changeStatement(scanParameters(rowVersion_ ? rowVersion_->checked(sql) : sql));
+        const RowVersion::Checked checked = rowVersion_ ? rowVersion_->checked(sql) : RowVersion::Checked{sql, sql};
+        prepared.fast = changeStatement(scanParameters(checked.fast));
+        prepared.full = checked.full == checked.fast ? prepared.fast : changeStatement(scanParameters(checked.full));
         prepared.lines = lines;
         prepared.ready = true;
     }
-    return prepared.statement;
+    return prepared;
 }
 
 // The statement's parameters resolved once, for all the rows it writes.
@@ -340,10 +379,12 @@ Query::ChangeStatement Query::changeStatement(const ScannedSql& scanned) const {
     ChangeStatement statement{scanned.positional, {}};
     statement.parameters.reserve(static_cast<size_t>(scanned.names.size()));
     for (const QString& name : scanned.names) {
-        if (name == RowVersion::kReadParameter || name == RowVersion::kWrittenParameter) {
-            statement.parameters.push_back(
-                {name == RowVersion::kReadParameter ? ParameterSource::ReadVersion : ParameterSource::WrittenVersion,
-                 -1, FieldType::Unknown, {}});
+        const ParameterSource version = name == RowVersion::kReadRewrite      ? ParameterSource::ReadRewrite
+                                        : name == RowVersion::kWrittenRewrite ? ParameterSource::WrittenRewrite
+                                        : name == RowVersion::kReadParameter  ? ParameterSource::ReadDigest
+                                                                              : ParameterSource::Value;
+        if (version != ParameterSource::Value) {
+            statement.parameters.push_back({version, -1, FieldType::Unknown, {}});
             continue;
         }
         const bool old = name.startsWith(QStringLiteral("OLD_"), Qt::CaseInsensitive);
@@ -359,10 +400,13 @@ void Query::boundChange(const ChangeStatement& statement, const Row& row, std::v
     values.clear();
     for (const ChangeParameter& p : statement.parameters) {
         switch (p.source) {
-        case ParameterSource::ReadVersion:
-        case ParameterSource::WrittenVersion: {
-            const QByteArray version = p.source == ParameterSource::ReadVersion ? rowVersion(row) : row.writtenVersion();
-            values.push_back({kVersionOid, version, version.isEmpty(), false});
+        case ParameterSource::ReadRewrite:
+        case ParameterSource::WrittenRewrite:
+        case ParameterSource::ReadDigest: {
+            const QByteArray part = p.source == ParameterSource::ReadRewrite    ? RowVersion::rewriteOf(rowVersion(row))
+                                    : p.source == ParameterSource::WrittenRewrite ? RowVersion::rewriteOf(row.writtenVersion())
+                                                                                  : RowVersion::digestOf(rowVersion(row));
+            values.push_back({p.source == ParameterSource::ReadDigest ? kDigestOid : kRewriteOid, part, part.isEmpty(), false});
             break;
         }
         case ParameterSource::Value:
@@ -385,8 +429,11 @@ bool Query::recordChangedSinceRead() {
     const PgResult result = execute(rowVersion_->versionsOfRows(), keyArrays({&row}));
     PGresult* r = result.get();
     if (PQntuples(r) != 1 || PQgetisnull(r, 0, 0)) return true;
+    // Rewritten since by nobody, or only in columns this dataset does not write.
     const QByteArray stored(PQgetvalue(r, 0, 0), PQgetlength(r, 0, 0));
-    return stored != read && stored != row.writtenVersion();
+    const QByteArray rewrite = RowVersion::rewriteOf(stored);
+    if (rewrite == RowVersion::rewriteOf(read) || rewrite == RowVersion::rewriteOf(row.writtenVersion())) return false;
+    return RowVersion::digestOf(read).isEmpty() || RowVersion::digestOf(stored) != RowVersion::digestOf(read);
 }
 
 bool Query::refreshRecord(RowGone gone) {

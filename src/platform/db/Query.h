@@ -119,9 +119,11 @@ public:
     bool refreshRecord(RowGone gone = RowGone::Remove);
     // Whether the stored current row is no longer the one this dataset read or last wrote,
     // asked with one statement that reads its version by its key (see RowVersion): cheaper
-    // than refreshRecord when the query is costly, e.g. a list. Only the columns the change
-    // statement writes are compared; a query without row versions, or a row that is gone,
-    // counts as changed. The row must have no pending change.
+    // than refreshRecord when the query is costly, e.g. a list. A row nobody rewrote since is
+    // unchanged; one rewritten since it was read counts as changed only in the columns the
+    // change statement writes, one rewritten since this dataset saved it counts as changed;
+    // so does a row of a query without row versions, or a row that is gone. The row must
+    // have no pending change.
     bool recordChangedSinceRead();
 
 protected:
@@ -144,7 +146,7 @@ private:
     // The query's SQL, with each row's version as a last column when it has one.
     QString selectSql() const;
     // Where each parameter of a change statement takes its value from.
-    enum class ParameterSource { Value, OldValue, ReadVersion, WrittenVersion };
+    enum class ParameterSource { Value, OldValue, ReadRewrite, WrittenRewrite, ReadDigest };
     struct ChangeParameter {
         ParameterSource source;
         int column;  // the field's index, for values; -1: the dataset has no such field
@@ -160,10 +162,10 @@ private:
     // object or the open rows' fields change: scanning a wide row's statement costs more than sending it.
     struct PreparedChange {
         QStringList lines;
-        ChangeStatement statement;
+        ChangeStatement fast, full;  // see RowVersion::Checked
         bool ready = false;
     };
-    const ChangeStatement& preparedChange(UpdateStatus kind);
+    const PreparedChange& preparedChange(UpdateStatus kind);
     // The values of `statement` for `row`, into `values` (whose memory is reused).
     void boundChange(const ChangeStatement& statement, const Row& row, std::vector<BoundValue>& values) const;
     std::vector<BoundValue> keyArrays(const std::vector<Row*>& rows) const;

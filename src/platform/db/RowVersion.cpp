@@ -8,7 +8,8 @@
 namespace db {
 
 const QString RowVersion::kReadParameter = QStringLiteral("#versao lida");
-const QString RowVersion::kWrittenParameter = QStringLiteral("#versao gravada");
+const QString RowVersion::kReadRewrite = QStringLiteral("#transacao lida");
+const QString RowVersion::kWrittenRewrite = QStringLiteral("#transacao gravada");
 
 namespace {
 
@@ -21,6 +22,10 @@ struct WriteStatement {
     qsizetype tableBegin = 0, tableEnd = 0;  // the table and its alias
     QString reference;              // the alias, else the table's last name part
     QStringList setColumns;         // an UPDATE's written columns, as written
+    QStringList setFolded;          // the same, as the server folds them
+    // Where each column's expression is, when every item is "column = expression".
+    std::vector<std::pair<qsizetype, qsizetype>> setValues;
+    bool plainSetList = true;
     qsizetype conditionBegin = -1;  // just after WHERE
     qsizetype end = 0;              // end of the statement, without a closing ";"
 };
@@ -65,6 +70,12 @@ public:
         return out;
     }
 
+    QString folded(const SqlToken& t) const {
+        const QString s = text(t);
+        return t.kind == Kind::QuotedName ? s.mid(1, s.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""))
+                                          : s.toLower();
+    }
+
 private:
     QString text(const SqlToken& t) const { return sql_.mid(t.begin, t.end - t.begin); }
     bool isWord(size_t k, const char* w) const {
@@ -85,12 +96,6 @@ private:
         ++i_;
         return true;
     }
-    QString folded(const SqlToken& t) const {
-        const QString s = text(t);
-        return t.kind == Kind::QuotedName ? s.mid(1, s.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""))
-                                          : s.toLower();
-    }
-
     bool readTable(WriteStatement& st) {
         if (!isName(i_)) return false;
         st.tableBegin = tokens_[i_].begin;
@@ -103,28 +108,49 @@ private:
         }
     }
 
-    // "SET a = ..., (b, c) = ..." up to the next clause: the columns on the left.
+    // "SET a = ..., (b, c) = ..." up to the next clause: the columns on the left, and the
+    // expressions on the right when each item is "column = expression".
     bool readSetColumns(WriteStatement& st) {
         bool itemStart = true;
+        qsizetype valueBegin = -1, valueEnd = -1;
+        auto endItem = [&] {
+            if (valueBegin >= 0 && valueEnd > valueBegin) st.setValues.emplace_back(valueBegin, valueEnd);
+            else st.plainSetList = false;
+            valueBegin = valueEnd = -1;
+        };
         for (; i_ < tokens_.size(); ++i_) {
             const SqlToken& t = tokens_[i_];
-            if (t.depth > 0) continue;
-            if (endsSetList(i_)) break;
-            if (isSymbol(i_, u',')) {
+            if (t.depth == 0 && endsSetList(i_)) break;
+            if (t.depth == 0 && isSymbol(i_, u',')) {
+                endItem();
                 itemStart = true;
                 continue;
             }
-            if (!itemStart) continue;
+            if (!itemStart) {
+                if (valueBegin >= 0) {
+                    valueEnd = t.end;
+                    if (t.depth == 0 && isWord(i_, "DEFAULT")) st.plainSetList = false;
+                }
+                continue;
+            }
+            if (t.depth > 0) continue;
             itemStart = false;
             if (isName(i_)) {
                 st.setColumns << text(t);
+                st.setFolded << folded(t);
+                if (isSymbol(i_ + 1, u'=') && i_ + 2 < tokens_.size()) {
+                    ++i_;
+                    valueBegin = tokens_[i_ + 1].begin;
+                }
             } else if (isSymbol(i_, u'(')) {
+                st.plainSetList = false;
                 for (++i_; i_ < tokens_.size() && !(tokens_[i_].depth == 0 && isSymbol(i_, u')')); ++i_)
                     if (isName(i_)) st.setColumns << text(tokens_[i_]);
             } else {
                 return false;
             }
         }
+        endItem();
         return !st.setColumns.isEmpty();
     }
     bool endsSetList(size_t k) const {
@@ -189,6 +215,29 @@ std::optional<RowVersion> RowVersion::of(const UpdateSql& statements) {
         return kRowRead + u'.' + column;
     });
     if (v.keyFields_.isEmpty()) return std::nullopt;
+    if (st->verb == WriteStatement::Verb::Update && st->plainSetList &&
+        st->setValues.size() == static_cast<size_t>(st->setColumns.size())) {
+        // The values this dataset wrote last are its old ones: each goes through its SET
+        // expression, then into the table's own column types (as a write would store it).
+        QStringList pairs, objects;
+        for (qsizetype c = 0; c < st->setColumns.size(); ++c) {
+            const auto [begin, end] = st->setValues[static_cast<size_t>(c)];
+            const QString value = reader.rewritten(begin, end, [](const QString& marker) {
+                QString column;
+                return u':' + quotedIdentifier(QStringLiteral("OLD_") + fieldOfParameter(marker, &column));
+            });
+            pairs << QStringLiteral("'%1', CAST((%2) AS text)").arg(QString(st->setFolded[c]).replace(u'\'', QStringLiteral("''")), value);
+            if (pairs.size() == 40 || c + 1 == st->setColumns.size()) {  // at most 100 arguments a call
+                objects << QStringLiteral("jsonb_build_object(%1)").arg(pairs.join(QStringLiteral(", ")));
+                pairs.clear();
+            }
+        }
+        QStringList table;
+        for (const QString& part : st->table) table << quotedIdentifier(part);
+        v.writtenDigest_ = QStringLiteral("(SELECT %1 FROM jsonb_populate_record(CAST(NULL AS %2), %3) %4)")
+                               .arg(v.digest(QStringLiteral("linha_gravada")), table.join(u'.'),
+                                    objects.join(QStringLiteral(" || ")), QStringLiteral("linha_gravada"));
+    }
     return v;
 }
 
@@ -199,27 +248,48 @@ QString RowVersion::digest(const QString& reference) const {
     return QStringLiteral("hash_record_extended(ROW(%1), 0)").arg(values.join(QStringLiteral(", ")));
 }
 
+// The version as one text, for reads: "<xmin> <digest>".
+QString RowVersion::versionText(const QString& reference) const {
+    return QStringLiteral("CAST(%1.xmin AS text) || ' ' || CAST(%2 AS text)").arg(reference, digest(reference));
+}
+
 QString RowVersion::versionedSelect(const QString& select) const {
     return QStringLiteral("SELECT %1.*, (SELECT %2 FROM %3 WHERE %4) FROM (\n%5\n) %1")
-        .arg(kRowRead, digest(reference_), tableText_, condition_, select);
+        .arg(kRowRead, versionText(reference_), tableText_, condition_, select);
 }
 
 QString RowVersion::versionsOfRows() const {
     QStringList arrays;
     for (qsizetype k = 1; k <= keyFields_.size(); ++k) arrays << QStringLiteral("$%1").arg(k);
     return QStringLiteral("SELECT (SELECT %1 FROM %2 WHERE %3) FROM unnest(%4) WITH ORDINALITY AS %5(%6, ordem_lida) ORDER BY ordem_lida")
-        .arg(digest(reference_), tableText_, condition_, arrays.join(QStringLiteral(", ")), kRowRead,
+        .arg(versionText(reference_), tableText_, condition_, arrays.join(QStringLiteral(", ")), kRowRead,
              keyColumns_.join(QStringLiteral(", ")));
 }
 
-QString RowVersion::checked(const QString& statement) const {
+QByteArray RowVersion::rewriteOf(const QByteArray& version) {
+    const qsizetype space = version.indexOf(' ');
+    return space < 0 ? version : version.left(space);
+}
+
+QByteArray RowVersion::digestOf(const QByteArray& version) {
+    const qsizetype space = version.indexOf(' ');
+    return space < 0 ? QByteArray() : version.mid(space + 1);
+}
+
+RowVersion::Checked RowVersion::checked(const QString& statement) const {
     Reader reader(statement);
     const std::optional<WriteStatement> st = reader.statement();
-    if (!st || st->verb == WriteStatement::Verb::Insert || st->table != table_) return statement;
+    if (!st || st->verb == WriteStatement::Verb::Insert || st->table != table_) return {statement, statement};
     const QString head = statement.left(st->end);
-    return head.left(st->conditionBegin) + QStringLiteral(" (") + head.mid(st->conditionBegin) +
-           QStringLiteral(")\n   AND %1 IN (:%2, :%3)")
-               .arg(digest(st->reference), quotedIdentifier(kReadParameter), quotedIdentifier(kWrittenParameter));
+    const QString condition = head.left(st->conditionBegin) + QStringLiteral(" (") + head.mid(st->conditionBegin) +
+                              QStringLiteral(")\n   AND ");
+    const QString rewrite = QStringLiteral("%1.xmin IN (:%2, :%3)")
+                                .arg(st->reference, quotedIdentifier(kReadRewrite), quotedIdentifier(kWrittenRewrite));
+    const QString digests = writtenDigest_.isEmpty()
+                                ? QStringLiteral("%1 = :%2").arg(digest(st->reference), quotedIdentifier(kReadParameter))
+                                : QStringLiteral("(%1 = :%2 OR (:%2 IS NULL AND %1 = %3))")
+                                      .arg(digest(st->reference), quotedIdentifier(kReadParameter), writtenDigest_);
+    return {condition + rewrite, condition + QStringLiteral("(%1 OR %2)").arg(rewrite, digests)};
 }
 
 }  // namespace db

@@ -439,6 +439,47 @@ TEST_F(TwoDesksTest, ARowReadAgainAndTheWindowsOwnSavesAreNoConflict) {
     expectRefused(other);
 }
 
+// After this desk's own save, another desk changes the row: a change to a column this desk
+// does not write is no conflict for its next save (what it wrote is compared as stored: the
+// weight rounded to the column's scale, the date to whole seconds), a change to one it writes
+// is.
+TEST_F(TwoDesksTest, AnotherDesksChangeAfterThisDesksSaveIsAConflictOnlyInTheColumnsItWrites) {
+    animals.edit();
+    animals.fieldByName(QStringLiteral("peso")).setAsDecimal(Decimal::parse(QStringLiteral("600.555")));
+    animals.fieldByName(QStringLiteral("nascimento")).setValue(QDateTime(QDate(2022, 3, 1), QTime(10, 20, 30, 600)));
+    animals.post();
+    save(animals);
+    ASSERT_EQ(row1(), QStringLiteral("Boi Bravo:600.56:1"));
+
+    TestDatabase::instance().adminExec(QStringLiteral("UPDATE zorve.teste_animal SET ativo = 0 WHERE id = 1"));
+    change(animals, "nome", QStringLiteral("Minha"));
+    save(animals);
+    EXPECT_EQ(row1(), QStringLiteral("Minha:600.56:0"));
+
+    TestDatabase::instance().adminExec(QStringLiteral("UPDATE zorve.teste_animal SET ativo = 1 WHERE id = 1"));
+    change(animals, "peso", 601);  // saved twice after the other desk's change
+    save(animals);
+    TestDatabase::instance().adminExec(QStringLiteral("UPDATE zorve.teste_animal SET peso = 1 WHERE id = 1"));
+    change(animals, "nome", QStringLiteral("De novo"));
+    expectRefused(animals);
+    EXPECT_EQ(row1(), QStringLiteral("Minha:1.00:1"));
+}
+
+// A key deleted and inserted again in one save, on a row another desk rewrote in a column
+// this desk does not write: the save goes through.
+TEST_F(TwoDesksTest, AKeyDeletedAndInsertedAgainOnARowAnotherDeskRewrote) {
+    TestDatabase::instance().adminExec(QStringLiteral("UPDATE zorve.teste_animal SET ativo = 0 WHERE id = 2"));
+    ASSERT_TRUE(animals.locate(QStringLiteral("id"), {2}));
+    animals.remove();
+    animals.append();
+    animals.fieldByName(QStringLiteral("id")).setAsInteger(2);
+    animals.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("Nova Novilha"));
+    animals.post();
+    save(animals);
+    EXPECT_EQ(stored(QStringLiteral("SELECT nome || ':' || ativo FROM zorve.teste_animal WHERE id = 2")),
+              QStringLiteral("Nova Novilha:1"));
+}
+
 // Update statements as windows write them: aliases, quoted names, comments, a column list,
 // a closing semicolon, conditions on more than the key.
 TEST_F(DatasetTest, EveryShapeOfUpdateStatementIsChecked) {
