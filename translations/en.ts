@@ -12403,6 +12403,18 @@ This Lot has already been closed.</translation>
         <source>PIX QR Code</source>
         <translation>PIX QR Code</translation>
     </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Código de Pagamento não localizado!</source>
+        <translation>Payment Code not found!</translation>
+    </message>
+    <message>
+        <source>Pesquisa Tipo documento</source>
+        <translation>Search Document type</translation>
+    </message>
 </context>
 <context>
     <name>TF_Banco</name>

@@ -12407,6 +12407,18 @@ Este Lote ya fue cerrado.</translation>
         <source>PIX QR Code</source>
         <translation>Código QR PIX</translation>
     </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>Código de Pagamento não localizado!</source>
+        <translation>¡Código de Pago no encontrado!</translation>
+    </message>
+    <message>
+        <source>Pesquisa Tipo documento</source>
+        <translation>Buscar Tipo de documento</translation>
+    </message>
 </context>
 <context>
     <name>TF_Banco</name>

@@ -71,6 +71,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo
     MontaJanela();
     LigaFormas();
     LigaChavesPix();
+    LigaCodigosPagamento();
     resize(900, 620);
 }
 
@@ -355,8 +356,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasDosBancos() {
                 p->setObjectName(nome);
                 p->setToolTip(legenda);
                 p->setFixedWidth(26);
-                // The lookups of banks and payment codes are not built yet.
-                naoConstruidos->adiciona({p});
+                // The lookups of banks are not built yet.
+                if (!PesquisaConstruida(nome)) naoConstruidos->adiciona({p});
                 controle = p;
                 adiciona(p);
                 break;

@@ -112,6 +112,18 @@ public:
     void ckb_Banrisul_tipo_chave_pixClick();
     void rgpBanrisulCamaraCompensacaoClick();
 
+    // Payment codes of the tax tabs of banks 41, 637 and 756: the exit resolves the code, the
+    // lookup picks one; bank 409's GPS code and identification type from the constant list.
+    void edtBanrisulTributoCodPagamentoExit();
+    void edtSofisaTributoCodPagamentoExit();
+    void Edt_CodigoPagamentoSicoobExit();
+    void btnBanrisulTributoCodPagamentoClick();
+    void btnSofisaTributoCodPagamentoClick();
+    void SpBCodigoPagamentoSicoobClick();
+    void psqCodPagGPSUnbClick();
+    void psqTipoDocUnbClick();
+    static bool PesquisaConstruida(const QString& nome);
+
     // Bank 41's PIX checks, then the base save.
     void Grava() override;
 
@@ -167,6 +179,10 @@ private:
     void MudaTipoChavePix(DBRadioGroup* tipo, DBEdit* chave);
     void SaiChavePix(DBRadioGroup* tipo, DBEdit* chave);
     void ChecaChavePix(int item);
+    void LigaCodigosPagamento();
+    void CodigoPagamentoExit();
+    void PesquisaCodigoPagamento(QWidget* edit);
+    QVariant PesquisaGps(QWidget* edit, int coluna);
 
     TF_Titulo_Pagar_Detalhe* titulo_;
     QHash<QString, QWidget*> controles_;

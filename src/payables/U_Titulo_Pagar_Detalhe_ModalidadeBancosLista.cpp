@@ -181,8 +181,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbaBancoLista(QWidget* aba, int ba
         b->setObjectName(L(nome));
         b->setToolTip(dica);
         b->setFixedWidth(26);
-        // The bank and payment-code lookups are not built yet.
-        naoConstruidos->adiciona({b});
+        // The bank lookups are not built yet.
+        if (!PesquisaConstruida(L(nome))) naoConstruidos->adiciona({b});
         pai->layout()->addWidget(b);
         return b;
     };

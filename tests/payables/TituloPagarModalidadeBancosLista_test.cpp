@@ -7,9 +7,11 @@
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include "framework/C_DataModule_Library.h"
+#include "framework/U_PesquisaGlobal.h"
 #include "platform/core/Abort.h"
 #include "platform/widgets/DBControls.h"
 #include "support/DataModuleFixture.h"
+#include "support/ModalDriver.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 #include "TitulosDemo.h"
@@ -17,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -380,6 +383,100 @@ TEST_F(ModalidadeBancosListaTest, PixNovoTomaAChaveDoFornecedor) {
     EXPECT_EQ(campo(j, "TIPO_CHAVE").asString(), QStringLiteral("03"));
     EXPECT_TRUE(campo(j, "CONTA_CORRENTE_FORNECEDOR").isNull());
     EXPECT_TRUE(w.Controle<QLineEdit>(QStringLiteral("edtBanrisulContaCorrenteFornecedor"))->isReadOnly());
+    j.Q_Titulo_Modalidade.cancel();
+}
+
+// ---- payment codes ----------------------------------------------------------------------------
+
+// The lookup dialog while a test lives: the next one that opens picks the row whose `coluna`
+// holds `valor` (Null cancels).
+class PesquisaRespondida {
+public:
+    PesquisaRespondida() { F_PesquisaGlobal = &global_; }
+    ~PesquisaRespondida() { F_PesquisaGlobal = nullptr; }
+    void responde(const QString& coluna, const QVariant& valor) {
+        driver_ = std::make_unique<ModalDriver>([coluna, valor](QWidget* janela) {
+            auto* d = dynamic_cast<TF_PesquisaBase*>(janela);
+            ASSERT_NE(d, nullptr);
+            if (valor.isNull() || !d->Query().locate(coluna, {valor})) d->B_Cancela->click();
+            else d->B_OK->click();
+        });
+    }
+    bool abriu() const { return driver_ && driver_->ran(); }
+
+private:
+    TF_PesquisaGlobal global_;
+    std::unique_ptr<ModalDriver> driver_;
+};
+
+// The exit resolves a known code into its key and description; an unknown one says so and
+// empties both; zero or nothing changes nothing.
+TEST_F(ModalidadeBancosListaTest, CodigoDePagamentoNaSaida) {
+    TF_Titulo_Pagar_Detalhe& j = abre();
+    TF_Titulo_Pagar_Detalhe_Modalidade& w = janela(j, 41, false, QStringLiteral("16"));
+    w.ConfiguraTelaBanco();
+    struct CodigoCaso {
+        QVariant codigo;
+        const char* mensagem;
+        const char* id;  // ID_PARAMETRO_PAGAMENTO_INSS afterwards ("" empty)
+        const char* descricao;
+    } casos[] = {
+        {2208, nullptr, "90002", "Empresas em Geral - CEI"},
+        {2100, nullptr, "90001", "Empresas em Geral - CNPJ"},
+        {0, nullptr, "90001", "Empresas em Geral - CNPJ"},
+        {QVariant(), nullptr, "90001", "Empresas em Geral - CNPJ"},
+        {9999, "Atenção! \nCódigo de Pagamento não localizado!", "", ""},
+    };
+    for (const CodigoCaso& c : casos) {
+        SCOPED_TRACE(c.codigo.toString().toStdString());
+        campo(j, "CODIGO_PARAMETRO_PAG_INSS").setValue(c.codigo);
+        ScriptedDialogs dialogos;
+        if (c.mensagem) dialogos.expect(Kind::Error, QString::fromUtf8(c.mensagem));
+        w.edtBanrisulTributoCodPagamentoExit();
+        EXPECT_EQ(campo(j, "ID_PARAMETRO_PAGAMENTO_INSS").asString(), QLatin1String(c.id));
+        EXPECT_EQ(campo(j, "DESCRICAO_PARAMETRO_PAG_INSS").asString(), QString::fromUtf8(c.descricao));
+    }
+    j.Q_Titulo_Modalidade.cancel();
+}
+
+// Picking a code in the lookup fills the key and the description at once; a cancel changes
+// nothing; F3 opens it only while its button is enabled.
+TEST_F(ModalidadeBancosListaTest, PesquisaDoCodigoDePagamento) {
+    PesquisaRespondida pesquisa;
+    TF_Titulo_Pagar_Detalhe& j = abre();
+    TF_Titulo_Pagar_Detalhe_Modalidade& w = janela(j, 756, false, QStringLiteral("16"));
+    w.ConfiguraTelaBanco();
+    pesquisa.responde(QStringLiteral("Código"), 1007);
+    w.SpBCodigoPagamentoSicoobClick();
+    EXPECT_TRUE(pesquisa.abriu());
+    EXPECT_EQ(campo(j, "ID_PARAMETRO_PAGAMENTO_INSS").asString(), QStringLiteral("90003"));
+    EXPECT_EQ(campo(j, "DESCRICAO_PARAMETRO_PAG_INSS").asString(), QStringLiteral("Contribuinte Individual - Recolhimento Mensal - NIT/PIS/PASEP"));
+    pesquisa.responde(QStringLiteral("Código"), QVariant());
+    w.SpBCodigoPagamentoSicoobClick();
+    EXPECT_EQ(campo(j, "ID_PARAMETRO_PAGAMENTO_INSS").asString(), QStringLiteral("90003"));
+    auto* edit = w.Controle<DBEdit>(QStringLiteral("Edt_CodigoPagamentoSicoob"));
+    w.Controle<QPushButton>(QStringLiteral("SpBCodigoPagamentoSicoob"))->setEnabled(false);
+    pesquisa.responde(QStringLiteral("Código"), 2100);
+    QTest::keyClick(edit, Qt::Key_F3);
+    EXPECT_EQ(campo(j, "ID_PARAMETRO_PAGAMENTO_INSS").asString(), QStringLiteral("90003"));
+    j.Q_Titulo_Modalidade.cancel();
+}
+
+// Bank 409: the GPS code button sets only the code, the type button only the type.
+TEST_F(ModalidadeBancosListaTest, ListaGpsDoBanco409) {
+    PesquisaRespondida pesquisa;
+    TF_Titulo_Pagar_Detalhe& j = abre();
+    TF_Titulo_Pagar_Detalhe_Modalidade& w = janela(j, 409, true);
+    campo(j, "TIPO_DOCUMENTO").setAsString(QStringLiteral("9"));
+    pesquisa.responde(QStringLiteral("Código"), QStringLiteral("2208"));
+    w.psqCodPagGPSUnbClick();
+    EXPECT_TRUE(pesquisa.abriu());
+    EXPECT_EQ(campo(j, "CODIGO_RECEITA_TRIBUTO").asString(), QStringLiteral("2208"));
+    EXPECT_EQ(campo(j, "TIPO_DOCUMENTO").asString(), QStringLiteral("9"));
+    pesquisa.responde(QStringLiteral("Código"), QStringLiteral("1007"));
+    w.psqTipoDocUnbClick();
+    EXPECT_EQ(campo(j, "TIPO_DOCUMENTO").asString(), QStringLiteral("7"));
+    EXPECT_EQ(campo(j, "CODIGO_RECEITA_TRIBUTO").asString(), QStringLiteral("2208"));
     j.Q_Titulo_Modalidade.cancel();
 }
 
