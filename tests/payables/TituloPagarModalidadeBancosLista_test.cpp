@@ -480,4 +480,26 @@ TEST_F(ModalidadeBancosListaTest, ListaGpsDoBanco409) {
     j.Q_Titulo_Modalidade.cancel();
 }
 
+// The demo titles paid through the four banks open on their page with the stored clearing code.
+TEST_F(ModalidadeBancosListaTest, ModalidadesDeDemonstracao) {
+    const QString linhas = adminValor(QStringLiteral(
+        "SELECT string_agg(codigo_banco_modalidade || ':' || modalidade_pagamento || ':' || coalesce(codigo_compensacao, '-'), ' '"
+        " ORDER BY codigo_banco_modalidade) FROM zorve_fin.titulo_pagar_modalidade"
+        " WHERE codigo_banco_modalidade IN (41, 422, 637, 756) AND sequencial_titulo_pagar BETWEEN 91016 AND 91099"));
+    EXPECT_EQ(linhas, QStringLiteral("41:01:700 422:TED:02 637:45:- 756:41:018"));
+    const int sofisa = adminValor(QStringLiteral("SELECT sequencial_titulo_pagar FROM zorve_fin.titulo_pagar_modalidade"
+                                                 " WHERE codigo_banco_modalidade = 637 AND sequencial_titulo_pagar BETWEEN 91016 AND 91099"))
+                           .toInt();
+    lista->AbreParaAdiantamento(sofisa);
+    TF_Titulo_Pagar_Detalhe& j = *lista->Detalhe;
+    j.MainTable = &lista->Q_TituloPagar;
+    j.AbreModalidades();
+    TF_Titulo_Pagar_Detalhe_Modalidade& w = *j.F_Titulo_Pagar_Detalhe_Modalidade;
+    w.MainTable = &j.Q_Titulo_Modalidade;
+    w.MostraTabBanco();
+    EXPECT_EQ(paginaVisivel(w, 637), QStringLiteral("tabSofisaPIX"));
+    EXPECT_EQ(w.Controle<QComboBox>(QStringLiteral("cmbSofisaModalidade"))->currentText(), QStringLiteral("Transferências via PIX"));
+    EXPECT_EQ(w.Controle<QLineEdit>(QStringLiteral("edt_Sofisa_chave_pix"))->text(), QStringLiteral("11444777000161"));
+}
+
 }  // namespace
