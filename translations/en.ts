@@ -12319,6 +12319,102 @@ This Lot has already been closed.</translation>
         <source>Atenção! Quantidade de dígitos do Código de Barra Incorreta!</source>
         <translation>Attention! Wrong number of Bar Code digits!</translation>
     </message>
+    <message>
+        <source>Tipo Conta</source>
+        <translation>Account Type</translation>
+    </message>
+    <message>
+        <source>O padrão do Tipo Chave E-mail está incorreto</source>
+        <translation>The E-mail Key Type format is incorrect</translation>
+    </message>
+    <message>
+        <source>Liquidação de cobrança</source>
+        <translation>Collection settlement</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal / Fatura</source>
+        <translation>Invoice / Bill</translation>
+    </message>
+    <message>
+        <source>Tipo Documento</source>
+        <translation>Document Type</translation>
+    </message>
+    <message>
+        <source>Fatura</source>
+        <translation>Bill</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CA</translation>
+    </message>
+    <message>
+        <source>Inclusão</source>
+        <translation>Inclusion</translation>
+    </message>
+    <message>
+        <source>Favor verificar.</source>
+        <translation>Please check.</translation>
+    </message>
+    <message>
+        <source>Tipo do Pagamento</source>
+        <translation>Payment Type</translation>
+    </message>
+    <message>
+        <source>Duplicata</source>
+        <translation>Trade Bill</translation>
+    </message>
+    <message>
+        <source>Títulos de Cobrança</source>
+        <translation>Collection Slips</translation>
+    </message>
+    <message>
+        <source>Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!</source>
+        <translation>The CPF/CNPJ Key Type must have 11 or 14 characters!</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Occurrence</translation>
+    </message>
+    <message>
+        <source>Finalidade DOC</source>
+        <translation>DOC Purpose</translation>
+    </message>
+    <message>
+        <source>Tipo de Serviço</source>
+        <translation>Service Type</translation>
+    </message>
+    <message>
+        <source>Finalidade TED</source>
+        <translation>TED Purpose</translation>
+    </message>
+    <message>
+        <source>DOC / TED / Crédito em Conta</source>
+        <translation>DOC / TED / Account Credit</translation>
+    </message>
+    <message>
+        <source>Recibo</source>
+        <translation>Receipt</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <source>PIX QR Code</source>
+        <translation>PIX QR Code</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Código de Pagamento não localizado!</source>
+        <translation>Payment Code not found!</translation>
+    </message>
+    <message>
+        <source>Pesquisa Tipo documento</source>
+        <translation>Search Document type</translation>
+    </message>
 </context>
 <context>
     <name>TF_Banco</name>

@@ -12323,6 +12323,102 @@ Este Lote ya fue cerrado.</translation>
         <source>Atenção! Quantidade de dígitos do Código de Barra Incorreta!</source>
         <translation>¡Atención! ¡Cantidad de dígitos del Código de Barras Incorrecta!</translation>
     </message>
+    <message>
+        <source>Tipo Conta</source>
+        <translation>Tipo de Cuenta</translation>
+    </message>
+    <message>
+        <source>O padrão do Tipo Chave E-mail está incorreto</source>
+        <translation>El formato del Tipo de Clave E-mail es incorrecto</translation>
+    </message>
+    <message>
+        <source>Liquidação de cobrança</source>
+        <translation>Liquidación de cobranza</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal / Fatura</source>
+        <translation>Factura Fiscal / Factura</translation>
+    </message>
+    <message>
+        <source>Tipo Documento</source>
+        <translation>Tipo de Documento</translation>
+    </message>
+    <message>
+        <source>Fatura</source>
+        <translation>Factura</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Inclusão</source>
+        <translation>Inclusión</translation>
+    </message>
+    <message>
+        <source>Favor verificar.</source>
+        <translation>Favor verificar.</translation>
+    </message>
+    <message>
+        <source>Tipo do Pagamento</source>
+        <translation>Tipo de Pago</translation>
+    </message>
+    <message>
+        <source>Duplicata</source>
+        <translation>Duplicado</translation>
+    </message>
+    <message>
+        <source>Títulos de Cobrança</source>
+        <translation>Títulos de Cobranza</translation>
+    </message>
+    <message>
+        <source>Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!</source>
+        <translation>¡El Tipo de Clave CPF/CNPJ debe tener 11 o 14 caracteres!</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Ocurrencia</translation>
+    </message>
+    <message>
+        <source>Finalidade DOC</source>
+        <translation>Finalidad DOC</translation>
+    </message>
+    <message>
+        <source>Tipo de Serviço</source>
+        <translation>Tipo de Servicio</translation>
+    </message>
+    <message>
+        <source>Finalidade TED</source>
+        <translation>Finalidad TED</translation>
+    </message>
+    <message>
+        <source>DOC / TED / Crédito em Conta</source>
+        <translation>DOC / TED / Crédito en Cuenta</translation>
+    </message>
+    <message>
+        <source>Recibo</source>
+        <translation>Recibo</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal</source>
+        <translation>Factura Fiscal</translation>
+    </message>
+    <message>
+        <source>PIX QR Code</source>
+        <translation>Código QR PIX</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>Código de Pagamento não localizado!</source>
+        <translation>¡Código de Pago no encontrado!</translation>
+    </message>
+    <message>
+        <source>Pesquisa Tipo documento</source>
+        <translation>Buscar Tipo de documento</translation>
+    </message>
 </context>
 <context>
     <name>TF_Banco</name>

@@ -70,6 +70,8 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo
     MontaTabelas();
     MontaJanela();
     LigaFormas();
+    LigaChavesPix();
+    LigaCodigosPagamento();
     resize(900, 620);
 }
 
@@ -354,8 +356,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasDosBancos() {
                 p->setObjectName(nome);
                 p->setToolTip(legenda);
                 p->setFixedWidth(26);
-                // The lookups of banks and payment codes are not built yet.
-                naoConstruidos->adiciona({p});
+                // The lookups of banks are not built yet.
+                if (!PesquisaConstruida(nome)) naoConstruidos->adiciona({p});
                 controle = p;
                 adiciona(p);
                 break;
@@ -492,13 +494,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasSoAba() {
     // In the order of the paying banks.
     tabBanrisul = aba("tabBanrisul", tr("Banrisul"), 2);
     favorecido(tabBanrisul, "PnlBanrisulFavorecido", nullptr, QStringLiteral("Banrisul"));
-    QWidget* pix = linha(tabBanrisul, nullptr);
-    radio(pix, QStringLiteral("rgpBanrisulCamaraCompensacao"), "CODIGO_COMPENSACAO", tr("Câmara de Compensação"),
-          QStringLiteral("rgpBanrisulCamaraCompensacao"));
-    radio(pix, QStringLiteral("ckb_Banrisul_tipo_chave_pix"), "TIPO_CHAVE", tr("Tipo PIX"), QStringLiteral("chave41"));
-    edit(pix, QStringLiteral("edt_Banrisul_chave_pix"), "CHAVE_PIX", tr("Chave PIX"), 300);
-    static_cast<QBoxLayout*>(pix->layout())->addStretch();
-    fim(tabBanrisul);
+    MontaAbaBancoLista(tabBanrisul, 41);
 
     TabBradesco = aba("TabBradesco", tr("Bradesco"), 3);
     favorecido(TabBradesco, nullptr, nullptr, QStringLiteral("BradescoPagFor"));
@@ -525,14 +521,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasSoAba() {
 
     tabSafra = aba("tabSafra", tr("Safra"), 9);
     favorecido(tabSafra, "PnlSafraFavorecido", nullptr, QStringLiteral("Safra"));
-    fim(tabSafra);
+    MontaAbaBancoLista(tabSafra, 422);
 
     tabSofisa = aba("tabSofisa", tr("Sofisa"), 10);
     favorecido(tabSofisa, "pnlSofisaFavorecido", nullptr, QStringLiteral("Sofisa"));
-    fim(tabSofisa);
+    MontaAbaBancoLista(tabSofisa, 637);
 
     TbSSicoob = aba("TbSSicoob", tr("Sicoob"), 12);
     favorecido(TbSSicoob, "PnlFavorecidoSicoob", "PnlFavorecidoCPF_CNPJSicoob", QStringLiteral("Sicoob"));
+    MontaAbaBancoLista(TbSSicoob, 756);
     for (const char* grupo : {"RdGTipoLayoutSicoob", "RdGTipoLayoutTributosSicoob"}) {
         QWidget* l = linha(TbSSicoob, nullptr);
         auto* g = new QGroupBox(tr("Entrada"), l);
@@ -548,5 +545,4 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasSoAba() {
         l->layout()->addWidget(g);
         naoConstruidos->adiciona({g});
     }
-    fim(TbSSicoob);
 }

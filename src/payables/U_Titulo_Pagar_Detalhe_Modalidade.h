@@ -9,6 +9,8 @@
 #include <QString>
 
 class DBEdit;
+class DBRadioGroup;
+class QComboBox;
 class QPushButton;
 class QTabWidget;
 class TF_Titulo_Pagar_Detalhe;
@@ -82,6 +84,46 @@ public:
     void SpeedButton1Click();
     // "Cadastrar Bancos": the bank register, modal; nothing of the row is read again.
     void SpeedButton5Click();
+    // Banks 41, 422, 637, 756: the entry form's page, controls and clearing code, then, on a
+    // row being inserted, the code's defaults and the columns of the other codes emptied.
+    void ConfiguraModalidadeBanrisul();
+    void ConfiguraModalidadeSafra();
+    void ConfiguraModalidadeSofisa();
+    void ConfiguraModalidadeSicoob();
+    void LimpaCamposModalidadeBanrisul();
+    void LimpaCamposModalidadeSafra();
+    void LimpaCamposModalidadeSofisa();
+    void LimpaCamposModalidadeSicoob();
+    // The entry-form lookups of those banks: the description, then the screen.
+    void cmbBanrisulModalidadeChange();
+    void cmbSafraModalidadeChange();
+    void cmbSofisaModalidadeChange();
+    void DBLkC_ModalidadeSicoobChange();
+    // The code for which a clear routine last emptied the other codes' columns.
+    const QString& ModalidadeLimpa() const { return V_ModalidadePagamento; }
+
+    // PIX keys: the key length by key type (item index), the type changes, the key checks on
+    // leaving (Abort on a refusal), bank 41's key type and clearing house.
+    static int TamanhoChavePix(int item);
+    void ckb_Barisul_tipo_chave_pixPropertiesChange();
+    void ckb_Sofisa_tipo_chave_pixPropertiesChange();
+    void edt_Banrisul_chave_pixExit();
+    void edt_Sofisa_chave_pixExit();
+    void ckb_Banrisul_tipo_chave_pixClick();
+    void rgpBanrisulCamaraCompensacaoClick();
+
+    // Payment codes of the tax tabs of banks 41, 637 and 756: the exit resolves the code, the
+    // lookup picks one; bank 409's GPS code and identification type from the constant list.
+    void edtBanrisulTributoCodPagamentoExit();
+    void edtSofisaTributoCodPagamentoExit();
+    void Edt_CodigoPagamentoSicoobExit();
+    void btnBanrisulTributoCodPagamentoClick();
+    void btnSofisaTributoCodPagamentoClick();
+    void SpBCodigoPagamentoSicoobClick();
+    void psqCodPagGPSUnbClick();
+    void psqTipoDocUnbClick();
+    static bool PesquisaConstruida(const QString& nome);
+
     // Bank 41's PIX checks, then the base save.
     void Grava() override;
 
@@ -119,6 +161,28 @@ private:
     int ChaveDoBanco() const;
     void EsvaziaCodigoPagamento();
     void ChaveDoFornecedor();
+    // The tabs with a database list of entry forms.
+    void MontaAbaBancoLista(QWidget* aba, int banco);
+    void ConfiguraBancoLista(int banco);
+    void ModalidadeDoBancoChange(QComboBox* lookup);
+    void BancoFornecedorExit(int banco, bool boleto);
+    void EscondePaginasDoBanco(int banco);
+    void MostraPaginaDoBanco(int banco, const char* pagina);
+    void ConfiguraTributoDoBanco(int banco, const QString& codigo);
+    void ConfiguraModalidadeCnab(int banco);
+    void LimpaCamposModalidadeCnab(int banco);
+    void EsvaziaBoletoDaTela(int banco, bool comCodigo, bool comRotulos);
+    void PadroesDaLimpeza();
+    void LimpaBoleto(const QString& codigo);
+    void LimpaTributo(int banco, const QString& codigo);
+    void LigaChavesPix();
+    void MudaTipoChavePix(DBRadioGroup* tipo, DBEdit* chave);
+    void SaiChavePix(DBRadioGroup* tipo, DBEdit* chave);
+    void ChecaChavePix(int item);
+    void LigaCodigosPagamento();
+    void CodigoPagamentoExit();
+    void PesquisaCodigoPagamento(QWidget* edit);
+    QVariant PesquisaGps(QWidget* edit, int coluna);
 
     TF_Titulo_Pagar_Detalhe* titulo_;
     QHash<QString, QWidget*> controles_;

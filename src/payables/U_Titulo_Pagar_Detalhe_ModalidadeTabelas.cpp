@@ -212,6 +212,8 @@ const std::vector<Familia> kFamilias = {
      {"", "", "dbtCodigoPagamentoBradesco", "dbtCodigoPagamentoItau", "", "", ""}},
     {"tributos", Tipo::Edit, "TIPO_DOCUMENTO", TR("Tipo documento"), nullptr,
      {"", "", "", "", "", "pnlTipoDocumentoTribUnb", ""}, {"", "", "", "", "", "dbeTipoDocumentoUnb", ""}},
+    {"tributos", Tipo::Botao, nullptr, TR("Pesquisa Tipo documento"), nullptr,
+     {"", "", "", "", "", "pnlTipoDocumentoTribUnb", ""}, {"", "", "", "", "", "psqTipoDocUnb", ""}},
     {"tributos", Tipo::Radio, "FINALIDADE_DOC", TR("Tipo do Serviço / Tipo do Pagamento"), nullptr,
      {"pnlTipoServicoTributoBB", "pnlTipoServicoTributoSantander", "pnlTipoServicoTributoBradesco",
       "pnlTipoServicoTributoItau", "pnlTipoServicoTributoReal", "pnlTipoServicoTributoUnb", ""},

@@ -396,6 +396,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaBanco() {
             Ativa(QStringLiteral("rgTipoServicoUnb:8"), ordem);
         }
     }
+    ConfiguraBancoLista(banco);
     PadroesDoFavorecido();
 }
 
@@ -492,6 +493,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
         if (pix && tipoChave->itemIndex() < 4 && chave->text().trimmed().isEmpty())
             recusa(tr("Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"CHAVE PIX\" "
                       "prenchido! Por favor verifique"));
+    }
+    // The key as its type asks, in upper case (whatever tab shows it).
+    if (numero(Campo("CODIGO_BANCO_MODALIDADE").value()) == 41 || numero(Campo("CODIGO_BANCO_MODALIDADE").value()) == 637) {
+        const char* grupo = numero(Campo("CODIGO_BANCO_MODALIDADE").value()) == 41 ? "ckb_Banrisul_tipo_chave_pix"
+                                                                                   : "ckb_Sofisa_tipo_chave_pix";
+        ChecaChavePix(Controle<DBRadioGroup>(QLatin1String(grupo))->itemIndex());
     }
     TF_DetailGrid2::Grava();
 }
