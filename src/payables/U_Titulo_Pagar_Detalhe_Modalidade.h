@@ -9,6 +9,7 @@
 #include <QString>
 
 class DBEdit;
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class TF_Titulo_Pagar_Detalhe;
@@ -85,6 +86,22 @@ public:
     // Bank 41's PIX checks, then the base save.
     void Grava() override;
 
+    // Bank slips: the bar code or typed line of the paying bank's tab cut by the layout of
+    // the record's bar-code type (ID_TIPO_CODBAR), and the grid of the fields found.
+    void SetarCodBarraBoleto();
+    void MontaGridCamposBoleto();
+    // Grid values back into the record: the current row, or every row.
+    void SetaValorCampoBoleto(bool todosCampos);
+    // Leaving the slip entry: its length and check digits for the bank's slip modalities;
+    // a typed line is then cut as on Enter.
+    void EntradaBoletoExit();
+    void EntradaBoletoEnter();
+    // Leaving the bar-code type: its description, then the grid.
+    void TipoCodBarExit();
+    // The slip field grid (in memory only) and its source.
+    db::MemTable Q_Grid;
+    db::DataSource DS_Grid{&Q_Grid};
+
 protected:
     void FormShow() override;
     void B_GravaClick() override;
@@ -93,6 +110,10 @@ private:
     void MontaJanela();
     void MontaAbasDosBancos();
     void MontaAbasSoAba();
+    void MontaBoleto();
+    // The layout kind of a bank tab's slip entry: 0 bar code, 1 typed line.
+    int TipoLayoutBoleto(int chave) const;
+    QLineEdit* EntradaBoleto(int chave) const;
     void MontaTabelas();
     void LigaFormas();
     void Registra(QWidget* controle);
