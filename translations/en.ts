@@ -12370,6 +12370,14 @@ This Lot has already been closed.</translation>
         <source>&quot;%1&quot; não é um valor válido.</source>
         <translation>&quot;%1&quot; is not a valid value.</translation>
     </message>
+    <message>
+        <source>Atenção! O Código de Barra deve conter apenas dígitos.</source>
+        <translation>Attention! The Bar Code must contain digits only.</translation>
+    </message>
+    <message>
+        <source>Atenção! O código informado não é um código de arrecadação (o primeiro dígito deve ser 8).</source>
+        <translation>Attention! The code entered is not a collection code (the first digit must be 8).</translation>
+    </message>
 </context>
 <context>
     <name>TF_Banco</name>

@@ -12374,6 +12374,14 @@ Este Lote ya fue cerrado.</translation>
         <source>&quot;%1&quot; não é um valor válido.</source>
         <translation>&quot;%1&quot; no es un valor válido.</translation>
     </message>
+    <message>
+        <source>Atenção! O Código de Barra deve conter apenas dígitos.</source>
+        <translation>¡Atención! El Código de Barras debe contener solo dígitos.</translation>
+    </message>
+    <message>
+        <source>Atenção! O código informado não é um código de arrecadação (o primeiro dígito deve ser 8).</source>
+        <translation>¡Atención! El código informado no es un código de recaudación (el primer dígito debe ser 8).</translation>
+    </message>
 </context>
 <context>
     <name>TF_Banco</name>

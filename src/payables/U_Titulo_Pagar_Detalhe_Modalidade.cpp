@@ -167,6 +167,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaJanela() {
     MontaAbasDosBancos();
     MontaAbasSoAba();
     MontaBoleto();
+    MontaCodBarTributos();
     for (QWidget* w : ClientArea->findChildren<QWidget*>()) Registra(w);
     TabBrasil = Controle(QStringLiteral("TabBrasil"));
     TabSantander = Controle(QStringLiteral("TabSantander"));
@@ -390,7 +391,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasDosBancos() {
                 auto* e = new QLineEdit(pai);
                 e->setObjectName(nome);
                 e->setMinimumWidth(360);
-                if (qstrcmp(f.pagina, "boletos") != 0) naoConstruidos->adiciona({e});
+                if (qstrcmp(f.pagina, "boletos") != 0 && qstrcmp(f.pagina, "codbar") != 0) naoConstruidos->adiciona({e});
                 controle = e;
                 comRotulo(e);
                 break;

@@ -98,6 +98,9 @@ public:
     void EntradaBoletoEnter();
     // Leaving the bar-code type: its description, then the grid.
     void TipoCodBarExit();
+    // Leaving the collection bar code of a utility bill or tax (banks 33 and 237 CNAB 240):
+    // the code, its typed line, amount and due date into the record.
+    void CodBarTributosExit(const QString& codigo);
     // The slip field grid (in memory only) and its source.
     db::MemTable Q_Grid;
     db::DataSource DS_Grid{&Q_Grid};
@@ -111,6 +114,7 @@ private:
     void MontaAbasDosBancos();
     void MontaAbasSoAba();
     void MontaBoleto();
+    void MontaCodBarTributos();
     // The layout kind of a bank tab's slip entry: 0 bar code, 1 typed line.
     int TipoLayoutBoleto(int chave) const;
     QLineEdit* EntradaBoleto(int chave) const;

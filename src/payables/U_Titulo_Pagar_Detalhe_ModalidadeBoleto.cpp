@@ -328,3 +328,42 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarExit() {
     if (auto* l = Controle<QLabel>(Nome(c.tipoLegenda))) l->setText(descricao);
     MontaGridCamposBoleto();
 }
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MontaCodBarTributos() {
+    for (const char* nome : {"edtCodBarSantanderCtaTri", "edtCodBarBradescoCtaTri"}) {
+        auto* e = ClientArea->findChild<QLineEdit*>(Nome(nome));
+        if (!e) continue;
+        e->setMaxLength(44);
+        connect(e, &QLineEdit::editingFinished, this, [this, e] {
+            try {
+                CodBarTributosExit(e->text().trimmed());
+            } catch (const Abort&) {
+                e->setFocus();
+            }
+        });
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarTributosExit(const QString& codigo) {
+    const int banco = Campo("CODIGO_BANCO_MODALIDADE").asInteger();
+    if (codigo.isEmpty() || (banco != 33 && !(banco == 237 && leiaute_pagfor == u"CNAB 240"))) return;
+    // A collection code is all digits and starts with 8; anything else is refused before
+    // the record is touched.
+    for (const QChar c : codigo)
+        if (!c.isDigit()) {
+            Dialogs::error(tr("Atenção! O Código de Barra deve conter apenas dígitos."));
+            throw Abort();
+        }
+    if (!codigo.startsWith(u'8')) {
+        Dialogs::error(tr("Atenção! O código informado não é um código de arrecadação (o primeiro dígito deve ser 8)."));
+        throw Abort();
+    }
+    const TCodBarFEBRABAN r = DecompoeCodBarFEBRABAN(codigo, Titulo("DATA_EMISSAO").toDate());
+    if (!Editando()) return;
+    Campo("CODIGO_BARRA_BOLETO").setAsString(codigo);
+    if (r.DataVencimento.isValid()) Campo("DATA_VENCIMENTO_BOLETO").setValue(r.DataVencimento.startOfDay());
+    Campo("LINHA_DIGITAVEL_BOLETO")
+        .setAsString(r.linhaDigitavelBloco1 + r.linhaDigitavelBloco2 + r.linhaDigitavelBloco3 + r.linhaDigitavelBloco4);
+    Campo("VALOR").setAsDecimal(r.Valor);
+    if (banco == 33) Campo("VALOR_DOCUMENTO").setAsDecimal(r.Valor);
+}

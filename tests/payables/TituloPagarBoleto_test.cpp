@@ -201,4 +201,36 @@ TEST_F(TituloPagarBoletoTest, ValoresDaGradeVoltamAoRegistro) {
     EXPECT_EQ(grade(), antes);
 }
 
+// A utility bill's collection code on bank 33: its blocks, amount and due date into the
+// record; a code with a non-digit, one that is not a collection code or with a wrong general
+// digit is refused and the record is left as it was.
+TEST_F(TituloPagarBoletoTest, CodigoDeArrecadacaoDoSantander) {
+    campo("CODIGO_BANCO_MODALIDADE").setAsInteger(33);
+    w->MostraTabBanco();
+    campo("VALOR").setAsDecimal(Decimal::parse("10"));
+    const struct {
+        const char* codigo;
+        const char* mensagem;
+    } recusados[] = {
+        {"8263000000123450001202701310000000000000000A", "Atenção! O Código de Barra deve conter apenas dígitos."},
+        {"00191999900000123450000000000000000000000001",
+         "Atenção! O código informado não é um código de arrecadação (o primeiro dígito deve ser 8)."},
+        {"82640000001234500012027013100000000000000000", "Atenção! Dígito Verificador não confere!"},
+    };
+    for (const auto& r : recusados) {
+        SCOPED_TRACE(r.codigo);
+        ScriptedDialogs d;
+        d.expect(Kind::Error, QString::fromUtf8(r.mensagem));
+        EXPECT_THROW(w->CodBarTributosExit(QLatin1String(r.codigo)), Abort);
+        EXPECT_EQ(campo("VALOR").asDecimal().toString(), QStringLiteral("10.00"));
+        EXPECT_TRUE(campo("CODIGO_BARRA_BOLETO").isNull());
+    }
+    w->CodBarTributosExit(QStringLiteral("82630000001234500012027013100000000000000000"));
+    EXPECT_EQ(campo("CODIGO_BARRA_BOLETO").asString(), QStringLiteral("82630000001234500012027013100000000000000000"));
+    EXPECT_EQ(campo("LINHA_DIGITAVEL_BOLETO").asString(), QStringLiteral("826300000013234500012021701310000008000000000000"));
+    EXPECT_EQ(campo("VALOR").asDecimal().toString(), QStringLiteral("123.45"));
+    EXPECT_EQ(campo("VALOR_DOCUMENTO").asDecimal().toString(), QStringLiteral("123.45"));
+    EXPECT_EQ(campo("DATA_VENCIMENTO_BOLETO").value().toDateTime().date(), QDate(2027, 1, 31));
+}
+
 }  // namespace
