@@ -12415,6 +12415,62 @@ This Lot has already been closed.</translation>
         <source>Pesquisa Tipo documento</source>
         <translation>Search Document type</translation>
     </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Warning ::.</translation>
+    </message>
+    <message>
+        <source>Atenção! Código de Barra Incorreto!</source>
+        <translation>Attention! Incorrect Bar Code!</translation>
+    </message>
+    <message>
+        <source>Atenção! Linha Digitável Incorreta!</source>
+        <translation>Attention! Incorrect Typed Line!</translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade de dígitos da Linha Digitável Incorreta!</source>
+        <translation>Attention! Wrong number of digits in the Typed Line!</translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!</source>
+        <translation>Attention! The Bar Code has too few digits for this bank's layout!</translation>
+    </message>
+    <message>
+        <source>Existem campos parametrizados que vão até a posição %1 e o código de barras informado possui apenas %2 posições.</source>
+        <translation>Some layout fields reach position %1 and the bar code entered has only %2 positions.</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Dac´s da Linha Digitável não conferem!</source>
+        <translation>The check digits of the Typed Line do not match!</translation>
+    </message>
+    <message>
+        <source>Dígito verificador do Código de Barras não confere!</source>
+        <translation>The Bar Code check digit does not match!</translation>
+    </message>
+    <message>
+        <source>Informe o banco do fornecedor/pagamento para continuar!</source>
+        <translation>Enter the supplier/payment bank to continue!</translation>
+    </message>
+    <message>
+        <source>Tipo Cód. Barras</source>
+        <translation>Bar Code Type</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um valor válido.</source>
+        <translation>&quot;%1&quot; is not a valid value.</translation>
+    </message>
+    <message>
+        <source>Atenção! O Código de Barra deve conter apenas dígitos.</source>
+        <translation>Attention! The Bar Code must contain digits only.</translation>
+    </message>
+    <message>
+        <source>Atenção! O código informado não é um código de arrecadação (o primeiro dígito deve ser 8).</source>
+        <translation>Attention! The code entered is not a collection code (the first digit must be 8).</translation>
+    </message>
 </context>
 <context>
     <name>TF_Banco</name>

@@ -12419,6 +12419,62 @@ Este Lote ya fue cerrado.</translation>
         <source>Pesquisa Tipo documento</source>
         <translation>Buscar Tipo de documento</translation>
     </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Advertencia ::.</translation>
+    </message>
+    <message>
+        <source>Atenção! Código de Barra Incorreto!</source>
+        <translation>¡Atención! ¡Código de Barras Incorrecto!</translation>
+    </message>
+    <message>
+        <source>Atenção! Linha Digitável Incorreta!</source>
+        <translation>¡Atención! ¡Línea Digitable Incorrecta!</translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade de dígitos da Linha Digitável Incorreta!</source>
+        <translation>¡Atención! ¡Cantidad de dígitos de la Línea Digitable Incorrecta!</translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!</source>
+        <translation>¡Atención! ¡La cantidad de dígitos del Código de Barras es insuficiente para la configuración de este banco!</translation>
+    </message>
+    <message>
+        <source>Existem campos parametrizados que vão até a posição %1 e o código de barras informado possui apenas %2 posições.</source>
+        <translation>Hay campos configurados que llegan hasta la posición %1 y el código de barras informado tiene solo %2 posiciones.</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Dac´s da Linha Digitável não conferem!</source>
+        <translation>¡Los dígitos verificadores de la Línea Digitable no coinciden!</translation>
+    </message>
+    <message>
+        <source>Dígito verificador do Código de Barras não confere!</source>
+        <translation>¡El dígito verificador del Código de Barras no coincide!</translation>
+    </message>
+    <message>
+        <source>Informe o banco do fornecedor/pagamento para continuar!</source>
+        <translation>¡Informe el banco del proveedor/pago para continuar!</translation>
+    </message>
+    <message>
+        <source>Tipo Cód. Barras</source>
+        <translation>Tipo Cód. Barras</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um valor válido.</source>
+        <translation>&quot;%1&quot; no es un valor válido.</translation>
+    </message>
+    <message>
+        <source>Atenção! O Código de Barra deve conter apenas dígitos.</source>
+        <translation>¡Atención! El Código de Barras debe contener solo dígitos.</translation>
+    </message>
+    <message>
+        <source>Atenção! O código informado não é um código de arrecadação (o primeiro dígito deve ser 8).</source>
+        <translation>¡Atención! El código informado no es un código de recaudación (el primer dígito debe ser 8).</translation>
+    </message>
 </context>
 <context>
     <name>TF_Banco</name>

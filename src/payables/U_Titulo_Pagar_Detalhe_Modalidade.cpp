@@ -168,6 +168,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaJanela() {
 
     MontaAbasDosBancos();
     MontaAbasSoAba();
+    MontaBoleto();
+    MontaCodBarTributos();
     for (QWidget* w : ClientArea->findChildren<QWidget*>()) Registra(w);
     TabBrasil = Controle(QStringLiteral("TabBrasil"));
     TabSantander = Controle(QStringLiteral("TabSantander"));
@@ -380,8 +382,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasDosBancos() {
                     h->addWidget(r);
                 }
                 grupo->buttons().first()->setChecked(true);
-                // Bar-code and typed-line entry are not built yet.
-                naoConstruidos->adiciona({g});
+                // The slip entry is built (U_Titulo_Pagar_Detalhe_ModalidadeBoleto.cpp);
+                // the collection-code entry is not yet.
+                if (qstrcmp(f.pagina, "boletos") != 0) naoConstruidos->adiciona({g});
                 controle = g;
                 adiciona(g);
                 break;
@@ -390,7 +393,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasDosBancos() {
                 auto* e = new QLineEdit(pai);
                 e->setObjectName(nome);
                 e->setMinimumWidth(360);
-                naoConstruidos->adiciona({e});
+                if (qstrcmp(f.pagina, "boletos") != 0 && qstrcmp(f.pagina, "codbar") != 0) naoConstruidos->adiciona({e});
                 controle = e;
                 comRotulo(e);
                 break;

@@ -11,6 +11,7 @@
 class DBEdit;
 class DBRadioGroup;
 class QComboBox;
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class TF_Titulo_Pagar_Detalhe;
@@ -127,6 +128,25 @@ public:
     // Bank 41's PIX checks, then the base save.
     void Grava() override;
 
+    // Bank slips: the bar code or typed line of the paying bank's tab cut by the layout of
+    // the record's bar-code type (ID_TIPO_CODBAR), and the grid of the fields found.
+    void SetarCodBarraBoleto();
+    void MontaGridCamposBoleto();
+    // Grid values back into the record: the current row, or every row.
+    void SetaValorCampoBoleto(bool todosCampos);
+    // Leaving the slip entry: its length and check digits for the bank's slip modalities;
+    // a typed line is then cut as on Enter.
+    void EntradaBoletoExit();
+    void EntradaBoletoEnter();
+    // Leaving the bar-code type: its description, then the grid.
+    void TipoCodBarExit();
+    // Leaving the collection bar code of a utility bill or tax (banks 33 and 237 CNAB 240):
+    // the code, its typed line, amount and due date into the record.
+    void CodBarTributosExit(const QString& codigo);
+    // The slip field grid (in memory only) and its source.
+    db::MemTable Q_Grid;
+    db::DataSource DS_Grid{&Q_Grid};
+
 protected:
     void FormShow() override;
     void B_GravaClick() override;
@@ -135,6 +155,11 @@ private:
     void MontaJanela();
     void MontaAbasDosBancos();
     void MontaAbasSoAba();
+    void MontaBoleto();
+    void MontaCodBarTributos();
+    // The layout kind of a bank tab's slip entry: 0 bar code, 1 typed line.
+    int TipoLayoutBoleto(int chave) const;
+    QLineEdit* EntradaBoleto(int chave) const;
     void MontaTabelas();
     void LigaFormas();
     void Registra(QWidget* controle);

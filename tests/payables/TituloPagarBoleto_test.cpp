@@ -1,0 +1,236 @@
+// The bank-slip entry of the modality window on a copy of a demo title: a slip of the demo
+// layouts pasted and cut, its typed line, the value in cents, an entry shorter than the
+// layout, the entry tests, and grid values written back into the record.
+#include "payables/U_Titulo_Pagar.h"
+#include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+
+#include "platform/core/Abort.h"
+#include "support/DataModuleFixture.h"
+#include "support/ScriptedDialogs.h"
+#include "TitulosDemo.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = Dialogs::Kind;
+
+// Bank 1 demo slip: value 123,45, factor 9999, portfolio 01; and its typed line.
+const QString kCodigo = QStringLiteral("00191999900000123450000000000000000000000001");
+const QString kLinha = QStringLiteral("00190000090000000000000000000018199990000012345");
+
+class TituloPagarBoletoTest : public DataModuleFixture {
+protected:
+    static void SetUpTestSuite() { carregaDemo(); }
+
+    void SetUp() override {
+        DataModuleFixture::SetUp();
+        ultimaChave = adminValor(QStringLiteral("SELECT max(sequencial_titulo_pagar) FROM zorve_fin.titulo_pagar"));
+        lista = std::make_unique<TF_Titulo_Pagar>();
+        const QString chave = adminValor(
+            QStringLiteral("INSERT INTO zorve_fin.titulo_pagar SELECT (jsonb_populate_record(NULL::zorve_fin.titulo_pagar, to_jsonb(t)"
+                           " || jsonb_build_object('sequencial_titulo_pagar', n.k, 'numero_titulo', 'TST' || n.k))).*"
+                           " FROM zorve_fin.titulo_pagar t, (SELECT nextval('zorve_fin.sq_titulo_pagar') k) n"
+                           " WHERE t.sequencial_titulo_pagar = 91002 RETURNING sequencial_titulo_pagar"));
+        lista->AbreParaAdiantamento(chave.toInt());
+        TF_Titulo_Pagar_Detalhe& j = *lista->Detalhe;
+        j.MainTable = &lista->Q_TituloPagar;
+        j.AtivaOuDesativa = true;
+        lista->Q_TituloPagar.edit();
+        j.AbreModalidades();
+        w = j.F_Titulo_Pagar_Detalhe_Modalidade;
+        w->MainTable = &j.Q_Titulo_Modalidade;
+        j.Q_Titulo_Modalidade.insert();
+        campo("CODIGO_BANCO_MODALIDADE").setAsInteger(1);
+        campo("MODALIDADE_PAGAMENTO").setAsString(QStringLiteral("30"));
+        w->MostraTabBanco();
+        campo("CODIGO_BANCO_FORNECEDOR").setAsInteger(1);
+        campo("ID_TIPO_CODBAR").setAsInteger(90001);
+    }
+    void TearDown() override {
+        if (w) w->MainTable->cancel();
+        lista.reset();
+        admin(QStringLiteral("DELETE FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar > %1").arg(ultimaChave));
+        DataModuleFixture::TearDown();
+    }
+    db::Field& campo(const char* nome) { return w->MainTable->fieldByName(QLatin1String(nome)); }
+    QLineEdit* entrada() { return w->Controle<QLineEdit>(QStringLiteral("edtCodBarBB")); }
+    void linhaDigitavel() {
+        auto* g = w->Controle(QStringLiteral("rgTipoLayoutBB"))->findChild<QButtonGroup*>();
+        g->buttons().at(1)->click();
+    }
+    // The grid as "NOME_CAMPO=VALOR_CAMPO" in its order.
+    QString grade() {
+        QStringList linhas;
+        db::MemTable& g = w->Q_Grid;
+        if (!g.active()) return QStringLiteral("(fechada)");
+        for (g.first(); !g.eof(); g.next())
+            linhas << g.fieldByName(QStringLiteral("NOME_CAMPO")).asString() + u'=' +
+                          g.fieldByName(QStringLiteral("VALOR_CAMPO")).asString();
+        linhas.sort();
+        return linhas.join(u' ');
+    }
+
+    QString ultimaChave;
+    std::unique_ptr<TF_Titulo_Pagar> lista;
+    TF_Titulo_Pagar_Detalhe_Modalidade* w = nullptr;
+};
+
+// The bar code and its typed line give the same fields; the typed line's free field is
+// joined from its three pieces; the value is read in cents.
+TEST_F(TituloPagarBoletoTest, CodigoELinhaDigitavelCortadosPeloLeiaute) {
+    EXPECT_TRUE(entrada()->isEnabled());
+    entrada()->setText(kCodigo);
+    w->SetarCodBarraBoleto();
+    EXPECT_EQ(campo("CODIGO_BANCO").asString(), QStringLiteral("1"));
+    EXPECT_EQ(campo("MOEDA").asString(), QStringLiteral("9"));
+    EXPECT_EQ(campo("FATOR_VENCIMENTO").asString(), QStringLiteral("9999"));
+    EXPECT_EQ(campo("VALOR_DOCUMENTO").asDecimal().toString(), QStringLiteral("123.45"));
+    EXPECT_EQ(campo("CAMPO_LIVRE").asString(), kCodigo.mid(19));
+    EXPECT_EQ(campo("CARTEIRA").asString(), QStringLiteral("01"));
+    const QString doCodigo = grade();
+    EXPECT_TRUE(doCodigo.contains(QStringLiteral("VALOR_DOCUMENTO=123.45"))) << doCodigo.toStdString();
+
+    linhaDigitavel();
+    EXPECT_EQ(w->Controle<QLabel>(QStringLiteral("lblCodBarBB"))->text(),
+              w->Controle(QStringLiteral("rgTipoLayoutBB"))->findChild<QButtonGroup*>()->buttons().at(1)->text());
+    entrada()->setText(kLinha);
+    campo("CAMPO_LIVRE").setAsString(QStringLiteral("X"));
+    w->SetarCodBarraBoleto();
+    EXPECT_EQ(campo("CAMPO_LIVRE").asString(), kCodigo.mid(19));
+    EXPECT_EQ(campo("VALOR_DOCUMENTO").asDecimal().toString(), QStringLiteral("123.45"));
+    EXPECT_EQ(campo("FATOR_VENCIMENTO").asString(), QStringLiteral("9999"));
+}
+
+// "150" in the value positions gives 1,50; an entry shorter than the layout is refused with
+// the last position the layout reaches, and nothing is written.
+TEST_F(TituloPagarBoletoTest, ValorEmCentavosEEntradaCurta) {
+    entrada()->setText(QStringLiteral("00191999900000001500000000000000000000000001"));
+    w->SetarCodBarraBoleto();
+    EXPECT_EQ(campo("VALOR_DOCUMENTO").asDecimal().toString(), QStringLiteral("1.50"));
+
+    entrada()->setText(kCodigo.left(40));
+    {
+        ScriptedDialogs d;
+        d.expect(Kind::Error, QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a "
+                                             "parametrização desse banco!\nExistem campos parametrizados que vão até a "
+                                             "posição 44 e o código de barras informado possui apenas 40 posições."));
+        w->SetarCodBarraBoleto();
+    }
+    EXPECT_EQ(campo("VALOR_DOCUMENTO").asDecimal().toString(), QStringLiteral("1.50"));
+    // "!" is never cut.
+    entrada()->setText(QStringLiteral("!"));
+    w->SetarCodBarraBoleto();
+    EXPECT_EQ(campo("VALOR_DOCUMENTO").asDecimal().toString(), QStringLiteral("1.50"));
+}
+
+// Leaving the entry tests it for the bank's slip modalities only; a typed line is then cut.
+TEST_F(TituloPagarBoletoTest, TestesAoSairDaEntrada) {
+    QString errado = kCodigo;
+    errado[4] = u'7';
+    entrada()->setText(errado);
+    {
+        ScriptedDialogs d;
+        d.expect(Kind::Error,
+                 QStringLiteral("Atenção! Código de Barra Incorreto!\nDígito verificador do Código de Barras não confere!"));
+        EXPECT_THROW(w->EntradaBoletoExit(), Abort);
+    }
+    entrada()->setText(kCodigo + u'0');
+    {
+        ScriptedDialogs d;
+        d.expect(Kind::Error, QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra Incorreta!"));
+        EXPECT_THROW(w->EntradaBoletoExit(), Abort);
+    }
+    // A bar code passes the test but waits for Enter.
+    entrada()->setText(kCodigo);
+    w->EntradaBoletoExit();
+    EXPECT_TRUE(campo("VALOR_DOCUMENTO").isNull());
+
+    linhaDigitavel();
+    QString linhaErrada = kLinha;
+    linhaErrada[9] = u'1';
+    entrada()->setText(linhaErrada);
+    {
+        ScriptedDialogs d;
+        d.expect(Kind::Error, QStringLiteral("Atenção! Linha Digitável Incorreta!\nDac´s da Linha Digitável não conferem!"));
+        EXPECT_THROW(w->EntradaBoletoExit(), Abort);
+    }
+    EXPECT_TRUE(campo("VALOR_DOCUMENTO").isNull());
+    // Outside the bank's list the entry is not tested, yet the typed line is cut.
+    campo("MODALIDADE_PAGAMENTO").setAsString(QStringLiteral("03"));
+    entrada()->setText(kLinha);
+    w->EntradaBoletoExit();
+    EXPECT_EQ(campo("VALOR_DOCUMENTO").asDecimal().toString(), QStringLiteral("123.45"));
+}
+
+// A value changed in the grid goes back into its record field, the current row or all.
+TEST_F(TituloPagarBoletoTest, ValoresDaGradeVoltamAoRegistro) {
+    entrada()->setText(kCodigo);
+    w->SetarCodBarraBoleto();
+    db::MemTable& g = w->Q_Grid;
+    ASSERT_TRUE(g.active());
+    for (g.first(); !g.eof(); g.next()) {
+        const QString nome = g.fieldByName(QStringLiteral("NOME_CAMPO")).asString();
+        if (nome != u"NOSSO_NUMERO" && nome != u"CARTEIRA") continue;
+        g.edit();
+        g.fieldByName(QStringLiteral("VALOR_CAMPO")).setAsString(nome == u"CARTEIRA" ? QStringLiteral("17") : QStringLiteral("555"));
+        g.post();
+        if (nome == u"CARTEIRA") w->SetaValorCampoBoleto(false);
+    }
+    EXPECT_EQ(campo("CARTEIRA").asString(), QStringLiteral("17"));
+    EXPECT_NE(campo("NOSSO_NUMERO").asString(), QStringLiteral("555"));
+    w->SetaValorCampoBoleto(true);
+    EXPECT_EQ(campo("NOSSO_NUMERO").asString(), QStringLiteral("555"));
+    EXPECT_EQ(campo("CARTEIRA").asString(), QStringLiteral("17"));
+
+    // The type's exit names it and regrids; an empty type leaves the grid as it was.
+    w->TipoCodBarExit();
+    EXPECT_EQ(w->Controle<QLabel>(QStringLiteral("lblTipoCodBarBB"))->text(), QStringLiteral("BOLETO BANCO DO BRASIL"));
+    campo("ID_TIPO_CODBAR").clear();
+    const QString antes = grade();
+    w->MontaGridCamposBoleto();
+    EXPECT_EQ(grade(), antes);
+}
+
+// A utility bill's collection code on bank 33: its blocks, amount and due date into the
+// record; a code with a non-digit, one that is not a collection code or with a wrong general
+// digit is refused and the record is left as it was.
+TEST_F(TituloPagarBoletoTest, CodigoDeArrecadacaoDoSantander) {
+    campo("CODIGO_BANCO_MODALIDADE").setAsInteger(33);
+    w->MostraTabBanco();
+    campo("VALOR").setAsDecimal(Decimal::parse("10"));
+    const struct {
+        const char* codigo;
+        const char* mensagem;
+    } recusados[] = {
+        {"8263000000123450001202701310000000000000000A", "Atenção! O Código de Barra deve conter apenas dígitos."},
+        {"00191999900000123450000000000000000000000001",
+         "Atenção! O código informado não é um código de arrecadação (o primeiro dígito deve ser 8)."},
+        {"82640000001234500012027013100000000000000000", "Atenção! Dígito Verificador não confere!"},
+    };
+    for (const auto& r : recusados) {
+        SCOPED_TRACE(r.codigo);
+        ScriptedDialogs d;
+        d.expect(Kind::Error, QString::fromUtf8(r.mensagem));
+        EXPECT_THROW(w->CodBarTributosExit(QLatin1String(r.codigo)), Abort);
+        EXPECT_EQ(campo("VALOR").asDecimal().toString(), QStringLiteral("10.00"));
+        EXPECT_TRUE(campo("CODIGO_BARRA_BOLETO").isNull());
+    }
+    w->CodBarTributosExit(QStringLiteral("82630000001234500012027013100000000000000000"));
+    EXPECT_EQ(campo("CODIGO_BARRA_BOLETO").asString(), QStringLiteral("82630000001234500012027013100000000000000000"));
+    EXPECT_EQ(campo("LINHA_DIGITAVEL_BOLETO").asString(), QStringLiteral("826300000013234500012021701310000008000000000000"));
+    EXPECT_EQ(campo("VALOR").asDecimal().toString(), QStringLiteral("123.45"));
+    EXPECT_EQ(campo("VALOR_DOCUMENTO").asDecimal().toString(), QStringLiteral("123.45"));
+    EXPECT_EQ(campo("DATA_VENCIMENTO_BOLETO").value().toDateTime().date(), QDate(2027, 1, 31));
+}
+
+}  // namespace
