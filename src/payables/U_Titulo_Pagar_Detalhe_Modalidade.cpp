@@ -472,7 +472,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasSoAba() {
         edit(dados, QStringLiteral("dbeCnpjFavorecido") + sufixo, "CNPJ_CPF_FAVORECIDO", tr("CNPJ/CPF"), 160);
         for (QWidget* l : {nome, dados}) static_cast<QBoxLayout*>(l->layout())->addStretch();
     };
-    auto codigoBarras = [&](QWidget* w, const char* grupo, const char* codigo) {
+    // A line with the entry kind (bar code or typed line), not built yet on these tabs.
+    auto entrada = [&](QWidget* w, const char* grupo) {
         QWidget* l = linha(w, nullptr);
         auto* g = new QGroupBox(tr("Entrada"), l);
         g->setObjectName(QLatin1String(grupo));
@@ -485,11 +486,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasSoAba() {
         }
         botoes->buttons().first()->setChecked(true);
         l->layout()->addWidget(g);
+        naoConstruidos->adiciona({g});
+        return l;
+    };
+    auto codigoBarras = [&](QWidget* w, const char* grupo, const char* codigo) {
+        QWidget* l = entrada(w, grupo);
         auto* e = new QLineEdit(l);
         e->setObjectName(QLatin1String(codigo));
         e->setMinimumWidth(360);
         l->layout()->addWidget(e);
-        naoConstruidos->adiciona({g, e});
+        naoConstruidos->adiciona({e});
         return l;
     };
     auto fim = [](QWidget* w) { static_cast<QBoxLayout*>(w->layout())->addStretch(); };
@@ -515,6 +521,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasSoAba() {
     limpa->setObjectName(QStringLiteral("SpeedButton1"));
     barras->layout()->addWidget(limpa);
     connect(limpa, &QPushButton::clicked, this, guard([this] { SpeedButton1Click(); }));
+    naoConstruidos->adiciona({limpa});  // it clears an entry that is not built yet
     fim(TabBradesco);
 
     TabHSBC = aba("TabHSBC", tr("HSBC"), 7);
@@ -533,19 +540,5 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasSoAba() {
     TbSSicoob = aba("TbSSicoob", tr("Sicoob"), 12);
     favorecido(TbSSicoob, "PnlFavorecidoSicoob", "PnlFavorecidoCPF_CNPJSicoob", QStringLiteral("Sicoob"));
     MontaAbaBancoLista(TbSSicoob, 756);
-    for (const char* grupo : {"RdGTipoLayoutSicoob", "RdGTipoLayoutTributosSicoob"}) {
-        QWidget* l = linha(TbSSicoob, nullptr);
-        auto* g = new QGroupBox(tr("Entrada"), l);
-        g->setObjectName(QLatin1String(grupo));
-        auto* h = new QHBoxLayout(g);
-        auto* botoes = new QButtonGroup(g);
-        for (const QString& t : {tr("Código de Barras"), tr("Linha Digitável")}) {
-            auto* r = new QRadioButton(t, g);
-            botoes->addButton(r);
-            h->addWidget(r);
-        }
-        botoes->buttons().first()->setChecked(true);
-        l->layout()->addWidget(g);
-        naoConstruidos->adiciona({g});
-    }
+    for (const char* grupo : {"RdGTipoLayoutSicoob", "RdGTipoLayoutTributosSicoob"}) entrada(TbSSicoob, grupo);
 }
