@@ -497,7 +497,8 @@ TEST_F(RelatorioAcertoTest, AssuntoVazioEOCompradorComoRemetentePadrao) {
 
 // Three lots, the first two settled together: with "Imprimir recibo único" and no rows
 // chosen every lot goes to IN-list key 1 once through its settlement; without it only the
-// current lot's settlement lots.
+// current lot's settlement lots, also once the settlement is closed ('C'); a cancelled
+// settlement no longer holds its lots together.
 TEST_F(RelatorioAcertoTest, ImprimirAcertoListaOsLotesDoAcerto) {
     admin(QStringLiteral("INSERT INTO zorve_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, data, sequencia, numero_lote) "
                          "VALUES (950903, 950901, current_date, 3, 73);"
@@ -506,10 +507,14 @@ TEST_F(RelatorioAcertoTest, ImprimirAcertoListaOsLotesDoAcerto) {
                          "UPDATE zorve_pec.lote_abate SET data_inicio = NULL WHERE id_ordem_compra_gado = 950901"));
     struct Caso {
         bool unico;
+        const char* sql;
         const char* lotes;
     };
-    for (const Caso& c : {Caso{true, "950901,950902,950903"}, Caso{false, "950901,950902"}}) {
-        SCOPED_TRACE(c.unico);
+    for (const Caso& c : {Caso{true, "", "950901,950902,950903"}, Caso{false, "", "950901,950902"},
+                          Caso{false, "UPDATE zorve_pec.acerto SET situacao_acerto = 'C' WHERE id_acerto = 950901", "950901,950902"},
+                          Caso{false, "UPDATE zorve_pec.acerto SET cancelado = 1 WHERE id_acerto = 950901", "950901"}}) {
+        SCOPED_TRACE(std::string(c.sql) + (c.unico ? " único" : ""));
+        if (*c.sql) admin(QString::fromUtf8(c.sql));
         abreNoLote(950901, 950901, nullptr);
         ASSERT_TRUE(detalhe->SpeedButton5->isEnabled());
         detalhe->cbxReciboUnico->setChecked(c.unico);
