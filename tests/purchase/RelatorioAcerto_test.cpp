@@ -324,6 +324,39 @@ TEST_F(RelatorioAcertoTest, ODemoImprimeOAcertoDaOrdem2) {
     j.hide();
 }
 
+// Company 2 prints layout B: the demo's order 90031 gives a statement per lot of its one
+// closed settlement, each at the settlement's 1.5 %, Fundesa 1.00 a head in Fundepec's place
+// and the settlement's advance of 3,000.00: lot 131 99,200.00 - 1,488.00 - 16.00 - 3,000.00,
+// lot 132 (25,080.00 + 6,840.00) - 478.80 - 8.00 - 3,000.00 with its fetus weighing.
+TEST_F(RelatorioAcertoTest, ODemoImprimeOAcertoDaOrdem90031NoLayoutB) {
+    QTemporaryDir pasta;
+    const QString pdf = QDir(pasta.path()).filePath(QStringLiteral("impressora.pdf"));
+    report::setPrinterSetup([&](QPrinter& impressora, bool) {
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(pdf);
+        return true;
+    });
+    ScriptedDialogs caixas;
+    LimpaClausulaIn(1);
+    for (int lote : {90031, 90032}) InsereClausulaIn(1, lote);
+    TF_OrdemCompraDetalheRelAdiantamento j;
+    j.vORDEM_COMPRA = 90031;
+    j.vFILTRA_LOTE_ABATE = 1;
+    j.vALIQUOTA_FUNRURAL = Decimal::parse("1.5");
+    j.show();
+    QApplication::processEvents();
+    j.ckbInformaValorAdiantamento->click();
+    j.B_Imprime->click();
+    QApplication::processEvents();
+    report::setPrinterSetup({});
+    const QString texto = pdfText(pdf);
+    for (const char* e : {"Valor Líquido", "131 / 1", "132 / 2", "99.200,00", "1.488,00", "16,00", "94.696,00", "25.080,00",
+                          "6.840,00", "478,80", "8,00", "28.433,20", "3.000,00", "Fundesa", "11,20", "131.120,00"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(e))) << e << "\n" << texto.toStdString();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    j.hide();
+}
+
 // The print button sends the company's layout (the settlement's advance of 800.00 shown at
 // opening) to the printer through the print dialog; a cancelled dialog prints nothing.
 TEST_F(RelatorioAcertoTest, ImprimeNaImpressoraPeloDialogo) {
