@@ -149,6 +149,7 @@ TEST_F(OrdemCompraDetalheSqlTest, CadaDatasetAbreComAsLinhasDaDemonstracao) {
         {"Q_VerificaAcerto", S::Q_VerificaAcerto(), {{"ID_ORDEM_COMPRA_GADO", 2}}, 1},
         {"Q_VerificaLotes", S::Q_VerificaLotes(), {{"ID_ORDEM_COMPRA_GADO", 3}}, 2},
         {"Q_AcertoLote", S::Q_AcertoLote(), {{"ID_LOTE_ABATE", 90003}}, 1},
+        {"Q_AcertoLote (dois lotes de um acerto fechado)", S::Q_AcertoLote(), {{"ID_LOTE_ABATE", 90032}}, 2},
         {"Q_ConsultaTabelaDesconto (I)", S::Q_ConsultaTabelaDesconto(),
          {{"TIPO", QStringLiteral("I")}, {"CODIGO_EMPRESA", 1}, {"ID_ESPECIE_GADO", 4}, {"ID_ORDEM_COMPRA_GADO", oc1},
           {"ID_ITEM_ORDEM_COMPRA_GADO", 0}},
