@@ -353,6 +353,10 @@ TEST_F(RelatorioAcertoTest, ODemoImprimeOAcertoDaOrdem90031NoLayoutB) {
     for (const char* e : {"Valor Líquido", "131 / 1", "132 / 2", "99.200,00", "1.488,00", "16,00", "94.696,00", "25.080,00",
                           "6.840,00", "478,80", "8,00", "28.433,20", "3.000,00", "Fundesa", "11,20", "131.120,00"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(e))) << e << "\n" << texto.toStdString();
+    // Sent, it is queued for company 2 from that company's buying e-mail.
+    EXPECT_TRUE(envia(j, caixas).contains(QStringLiteral("28.433,20")));
+    EXPECT_EQ(valor(QStringLiteral("SELECT concat_ws('|', remetente, codigo_empresa) FROM zorve.notificacao")),
+              QStringLiteral("compras.to@frigorifico-demo.example|2"));
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
     j.hide();
 }
