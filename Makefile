@@ -29,9 +29,9 @@ db: build
 	  PGUSER=$$PGLOCAL_SUPERUSER PGPASSWORD=$$PGLOCAL_SUPERUSER_PASSWORD PGDATABASE=postgres \
 	  ZORVE_DEMO_USER=$$PGLOCAL_DEMO_USER ZORVE_DEMO_PASSWORD=$$PGLOCAL_DEMO_PASSWORD \
 	  ZORVE_SECRET_TOOL=$(BUILD)/bin/zorve-secret scripts/db-build
-	@# The demo company mails through this checkout's mail sink.
+	@# The demo companies mail through this checkout's mail sink.
 	@eval "$$(scripts/pg-local env)" && echo "UPDATE zorve_fis.empresa SET porta = CAST(:'porta' AS numeric) \
-	  WHERE codigo_empresa = 1 AND smtp = '127.0.0.1'" | PGUSER=$$PGLOCAL_SUPERUSER \
+	  WHERE codigo_empresa IN (1, 2) AND smtp = '127.0.0.1'" | PGUSER=$$PGLOCAL_SUPERUSER \
 	  PGPASSWORD=$$PGLOCAL_SUPERUSER_PASSWORD psql -X -q -v ON_ERROR_STOP=1 -v porta="$$(scripts/mail-sink port)"
 
 # Orders e-mailed from the demo land in .local/mail/. pctrace runs as the slaughter line's

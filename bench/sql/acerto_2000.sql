@@ -1,9 +1,10 @@
 -- Bench data for the settlement statement: orders 6,200,001 of company 1 (layout A) and
 -- 6,200,002 of company 2 (layout B) entered by the user BENCH, each with two lots of 1,000
--- price lines (dead weight, each its own unit value), the first lot settled with Funrural,
--- Fundesa per head, an advance, an entry invoice with its TFSA discount, IRRF and items, and
--- a fetus weighing. Running the script again replaces them. Needs the demo registers; sets
--- company 2 (which has no demo orders) to print layout B.
+-- price lines (dead weight, each its own unit value) whose heads are penned from one
+-- receipt, the first lot settled with Funrural, Fundesa per head, an advance, an entry
+-- invoice with its TFSA discount, IRRF and items, and a fetus weighing. Running the script
+-- again replaces them. Needs the demo registers; sets company 2 to print layout B, as the
+-- demo does.
 UPDATE zorve_pec.parametros SET layout_acerto = 'B' WHERE codigo_empresa = 2;
 DO $$
 DECLARE
@@ -19,6 +20,9 @@ BEGIN
     DELETE FROM zorve_pec.acerto WHERE id_acerto = v_ordem;
     DELETE FROM zorve_pec.pesagem_feto WHERE id_lote_abate IN (SELECT id_lote_abate FROM zorve_pec.lote_abate WHERE id_ordem_compra_gado = v_ordem);
     DELETE FROM zorve_pec.lote_abate_preco WHERE id_lote_abate IN (SELECT id_lote_abate FROM zorve_pec.lote_abate WHERE id_ordem_compra_gado = v_ordem);
+    DELETE FROM zorve_pec.lote_abate_curral WHERE id_item_recebimento_gado = v_ordem;
+    DELETE FROM zorve_pec.item_recebimento_gado WHERE id_item_recebimento_gado = v_ordem;
+    DELETE FROM zorve_pec.recebimento_gado WHERE id_recebimento_gado = v_ordem;
     DELETE FROM zorve_pec.lote_abate WHERE id_ordem_compra_gado = v_ordem;
     DELETE FROM zorve_pec.ordem_compra_gado WHERE id_ordem_compra_gado = v_ordem AND usuario = 'BENCH';
 
@@ -32,6 +36,14 @@ BEGIN
            observacoes_acerto)
     SELECT v_ordem * 10 + s, v_ordem, current_date, s, s, current_date + interval '6 hours', 'Lote de bancada'
       FROM generate_series(1, 2) s;
+    INSERT INTO zorve_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, id_propriedade_rural,
+           id_entidade_proprietario, quantidade)
+    VALUES (v_ordem, v_ordem, 1003, 103, 6000);
+    INSERT INTO zorve_pec.item_recebimento_gado (id_item_recebimento_gado, id_recebimento_gado, id_especie_gado, quantidade)
+    VALUES (v_ordem, v_ordem, 1, 6000);
+    INSERT INTO zorve_pec.lote_abate_curral (id_lote_abate_curral, numero_curral, id_lote_abate, id_item_recebimento_gado,
+           quantidade)
+    SELECT v_ordem * 10 + s, 'B-' || s, v_ordem * 10 + s, v_ordem, 3000 FROM generate_series(1, 2) s;
     INSERT INTO zorve_pec.lote_abate_preco (id_lote_abate, tipo_peso, id_classificacao_pesagem, id_tipificacao_gado,
            id_qualidade_carcaca, id_idade, id_especie_gado_nota, especie_pauta, quantidade, quantidade_acerto, peso,
            peso_liquido, desconto_peso, desconto, percentual_aproveitamento, valor_unitario_original, valor_unitario)

@@ -55,8 +55,9 @@ UF_PROPRIEDADE AS (
 LOTES AS (
   SELECT L.ID_LOTE_ABATE, L.NUMERO_LOTE, L.SEQUENCIA, L.DATA_INICIO, L.OBSERVACOES_ACERTO, L.HABILITADO_UE
     FROM ZORVE_PEC.LOTE_ABATE L JOIN OC ON OC.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO
-   WHERE CAST(:FILTRA_LOTE_ABATE AS NUMERIC) = 0
-      OR L.ID_LOTE_ABATE IN (SELECT CI.NUMERO FROM ZORVE.CLAUSULA_IN CI WHERE CI.CHAVE = 1)),
+   WHERE (CAST(:FILTRA_LOTE_ABATE AS NUMERIC) = 0
+          OR L.ID_LOTE_ABATE IN (SELECT CI.NUMERO FROM ZORVE.CLAUSULA_IN CI WHERE CI.CHAVE = 1))
+     /*LOTES_DO_LAYOUT*/),
 -- The order's settlements that were not cancelled ('C' in SITUACAO_ACERTO is a closed one).
 ACERTOS AS (
   SELECT A.* FROM ZORVE_PEC.ACERTO A JOIN OC ON OC.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO
@@ -364,7 +365,20 @@ SELECT /*PRG# 3363*/ R.ID_LOTE_ABATE, R.OBSERVACOES_ACERTO, R.ESPECIE, R.CLASSIF
   CROSS JOIN TOTAIS TT CROSS JOIN FUNDOS_B F CROSS JOIN ADIANTAMENTO AD CROSS JOIN CABECALHO CB CROSS JOIN NOTAS_PRODUTOR NP
  ORDER BY SEQUENCIA_LOTE, R.ID_LOTE_ABATE, R.ESPECIE, R.PESO_INICIAL DESC, R.QUALIDADE)SQL";
 
-QStringList consultaDoRelatorio(const char* corpo) { return linhas(kBase) + linhas(corpo); }
+// Layout A leaves out, in a dead-weight order, a lot whose slaughter started without heads in
+// its pens (as the order's lot list hides it).
+const char* const kLotesDoLayoutA = R"SQL(AND NOT (OC.TIPO_PESO = 'M' AND L.DATA_INICIO IS NOT NULL
+              AND COALESCE((SELECT SUM(C.QUANTIDADE) FROM ZORVE_PEC.LOTE_ABATE_CURRAL C
+                             JOIN ZORVE_PEC.ITEM_RECEBIMENTO_GADO I ON I.ID_ITEM_RECEBIMENTO_GADO = C.ID_ITEM_RECEBIMENTO_GADO
+                             JOIN ZORVE_PEC.RECEBIMENTO_GADO R ON R.ID_RECEBIMENTO_GADO = I.ID_RECEBIMENTO_GADO
+                            WHERE C.ID_LOTE_ABATE = L.ID_LOTE_ABATE
+                              AND R.ID_ORDEM_COMPRA_GADO = OC.ID_ORDEM_COMPRA_GADO), 0) <= 0))SQL";
+
+// The common expressions with the layout's own choice of lots, then the layout's lines and sums.
+QStringList consultaDoRelatorio(const char* lotes, const char* corpo) {
+    return QString::fromUtf8(kBase).replace(QLatin1String("/*LOTES_DO_LAYOUT*/"), QString::fromUtf8(lotes)).split(u'\n') +
+           linhas(corpo);
+}
 
 const char* const kParametros = R"SQL(SELECT /*PRG# 3363*/ P.LAYOUT_ACERTO, P.DESCRICAO_FUNRURAL, P.DESCRICAO_CAMPO_FUNDEPEC,
        P.DESCRICAO_CAMPO_FUNDEINFRA, P.IMPRIME_INSS, P.IMPR_FRETE_COMISS_DESPESA_GTA, P.DIGITA_FUNRURAL_ORDEM_COMPRA
@@ -474,8 +488,8 @@ TF_OrdemCompraDetalheRelAdiantamento::TF_OrdemCompraDetalheRelAdiantamento(QWidg
       Q_Parametros(Data_Base(), linhas(kParametros), QStringLiteral("Q_Parametros")),
       Q_Parametro_Compra(Data_Base(), linhas(kParametroCompra), QStringLiteral("Q_Parametro_Compra")),
       Q_Adiantamento(Data_Base(), linhas(kAdiantamento), QStringLiteral("Q_Adiantamento")),
-      Q_RelatorioA(Data_Base(), consultaDoRelatorio(kRelatorioA), QStringLiteral("Q_RelatorioA")),
-      Q_RelatorioB(Data_Base(), consultaDoRelatorio(kRelatorioB), QStringLiteral("Q_RelatorioB")),
+      Q_RelatorioA(Data_Base(), consultaDoRelatorio(kLotesDoLayoutA, kRelatorioA), QStringLiteral("Q_RelatorioA")),
+      Q_RelatorioB(Data_Base(), consultaDoRelatorio("", kRelatorioB), QStringLiteral("Q_RelatorioB")),
       Q_PesagemFeto(Data_Base(), linhas(kPesagemFeto), QStringLiteral("Q_PesagemFeto")),
       Q_ResumoIdadeB(Data_Base(), QString::fromUtf8(kResumoB).arg(QStringLiteral("I.DESCRICAO")).split(u'\n'),
                      QStringLiteral("Q_ResumoIdadeB")),

@@ -1356,6 +1356,8 @@ QStringList Q_VerificaLotes() {
  ORDER BY LA.SEQUENCIA, LA.ID_LOTE_ABATE)SQL");
 }
 
+// The lots settled together with the given one: those of its settlements that are not
+// cancelled. A closed settlement (SITUACAO_ACERTO 'C') keeps its lots together.
 QStringList Q_AcertoLote() {
     return linhas(R"SQL(SELECT /*PRG# 3362*/ DISTINCT LA.NUMERO_LOTE, LA.ID_LOTE_ABATE
   FROM ZORVE_PEC.ACERTO_LOTE AL
@@ -1363,7 +1365,7 @@ QStringList Q_AcertoLote() {
  INNER JOIN ZORVE_PEC.ACERTO_LOTE OUTRO ON OUTRO.ID_ACERTO = A.ID_ACERTO
  INNER JOIN ZORVE_PEC.LOTE_ABATE LA ON LA.ID_LOTE_ABATE = OUTRO.ID_LOTE_ABATE
  WHERE AL.ID_LOTE_ABATE = :ID_LOTE_ABATE
-   AND COALESCE(A.SITUACAO_ACERTO, ' ') <> 'C'
+   AND COALESCE(A.CANCELADO, 0) = 0
  ORDER BY LA.NUMERO_LOTE)SQL");
 }
 
@@ -1450,7 +1452,9 @@ QStringList Q_VerificaTabelaDesconto() {
 // ---- Carcass weighings of the current lot ------------------------------------------------------
 
 // The producer is the supplier of the settlement's entry invoice when there is one, else the
-// receipt's owner; likewise the property.
+// receipt's owner; likewise the property. Invoices of type 'C' and cancelled invoices
+// (situation 'C') do not count; the settlement's own situation does not matter ('C' is a
+// closed one).
 QStringList Q_PesagemCarcaca() {
     return linhas(R"SQL(SELECT /*PRG# 3362*/ DISTINCT
        LA.ID_LOTE_ABATE AS "Lote",
@@ -1496,7 +1500,7 @@ QStringList Q_PesagemCarcaca() {
                                                                  AND NF.ID_ENTIDADE = NE.ID_ENTIDADE
                       WHERE AL.ID_LOTE_ABATE = LA.ID_LOTE_ABATE
                         AND COALESCE(NE.TIPO_NOTA, ' ') <> 'C'
-                        AND COALESCE(A.SITUACAO_ACERTO, ' ') <> 'C'
+                        AND COALESCE(NE.SITUACAO, ' ') <> 'C'
                       ORDER BY NE.ID_NOTA_ENTRADA
                       LIMIT 1) AC ON TRUE
  INNER JOIN ZORVE_VEN.ENTIDADE E ON E.ID_ENTIDADE = COALESCE(AC.ID_ENTIDADE, R.ID_ENTIDADE_PROPRIETARIO)

@@ -149,6 +149,7 @@ TEST_F(OrdemCompraDetalheSqlTest, CadaDatasetAbreComAsLinhasDaDemonstracao) {
         {"Q_VerificaAcerto", S::Q_VerificaAcerto(), {{"ID_ORDEM_COMPRA_GADO", 2}}, 1},
         {"Q_VerificaLotes", S::Q_VerificaLotes(), {{"ID_ORDEM_COMPRA_GADO", 3}}, 2},
         {"Q_AcertoLote", S::Q_AcertoLote(), {{"ID_LOTE_ABATE", 90003}}, 1},
+        {"Q_AcertoLote (dois lotes de um acerto fechado)", S::Q_AcertoLote(), {{"ID_LOTE_ABATE", 90032}}, 2},
         {"Q_ConsultaTabelaDesconto (I)", S::Q_ConsultaTabelaDesconto(),
          {{"TIPO", QStringLiteral("I")}, {"CODIGO_EMPRESA", 1}, {"ID_ESPECIE_GADO", 4}, {"ID_ORDEM_COMPRA_GADO", oc1},
           {"ID_ITEM_ORDEM_COMPRA_GADO", 0}},
@@ -728,6 +729,42 @@ TEST_F(OrdemCompraDetalheSqlTest, OsPesosDivergentesSaoRecalculadosEmTodosOsLote
     EXPECT_EQ(adminValor(QStringLiteral("SELECT quantidade_acerto FROM zorve_pec.lote_abate_preco WHERE id_lote_abate_preco = 90004")),
               QString());
     admin(QStringLiteral("UPDATE zorve_pec.lote_abate_preco SET peso_liquido = 500 WHERE id_lote_abate_preco = 90003"));
+}
+
+// The packing list's producer of settled lot 90003 is the supplier of its settlement's entry
+// invoice, also once the settlement is closed ('C'); a cancelled invoice gives the receipt's
+// owner back.
+TEST_F(OrdemCompraDetalheSqlTest, OPecuaristaDoRomaneioEODaNotaDoAcerto) {
+    // The invoice of another supplier than the order's owner.
+    const QString fornecedor = adminValor(QStringLiteral("SELECT id_entidade FROM zorve_mat.nota_entrada WHERE id_nota_entrada = 90003"));
+    admin(QStringLiteral("UPDATE zorve_mat.nota_entrada SET id_entidade = 108 WHERE id_nota_entrada = 90003"));
+    const auto restaura = qScopeGuard([fornecedor] {
+        admin(QStringLiteral("UPDATE zorve_pec.acerto SET situacao_acerto = 'E' WHERE id_acerto = 90001;"
+                             "UPDATE zorve_mat.nota_entrada SET situacao = NULL, id_entidade = %1 WHERE id_nota_entrada = 90003")
+                  .arg(fornecedor));
+    });
+    const QString daNota = adminValor(QStringLiteral("SELECT e.nome FROM zorve_mat.nota_entrada n "
+                                                     "JOIN zorve_ven.entidade e ON e.id_entidade = n.id_entidade "
+                                                     "WHERE n.id_nota_entrada = 90003"));
+    const QString doRecebimento = adminValor(QStringLiteral("SELECT e.nome FROM zorve_pec.recebimento_gado r "
+                                                            "JOIN zorve_ven.entidade e ON e.id_entidade = r.id_entidade_proprietario "
+                                                            "WHERE r.id_recebimento_gado = 90002"));
+    ASSERT_NE(daNota, doRecebimento);
+    const struct {
+        const char* sql;
+        QString pecuarista;
+    } casos[] = {
+        {"UPDATE zorve_pec.acerto SET situacao_acerto = 'E' WHERE id_acerto = 90001", daNota},
+        {"UPDATE zorve_pec.acerto SET situacao_acerto = 'C' WHERE id_acerto = 90001", daNota},
+        {"UPDATE zorve_mat.nota_entrada SET situacao = 'C' WHERE id_nota_entrada = 90003", doRecebimento},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sql);
+        admin(QString::fromUtf8(c.sql));
+        const auto q = abre(S::Q_PesagemCarcaca(), {{"ID_LOTE_ABATE", 90003}});
+        ASSERT_EQ(q->recordCount(), 1);
+        EXPECT_EQ(texto(*q, "Pecuarista"), c.pecuarista);
+    }
 }
 
 TEST_F(OrdemCompraDetalheSqlTest, AAprovacaoDaModificacaoEPedidaUmaVezPorModificacao) {

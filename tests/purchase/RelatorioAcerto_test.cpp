@@ -36,7 +36,8 @@ QString valor(const QString& sql) { return TestDatabase::instance().adminValue(s
 // lot 950901 (one line of 10 head, 3,000 kg at 300.00 the arroba: 60,000.00) is settled by
 // settlement 950901 (Funrural 230.00, expenses 100.00, advance 800.00, Fundesa 0) whose
 // entry invoice carries a TFSA discount of 12.50; lot 950902 (5 head, 1,500 kg at 280.00:
-// 28,000.00) has no settlement; a live-weight line of lot 950902 never counts.
+// 28,000.00) has no settlement; a live-weight line of lot 950902 never counts. Both lots
+// started with their heads penned from the order's receipt 950901.
 const char* const kLimpa = R"SQL(
 DELETE FROM zorve.notificacao_anexo; DELETE FROM zorve.notificacao;
 DROP TRIGGER IF EXISTS falha_anexo ON zorve.notificacao_anexo;
@@ -46,6 +47,8 @@ DELETE FROM zorve_ven.entidade_email WHERE id_entidade = 103;
 DELETE FROM zorve_ven.conta_corrente_entidade WHERE id_acerto = 950901;
 DELETE FROM zorve_ven.especie_conta_corrente WHERE id_especie_conta_corrente IN (950901, 950902);
 DELETE FROM zorve_pec.gta WHERE id_gta = 950901;
+DELETE FROM zorve_pec.lote_abate_curral WHERE id_lote_abate_curral IN (950901, 950902);
+DELETE FROM zorve_pec.item_recebimento_gado WHERE id_item_recebimento_gado = 950901;
 DELETE FROM zorve_pec.recebimento_gado WHERE id_recebimento_gado = 950901;
 DELETE FROM zorve_mat.tributacao_entrada WHERE id_nota_entrada = 950901;
 DELETE FROM zorve_mat.item_nota_entrada WHERE id_nota_entrada = 950901;
@@ -87,6 +90,14 @@ INSERT INTO zorve_pec.lote_abate_preco (id_lote_abate, tipo_peso, id_classificac
        valor_unitario)
 VALUES (950901, 'M', 90002, 10, 3000, 3000, 300), (950902, 'M', 90002, 5, 1500, 1500, 280),
        (950902, 'V', 90002, 5, 2700, 2700, 150);
+INSERT INTO zorve_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, id_propriedade_rural,
+       id_entidade_proprietario, quantidade)
+VALUES (950901, 950901, 1003, 103, 15);
+INSERT INTO zorve_pec.item_recebimento_gado (id_item_recebimento_gado, id_recebimento_gado, id_especie_gado, quantidade)
+VALUES (950901, 950901, 1, 15);
+INSERT INTO zorve_pec.lote_abate_curral (id_lote_abate_curral, numero_curral, id_lote_abate, id_item_recebimento_gado,
+       quantidade)
+VALUES (950901, 'T-1', 950901, 950901, 10), (950902, 'T-2', 950902, 950901, 5);
 INSERT INTO zorve_pec.acerto (id_acerto, id_ordem_compra_gado, data, usuario, id_propriedade_rural, valor_bruto,
        aliquota_funrural, valor_funrural, valor_despesas, valor_adiantamento, valor_liquido, encerrado, situacao_acerto,
        cancelado)
@@ -168,6 +179,19 @@ TEST_F(RelatorioAcertoTest, LayoutsAEBComValoresCalculadosAMao) {
         {"A, Fundesa", "UPDATE zorve_pec.acerto SET valor_fundesa_cabeca = 2 WHERE id_acerto = 950901;"
                        "UPDATE zorve_pec.parametros SET aliquota_fundepec = 1 WHERE codigo_empresa = 1",
          {950901}, true, {"Fundesa", "20,00", "58.137,50"}, {"Fundepec"}},
+        // Both lots: 88,000.00 - 100.00 - 1,500.00 - 230.00 (only lot 950901 is settled) - 12.50.
+        // A dead-weight lot whose slaughter started with no heads in its pens is left out of
+        // layout A (not of layout B); one not started yet is reported.
+        {"A, dois lotes", "", {950901, 950902}, true, {"88.000,00", "86.157,50"}, {}},
+        {"A, lote iniciado sem cabeças", "DELETE FROM zorve_pec.lote_abate_curral WHERE id_lote_abate_curral = 950902",
+         {950901, 950902}, true, {"60.000,00", "58.157,50"}, {"28.000,00", "88.000,00"}},
+        {"A, lote sem cabeças ainda não iniciado",
+         "DELETE FROM zorve_pec.lote_abate_curral WHERE id_lote_abate_curral = 950902;"
+         "UPDATE zorve_pec.lote_abate SET data_inicio = NULL WHERE id_lote_abate = 950902",
+         {950901, 950902}, true, {"88.000,00", "86.157,50"}, {}},
+        {"B, lote iniciado sem cabeças", "DELETE FROM zorve_pec.lote_abate_curral WHERE id_lote_abate_curral = 950902;"
+                                         "UPDATE zorve_pec.parametros SET layout_acerto = 'B' WHERE codigo_empresa = 1",
+         {950901, 950902}, true, {"60.000,00", "28.000,00"}, {}},
         // Outside Brazil the currency is named; "DOLAR" prints the total with "USD ".
         {"A, em dólar", "UPDATE zorve.config_zorve SET codigo_pais_empresa = '595';"
                         "UPDATE zorve_fin.indice SET descricao = 'DOLAR' WHERE codigo_indice = 1",
@@ -201,7 +225,6 @@ TEST_F(RelatorioAcertoTest, LayoutsAEBComValoresCalculadosAMao) {
          "id_acerto, documento, sequencial_nota_saida, valor) VALUES (201, 10, 'CG', 950901, 950901, NULL, NULL, 150),"
          "(201, 10, 'CG', 950902, 950901, NULL, NULL, 50), (201, 10, 'CG', 950901, 950901, NULL, 1, 999),"
          "(201, 7, 'FG', 950901, 950901, '950901', NULL, 80), (201, 7, 'FG', 950901, 950901, '777', NULL, 400);"
-         "INSERT INTO zorve_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado) VALUES (950901, 950901);"
          "INSERT INTO zorve_pec.gta (id_gta, id_recebimento_gado, valor_gta) VALUES (950901, 950901, 25)",
          {950901}, true, {"Comissão", "100,00", "80,00", "25,00", "58.362,50"}, {"999,00", "400,00"}},
         // Once settled, the funds come from the settlement's invoice items at its rates: 10
@@ -297,6 +320,43 @@ TEST_F(RelatorioAcertoTest, ODemoImprimeOAcertoDaOrdem2) {
     for (const char* e : {"Fundesa", "138,00", "Fundeinfra", "5.000,00", "174,03", "58,01", "2.529,32", "3.035,19", "514.039,04",
                           "504.808,55", "14,00"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(e))) << e << "\n" << texto.toStdString();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    j.hide();
+}
+
+// Company 2 prints layout B: the demo's order 90031 gives a statement per lot of its one
+// closed settlement, each at the settlement's 1.5 %, Fundesa 1.00 a head in Fundepec's place
+// and the settlement's advance of 3,000.00: lot 131 99,200.00 - 1,488.00 - 16.00 - 3,000.00,
+// lot 132 (25,080.00 + 6,840.00) - 478.80 - 8.00 - 3,000.00 with its fetus weighing.
+TEST_F(RelatorioAcertoTest, ODemoImprimeOAcertoDaOrdem90031NoLayoutB) {
+    QTemporaryDir pasta;
+    const QString pdf = QDir(pasta.path()).filePath(QStringLiteral("impressora.pdf"));
+    report::setPrinterSetup([&](QPrinter& impressora, bool) {
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(pdf);
+        return true;
+    });
+    ScriptedDialogs caixas;
+    LimpaClausulaIn(1);
+    for (int lote : {90031, 90032}) InsereClausulaIn(1, lote);
+    TF_OrdemCompraDetalheRelAdiantamento j;
+    j.vORDEM_COMPRA = 90031;
+    j.vFILTRA_LOTE_ABATE = 1;
+    j.vALIQUOTA_FUNRURAL = Decimal::parse("1.5");
+    j.show();
+    QApplication::processEvents();
+    j.ckbInformaValorAdiantamento->click();
+    j.B_Imprime->click();
+    QApplication::processEvents();
+    report::setPrinterSetup({});
+    const QString texto = pdfText(pdf);
+    for (const char* e : {"Valor Líquido", "131 / 1", "132 / 2", "99.200,00", "1.488,00", "16,00", "94.696,00", "25.080,00",
+                          "6.840,00", "478,80", "8,00", "28.433,20", "3.000,00", "Fundesa", "11,20", "131.120,00"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(e))) << e << "\n" << texto.toStdString();
+    // Sent, it is queued for company 2 from that company's buying e-mail.
+    EXPECT_TRUE(envia(j, caixas).contains(QStringLiteral("28.433,20")));
+    EXPECT_EQ(valor(QStringLiteral("SELECT concat_ws('|', remetente, codigo_empresa) FROM zorve.notificacao")),
+              QStringLiteral("compras.to@frigorifico-demo.example|2"));
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
     j.hide();
 }
@@ -474,7 +534,8 @@ TEST_F(RelatorioAcertoTest, AssuntoVazioEOCompradorComoRemetentePadrao) {
 
 // Three lots, the first two settled together: with "Imprimir recibo único" and no rows
 // chosen every lot goes to IN-list key 1 once through its settlement; without it only the
-// current lot's settlement lots.
+// current lot's settlement lots, also once the settlement is closed ('C'); a cancelled
+// settlement no longer holds its lots together.
 TEST_F(RelatorioAcertoTest, ImprimirAcertoListaOsLotesDoAcerto) {
     admin(QStringLiteral("INSERT INTO zorve_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, data, sequencia, numero_lote) "
                          "VALUES (950903, 950901, current_date, 3, 73);"
@@ -483,10 +544,14 @@ TEST_F(RelatorioAcertoTest, ImprimirAcertoListaOsLotesDoAcerto) {
                          "UPDATE zorve_pec.lote_abate SET data_inicio = NULL WHERE id_ordem_compra_gado = 950901"));
     struct Caso {
         bool unico;
+        const char* sql;
         const char* lotes;
     };
-    for (const Caso& c : {Caso{true, "950901,950902,950903"}, Caso{false, "950901,950902"}}) {
-        SCOPED_TRACE(c.unico);
+    for (const Caso& c : {Caso{true, "", "950901,950902,950903"}, Caso{false, "", "950901,950902"},
+                          Caso{false, "UPDATE zorve_pec.acerto SET situacao_acerto = 'C' WHERE id_acerto = 950901", "950901,950902"},
+                          Caso{false, "UPDATE zorve_pec.acerto SET cancelado = 1 WHERE id_acerto = 950901", "950901"}}) {
+        SCOPED_TRACE(std::string(c.sql) + (c.unico ? " único" : ""));
+        if (*c.sql) admin(QString::fromUtf8(c.sql));
         abreNoLote(950901, 950901, nullptr);
         ASSERT_TRUE(detalhe->SpeedButton5->isEnabled());
         detalhe->cbxReciboUnico->setChecked(c.unico);
