@@ -157,14 +157,17 @@ const PaginaHSBC kPaginaHSBCNaMostra[] = {
     {"34", TR("Arrecadação de Tributos Federeais"), 0, 0, 0, -1, true},
 };
 
-// Swallows every key but those that move the focus: the entry form is picked with the mouse.
+// Swallows every key the box itself would act on: the entry form is picked with the mouse.
+// The keys the window acts on first (moving between controls, Esc) still reach it.
 class SoMouse : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride) return false;
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        return k != Qt::Key_Tab && k != Qt::Key_Backtab;
+        if (e->type() != QEvent::KeyPress) return false;
+        switch (static_cast<QKeyEvent*>(e)->key()) {
+        case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Escape: return false;
+        default: return true;
+        }
     }
 };
 

@@ -215,6 +215,16 @@ TEST_F(ModalidadeLeiauteAntigoTest, FormasDoBradesco) {
     EXPECT_EQ(campo(j, "MODALIDADE_PAGAMENTO").asString(), QStringLiteral("30"));
     EXPECT_EQ(combo->currentIndex(), 7);
     j.Q_Titulo_Modalidade.cancel();
+    // The screen configuration gives a new row the same defaults.
+    for (const auto& [forma, nome, valor] : {std::tuple{"07", "CAMPO_LIVRE", "C"}, {"01", "TIPO_DOCUMENTO", "05"}}) {
+        SCOPED_TRACE(forma);
+        nova(j, 237);
+        campo(j, nome).clear();
+        campo(j, "MODALIDADE_PAGAMENTO").setAsString(QLatin1String(forma));
+        w.ConfiguraTelaBanco();
+        EXPECT_EQ(campo(j, nome).asString(), QLatin1String(valor));
+        j.Q_Titulo_Modalidade.cancel();
+    }
     // Another bank's tab gets its value edit back.
     nova(j, 1);
     EXPECT_FALSE(w.DBEdit1->isReadOnly());
