@@ -12471,6 +12471,270 @@ This Lot has already been closed.</translation>
         <source>Atenção! O código informado não é um código de arrecadação (o primeiro dígito deve ser 8).</source>
         <translation>Attention! The code entered is not a collection code (the first digit must be 8).</translation>
     </message>
+    <message>
+        <source>01- Nota Fiscal / Fatura</source>
+        <translation>01- Invoice / Bill</translation>
+    </message>
+    <message>
+        <source>02 - Fatura</source>
+        <translation>02 - Bill</translation>
+    </message>
+    <message>
+        <source>03 - Nota Fiscal</source>
+        <translation>03 - Invoice</translation>
+    </message>
+    <message>
+        <source>04 - Duplicata</source>
+        <translation>04 - Trade Bill</translation>
+    </message>
+    <message>
+        <source>05 - Outros</source>
+        <translation>05 - Other</translation>
+    </message>
+    <message>
+        <source>C (Outra Titularidade)</source>
+        <translation>C (Other Holder)</translation>
+    </message>
+    <message>
+        <source>D (Mesma Titularidade)</source>
+        <translation>D (Same Holder)</translation>
+    </message>
+    <message>
+        <source>Crédito em Conta Corrente</source>
+        <translation>Credit to Checking Account</translation>
+    </message>
+    <message>
+        <source>Pagamento de Aluguel/Condomínios</source>
+        <translation>Rent/Condominium Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de Duplicatas/Títulos</source>
+        <translation>Trade Bill/Note Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de Mensalidades Escolares</source>
+        <translation>School Fee Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de Fornec/Honor.</source>
+        <translation>Supplier/Fee Payment</translation>
+    </message>
+    <message>
+        <source>Operações de Câmbio/Fundos/Bolsa Valores</source>
+        <translation>Exchange/Funds/Stock Market Operations</translation>
+    </message>
+    <message>
+        <source>Repasse Arrec./Pagto Tributos</source>
+        <translation>Collection Transfer/Tax Payment</translation>
+    </message>
+    <message>
+        <source>Transferência Internac. em Reais</source>
+        <translation>International Transfer in Reais</translation>
+    </message>
+    <message>
+        <source>DOC/TED para Poupança</source>
+        <translation>DOC/TED to Savings</translation>
+    </message>
+    <message>
+        <source>DOC/TED para Depósito Judicial</source>
+        <translation>DOC/TED to Court Deposit</translation>
+    </message>
+    <message>
+        <source>Pensão Alimentícia</source>
+        <translation>Alimony</translation>
+    </message>
+    <message>
+        <source>Restituição de Imposto de Renda</source>
+        <translation>Income Tax Refund</translation>
+    </message>
+    <message>
+        <source>Conta Corrente Individual</source>
+        <translation>Individual Checking Account</translation>
+    </message>
+    <message>
+        <source>Conta Poupança Individual</source>
+        <translation>Individual Savings Account</translation>
+    </message>
+    <message>
+        <source>Cota Depósito judicial/Dep. consignação Individual</source>
+        <translation>Individual Court/Consignment Deposit</translation>
+    </message>
+    <message>
+        <source>Conta Corrente Conjunta</source>
+        <translation>Joint Checking Account</translation>
+    </message>
+    <message>
+        <source>Conta Poupança Conjunta</source>
+        <translation>Joint Savings Account</translation>
+    </message>
+    <message>
+        <source>Conta depósito judicial/Dep. consignação conjunta</source>
+        <translation>Joint Court/Consignment Deposit Account</translation>
+    </message>
+    <message>
+        <source>Paramento de Tributos de Impostos</source>
+        <translation>Tax Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de Empréstimos</source>
+        <translation>Loan Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de Comissões</source>
+        <translation>Commission Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de Lojistas </source>
+        <translation>Retailer Payment </translation>
+    </message>
+    <message>
+        <source>Pag. Adiantamento/Acerto despesa de Viagens</source>
+        <translation>Travel Advance/Expense Settlement</translation>
+    </message>
+    <message>
+        <source>Reembolso de Despesas</source>
+        <translation>Expense Reimbursement</translation>
+    </message>
+    <message>
+        <source>Reembolso Autorizado</source>
+        <translation>Authorized Reimbursement</translation>
+    </message>
+    <message>
+        <source>Pagamento de Benefícios (Complementação Aposentaria/Pensão)</source>
+        <translation>Benefit Payment (Retirement/Pension Supplement)</translation>
+    </message>
+    <message>
+        <source>Pagamento Assistência Médica/Odontológica</source>
+        <translation>Medical/Dental Care Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento PIS/PASEP</source>
+        <translation>PIS/PASEP Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento da Guia da Previdência Social</source>
+        <translation>Social Security Slip Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento Salário</source>
+        <translation>Salary Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento Adiantamento Salário</source>
+        <translation>Salary Advance Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento Décimo Terceiro</source>
+        <translation>Thirteenth Salary Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento de Férias</source>
+        <translation>Vacation Payment</translation>
+    </message>
+    <message>
+        <source>Pagamento Aposentadoria/Outras</source>
+        <translation>Retirement/Other Payment</translation>
+    </message>
+    <message>
+        <source>DOC - Documento de Ordem de Crédito</source>
+        <translation>DOC - Credit Order Document</translation>
+    </message>
+    <message>
+        <source>Crédito em Conta Corrente Real Time</source>
+        <translation>Real-Time Credit to Checking Account</translation>
+    </message>
+    <message>
+        <source>Rastreamento de Titulos (DDA)</source>
+        <translation>Bill Tracking (DDA)</translation>
+    </message>
+    <message>
+        <source>Crédito Administrativo</source>
+        <translation>Administrative Credit</translation>
+    </message>
+    <message>
+        <source>Crédito em Conta Poupança</source>
+        <translation>Credit to Savings Account</translation>
+    </message>
+    <message>
+        <source>Emissão de Cheque Salário</source>
+        <translation>Salary Cheque Issue</translation>
+    </message>
+    <message>
+        <source>Arrecadação de Tributos Federeais</source>
+        <translation>Federal Tax Collection</translation>
+    </message>
+    <message>
+        <source>Tipo de Documento</source>
+        <translation>Document Type</translation>
+    </message>
+    <message>
+        <source>Hora Consulta Saldo</source>
+        <translation>Balance Check Time</translation>
+    </message>
+    <message>
+        <source>Tipo DOC/TED</source>
+        <translation>DOC/TED Kind</translation>
+    </message>
+    <message>
+        <source>Finalidade</source>
+        <translation>Purpose</translation>
+    </message>
+    <message>
+        <source>Título de Terceiro</source>
+        <translation>Third-Party Bill</translation>
+    </message>
+    <message>
+        <source>Cheque OP</source>
+        <translation>Payment Order Cheque</translation>
+    </message>
+    <message>
+        <source>Instrução</source>
+        <translation>Instruction</translation>
+    </message>
+    <message>
+        <source>Rastreamento de Títulos (DDA)</source>
+        <translation>Bill Tracking (DDA)</translation>
+    </message>
+    <message>
+        <source>Código de Rastreamento</source>
+        <translation>Tracking Code</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Campo Livre</source>
+        <translation>Free Field</translation>
+    </message>
+    <message>
+        <source>Dígito Cód. Barras</source>
+        <translation>Bar Code Digit</translation>
+    </message>
+    <message>
+        <source>Reconhecimento Dívida</source>
+        <translation>Debt Acknowledgement</translation>
+    </message>
+    <message>
+        <source>Motivo Alegação</source>
+        <translation>Allegation Reason</translation>
+    </message>
+    <message>
+        <source>Código Pagamento INSS</source>
+        <translation>INSS Payment Code</translation>
+    </message>
+    <message>
+        <source>Liquidação de Títulos em Carteira de Cobrança no HSBC</source>
+        <translation>Settlement of Bills in HSBC Collection Portfolio</translation>
+    </message>
+    <message>
+        <source>Liquidação de Títulos em Carteira em outros Bancos</source>
+        <translation>Settlement of Bills in Other Banks' Portfolio</translation>
+    </message>
+    <message>
+        <source>Liquidação de Títulos em Carteira de Cobrança em outros Bancos</source>
+        <translation>Settlement of Bills in Other Banks' Collection Portfolio</translation>
+    </message>
 </context>
 <context>
     <name>TF_Banco</name>

@@ -12475,6 +12475,270 @@ Este Lote ya fue cerrado.</translation>
         <source>Atenção! O código informado não é um código de arrecadação (o primeiro dígito deve ser 8).</source>
         <translation>¡Atención! El código informado no es un código de recaudación (el primer dígito debe ser 8).</translation>
     </message>
+    <message>
+        <source>01- Nota Fiscal / Fatura</source>
+        <translation>01- Nota Fiscal / Factura</translation>
+    </message>
+    <message>
+        <source>02 - Fatura</source>
+        <translation>02 - Factura</translation>
+    </message>
+    <message>
+        <source>03 - Nota Fiscal</source>
+        <translation>03 - Nota Fiscal</translation>
+    </message>
+    <message>
+        <source>04 - Duplicata</source>
+        <translation>04 - Duplicado</translation>
+    </message>
+    <message>
+        <source>05 - Outros</source>
+        <translation>05 - Otros</translation>
+    </message>
+    <message>
+        <source>C (Outra Titularidade)</source>
+        <translation>C (Otra Titularidad)</translation>
+    </message>
+    <message>
+        <source>D (Mesma Titularidade)</source>
+        <translation>D (Misma Titularidad)</translation>
+    </message>
+    <message>
+        <source>Crédito em Conta Corrente</source>
+        <translation>Crédito en Cuenta Corriente</translation>
+    </message>
+    <message>
+        <source>Pagamento de Aluguel/Condomínios</source>
+        <translation>Pago de Alquiler/Condominios</translation>
+    </message>
+    <message>
+        <source>Pagamento de Duplicatas/Títulos</source>
+        <translation>Pago de Duplicados/Títulos</translation>
+    </message>
+    <message>
+        <source>Pagamento de Mensalidades Escolares</source>
+        <translation>Pago de Mensualidades Escolares</translation>
+    </message>
+    <message>
+        <source>Pagamento de Fornec/Honor.</source>
+        <translation>Pago de Proveed./Honor.</translation>
+    </message>
+    <message>
+        <source>Operações de Câmbio/Fundos/Bolsa Valores</source>
+        <translation>Operaciones de Cambio/Fondos/Bolsa de Valores</translation>
+    </message>
+    <message>
+        <source>Repasse Arrec./Pagto Tributos</source>
+        <translation>Traspaso Recaud./Pago Tributos</translation>
+    </message>
+    <message>
+        <source>Transferência Internac. em Reais</source>
+        <translation>Transferencia Internac. en Reales</translation>
+    </message>
+    <message>
+        <source>DOC/TED para Poupança</source>
+        <translation>DOC/TED para Ahorro</translation>
+    </message>
+    <message>
+        <source>DOC/TED para Depósito Judicial</source>
+        <translation>DOC/TED para Depósito Judicial</translation>
+    </message>
+    <message>
+        <source>Pensão Alimentícia</source>
+        <translation>Pensión Alimenticia</translation>
+    </message>
+    <message>
+        <source>Restituição de Imposto de Renda</source>
+        <translation>Restitución de Impuesto a la Renta</translation>
+    </message>
+    <message>
+        <source>Conta Corrente Individual</source>
+        <translation>Cuenta Corriente Individual</translation>
+    </message>
+    <message>
+        <source>Conta Poupança Individual</source>
+        <translation>Cuenta de Ahorro Individual</translation>
+    </message>
+    <message>
+        <source>Cota Depósito judicial/Dep. consignação Individual</source>
+        <translation>Cuota Depósito judicial/Dep. consignación Individual</translation>
+    </message>
+    <message>
+        <source>Conta Corrente Conjunta</source>
+        <translation>Cuenta Corriente Conjunta</translation>
+    </message>
+    <message>
+        <source>Conta Poupança Conjunta</source>
+        <translation>Cuenta de Ahorro Conjunta</translation>
+    </message>
+    <message>
+        <source>Conta depósito judicial/Dep. consignação conjunta</source>
+        <translation>Cuenta depósito judicial/Dep. consignación conjunta</translation>
+    </message>
+    <message>
+        <source>Paramento de Tributos de Impostos</source>
+        <translation>Pago de Tributos de Impuestos</translation>
+    </message>
+    <message>
+        <source>Pagamento de Empréstimos</source>
+        <translation>Pago de Préstamos</translation>
+    </message>
+    <message>
+        <source>Pagamento de Comissões</source>
+        <translation>Pago de Comisiones</translation>
+    </message>
+    <message>
+        <source>Pagamento de Lojistas </source>
+        <translation>Pago de Comerciantes </translation>
+    </message>
+    <message>
+        <source>Pag. Adiantamento/Acerto despesa de Viagens</source>
+        <translation>Pago Anticipo/Ajuste gastos de Viaje</translation>
+    </message>
+    <message>
+        <source>Reembolso de Despesas</source>
+        <translation>Reembolso de Gastos</translation>
+    </message>
+    <message>
+        <source>Reembolso Autorizado</source>
+        <translation>Reembolso Autorizado</translation>
+    </message>
+    <message>
+        <source>Pagamento de Benefícios (Complementação Aposentaria/Pensão)</source>
+        <translation>Pago de Beneficios (Complemento Jubilación/Pensión)</translation>
+    </message>
+    <message>
+        <source>Pagamento Assistência Médica/Odontológica</source>
+        <translation>Pago Asistencia Médica/Odontológica</translation>
+    </message>
+    <message>
+        <source>Pagamento PIS/PASEP</source>
+        <translation>Pago PIS/PASEP</translation>
+    </message>
+    <message>
+        <source>Pagamento da Guia da Previdência Social</source>
+        <translation>Pago de la Guía de la Seguridad Social</translation>
+    </message>
+    <message>
+        <source>Pagamento Salário</source>
+        <translation>Pago Salario</translation>
+    </message>
+    <message>
+        <source>Pagamento Adiantamento Salário</source>
+        <translation>Pago Anticipo Salario</translation>
+    </message>
+    <message>
+        <source>Pagamento Décimo Terceiro</source>
+        <translation>Pago Aguinaldo</translation>
+    </message>
+    <message>
+        <source>Pagamento de Férias</source>
+        <translation>Pago de Vacaciones</translation>
+    </message>
+    <message>
+        <source>Pagamento Aposentadoria/Outras</source>
+        <translation>Pago Jubilación/Otras</translation>
+    </message>
+    <message>
+        <source>DOC - Documento de Ordem de Crédito</source>
+        <translation>DOC - Documento de Orden de Crédito</translation>
+    </message>
+    <message>
+        <source>Crédito em Conta Corrente Real Time</source>
+        <translation>Crédito en Cuenta Corriente en Tiempo Real</translation>
+    </message>
+    <message>
+        <source>Rastreamento de Titulos (DDA)</source>
+        <translation>Seguimiento de Títulos (DDA)</translation>
+    </message>
+    <message>
+        <source>Crédito Administrativo</source>
+        <translation>Crédito Administrativo</translation>
+    </message>
+    <message>
+        <source>Crédito em Conta Poupança</source>
+        <translation>Crédito en Cuenta de Ahorro</translation>
+    </message>
+    <message>
+        <source>Emissão de Cheque Salário</source>
+        <translation>Emisión de Cheque Salario</translation>
+    </message>
+    <message>
+        <source>Arrecadação de Tributos Federeais</source>
+        <translation>Recaudación de Tributos Federales</translation>
+    </message>
+    <message>
+        <source>Tipo de Documento</source>
+        <translation>Tipo de Documento</translation>
+    </message>
+    <message>
+        <source>Hora Consulta Saldo</source>
+        <translation>Hora Consulta Saldo</translation>
+    </message>
+    <message>
+        <source>Tipo DOC/TED</source>
+        <translation>Tipo DOC/TED</translation>
+    </message>
+    <message>
+        <source>Finalidade</source>
+        <translation>Finalidad</translation>
+    </message>
+    <message>
+        <source>Título de Terceiro</source>
+        <translation>Título de Tercero</translation>
+    </message>
+    <message>
+        <source>Cheque OP</source>
+        <translation>Cheque OP</translation>
+    </message>
+    <message>
+        <source>Instrução</source>
+        <translation>Instrucción</translation>
+    </message>
+    <message>
+        <source>Rastreamento de Títulos (DDA)</source>
+        <translation>Seguimiento de Títulos (DDA)</translation>
+    </message>
+    <message>
+        <source>Código de Rastreamento</source>
+        <translation>Código de Seguimiento</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Campo Livre</source>
+        <translation>Campo Libre</translation>
+    </message>
+    <message>
+        <source>Dígito Cód. Barras</source>
+        <translation>Dígito Cód. Barras</translation>
+    </message>
+    <message>
+        <source>Reconhecimento Dívida</source>
+        <translation>Reconocimiento Deuda</translation>
+    </message>
+    <message>
+        <source>Motivo Alegação</source>
+        <translation>Motivo Alegación</translation>
+    </message>
+    <message>
+        <source>Código Pagamento INSS</source>
+        <translation>Código Pago INSS</translation>
+    </message>
+    <message>
+        <source>Liquidação de Títulos em Carteira de Cobrança no HSBC</source>
+        <translation>Liquidación de Títulos en Cartera de Cobranza en el HSBC</translation>
+    </message>
+    <message>
+        <source>Liquidação de Títulos em Carteira em outros Bancos</source>
+        <translation>Liquidación de Títulos en Cartera en otros Bancos</translation>
+    </message>
+    <message>
+        <source>Liquidação de Títulos em Carteira de Cobrança em outros Bancos</source>
+        <translation>Liquidación de Títulos en Cartera de Cobranza en otros Bancos</translation>
+    </message>
 </context>
 <context>
     <name>TF_Banco</name>

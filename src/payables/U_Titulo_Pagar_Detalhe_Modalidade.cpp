@@ -72,6 +72,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo
     LigaFormas();
     LigaChavesPix();
     LigaCodigosPagamento();
+    LigaLeiautesAntigos();
     resize(900, 620);
 }
 
@@ -422,8 +423,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasDosBancos() {
     }
 }
 
-// The tabs whose rules are not built yet: the older layouts of banks 237 and 399 and the
-// banks with a database list. Each has its payee; bank 41 its clearing and PIX key.
+// The tabs built apart from the fixed-list banks: the banks with a database list (their
+// payee here, the rest in U_Titulo_Pagar_Detalhe_ModalidadeBancosLista.cpp) and the older
+// layouts of banks 237 and 399 (U_Titulo_Pagar_Detalhe_ModalidadeLeiauteAntigo.cpp).
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasSoAba() {
     db::DataSource* ds = &titulo_->DS_Titulo_Modalidade;
     auto* naoConstruidos = new TNaoConstruidos(this);
@@ -489,45 +491,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasSoAba() {
         naoConstruidos->adiciona({g});
         return l;
     };
-    auto codigoBarras = [&](QWidget* w, const char* grupo, const char* codigo) {
-        QWidget* l = entrada(w, grupo);
-        auto* e = new QLineEdit(l);
-        e->setObjectName(QLatin1String(codigo));
-        e->setMinimumWidth(360);
-        l->layout()->addWidget(e);
-        naoConstruidos->adiciona({e});
-        return l;
-    };
-    auto fim = [](QWidget* w) { static_cast<QBoxLayout*>(w->layout())->addStretch(); };
-
     // In the order of the paying banks.
     tabBanrisul = aba("tabBanrisul", tr("Banrisul"), 2);
     favorecido(tabBanrisul, "PnlBanrisulFavorecido", nullptr, QStringLiteral("Banrisul"));
     MontaAbaBancoLista(tabBanrisul, 41);
 
     TabBradesco = aba("TabBradesco", tr("Bradesco"), 3);
-    favorecido(TabBradesco, nullptr, nullptr, QStringLiteral("BradescoPagFor"));
-    QWidget* conta = linha(TabBradesco, nullptr);
-    auto* banco = edit(conta, QStringLiteral("DBEdit19"), "CODIGO_BANCO_FORNECEDOR", tr("Banco"), 60);
-    banco->onExit = [this] { DBEdit19Exit(); };
-    auto* nomeBanco = new DBText(conta);
-    nomeBanco->setObjectName(QStringLiteral("dbtBancoCreditoBradescoPagFor"));
-    nomeBanco->bind(ds, QStringLiteral("BANCO_CREDITO"));
-    nomeBanco->setMinimumWidth(200);
-    conta->layout()->addWidget(nomeBanco);
-    static_cast<QBoxLayout*>(conta->layout())->addStretch();
-    QWidget* barras = codigoBarras(TabBradesco, "rg_Linha_Barra", "ed_Codigo_Barra");
-    auto* limpa = new QPushButton(tr("Limpar"), barras);
-    limpa->setObjectName(QStringLiteral("SpeedButton1"));
-    barras->layout()->addWidget(limpa);
-    connect(limpa, &QPushButton::clicked, this, guard([this] { SpeedButton1Click(); }));
-    naoConstruidos->adiciona({limpa});  // it clears an entry that is not built yet
-    fim(TabBradesco);
+    MontaAbaBradescoPagFor(TabBradesco);
 
     TabHSBC = aba("TabHSBC", tr("HSBC"), 7);
-    favorecido(TabHSBC, nullptr, nullptr, QStringLiteral("HSBC"));
-    codigoBarras(TabHSBC, "rgTipoLayoutHSBC", "edtCodBarHSBC");
-    fim(TabHSBC);
+    MontaAbaHSBC(TabHSBC);
 
     tabSafra = aba("tabSafra", tr("Safra"), 9);
     favorecido(tabSafra, "PnlSafraFavorecido", nullptr, QStringLiteral("Safra"));

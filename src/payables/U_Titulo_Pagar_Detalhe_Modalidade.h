@@ -125,6 +125,35 @@ public:
     void psqTipoDocUnbClick();
     static bool PesquisaConstruida(const QString& nome);
 
+    // The older remittance layouts: bank 237 other than "CNAB 240" (TabBradesco, inner pages
+    // PageControl2) and bank 399 (TabHSBC, PageControl3). At show the page of the stored entry
+    // form is chosen; bank 237's screen configuration shows exactly that page; the entry-form
+    // combo boxes choose, caption and enable the pages themselves.
+    void MostraPaginasBradescoPagFor();
+    void MostraPaginasHSBC();
+    void ConfiguraTelaBradescoPagFor();
+    void DBComboBox1Change();
+    void DBComboBox2Change();
+    // The supplier bank of bank 399's account page, and the slip's bank of the slip pages of
+    // both tabs: its name, then (slips) the bank's default bar-code type and the grid.
+    void DBEdit6Exit();
+    void edBancoExit();
+    void DBEdit13Exit();
+    // Bank 399's payment code: its description and key (no message when unknown); the lookup.
+    void DBEdit11Exit();
+    void SpeedButton9Click();
+    // Defaults the older layouts put into empty fields when their controls are left.
+    void AdrockRadioGroup2Click();
+    void AdrockRadioGroup2Exit();
+    void AdrockRadioGroup3Exit();
+    void AdrockDBDateTimeEdit4Exit();
+    void DBEdit32Exit();
+    void DBEdit4Exit();
+    void DBEdit5Exit();
+    void AdrockDBRadioGroup6Exit();
+    void cxDBRadioGroup10Exit();
+    void SpeedButton12Click();
+
     // Bank 41's PIX checks, then the base save.
     void Grava() override;
 
@@ -155,10 +184,19 @@ private:
     void MontaJanela();
     void MontaAbasDosBancos();
     void MontaAbasSoAba();
+    void MontaAbaBradescoPagFor(QWidget* aba);
+    void MontaAbaHSBC(QWidget* aba);
+    void LigaLeiautesAntigos();
+    // The page `pagina` of a page control becomes visible and active, the others hidden.
+    void MostraSoPagina(const char* paginas, const char* pagina, const QString& legenda = {});
+    void ValorEditavel(bool editavel);
     void MontaBoleto();
     void MontaCodBarTributos();
     // The layout kind of a bank tab's slip entry: 0 bar code, 1 typed line.
     int TipoLayoutBoleto(int chave) const;
+    // The slip entry of the paying bank's tab (the fixed-list banks, then 237's older layout
+    // and 399), or -1.
+    int ChaveDoBoleto() const;
     QLineEdit* EntradaBoleto(int chave) const;
     void MontaTabelas();
     void LigaFormas();

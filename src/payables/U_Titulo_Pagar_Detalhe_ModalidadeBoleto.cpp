@@ -44,8 +44,19 @@ struct ControlesBoleto {
     QStringList modalidades;
 };
 
+// The fixed-list banks in the order of the bank table, then the older layouts of 237 and 399.
+constexpr int kBancosBoleto = ModalidadeTabelas::kBancos + 2;
+constexpr int kBradescoPagFor = ModalidadeTabelas::kBancos;
+constexpr int kHSBC = ModalidadeTabelas::kBancos + 1;
+
+int CodigoDoBoleto(int chave) {
+    if (chave == kBradescoPagFor) return 237;
+    if (chave == kHSBC) return 399;
+    return ModalidadeTabelas::kBanco[chave].codigo;
+}
+
 const ControlesBoleto& ControlesDoBanco(int chave) {
-    static const ControlesBoleto k[ModalidadeTabelas::kBancos] = {
+    static const ControlesBoleto k[kBancosBoleto] = {
         {"edtCodBarBB", "rgTipoLayoutBB", "lblCodBarBB", "dbtTipoCodBarBB", "psqTipoCodBarBB", "lblTipoCodBarBB",
          "dbeCodBancoForn", "dbeCampoBoletoBB", "btnApagaCodBarBB", {"30", "31"}},
         {"edtCodBarSantander", "rgTipoLayoutSantander", "lblCodBarSantander", "dbtTipoCodBarSantander",
@@ -61,6 +72,10 @@ const ControlesBoleto& ControlesDoBanco(int chave) {
          "dbeCodBancoFornUnb", "dbeCampoBoletoUnb", "", {"30", "31"}},
         {"edtCodBarCtb", "rgTipoLayoutCtb", "lblCodBarCtb", "dbtTipoCodBarCtb", "psqTipoCodBarCtb", "lblTipoCodBarCtb",
          "dbeCodBancoFornCtb", "dbeCampoBoletouCtb", "", {"081"}},
+        {"ed_Codigo_Barra", "rg_Linha_Barra", "lb_Linha_Barra", "dbtTipoCodBar", "psqTipoCodBar", "lblTipoCodBar", "edBanco",
+         "dbeCampoBoletoBrd", "", {"31"}},
+        {"edtCodBarHSBC", "rgTipoLayoutHSBC", "Label20", "dbtTipoCodBarHSBC", "psqTipoCodBarHSBC", "lblTipoCodBarHSBC",
+         "DBEdit13", "dbeCampoBoletoHSBC", "", {"31"}},
     };
     return k[chave];
 }
@@ -99,7 +114,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaBoleto() {
     for (const char* campo : {"DESCRICAO_CAMPO", "VALOR_CAMPO", "NOME_CAMPO"})
         Q_Grid.addField(QLatin1String(campo), db::FieldType::String, 100);
     auto* naoConstruidos = new TNaoConstruidos(this);
-    for (int b = 0; b < ModalidadeTabelas::kBancos; ++b) {
+    for (int b = 0; b < kBancosBoleto; ++b) {
         const ControlesBoleto& c = ControlesDoBanco(b);
         auto* entrada = ClientArea->findChild<QLineEdit*>(Nome(c.entrada));
         auto* caixa = ClientArea->findChild<QGroupBox*>(Nome(c.layout));
@@ -157,12 +172,24 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaBoleto() {
             } catch (const Abort&) {
             }
         });
-        connect(GrupoDoLayout(caixa), &QButtonGroup::buttonClicked, this, [this, legenda](QAbstractButton* r) {
+        connect(GrupoDoLayout(caixa), &QButtonGroup::buttonClicked, this, [this, legenda, b](QAbstractButton* r) {
             legenda->setText(r->text());
-            MontaGridCamposBoleto();
+            // The older Bradesco layout looks its slip's bank up again, which ends in the grid.
+            if (b == kBradescoPagFor && !Campo("CODIGO_BANCO_FORNECEDOR").isNull()) edBancoExit();
+            else MontaGridCamposBoleto();
         });
         tipo->onExit = [this] { TipoCodBarExit(); };
         valor->onExit = [this] { SetaValorCampoBoleto(false); };
+    }
+}
+
+int TF_Titulo_Pagar_Detalhe_Modalidade::ChaveDoBoleto() const {
+    const int chave = ChaveDoBanco();
+    if (chave >= 0 || !MainTable || !MainTable->active()) return chave;
+    switch (Campo("CODIGO_BANCO_MODALIDADE").asInteger()) {
+    case 237: return kBradescoPagFor;
+    case 399: return kHSBC;
+    default: return -1;
     }
 }
 
@@ -176,14 +203,14 @@ QLineEdit* TF_Titulo_Pagar_Detalhe_Modalidade::EntradaBoleto(int chave) const {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::EntradaBoletoEnter() {
-    const int chave = ChaveDoBanco();
+    const int chave = ChaveDoBoleto();
     if (chave < 0) return;
     const QString entrada = EntradaBoleto(chave)->text();
     if (!entrada.isEmpty() && entrada != u"!") SetarCodBarraBoleto();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::EntradaBoletoExit() {
-    const int chave = ChaveDoBanco();
+    const int chave = ChaveDoBoleto();
     if (chave < 0) return;
     QLineEdit* e = EntradaBoleto(chave);
     const QString entrada = e->text().trimmed();
@@ -204,17 +231,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::EntradaBoletoExit() {
                 recusa(tr("Atenção! Código de Barra Incorreto!") + u'\n' +
                        tr("Dígito verificador do Código de Barras não confere!"));
         }
-        if (ModalidadeTabelas::kBanco[chave].codigo == 33)
+        if (CodigoDoBoleto(chave) == 33)
             Atribui("CODIGO_BARRA_BOLETO", linha ? LinhaDigitavelParaCodigoBarras(entrada) : entrada);
     }
     if (linha) EntradaBoletoEnter();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
-    const int chave = ChaveDoBanco();
+    const int chave = ChaveDoBoleto();
     if (chave < 0) return;
     QString entrada = EntradaBoleto(chave)->text();
-    if (ModalidadeTabelas::kBanco[chave].codigo == 745) entrada = entrada.trimmed();
+    if (CodigoDoBoleto(chave) == 745) entrada = entrada.trimmed();
     if (entrada.isEmpty() || entrada == u"!") return;
     auto regrade = qScopeGuard([this] { MontaGridCamposBoleto(); });
     db::Query q(Data_Base(),
@@ -265,7 +292,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridCamposBoleto() {
-    const int chave = ChaveDoBanco();
+    const int chave = ChaveDoBoleto();
     if (chave < 0 || Campo("ID_TIPO_CODBAR").isNull()) return;
     db::Query q(Data_Base(), {QStringLiteral("Select /*PRG #6018 */ Distinct C.DESCRICAO, C.NOME_CAMPO "),
                               QStringLiteral("  From zorve_fin.V_Config_Boleto C  Where NVL(C.Id_Tipo_CodBar,0) = :Id_Tipo_CodBar "),
@@ -308,7 +335,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos) 
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarExit() {
-    const int chave = ChaveDoBanco();
+    const int chave = ChaveDoBoleto();
     if (chave < 0) return;
     const ControlesBoleto& c = ControlesDoBanco(chave);
     if (Campo("CODIGO_BANCO_FORNECEDOR").isNull()) {

@@ -151,6 +151,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
     for (const auto& [aba, visivel] : abas) PageControl1->setTabVisible(PageControl1->indexOf(aba), aberta && visivel);
     for (const auto& [aba, visivel] : abas)
         if (aberta && visivel) PageControl1->setCurrentWidget(aba);
+    // The value edit serves every tab; only the older Bradesco layout locks it by entry form.
+    if (!(banco == 237 && !cnab240)) HabilitaCampo(DBEdit1, true);
     V_ModalidadePagamento.clear();
     if (banco == 41 || banco == 422 || banco == 637 || banco == 756) AbreListasBanco();
     if (aberta) ConfiguraTelaBanco();
@@ -221,6 +223,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
                               "rgTipoLayoutBradescoCtaTriComCodigoBarra"})
         if (QWidget* g = Controle(QLatin1String(grupo)))
             if (auto* primeiro = g->findChild<QAbstractButton*>()) primeiro->setChecked(true);
+    if (Visivel(QStringLiteral("TabBradesco"))) MostraPaginasBradescoPagFor();
+    else if (Visivel(QStringLiteral("TabHSBC"))) MostraPaginasHSBC();
     Mostra(QStringLiteral("TabPix"), false);
     AplicaFormaLancamentoBB();
     ConfiguraTelaBanco();
@@ -396,6 +400,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaBanco() {
             Ativa(QStringLiteral("rgTipoServicoUnb:8"), ordem);
         }
     }
+    if (banco == 237 && chave < 0) ConfiguraTelaBradescoPagFor();
     ConfiguraBancoLista(banco);
     PadroesDoFavorecido();
 }
