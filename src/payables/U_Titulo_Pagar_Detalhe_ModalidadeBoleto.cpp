@@ -47,20 +47,20 @@ struct ControlesBoleto {
 const ControlesBoleto& ControlesDoBanco(int chave) {
     static const ControlesBoleto k[ModalidadeTabelas::kBancos] = {
         {"edtCodBarBB", "rgTipoLayoutBB", "lblCodBarBB", "dbtTipoCodBarBB", "psqTipoCodBarBB", "lblTipoCodBarBB",
-         "dbeCodBancoForn", "dbeCampoBoletoBB", "btnApagaCodBarBB", {"30", "31"}},
+         "dbtCodBancoFornBB", "dbeCampoBoletoBB", "btnApagaCodBarBB", {"30", "31"}},
         {"edtCodBarSantander", "rgTipoLayoutSantander", "lblCodBarSantander", "dbtTipoCodBarSantander",
-         "psqTipoCodBarSantander", "lblTipoCodBarSantander", "dbeCodBancoFornSantander", "dbeCampoBoletoSantander", "",
+         "psqTipoCodBarSantander", "lblTipoCodBarSantander", "dbtCodBancoFornSantander", "dbeCampoBoletoSantander", "SpeedButton23",
          {"11", "30", "31"}},
         {"edtCodBarBradesco", "rgTipoLayoutBradesco", "Label230", "dbtTipoCodBarBradesco", "psqTipoCodBarbradesco",
-         "lblTipoCodBarBradesco", "dbeCodBancoFornBradesco", "DBEdit157", "", {"19", "30", "31"}},
+         "lblTipoCodBarBradesco", "dbtCodBancoFornBradesco", "DBEdit157", "SpeedButton26", {"19", "30", "31"}},
         {"edtCodBarItau", "rgTipoLayoutItau", "lblCodBarItau", "dbtTipoCodBarItau", "psqTipoCodBarItau", "lblTipoCodBarItau",
-         "dbeCodBancoFornItau", "dbeCampoBoletoItau", "", {"13", "19", "28", "30", "31"}},
+         "dbtCodBancoFornItau", "dbeCampoBoletoItau", "SpeedButton22", {"13", "19", "28", "30", "31"}},
         {"edtCodBarReal", "rgTipoLayoutReal", "lblCodBarReal", "dbtTipoCodBarReal", "psqTipoCodBarReal", "lblTipoCodBarReal",
-         "dbeCodBancoFornReal", "dbeCampoBoletoReal", "", {"30", "31"}},
+         "dbtCodBancoFornReal", "dbeCampoBoletoReal", "SpeedButton16", {"30", "31"}},
         {"edtCodBarUnb", "rgTipoLayoutUnb", "lblCodBarUnb", "dbtTipoCodBarUnb", "psqTipoCodBarUnb", "lblTipoCodBarUnb",
-         "dbeCodBancoFornUnb", "dbeCampoBoletoUnb", "", {"30", "31"}},
+         "dbtCodBancoFornUnb", "dbeCampoBoletoUnb", "SpeedButton18", {"30", "31"}},
         {"edtCodBarCtb", "rgTipoLayoutCtb", "lblCodBarCtb", "dbtTipoCodBarCtb", "psqTipoCodBarCtb", "lblTipoCodBarCtb",
-         "dbeCodBancoFornCtb", "dbeCampoBoletouCtb", "", {"081"}},
+         "dbtCodBancoFornCtb", "dbeCampoBoletouCtb", "SpeedButton20", {"081"}},
     };
     return k[chave];
 }
