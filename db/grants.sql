@@ -15,4 +15,18 @@ BEGIN
   END LOOP;
 END
 $$;
+
+-- The supplier's PIX key is written only through zorve_mat.fornecedor_atualiza_pix, which
+-- checks the user's right: the application role updates every other column of the registry.
+DO $$
+DECLARE
+  colunas text;
+BEGIN
+  SELECT string_agg(quote_ident(column_name), ', ' ORDER BY ordinal_position) INTO colunas
+    FROM information_schema.columns
+   WHERE table_schema = 'zorve_mat' AND table_name = 'fornecedor' AND column_name NOT IN ('tipo_chave', 'chave_pix');
+  REVOKE UPDATE ON zorve_mat.fornecedor FROM zorve_user;
+  EXECUTE format('GRANT UPDATE (%s) ON zorve_mat.fornecedor TO zorve_user', colunas);
+END
+$$;
 SET ROLE zorve;

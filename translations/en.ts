@@ -11596,10 +11596,6 @@ This Lot has already been closed.</translation>
         <translation>&amp;Update Supplier</translation>
     </message>
     <message>
-        <source>Atualiza a conta do fornecedor com os dados da modalidade</source>
-        <translation>Updates the supplier&apos;s account from the modality</translation>
-    </message>
-    <message>
         <source>&amp;Leitor</source>
         <translation>&amp;Reader</translation>
     </message>
@@ -12734,6 +12730,34 @@ This Lot has already been closed.</translation>
     <message>
         <source>Liquidação de Títulos em Carteira de Cobrança em outros Bancos</source>
         <translation>Settlement of Bills in Other Banks' Collection Portfolio</translation>
+        <source>Atualizar dados de conta corrente no cadastro do fornecedor</source>
+        <translation>Update the current account details in the supplier registry</translation>
+    </message>
+    <message>
+        <source>Pesquisa Filial</source>
+        <translation>Search Branch</translation>
+    </message>
+    <message>
+        <source>Banco do Fornecedor não Localizado! Por favor, verifique!</source>
+        <translation>Supplier&apos;s Bank not Found! Please check!</translation>
+    </message>
+    <message>
+        <source>Banco não encontrado. Verifique!</source>
+        <translation>Bank not found. Check!</translation>
+    </message>
+    <message>
+        <source>Confirma a atualização dos dados referente 
+ a banco, agência e conta-corrente no cadastro do fornecedor?</source>
+        <translation>Confirm updating the 
+ bank, branch and current account details in the supplier registry?</translation>
+    </message>
+    <message>
+        <source>Não foi possível atualizar os dados no cad. do forncedor!</source>
+        <translation>Could not update the details in the supplier registry!</translation>
+    </message>
+    <message>
+        <source>Dados atualizados!</source>
+        <translation>Details updated!</translation>
     </message>
 </context>
 <context>

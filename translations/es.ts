@@ -11600,10 +11600,6 @@ Este Lote ya fue cerrado.</translation>
         <translation>&amp;Actualizar Proveedor</translation>
     </message>
     <message>
-        <source>Atualiza a conta do fornecedor com os dados da modalidade</source>
-        <translation>Actualiza la cuenta del proveedor con los datos de la modalidad</translation>
-    </message>
-    <message>
         <source>&amp;Leitor</source>
         <translation>&amp;Lector</translation>
     </message>
@@ -12738,6 +12734,34 @@ Este Lote ya fue cerrado.</translation>
     <message>
         <source>Liquidação de Títulos em Carteira de Cobrança em outros Bancos</source>
         <translation>Liquidación de Títulos en Cartera de Cobranza en otros Bancos</translation>
+        <source>Atualizar dados de conta corrente no cadastro do fornecedor</source>
+        <translation>Actualizar los datos de cuenta corriente en el registro del proveedor</translation>
+    </message>
+    <message>
+        <source>Pesquisa Filial</source>
+        <translation>Buscar Sucursal</translation>
+    </message>
+    <message>
+        <source>Banco do Fornecedor não Localizado! Por favor, verifique!</source>
+        <translation>¡Banco del Proveedor no Encontrado! Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Banco não encontrado. Verifique!</source>
+        <translation>Banco no encontrado. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Confirma a atualização dos dados referente 
+ a banco, agência e conta-corrente no cadastro do fornecedor?</source>
+        <translation>¿Confirma la actualización de los datos de 
+ banco, agencia y cuenta corriente en el registro del proveedor?</translation>
+    </message>
+    <message>
+        <source>Não foi possível atualizar os dados no cad. do forncedor!</source>
+        <translation>¡No fue posible actualizar los datos en el registro del proveedor!</translation>
+    </message>
+    <message>
+        <source>Dados atualizados!</source>
+        <translation>¡Datos actualizados!</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,9 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo
     LigaChavesPix();
     LigaCodigosPagamento();
     LigaLeiautesAntigos();
+    MontaBancos();
+    MontaFornecedor();
+    LigaBancos();
     resize(900, 620);
 }
 
@@ -116,11 +119,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Registra(QWidget* controle) {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaJanela() {
     B_AtualizaCadForn = addToolButton(QStringLiteral("B_AtualizaCadForn"), tr("&Atualizar Fornecedor"),
-                                      tr("Atualiza a conta do fornecedor com os dados da modalidade"));
+                                      tr("Atualizar dados de conta corrente no cadastro do fornecedor"));
     B_AtualizaCadForn->setFixedWidth(150);
     B_Leitor = addToolButton(QStringLiteral("B_Leitor"), tr("&Leitor"), tr("Leitor de código de barras"));
-    // The supplier write-back and the bar-code reader are not built yet.
-    (new TNaoConstruidos(this))->adiciona({B_AtualizaCadForn, B_Leitor});
+    // The bar-code reader is not built yet.
+    (new TNaoConstruidos(this))->adiciona({B_Leitor});
 
     db::DataSource* ds = &titulo_->DS_Titulo_Modalidade;
     auto* topo = new QWidget(ClientArea);
@@ -157,7 +160,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaJanela() {
     linha->addWidget(rotuloValor);
     linha->addWidget(DBEdit1);
     linha->addStretch();
-    (new TNaoConstruidos(this))->adiciona({pesquisa});
     DBEdit2->onExit = [this] { DBEdit2Exit(); };
 
     PageControl1 = new QTabWidget(ClientArea);

@@ -154,6 +154,36 @@ public:
     void cxDBRadioGroup10Exit();
     void SpeedButton12Click();
 
+    // Payee banks (U_Titulo_Pagar_Detalhe_ModalidadeBancos.cpp). The paying bank's lookup
+    // and, on entering its edit, the bank it held; the supplier-bank exits of the account tabs
+    // (kind by tab) and of the slip tabs (name label, default bar-code type), their lookups by
+    // edit name, the registry buttons and the bank-745 branch.
+    void DBEdit2Enter();
+    void SpeedButton6Click();
+    void BancoFornecedorContaExit(const QString& edit);
+    void BancoFornecedorBoletoExit(const QString& edit);
+    void PesquisaBancoFornecedor(const QString& edit);
+    void cadBancoClick();
+    void dbeFilialCitiBankExit();
+    void psqFilialCitiBankClick();
+    static bool PesquisaDeBancoConstruida(const QString& nome);
+
+    // "&Atualizar Fornecedor": the modality's supplier account, or its PIX key on banks 341,
+    // 237, 41 and 637 with entry form "45" or "47", written into the supplier registry at once
+    // in a transaction of its own (U_Titulo_Pagar_Detalhe_ModalidadeFornecedor.cpp).
+    void B_AtualizaCadFornClick();
+    void AtualizaContaFornecedor();
+    // The FGTS boxes (a new row paying FGTS takes taxpayer type 2), the payee name's exit, and
+    // the clear buttons of the collection bar codes of banks 33 and 237 CNAB 240.
+    void CkBPgtoFGTSSicoobPropertiesChange();
+    void SpeedButton24Click();
+    void SpeedButton27Click();
+    // Payment codes of the tax tabs of banks 237 CNAB 240 and 341.
+    void dbtCodigoPagamentoBradescoExit();
+    void dbtCodigoPagamentoItauExit();
+    void psqCodigoPagamentoBradescoClick();
+    void psqCodigoPagamentoItauClick();
+
     // Bank 41's PIX checks, then the base save.
     void Grava() override;
 
@@ -247,6 +277,18 @@ private:
     void PesquisaCodigoPagamento(QWidget* edit);
     QVariant PesquisaGps(QWidget* edit, int coluna);
 
+    void MontaBancos();
+    void LigaBancos();
+    void MontaFornecedor();
+    // At every show, before the locks: the paying bank held, the branch name, the write-back
+    // button and the supplier-bank lookups locked for a favoured party.
+    void MostraBancos();
+    void AtualizaBancoDoFornecedor();
+    void AtualizaChavePixFornecedor();
+    QVariant NomeDoBancoFornecedor() const;
+    void LimpaCodBarTributos(const char* edit);
+    // The paying bank as it was on entering its edit (or after the last exit).
+    QVariant bancoNaEntrada_;
     TF_Titulo_Pagar_Detalhe* titulo_;
     QHash<QString, QWidget*> controles_;
     db::MemTable SQL_TipoDocUnb;

@@ -126,7 +126,7 @@ const NomesBanco kNomes[] = {
      {"cmbSofisaFinalidadeDoc", "cmbSofisaCompTipoServico", "cmbSofisaFinalidadeTed"}},
     {756, "DBLkC_ModalidadeSicoob", "PgCSicoob", "TbSCreditoCCSicoob", "TbSDupBancariaSicoob",
      "TbSContasTributosComCodigoBarrasSicoob", "TbSTributoSicoob", "", "PnlFavorecidoCPF_CNPJSicoob",
-     "cxDBRadioGroup28", "DBEdit156", "SpBBancoFornSicoob", "DBEdtAgenciaFornSicoob", "DBEdtDigitoAgenciaFornSicoob",
+     "cxDBRadioGroup28", "DBEdit156", "SpeedButton29", "DBEdtAgenciaFornSicoob", "DBEdtDigitoAgenciaFornSicoob",
      "DBEdtContaFornSicoob", "DBEdtDigitoContaFornSicoob", "DBEdtCodBancoFornSicoob", "", "EdtCodBarraSicoob",
      "LblBancoFornSicoob", "LblTipoCodigoBarraSicoob",
      {"Label310", "DBEdit189", "Label320", "Edt_CodigoPagamentoSicoob", "SpBCodigoPagamentoSicoob", "DBText25"},
@@ -405,8 +405,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorExit(int banco, bool bol
     } catch (const std::exception&) {
     }
     if (Editando()) Campo("BANCO_CREDITO").setValue(nome);
-    if (boleto)
-        if (auto* l = Controle<QLabel>(L(n->lblBancoForn))) l->setText(nome.toString());
+    if (boleto) BancoFornecedorBoletoExit(L(n->bancoFornTT));
 }
 
 // ---- configure and clear ------------------------------------------------------------------------

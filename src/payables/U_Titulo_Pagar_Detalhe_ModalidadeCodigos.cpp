@@ -28,7 +28,9 @@ struct EditCodigo {
 };
 const EditCodigo kEditsCodigo[] = {{"edtBanrisulTributoCodPagamento", "btnBanrisulTributoCodPagamento"},
                                    {"edtSofisaTributoCodPagamento", "btnSofisaTributoCodPagamento"},
-                                   {"Edt_CodigoPagamentoSicoob", "SpBCodigoPagamentoSicoob"}};
+                                   {"Edt_CodigoPagamentoSicoob", "SpBCodigoPagamentoSicoob"},
+                                   {"dbtCodigoPagamentoBradesco", "psqCodigoPagamentoBradesco"},
+                                   {"dbtCodigoPagamentoItau", "psqCodigoPagamentoItau"}};
 
 }  // namespace
 
@@ -37,8 +39,9 @@ bool TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaConstruida(const QString& nome)
     static const QStringList construidas = {QStringLiteral("btnBanrisulTributoCodPagamento"),
                                             QStringLiteral("btnSofisaTributoCodPagamento"),
                                             QStringLiteral("SpBCodigoPagamentoSicoob"), QStringLiteral("psqCodPagGPSUnb"),
-                                            QStringLiteral("psqTipoDocUnb")};
-    return construidas.contains(nome);
+                                            QStringLiteral("psqTipoDocUnb"), QStringLiteral("psqCodigoPagamentoBradesco"),
+                                            QStringLiteral("psqCodigoPagamentoItau")};
+    return construidas.contains(nome) || PesquisaDeBancoConstruida(nome);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::LigaCodigosPagamento() {

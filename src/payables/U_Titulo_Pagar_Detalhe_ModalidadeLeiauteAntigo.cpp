@@ -794,10 +794,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AdrockDBDateTimeEdit4Exit() {
 }
 
 // A payee name left filled is taken for an individual; the kind is chosen after the name.
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit32Exit() {
-    if (!Vazio("RAZAO_SOCIAL_FAVORECIDO")) Atribui("TIPO_PESSOA_FAVORECIDO", QStringLiteral("F"));
-}
-
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit4Exit() { DBEdit32Exit(); }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit5Exit() {

@@ -169,6 +169,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AbreListasBanco() {
 void TF_Titulo_Pagar_Detalhe_Modalidade::LiberaTravas() {
     for (QWidget* w : std::as_const(travados_)) {
         if (auto* g = qobject_cast<DBRadioGroup*>(w)) g->setReadOnly(false);
+        else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setEnabled(true);
         else HabilitaCampo(w, true);
     }
     travados_.clear();
@@ -253,30 +254,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
         if (agora == QStringLiteral("45")) Esvazia({"PIX_QRCODE"});
         else Esvazia({"TIPO_CHAVE", "CHAVE_PIX"});
     }
+    MostraBancos();
     AplicaTravas();
     NovoCodBanco = numero(Campo("CODIGO_BANCO_FORNECEDOR").value());
-}
-
-// The paying bank: its name and remittance layout; an unknown bank (or one without an
-// electronic remittance) is refused and shows no tab.
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit() {
-    if (numero(Campo("CODIGO_BANCO_MODALIDADE").value()) != 0) {
-        const QVariant banco = Campo("CODIGO_BANCO_MODALIDADE").value();
-        const QString condicao = QStringLiteral(" REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL ");
-        const QVariant nome = PesquisaValor(QStringLiteral("ZORVE_FIN.BANCO"), QStringLiteral("NOME"), QStringLiteral("CODIGO_BANCO"),
-                                            banco, condicao);
-        Atribui("BANCO_MODALIDADE", nome);
-        leiaute_pagfor = PesquisaValor(QStringLiteral("ZORVE_FIN.BANCO"), QStringLiteral("LEIAUTE_PAGFOR"),
-                                       QStringLiteral("CODIGO_BANCO"), banco, condicao)
-                             .toString();
-        Atribui("LEIAUTE_PAGFOR", leiaute_pagfor.isEmpty() ? QVariant() : QVariant(leiaute_pagfor));
-        if (leiaute_pagfor.trimmed().isEmpty()) {
-            Dialogs::error(tr("Banco não Localizado! Por favor, verifique!"));
-            for (int i = 0; i < PageControl1->count(); ++i) PageControl1->setTabVisible(i, false);
-            throw Abort();
-        }
-    }
-    MostraTabBanco();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit19Exit() {

@@ -744,7 +744,7 @@ TEST_F(TituloPagarModalidadeTest, NotaDeEntradaFechadaDesligaAJanela) {
             TF_Titulo_Pagar_Detalhe_Modalidade& w = *j.F_Titulo_Pagar_Detalhe_Modalidade;
             EXPECT_EQ(w.ClientArea->isEnabled(), !travado);
             EXPECT_EQ(w.B_Grava->isEnabled(), !travado);
-            EXPECT_FALSE(w.B_AtualizaCadForn->isEnabled());
+            EXPECT_EQ(w.B_AtualizaCadForn->isEnabled(), !travado);
             j.Q_Titulo_Modalidade.cancel();
             w.close();
         });
