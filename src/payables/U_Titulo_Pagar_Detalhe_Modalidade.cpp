@@ -72,6 +72,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo
     LigaFormas();
     LigaChavesPix();
     LigaCodigosPagamento();
+    MontaLeitor();
     resize(900, 620);
 }
 
@@ -117,9 +118,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaJanela() {
     B_AtualizaCadForn = addToolButton(QStringLiteral("B_AtualizaCadForn"), tr("&Atualizar Fornecedor"),
                                       tr("Atualiza a conta do fornecedor com os dados da modalidade"));
     B_AtualizaCadForn->setFixedWidth(150);
-    B_Leitor = addToolButton(QStringLiteral("B_Leitor"), tr("&Leitor"), tr("Leitor de código de barras"));
-    // The supplier write-back and the bar-code reader are not built yet.
-    (new TNaoConstruidos(this))->adiciona({B_AtualizaCadForn, B_Leitor});
+    B_Leitor = addToolButton(QStringLiteral("B_Leitor"), tr("&Leitor"),
+                             tr("Possibilita configurar o Dispositivo Óptico (Leitor CodBar)"));
+    // The supplier write-back is not built yet.
+    (new TNaoConstruidos(this))->adiciona({B_AtualizaCadForn});
 
     db::DataSource* ds = &titulo_->DS_Titulo_Modalidade;
     auto* topo = new QWidget(ClientArea);
@@ -382,9 +384,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasDosBancos() {
                     h->addWidget(r);
                 }
                 grupo->buttons().first()->setChecked(true);
-                // The slip entry is built (U_Titulo_Pagar_Detalhe_ModalidadeBoleto.cpp);
-                // the collection-code entry is not yet.
-                if (qstrcmp(f.pagina, "boletos") != 0) naoConstruidos->adiciona({g});
                 controle = g;
                 adiciona(g);
                 break;
@@ -393,7 +392,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasDosBancos() {
                 auto* e = new QLineEdit(pai);
                 e->setObjectName(nome);
                 e->setMinimumWidth(360);
-                if (qstrcmp(f.pagina, "boletos") != 0 && qstrcmp(f.pagina, "codbar") != 0) naoConstruidos->adiciona({e});
                 controle = e;
                 comRotulo(e);
                 break;
@@ -540,5 +538,4 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasSoAba() {
     TbSSicoob = aba("TbSSicoob", tr("Sicoob"), 12);
     favorecido(TbSSicoob, "PnlFavorecidoSicoob", "PnlFavorecidoCPF_CNPJSicoob", QStringLiteral("Sicoob"));
     MontaAbaBancoLista(TbSSicoob, 756);
-    for (const char* grupo : {"RdGTipoLayoutSicoob", "RdGTipoLayoutTributosSicoob"}) entrada(TbSSicoob, grupo);
 }

@@ -4,17 +4,17 @@
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/U_Titulo_Pagar_Detalhe_ModalidadeCodBar.h"
-#include "payables/U_Titulo_Pagar_Detalhe_ModalidadeTabelas.h"
 
 #include "framework/C_DataModule_Library.h"
 #include "framework/C_FuncoesTexto.h"
-#include "framework/C_NaoConstruidos.h"
+#include "framework/U_PesquisaGlobal.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Decimal.h"
 #include "platform/db/Query.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Guard.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -25,13 +25,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace {
 
-// The slip controls of each bank tab, in the order of the bank table.
+// The slip controls of each bank tab that settles slips, and the bank's modalities whose
+// entry is tested on leaving it; the banks with a database list of entry forms also need the
+// slip's bank before anything is tested, and show their slip page for `pagina`'s codes.
 struct ControlesBoleto {
+    int banco;  // 237: the "CNAB 240" layout
+    const char* pagina;
     const char* entrada;
     const char* layout;
     const char* legenda;
@@ -42,28 +47,51 @@ struct ControlesBoleto {
     const char* valor;
     const char* limpa;
     QStringList modalidades;
+    bool exigeBanco;
+    QStringList paginaFormas;
 };
 
-const ControlesBoleto& ControlesDoBanco(int chave) {
-    static const ControlesBoleto k[ModalidadeTabelas::kBancos] = {
-        {"edtCodBarBB", "rgTipoLayoutBB", "lblCodBarBB", "dbtTipoCodBarBB", "psqTipoCodBarBB", "lblTipoCodBarBB",
-         "dbeCodBancoForn", "dbeCampoBoletoBB", "btnApagaCodBarBB", {"30", "31"}},
-        {"edtCodBarSantander", "rgTipoLayoutSantander", "lblCodBarSantander", "dbtTipoCodBarSantander",
-         "psqTipoCodBarSantander", "lblTipoCodBarSantander", "dbeCodBancoFornSantander", "dbeCampoBoletoSantander", "",
-         {"11", "30", "31"}},
-        {"edtCodBarBradesco", "rgTipoLayoutBradesco", "Label230", "dbtTipoCodBarBradesco", "psqTipoCodBarbradesco",
-         "lblTipoCodBarBradesco", "dbeCodBancoFornBradesco", "DBEdit157", "", {"19", "30", "31"}},
-        {"edtCodBarItau", "rgTipoLayoutItau", "lblCodBarItau", "dbtTipoCodBarItau", "psqTipoCodBarItau", "lblTipoCodBarItau",
-         "dbeCodBancoFornItau", "dbeCampoBoletoItau", "", {"13", "19", "28", "30", "31"}},
-        {"edtCodBarReal", "rgTipoLayoutReal", "lblCodBarReal", "dbtTipoCodBarReal", "psqTipoCodBarReal", "lblTipoCodBarReal",
-         "dbeCodBancoFornReal", "dbeCampoBoletoReal", "", {"30", "31"}},
-        {"edtCodBarUnb", "rgTipoLayoutUnb", "lblCodBarUnb", "dbtTipoCodBarUnb", "psqTipoCodBarUnb", "lblTipoCodBarUnb",
-         "dbeCodBancoFornUnb", "dbeCampoBoletoUnb", "", {"30", "31"}},
-        {"edtCodBarCtb", "rgTipoLayoutCtb", "lblCodBarCtb", "dbtTipoCodBarCtb", "psqTipoCodBarCtb", "lblTipoCodBarCtb",
-         "dbeCodBancoFornCtb", "dbeCampoBoletouCtb", "", {"081"}},
+QStringList formas(const char* lista) { return QString::fromLatin1(lista).split(u' ', Qt::SkipEmptyParts); }
+
+// clang-format off
+const std::vector<ControlesBoleto>& TabelaBoleto() {
+    static const std::vector<ControlesBoleto> k = {
+        {1, "TabDupBancariaBB", "edtCodBarBB", "rgTipoLayoutBB", "lblCodBarBB", "dbtTipoCodBarBB", "psqTipoCodBarBB",
+         "lblTipoCodBarBB", "dbeCodBancoForn", "dbeCampoBoletoBB", "btnApagaCodBarBB", formas("30 31"), false, formas("30 31")},
+        {33, "TabDupBancariaSantander", "edtCodBarSantander", "rgTipoLayoutSantander", "lblCodBarSantander",
+         "dbtTipoCodBarSantander", "psqTipoCodBarSantander", "lblTipoCodBarSantander", "dbeCodBancoFornSantander",
+         "dbeCampoBoletoSantander", "", formas("11 30 31"), false, formas("30 31")},
+        {237, "TabDupBancariaBradesco", "edtCodBarBradesco", "rgTipoLayoutBradesco", "Label230", "dbtTipoCodBarBradesco",
+         "psqTipoCodBarbradesco", "lblTipoCodBarBradesco", "dbeCodBancoFornBradesco", "DBEdit157", "", formas("19 30 31"),
+         false, formas("19 30 31")},
+        {341, "TabDupBancariaItau", "edtCodBarItau", "rgTipoLayoutItau", "lblCodBarItau", "dbtTipoCodBarItau",
+         "psqTipoCodBarItau", "lblTipoCodBarItau", "dbeCodBancoFornItau", "dbeCampoBoletoItau", "",
+         formas("13 19 28 30 31"), false, formas("13 19 28 30 31")},
+        {356, "TabDupBancariaReal", "edtCodBarReal", "rgTipoLayoutReal", "lblCodBarReal", "dbtTipoCodBarReal",
+         "psqTipoCodBarReal", "lblTipoCodBarReal", "dbeCodBancoFornReal", "dbeCampoBoletoReal", "", formas("30 31"), false,
+         formas("30 31")},
+        {409, "TabDupBancariaUnb", "edtCodBarUnb", "rgTipoLayoutUnb", "lblCodBarUnb", "dbtTipoCodBarUnb", "psqTipoCodBarUnb",
+         "lblTipoCodBarUnb", "dbeCodBancoFornUnb", "dbeCampoBoletoUnb", "", formas("30 31"), false, formas("30 31")},
+        {745, "TabDupBancariaCtb", "edtCodBarCtb", "rgTipoLayoutCtb", "lblCodBarCtb", "dbtTipoCodBarCtb", "psqTipoCodBarCtb",
+         "lblTipoCodBarCtb", "dbeCodBancoFornCtb", "dbeCampoBoletouCtb", "", formas("081"), false, formas("081")},
+        {41, "tabBanrisulTT", "edtBanrisulCodBarraTT", "rgpBanrisulTipoLayout", "lblBanrisulCodBarras",
+         "edtBanrisulTipoCodBarraTT", "btnBanrisulTipoCodigoBarra", "LblTipoCodigoBarraBanrisul", "edtBanrisulBancoFornecedorTT",
+         "edtBanrisulCampoCodBarraTT", "btnBanrisulCodBarraLimpa", formas("30 31"), true, formas("20 30 31")},
+        {422, "tabSafraTitulo", "edtSafraCodBarraTT", "rgpSafraTipoLayout", "lblSafraCodBarras", "edtSafraTipoCodBarraTT",
+         "btnSafraTipoCodigoBarra", "LblTipoCodigoBarraSafra", "edtSafraBancoFornecedorTT", "edtSafraCampoCodBarraTT",
+         "btnSafraCodBarraLimpa", formas("CAB COB"), true, formas("CAB COB")},
+        {637, "tabSofisaTT", "edtSofisaCodBarraTT", "rgpSofisaTipoLayout", "lblSofisaCodBarras", "edtSofisaTipoCodBarraTT",
+         "btnSofisaTipoCodigoBarra", "LblTipoCodigoBarraSofisa", "edtSofisaBancoFornecedorTT", "edtSofisaCampoCodBarraTT",
+         "btnSofisaCodBarraLimpa", formas("30 31"), true, formas("30 31")},
+        {756, "TbSDupBancariaSicoob", "EdtCodBarraSicoob", "RdGTipoLayoutSicoob", "Label296", "DBEdTipoCodBarSicoob",
+         "SpBTipoCodigoBarraSicoob", "LblTipoCodigoBarraSicoob", "DBEdtCodBancoFornSicoob", "DBEdit184", "SpBCodigoBarraSicoob",
+         formas("30 31"), true, formas("30 31")},
     };
-    return k[chave];
+    return k;
 }
+// clang-format on
+
+const ControlesBoleto& ControlesDoBanco(int chave) { return TabelaBoleto()[static_cast<size_t>(chave)]; }
 
 QString Nome(const char* n) { return QLatin1String(n); }
 
@@ -98,17 +126,35 @@ private:
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaBoleto() {
     for (const char* campo : {"DESCRICAO_CAMPO", "VALOR_CAMPO", "NOME_CAMPO"})
         Q_Grid.addField(QLatin1String(campo), db::FieldType::String, 100);
-    auto* naoConstruidos = new TNaoConstruidos(this);
-    for (int b = 0; b < ModalidadeTabelas::kBancos; ++b) {
-        const ControlesBoleto& c = ControlesDoBanco(b);
+    for (const ControlesBoleto& c : TabelaBoleto()) {
+        QWidget* pagina = ClientArea->findChild<QWidget*>(Nome(c.pagina));
         auto* entrada = ClientArea->findChild<QLineEdit*>(Nome(c.entrada));
-        auto* caixa = ClientArea->findChild<QGroupBox*>(Nome(c.layout));
-        if (!entrada || !caixa) continue;
-        QWidget* pagina = entrada->parentWidget();
+        if (!pagina || !entrada || !qobject_cast<QBoxLayout*>(pagina->layout())) continue;
+        auto* v = static_cast<QBoxLayout*>(pagina->layout());
         entrada->setMaxLength(47);
         auto* linha = new QWidget(pagina);
         auto* h = new QHBoxLayout(linha);
         h->setContentsMargins(0, 0, 0, 0);
+        // The layout kind: the tab's own group where it has one, else one made here.
+        auto* caixa = ClientArea->findChild<QGroupBox*>(Nome(c.layout));
+        if (!caixa) {
+            caixa = new QGroupBox(tr("Entrada"), linha);
+            caixa->setObjectName(Nome(c.layout));
+            auto* botoes = new QHBoxLayout(caixa);
+            auto* grupo = new QButtonGroup(caixa);
+            for (const QString& t : {tr("Código de Barras"), tr("Linha Digitável")}) {
+                auto* r = new QRadioButton(t, caixa);
+                grupo->addButton(r);
+                botoes->addWidget(r);
+            }
+            grupo->buttons().first()->setChecked(true);
+            auto* topo = new QWidget(pagina);
+            auto* ht = new QHBoxLayout(topo);
+            ht->setContentsMargins(0, 0, 0, 0);
+            ht->addWidget(caixa);
+            ht->addStretch();
+            v->insertWidget(0, topo);
+        }
         auto* legenda = new QLabel(GrupoDoLayout(caixa)->checkedButton()->text(), linha);
         legenda->setObjectName(Nome(c.legenda));
         h->addWidget(legenda);
@@ -129,13 +175,20 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaBoleto() {
         h->addWidget(tipo);
         auto* pesquisa = new QPushButton(QStringLiteral("..."), linha);
         pesquisa->setObjectName(Nome(c.pesquisa));
+        pesquisa->setToolTip(tr("Pesquisa Tipo de Código de Barras"));
         pesquisa->setFixedWidth(26);
-        // The type lookup dialog is not offered here yet: the code is typed.
-        naoConstruidos->adiciona({pesquisa});
+        connect(pesquisa, &QPushButton::clicked, this, guard([this] { PesquisaTipoCodBar(); }));
+        // F3 in the type edit presses the lookup, except on bank 756.
+        if (c.banco != 756) tipo->setLookupButton(pesquisa);
         h->addWidget(pesquisa);
-        auto* tipoLegenda = new QLabel(linha);
-        tipoLegenda->setObjectName(Nome(c.tipoLegenda));
-        h->addWidget(tipoLegenda, 1);
+        auto* tipoLegenda = ClientArea->findChild<QLabel*>(Nome(c.tipoLegenda));
+        if (!tipoLegenda) {
+            tipoLegenda = new QLabel(linha);
+            tipoLegenda->setObjectName(Nome(c.tipoLegenda));
+            h->addWidget(tipoLegenda, 1);
+        } else {
+            h->addStretch(1);
+        }
         auto* grade = new DBGrid(pagina);
         grade->setObjectName(Nome(c.valor) + QStringLiteral("Grade"));
         grade->setDataSource(&DS_Grid);
@@ -145,7 +198,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaBoleto() {
         auto* valor = new DBEdit(pagina);
         valor->setObjectName(Nome(c.valor));
         valor->bind(&DS_Grid, QStringLiteral("VALOR_CAMPO"));
-        auto* v = static_cast<QBoxLayout*>(pagina->layout());
         v->insertWidget(v->count() - 1, linha);
         v->insertWidget(v->count() - 1, grade);
         v->insertWidget(v->count() - 1, valor);
@@ -166,6 +218,46 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaBoleto() {
     }
 }
 
+int TF_Titulo_Pagar_Detalhe_Modalidade::ChaveBoleto() const {
+    if (!MainTable || !MainTable->active()) return -1;
+    const db::Field& f = Campo("CODIGO_BANCO_MODALIDADE");
+    const int banco = f.isNull() ? 0 : static_cast<int>(f.asInteger());
+    if (banco == 237 && leiaute_pagfor != u"CNAB 240") return -1;
+    const auto& t = TabelaBoleto();
+    for (size_t i = 0; i < t.size(); ++i)
+        if (t[i].banco == banco) return static_cast<int>(i);
+    return -1;
+}
+
+// The page's grid at the screen's configuration, for the codes that show the slip page.
+void TF_Titulo_Pagar_Detalhe_Modalidade::GradeDoBoletoNaConfiguracao() {
+    const int chave = ChaveBoleto();
+    if (chave >= 0 && ControlesDoBanco(chave).paginaFormas.contains(Texto("MODALIDADE_PAGAMENTO"))) MontaGridCamposBoleto();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaTipoCodBar() {
+    const int chave = ChaveBoleto();
+    if (chave < 0) return;
+    const ControlesBoleto& c = ControlesDoBanco(chave);
+    if (QWidget* tipo = Controle(Nome(c.tipo))) tipo->setFocus();
+    if (c.banco == 1 && Vazio("CODIGO_BANCO_FORNECEDOR")) {
+        if (QWidget* w = Controle(Nome(c.fornecedor))) w->setFocus();
+        return;
+    }
+    db::Query& q = F_PesquisaGlobal->Query();
+    q.close();
+    q.sql().setLines({QStringLiteral("SELECT /*PRG #6018 */ descricao \"Descrição\", id_tipo_codbar \"Código\""),
+                      QStringLiteral("  FROM ZORVE_FIN.tipo_codbar"), QStringLiteral(" WHERE Codigo_Banco = :Codigo_Banco"),
+                      QStringLiteral("   AND descricao Like :WordSearch"), QStringLiteral(" ORDER BY descricao")});
+    q.paramByName(QStringLiteral("Codigo_Banco")).setValue(Campo("CODIGO_BANCO_FORNECEDOR").value());
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant valor = F_PesquisaGlobal->Open();
+    if (valor.isNull() || !Editando()) return;
+    Campo("ID_TIPO_CODBAR").setValue(static_cast<qlonglong>(valor.toDouble()));
+    TipoCodBarExit();
+}
+
 int TF_Titulo_Pagar_Detalhe_Modalidade::TipoLayoutBoleto(int chave) const {
     QButtonGroup* g = GrupoDoLayout(Controle(Nome(ControlesDoBanco(chave).layout)));
     return g ? static_cast<int>(g->buttons().indexOf(g->checkedButton())) : 0;
@@ -176,18 +268,27 @@ QLineEdit* TF_Titulo_Pagar_Detalhe_Modalidade::EntradaBoleto(int chave) const {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::EntradaBoletoEnter() {
-    const int chave = ChaveDoBanco();
+    const int chave = ChaveBoleto();
     if (chave < 0) return;
     const QString entrada = EntradaBoleto(chave)->text();
     if (!entrada.isEmpty() && entrada != u"!") SetarCodBarraBoleto();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::EntradaBoletoExit() {
-    const int chave = ChaveDoBanco();
+    const int chave = ChaveBoleto();
     if (chave < 0) return;
     QLineEdit* e = EntradaBoleto(chave);
     const QString entrada = e->text().trimmed();
     const bool linha = TipoLayoutBoleto(chave) == 1;
+    const ControlesBoleto& c = ControlesDoBanco(chave);
+    if (c.exigeBanco && !entrada.isEmpty()) {
+        auto* fornecedor = Controle<QLineEdit>(Nome(c.fornecedor));
+        if (fornecedor && fornecedor->text().trimmed().isEmpty()) {
+            Dialogs::warning(tr("Informe o banco do fornecedor/pagamento para continuar!"), tr(".:: Advertência ::."));
+            fornecedor->setFocus();
+            throw Abort();
+        }
+    }
     if (!entrada.isEmpty() && ControlesDoBanco(chave).modalidades.contains(Texto("MODALIDADE_PAGAMENTO"))) {
         auto recusa = [e](const QString& texto) {
             Dialogs::error(texto);
@@ -204,17 +305,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::EntradaBoletoExit() {
                 recusa(tr("Atenção! Código de Barra Incorreto!") + u'\n' +
                        tr("Dígito verificador do Código de Barras não confere!"));
         }
-        if (ModalidadeTabelas::kBanco[chave].codigo == 33)
+        if (ControlesDoBanco(chave).banco == 33)
             Atribui("CODIGO_BARRA_BOLETO", linha ? LinhaDigitavelParaCodigoBarras(entrada) : entrada);
     }
     if (linha) EntradaBoletoEnter();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
-    const int chave = ChaveDoBanco();
+    const int chave = ChaveBoleto();
     if (chave < 0) return;
     QString entrada = EntradaBoleto(chave)->text();
-    if (ModalidadeTabelas::kBanco[chave].codigo == 745) entrada = entrada.trimmed();
+    if (ControlesDoBanco(chave).banco == 745) entrada = entrada.trimmed();
     if (entrada.isEmpty() || entrada == u"!") return;
     auto regrade = qScopeGuard([this] { MontaGridCamposBoleto(); });
     db::Query q(Data_Base(),
@@ -265,7 +366,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridCamposBoleto() {
-    const int chave = ChaveDoBanco();
+    const int chave = ChaveBoleto();
     if (chave < 0 || Campo("ID_TIPO_CODBAR").isNull()) return;
     db::Query q(Data_Base(), {QStringLiteral("Select /*PRG #6018 */ Distinct C.DESCRICAO, C.NOME_CAMPO "),
                               QStringLiteral("  From zorve_fin.V_Config_Boleto C  Where NVL(C.Id_Tipo_CodBar,0) = :Id_Tipo_CodBar "),
@@ -308,7 +409,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos) 
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarExit() {
-    const int chave = ChaveDoBanco();
+    const int chave = ChaveBoleto();
     if (chave < 0) return;
     const ControlesBoleto& c = ControlesDoBanco(chave);
     if (Campo("CODIGO_BANCO_FORNECEDOR").isNull()) {
@@ -327,43 +428,4 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarExit() {
     }
     if (auto* l = Controle<QLabel>(Nome(c.tipoLegenda))) l->setText(descricao);
     MontaGridCamposBoleto();
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::MontaCodBarTributos() {
-    for (const char* nome : {"edtCodBarSantanderCtaTri", "edtCodBarBradescoCtaTri"}) {
-        auto* e = ClientArea->findChild<QLineEdit*>(Nome(nome));
-        if (!e) continue;
-        e->setMaxLength(44);
-        connect(e, &QLineEdit::editingFinished, this, [this, e] {
-            try {
-                CodBarTributosExit(e->text().trimmed());
-            } catch (const Abort&) {
-                e->setFocus();
-            }
-        });
-    }
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarTributosExit(const QString& codigo) {
-    const int banco = Campo("CODIGO_BANCO_MODALIDADE").asInteger();
-    if (codigo.isEmpty() || (banco != 33 && !(banco == 237 && leiaute_pagfor == u"CNAB 240"))) return;
-    // A collection code is all digits and starts with 8; anything else is refused before
-    // the record is touched.
-    for (const QChar c : codigo)
-        if (!c.isDigit()) {
-            Dialogs::error(tr("Atenção! O Código de Barra deve conter apenas dígitos."));
-            throw Abort();
-        }
-    if (!codigo.startsWith(u'8')) {
-        Dialogs::error(tr("Atenção! O código informado não é um código de arrecadação (o primeiro dígito deve ser 8)."));
-        throw Abort();
-    }
-    const TCodBarFEBRABAN r = DecompoeCodBarFEBRABAN(codigo, Titulo("DATA_EMISSAO").toDate());
-    if (!Editando()) return;
-    Campo("CODIGO_BARRA_BOLETO").setAsString(codigo);
-    if (r.DataVencimento.isValid()) Campo("DATA_VENCIMENTO_BOLETO").setValue(r.DataVencimento.startOfDay());
-    Campo("LINHA_DIGITAVEL_BOLETO")
-        .setAsString(r.linhaDigitavelBloco1 + r.linhaDigitavelBloco2 + r.linhaDigitavelBloco3 + r.linhaDigitavelBloco4);
-    Campo("VALOR").setAsDecimal(r.Valor);
-    if (banco == 33) Campo("VALOR_DOCUMENTO").setAsDecimal(r.Valor);
 }

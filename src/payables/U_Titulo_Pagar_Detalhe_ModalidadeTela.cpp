@@ -210,6 +210,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
     Mostra(QStringLiteral("pnlPagadorItau"), false);
     MostraTabBanco();
     TF_DetailGrid2::FormShow();
+    Q_Grid.close();
     const QString forma = Texto("MODALIDADE_PAGAMENTO");
     if (forma != QStringLiteral("45") && forma != QStringLiteral("47") && !Vazio("CODIGO_BANCO_FORNECEDOR")) DBEdit19Exit();
     for (const char* codigo : {"ed_Codigo_Barra", "edtCodBarHSBC", "edtCodBarBB", "edtCodBarReal", "edtCodBarUnb", "edtCodBarCtb",
@@ -249,6 +250,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
         if (agora == QStringLiteral("45")) Esvazia({"PIX_QRCODE"});
         else Esvazia({"TIPO_CHAVE", "CHAVE_PIX"});
     }
+    B_Leitor->setEnabled(true);
+    ConectaLeitorCodBar();
     AplicaTravas();
     NovoCodBanco = numero(Campo("CODIGO_BANCO_FORNECEDOR").value());
 }
@@ -397,6 +400,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaBanco() {
         }
     }
     ConfiguraBancoLista(banco);
+    GradeDoBoletoNaConfiguracao();
+    EntradaTributosNaConfiguracao();
     PadroesDoFavorecido();
 }
 

@@ -1,14 +1,10 @@
 // The bank-slip entry of the modality window on a copy of a demo title: a slip of the demo
 // layouts pasted and cut, its typed line, the value in cents, an entry shorter than the
 // layout, the entry tests, and grid values written back into the record.
-#include "payables/U_Titulo_Pagar.h"
-#include "payables/U_Titulo_Pagar_Detalhe.h"
-#include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "ModalidadeDemo.h"
 
 #include "platform/core/Abort.h"
-#include "support/DataModuleFixture.h"
 #include "support/ScriptedDialogs.h"
-#include "TitulosDemo.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -28,41 +24,16 @@ using Kind = Dialogs::Kind;
 const QString kCodigo = QStringLiteral("00191999900000123450000000000000000000000001");
 const QString kLinha = QStringLiteral("00190000090000000000000000000018199990000012345");
 
-class TituloPagarBoletoTest : public DataModuleFixture {
+class TituloPagarBoletoTest : public ModalidadeDemoTest {
 protected:
-    static void SetUpTestSuite() { carregaDemo(); }
-
     void SetUp() override {
-        DataModuleFixture::SetUp();
-        ultimaChave = adminValor(QStringLiteral("SELECT max(sequencial_titulo_pagar) FROM zorve_fin.titulo_pagar"));
-        lista = std::make_unique<TF_Titulo_Pagar>();
-        const QString chave = adminValor(
-            QStringLiteral("INSERT INTO zorve_fin.titulo_pagar SELECT (jsonb_populate_record(NULL::zorve_fin.titulo_pagar, to_jsonb(t)"
-                           " || jsonb_build_object('sequencial_titulo_pagar', n.k, 'numero_titulo', 'TST' || n.k))).*"
-                           " FROM zorve_fin.titulo_pagar t, (SELECT nextval('zorve_fin.sq_titulo_pagar') k) n"
-                           " WHERE t.sequencial_titulo_pagar = 91002 RETURNING sequencial_titulo_pagar"));
-        lista->AbreParaAdiantamento(chave.toInt());
-        TF_Titulo_Pagar_Detalhe& j = *lista->Detalhe;
-        j.MainTable = &lista->Q_TituloPagar;
-        j.AtivaOuDesativa = true;
-        lista->Q_TituloPagar.edit();
-        j.AbreModalidades();
-        w = j.F_Titulo_Pagar_Detalhe_Modalidade;
-        w->MainTable = &j.Q_Titulo_Modalidade;
-        j.Q_Titulo_Modalidade.insert();
+        ModalidadeDemoTest::SetUp();
         campo("CODIGO_BANCO_MODALIDADE").setAsInteger(1);
         campo("MODALIDADE_PAGAMENTO").setAsString(QStringLiteral("30"));
         w->MostraTabBanco();
         campo("CODIGO_BANCO_FORNECEDOR").setAsInteger(1);
         campo("ID_TIPO_CODBAR").setAsInteger(90001);
     }
-    void TearDown() override {
-        if (w) w->MainTable->cancel();
-        lista.reset();
-        admin(QStringLiteral("DELETE FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar > %1").arg(ultimaChave));
-        DataModuleFixture::TearDown();
-    }
-    db::Field& campo(const char* nome) { return w->MainTable->fieldByName(QLatin1String(nome)); }
     QLineEdit* entrada() { return w->Controle<QLineEdit>(QStringLiteral("edtCodBarBB")); }
     void linhaDigitavel() {
         auto* g = w->Controle(QStringLiteral("rgTipoLayoutBB"))->findChild<QButtonGroup*>();
@@ -79,10 +50,6 @@ protected:
         linhas.sort();
         return linhas.join(u' ');
     }
-
-    QString ultimaChave;
-    std::unique_ptr<TF_Titulo_Pagar> lista;
-    TF_Titulo_Pagar_Detalhe_Modalidade* w = nullptr;
 };
 
 // The bar code and its typed line give the same fields; the typed line's free field is

@@ -335,7 +335,7 @@ TEST_F(TituloPagarTest, ControlesSemAcaoFicamDesligadosEmTodoModo) {
         abreTitulo(chave);
         alteraTitulo([&](TF_Titulo_Pagar_Detalhe& j) {
             TF_Titulo_Pagar_Detalhe_Modalidade& m = *j.F_Titulo_Pagar_Detalhe_Modalidade;
-            for (QWidget* c : {static_cast<QWidget*>(m.B_AtualizaCadForn), static_cast<QWidget*>(m.B_Leitor)})
+            for (QWidget* c : {static_cast<QWidget*>(m.B_AtualizaCadForn)})
                 EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
         });
     }
