@@ -254,7 +254,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaTipoCodBar() {
     F_PesquisaGlobal->WordSearch = true;
     const QVariant valor = F_PesquisaGlobal->Open();
     if (valor.isNull() || !Editando()) return;
-    Campo("ID_TIPO_CODBAR").setValue(static_cast<qlonglong>(valor.toDouble()));
+    Campo("ID_TIPO_CODBAR").setValue(valor);
     TipoCodBarExit();
 }
 

@@ -3,7 +3,10 @@
 // layout, the entry tests, and grid values written back into the record.
 #include "ModalidadeDemo.h"
 
+#include "framework/U_PesquisaGlobal.h"
 #include "platform/core/Abort.h"
+#include "platform/widgets/DBControls.h"
+#include "support/ModalDriver.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAbstractButton>
@@ -11,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <memory>
 
@@ -198,6 +202,77 @@ TEST_F(TituloPagarBoletoTest, CodigoDeArrecadacaoDoSantander) {
     EXPECT_EQ(campo("VALOR").asDecimal().toString(), QStringLiteral("123.45"));
     EXPECT_EQ(campo("VALOR_DOCUMENTO").asDecimal().toString(), QStringLiteral("123.45"));
     EXPECT_EQ(campo("DATA_VENCIMENTO_BOLETO").value().toDateTime().date(), QDate(2027, 1, 31));
+}
+
+// The database-list tabs have the same entry: bank 756's slip needs the slip's bank first,
+// then its bar code is cut by the Sicoob layout; its clear button empties the entry.
+TEST_F(TituloPagarBoletoTest, EntradaNasAbasDosBancosComLista) {
+    const QString sicoob = QStringLiteral("75694100000000150001432100012345670000000001");
+    campo("CODIGO_BANCO_MODALIDADE").setAsInteger(756);
+    campo("MODALIDADE_PAGAMENTO").setAsString(QStringLiteral("30"));
+    campo("CODIGO_BANCO_FORNECEDOR").clear();
+    w->MostraTabBanco();
+    auto* e = w->Controle<QLineEdit>(QStringLiteral("EdtCodBarraSicoob"));
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->isEnabled());
+    e->setText(sicoob);
+    {
+        ScriptedDialogs d;
+        d.expect(Kind::Warning, QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!"));
+        EXPECT_THROW(w->EntradaBoletoExit(), Abort);
+        EXPECT_TRUE(d.shown().first().contains(QStringLiteral(".:: Advertência ::."))) << d.shown().first().toStdString();
+    }
+    campo("CODIGO_BANCO_FORNECEDOR").setAsInteger(756);
+    campo("ID_TIPO_CODBAR").setAsInteger(90005);
+    w->EntradaBoletoExit();
+    w->EntradaBoletoEnter();
+    EXPECT_EQ(campo("CODIGO_BANCO").asString(), QStringLiteral("756"));
+    EXPECT_EQ(campo("VALOR_DOCUMENTO").asDecimal().toString(), QStringLiteral("150.00"));
+    EXPECT_EQ(campo("NOSSO_NUMERO").asString(), QStringLiteral("70000000"));
+    EXPECT_TRUE(grade().contains(QStringLiteral("CARTEIRA=1"))) << grade().toStdString();
+    // The kind box of this tab regrids with the typed-line rows.
+    w->Controle(QStringLiteral("RdGTipoLayoutSicoob"))->findChild<QButtonGroup*>()->buttons().at(1)->click();
+    EXPECT_EQ(w->Controle<QLabel>(QStringLiteral("Label296"))->text(), QStringLiteral("Linha Digitável"));
+    EXPECT_TRUE(grade().contains(QStringLiteral("NOSSO_NUMERO="))) << grade().toStdString();
+    w->Controle<QPushButton>(QStringLiteral("SpBCodigoBarraSicoob"))->click();
+    EXPECT_TRUE(e->text().isEmpty());
+}
+
+// The type lookup offers the types of the slip's bank; the one chosen goes into the row and
+// names itself. On bank 1 without a slip's bank nothing opens.
+TEST_F(TituloPagarBoletoTest, PesquisaDoTipoDeCodigoDeBarras) {
+    TF_PesquisaGlobal global;
+    TF_PesquisaGlobal* anterior = F_PesquisaGlobal;
+    F_PesquisaGlobal = &global;
+    QStringList oferecidos;
+    {
+        ModalDriver driver([&oferecidos](QWidget* janela) {
+            auto* d = dynamic_cast<TF_PesquisaBase*>(janela);
+            ASSERT_NE(d, nullptr);
+            db::Query& q = d->Query();
+            for (q.first(); !q.eof(); q.next()) oferecidos << q.field(1).asString();
+            ASSERT_TRUE(q.locate(QStringLiteral("Código"), {90002}));
+            d->B_OK->click();
+        });
+        auto* tipo = w->Controle<DBEdit>(QStringLiteral("dbtTipoCodBarBB"));
+        ASSERT_EQ(tipo->lookupButton(), w->Controle(QStringLiteral("psqTipoCodBarBB")));
+        w->Controle<QPushButton>(QStringLiteral("psqTipoCodBarBB"))->click();
+        EXPECT_TRUE(driver.ran());
+    }
+    oferecidos.sort();
+    EXPECT_EQ(oferecidos, (QStringList{QStringLiteral("90001"), QStringLiteral("90002")}));
+    EXPECT_EQ(campo("ID_TIPO_CODBAR").asInteger(), 90002);
+    EXPECT_EQ(w->Controle<QLabel>(QStringLiteral("lblTipoCodBarBB"))->text(),
+              QStringLiteral("BOLETO BANCO DO BRASIL - CONVENIO 7 POSICOES"));
+
+    campo("CODIGO_BANCO_FORNECEDOR").clear();
+    {
+        ModalDriver nada([](QWidget* janela) { janela->close(); }, 300);
+        w->PesquisaTipoCodBar();
+        EXPECT_FALSE(nada.ran());
+    }
+    EXPECT_EQ(campo("ID_TIPO_CODBAR").asInteger(), 90002);
+    F_PesquisaGlobal = anterior;
 }
 
 }  // namespace
