@@ -10,6 +10,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,30 @@ TEST_F(TituloPagarTributosTest, TheBarCodeFillsTheBlocksAndTheButtonClearsThem) 
     for (const char* f : {"LINHA_DIGITAVEL_BLOCO1", "LINHA_DIGITAVEL_BLOCO4", "LINHA_DIGITAVEL_BOLETO"})
         EXPECT_TRUE(campo(f).isNull()) << f;
     EXPECT_EQ(campo("CODIGO_BARRA_BOLETO").asString(), kMod10);
+}
+
+// The demo's Sicoob utility bill opens on its bar-code page with the code and its blocks.
+TEST_F(TituloPagarTributosTest, TheDemoUtilityBillOpensOnItsPage) {
+    const int chave = adminValor(QStringLiteral("SELECT sequencial_titulo_pagar FROM zorve_fin.titulo_pagar_modalidade"
+                                                " WHERE codigo_banco_modalidade = 756 AND modalidade_pagamento = '11'"))
+                          .toInt();
+    ASSERT_GT(chave, 0);
+    TF_Titulo_Pagar outra;
+    outra.AbreParaAdiantamento(chave);
+    TF_Titulo_Pagar_Detalhe& j = *outra.Detalhe;
+    j.MainTable = &outra.Q_TituloPagar;
+    j.AbreModalidades();
+    TF_Titulo_Pagar_Detalhe_Modalidade& m = *j.F_Titulo_Pagar_Detalhe_Modalidade;
+    m.MainTable = &j.Q_Titulo_Modalidade;
+    m.leiaute_pagfor = QStringLiteral("CNAB 240");
+    m.MostraTabBanco();
+    auto* paginas = m.Controle<QTabWidget>(QStringLiteral("PgCSicoob"));
+    EXPECT_EQ(paginas->currentWidget()->objectName(), QStringLiteral("TbSContasTributosComCodigoBarrasSicoob"));
+    EXPECT_EQ(m.Controle<QLineEdit>(QStringLiteral("EdtCodBarraSicoobCtaTriComCodigoBarra"))->text(), kMod10);
+    EXPECT_EQ(j.Q_Titulo_Modalidade.fieldByName(QStringLiteral("LINHA_DIGITAVEL_BLOCO3")).asString(), kBlocos10[2]);
+    EXPECT_EQ(j.Q_Titulo_Modalidade.fieldByName(QStringLiteral("VALOR")).asDecimal().toString(), QStringLiteral("123.45"));
+    EXPECT_TRUE(m.Controle<DBDateEdit>(QStringLiteral("EdtDataVencimentoSicoobCtaTriComCodigoBarra"))->isReadOnly());
+    m.MainTable = nullptr;
 }
 
 }  // namespace
