@@ -192,6 +192,13 @@ int main(int argc, char** argv) {
     }
     // A bank of the bench with one bar-code type and a 20-row layout: the fixed parts, the
     // portfolio, and our number and the free field in seven pieces each.
+    const auto limpa = [admin] {
+        executa(admin, std::string("DELETE FROM zorve_pcp.parametro_balanca WHERE estacao = '") + kEstacao + "'");
+        executa(admin, "DELETE FROM zorve_fin.config_boleto WHERE codigo_banco = 998");
+        executa(admin, "DELETE FROM zorve_fin.tipo_codbar WHERE codigo_banco = 998");
+        executa(admin, "DELETE FROM zorve_fin.banco WHERE codigo_banco = 998");
+    };
+    limpa();  // what an interrupted run left
     executa(admin, "INSERT INTO zorve_fin.banco (codigo_banco, nome) VALUES (998, 'BANCO DO BENCH') ON CONFLICT DO NOTHING");
     tipo = valor("INSERT INTO zorve_fin.tipo_codbar (descricao, codigo_banco, codigo_barra_padrao)"
                  " VALUES ('BOLETO DO BENCH', 998, 1) RETURNING id_tipo_codbar",
@@ -204,17 +211,15 @@ int main(int argc, char** argv) {
                    " FROM generate_series(1, 7) g"
                    " UNION ALL SELECT 1013 + g, 998, 'CAMPO_LIVRE', 20 + 4 * (g - 1), CASE WHEN g < 7 THEN 4 ELSE 1 END,"
                    " 'CAMPO LIVRE', 0 FROM generate_series(1, 7) g");
-    executa(admin, std::string("INSERT INTO zorve_pcp.parametro_balanca (codigo_empresa, estacao, porta_leitor, bits_segundos_leitor,"
-                               " bits_dados_leitor, bits_parada_leitor, paridade_leitor, controle_fluxo_leitor)"
-                               " SELECT codigo_empresa, '") + kEstacao + "', 'COM7', 9600, 8, 1, 'Nenhum', 'Nenhum'"
-                               " FROM zorve_fis.empresa ON CONFLICT DO NOTHING");
+    // The reader of the bench's station, in the session's company.
+    const std::string empresa = valor("SELECT COALESCE(zorve.pkg_zorve_get_empresa(), 0)");
+    executa(admin, "INSERT INTO zorve_pcp.parametro_balanca (codigo_empresa, estacao, porta_leitor, bits_segundos_leitor,"
+                   " bits_dados_leitor, bits_parada_leitor, paridade_leitor, controle_fluxo_leitor) VALUES (" + empresa +
+                       ", '" + kEstacao + "', 'COM7', 9600, 8, 1, 'Nenhum', 'Nenhum') ON CONFLICT DO NOTHING");
     executa(admin, "ANALYZE zorve_fin.config_boleto");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    executa(admin, std::string("DELETE FROM zorve_pcp.parametro_balanca WHERE estacao = '") + kEstacao + "'");
-    executa(admin, "DELETE FROM zorve_fin.config_boleto WHERE codigo_banco = 998");
-    executa(admin, "DELETE FROM zorve_fin.tipo_codbar WHERE codigo_banco = 998");
-    executa(admin, "DELETE FROM zorve_fin.banco WHERE codigo_banco = 998");
+    limpa();
     executa(conn, "DELETE FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = " + titulo);
     bench::printComparison("a reading written to the pseudo-terminal until it stands in the entry (target 50 ms; ratio to a bare"
                            " QSerialPort read)",

@@ -194,6 +194,7 @@ private:
     void MontaLeitor();
     // The layout kind of a bank tab's slip entry: 0 bar code, 1 typed line.
     int TipoLayoutBoleto(int chave) const;
+    void PreencheGradeBoleto(db::Dataset& linhas);
     QLineEdit* EntradaBoleto(int chave) const;
     // The slip entry of the paying bank's tab (index in the slip table), or -1.
     int ChaveBoleto() const;

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace {
@@ -317,13 +318,19 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
     QString entrada = EntradaBoleto(chave)->text();
     if (ControlesDoBanco(chave).banco == 745) entrada = entrada.trimmed();
     if (entrada.isEmpty() || entrada == u"!") return;
-    auto regrade = qScopeGuard([this] { MontaGridCamposBoleto(); });
     db::Query q(Data_Base(),
                 {QStringLiteral("Select /*PRG #6018 */ C.* , MAX(C.posicao + C.tamanho - 1) over() posicao_maxima "),
                  QStringLiteral("  From zorve_fin.V_Config_Boleto C  Where C.Id_Tipo_CodBar = :Id_Tipo_CodBar "),
                  QStringLiteral("   and Tipo             = :Tipo  Order By Ordem")});
     q.paramByName(QStringLiteral("Id_Tipo_CodBar")).setAsInteger(Campo("ID_TIPO_CODBAR").asInteger());
     q.paramByName(QStringLiteral("Tipo")).setAsInteger(TipoLayoutBoleto(chave));
+    // The grid is rebuilt whatever happens below: from the layout rows just read (the same
+    // rows its own query would give), or by its query when they could not be read.
+    auto regrade = qScopeGuard([this, &q] {
+        if (Campo("ID_TIPO_CODBAR").isNull()) return;
+        if (q.active()) PreencheGradeBoleto(q);
+        else MontaGridCamposBoleto();
+    });
     q.open();
     if (q.isEmpty()) return;
     const int maxima = q.fieldByName(QStringLiteral("posicao_maxima")).asInteger();
@@ -337,6 +344,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
         return;
     }
     if (!Editando()) return;
+    // The controls show the fields once, when all are written.
+    MainTable->disableControls();
+    auto reativa = qScopeGuard([this] { MainTable->enableControls(); });
     for (q.first(); !q.eof(); q.next()) MainTable->fieldByName(q.fieldByName(QStringLiteral("NOME_CAMPO")).asString()).clear();
     for (q.first(); !q.eof(); q.next()) {
         const QString nome = q.fieldByName(QStringLiteral("NOME_CAMPO")).asString();
@@ -374,11 +384,24 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridCamposBoleto() {
     q.paramByName(QStringLiteral("Id_Tipo_CodBar")).setAsInteger(Campo("ID_TIPO_CODBAR").asInteger());
     q.paramByName(QStringLiteral("Tipo")).setAsInteger(TipoLayoutBoleto(chave));
     q.open();
+    PreencheGradeBoleto(q);
+}
+
+// One grid row per distinct caption and field of `linhas`, in their order, with the field's
+// current value; no rows leave the grid closed.
+void TF_Titulo_Pagar_Detalhe_Modalidade::PreencheGradeBoleto(db::Dataset& linhas) {
     Q_Grid.close();
-    if (q.isEmpty()) return;
+    if (linhas.isEmpty()) return;
+    Q_Grid.disableControls();
+    auto reativa = qScopeGuard([this] { Q_Grid.enableControls(); });
     Q_Grid.open();
-    for (q.first(); !q.eof(); q.next()) {
-        const QString nome = q.fieldByName(QStringLiteral("NOME_CAMPO")).asString();
+    QSet<QString> vistos;
+    for (linhas.first(); !linhas.eof(); linhas.next()) {
+        const QString descricao = linhas.fieldByName(QStringLiteral("DESCRICAO")).asString();
+        const QString nome = linhas.fieldByName(QStringLiteral("NOME_CAMPO")).asString();
+        const QString par = descricao + QChar(0) + nome;
+        if (vistos.contains(par)) continue;
+        vistos.insert(par);
         const db::Field* campo = MainTable->findField(nome);
         QString valor = QStringLiteral(" ");
         if (campo && !campo->isNull()) {
@@ -388,7 +411,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridCamposBoleto() {
             if (valor.isEmpty()) valor = QStringLiteral(" ");
         }
         Q_Grid.append();
-        Q_Grid.fieldByName(QStringLiteral("DESCRICAO_CAMPO")).setAsString(q.fieldByName(QStringLiteral("DESCRICAO")).asString());
+        Q_Grid.fieldByName(QStringLiteral("DESCRICAO_CAMPO")).setAsString(descricao);
         Q_Grid.fieldByName(QStringLiteral("VALOR_CAMPO")).setAsString(valor);
         Q_Grid.fieldByName(QStringLiteral("NOME_CAMPO")).setAsString(nome);
         Q_Grid.post();
