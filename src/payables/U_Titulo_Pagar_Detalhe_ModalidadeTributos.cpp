@@ -155,6 +155,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaCodBarTributos() {
         auto* vencimento = new DBDateEdit(l3);
         vencimento->setObjectName(L(t.vencimento));
         vencimento->bind(ds, QStringLiteral("DATA_VENCIMENTO_BOLETO"));
+        vencimento->setFixedWidth(130);
         rotulo(l3, tr("Data Vencimento"), vencimento);
         l3->layout()->addWidget(vencimento);
         auto* valor = new DBEdit(l3);

@@ -9,6 +9,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -190,6 +191,23 @@ TEST_F(TituloPagarTributosTest, TheDemoUtilityBillOpensOnItsPage) {
     EXPECT_EQ(j.Q_Titulo_Modalidade.fieldByName(QStringLiteral("VALOR")).asDecimal().toString(), QStringLiteral("123.45"));
     EXPECT_TRUE(m.Controle<DBDateEdit>(QStringLiteral("EdtDataVencimentoSicoobCtaTriComCodigoBarra"))->isReadOnly());
     m.MainTable = nullptr;
+}
+
+// The bar-code and slip pages as pictures, when ZORVE_SCREENSHOTS names a folder; drawn
+// either way.
+TEST_F(TituloPagarTributosTest, PagesAsPictures) {
+    const QString pasta = qEnvironmentVariable("ZORVE_SCREENSHOTS");
+    const std::pair<int, const char*> telas[] = {{33, "11"}, {41, "11"}, {237, "11"}, {637, "11"}, {756, "11"},
+                                                 {41, "30"}, {422, "COB"}, {637, "31"}, {756, "30"}, {1, "31"}};
+    for (const auto& [codigo, forma] : telas) {
+        banco(codigo, forma);
+        w->ConfiguraTelaBanco();
+        w->show();
+        const QPixmap tela = w->grab();
+        EXPECT_FALSE(tela.isNull()) << codigo;
+        if (!pasta.isEmpty()) tela.save(QStringLiteral("%1/codbar_%2_%3.png").arg(pasta).arg(codigo).arg(QLatin1String(forma)));
+        w->hide();
+    }
 }
 
 }  // namespace
