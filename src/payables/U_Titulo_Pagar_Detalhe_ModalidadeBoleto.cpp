@@ -127,6 +127,11 @@ private:
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaBoleto() {
     for (const char* campo : {"DESCRICAO_CAMPO", "VALOR_CAMPO", "NOME_CAMPO"})
         Q_Grid.addField(QLatin1String(campo), db::FieldType::String, 100);
+    // Moving in the grid writes the value of the row left and of the row reached (not while
+    // the grid is being built).
+    Q_Grid.beforeScroll = Q_Grid.afterScroll = [this](db::Dataset&) {
+        if (!Q_Grid.controlsDisabled()) SetaValorCampoBoleto(false);
+    };
     for (const ControlesBoleto& c : TabelaBoleto()) {
         QWidget* pagina = ClientArea->findChild<QWidget*>(Nome(c.pagina));
         auto* entrada = ClientArea->findChild<QLineEdit*>(Nome(c.entrada));

@@ -143,25 +143,39 @@ TEST_F(TituloPagarBoletoTest, TestesAoSairDaEntrada) {
     EXPECT_EQ(campo("VALOR_DOCUMENTO").asDecimal().toString(), QStringLiteral("123.45"));
 }
 
-// A value changed in the grid goes back into its record field, the current row or all.
+// A value changed in the grid goes back into its record field: when its edit is left, when
+// the grid moves on, and every row before the row is posted.
 TEST_F(TituloPagarBoletoTest, ValoresDaGradeVoltamAoRegistro) {
     entrada()->setText(kCodigo);
     w->SetarCodBarraBoleto();
     db::MemTable& g = w->Q_Grid;
     ASSERT_TRUE(g.active());
-    for (g.first(); !g.eof(); g.next()) {
-        const QString nome = g.fieldByName(QStringLiteral("NOME_CAMPO")).asString();
-        if (nome != u"NOSSO_NUMERO" && nome != u"CARTEIRA") continue;
+    const auto vaiPara = [&g](const char* nome) {
+        for (g.first(); !g.eof(); g.next())
+            if (g.fieldByName(QStringLiteral("NOME_CAMPO")).asString() == QLatin1String(nome)) return;
+    };
+    const auto muda = [&g](const char* valor) {
         g.edit();
-        g.fieldByName(QStringLiteral("VALOR_CAMPO")).setAsString(nome == u"CARTEIRA" ? QStringLiteral("17") : QStringLiteral("555"));
+        g.fieldByName(QStringLiteral("VALOR_CAMPO")).setAsString(QLatin1String(valor));
         g.post();
-        if (nome == u"CARTEIRA") w->SetaValorCampoBoleto(false);
-    }
+    };
+    vaiPara("CARTEIRA");
+    muda("17");
+    w->SetaValorCampoBoleto(false);
     EXPECT_EQ(campo("CARTEIRA").asString(), QStringLiteral("17"));
+    // Moving on writes the row left.
+    vaiPara("NOSSO_NUMERO");
+    muda("555");
     EXPECT_NE(campo("NOSSO_NUMERO").asString(), QStringLiteral("555"));
-    w->SetaValorCampoBoleto(true);
+    g.first();
     EXPECT_EQ(campo("NOSSO_NUMERO").asString(), QStringLiteral("555"));
-    EXPECT_EQ(campo("CARTEIRA").asString(), QStringLiteral("17"));
+    // The last row, never left, reaches the record with all the others.
+    g.last();
+    const QString ultimo = g.fieldByName(QStringLiteral("NOME_CAMPO")).asString();
+    muda("9");
+    w->SetaValorCampoBoleto(true);
+    EXPECT_EQ(w->MainTable->fieldByName(ultimo).asString(), QStringLiteral("9"));
+    EXPECT_EQ(campo("NOSSO_NUMERO").asString(), QStringLiteral("555"));
 
     // The type's exit names it and regrids; an empty type leaves the grid as it was.
     w->TipoCodBarExit();
