@@ -32,9 +32,10 @@
 
 namespace {
 
-// The slip controls of each bank tab that settles slips, and the bank's modalities whose
-// entry is tested on leaving it; the banks with a database list of entry forms also need the
-// slip's bank before anything is tested, and show their slip page for `pagina`'s codes.
+// The slip controls of each bank tab that settles slips (on its page `pagina`), the bank's
+// modalities whose entry is tested on leaving it, whether the slip's bank must be typed
+// before anything is tested (the banks with a database list of entry forms), and the codes
+// for which the screen configuration rebuilds the grid.
 struct ControlesBoleto {
     int banco;  // 237: the "CNAB 240" layout
     const char* pagina;
@@ -61,7 +62,7 @@ const std::vector<ControlesBoleto>& TabelaBoleto() {
          "lblTipoCodBarBB", "dbeCodBancoForn", "dbeCampoBoletoBB", "btnApagaCodBarBB", formas("30 31"), false, formas("30 31")},
         {33, "TabDupBancariaSantander", "edtCodBarSantander", "rgTipoLayoutSantander", "lblCodBarSantander",
          "dbtTipoCodBarSantander", "psqTipoCodBarSantander", "lblTipoCodBarSantander", "dbeCodBancoFornSantander",
-         "dbeCampoBoletoSantander", "", formas("11 30 31"), false, formas("30 31")},
+         "dbeCampoBoletoSantander", "", formas("11 30 31"), false, formas("11 30 31")},
         {237, "TabDupBancariaBradesco", "edtCodBarBradesco", "rgTipoLayoutBradesco", "Label230", "dbtTipoCodBarBradesco",
          "psqTipoCodBarbradesco", "lblTipoCodBarBradesco", "dbeCodBancoFornBradesco", "DBEdit157", "", formas("19 30 31"),
          false, formas("19 30 31")},
