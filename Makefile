@@ -35,11 +35,13 @@ db: build
 	  PGPASSWORD=$$PGLOCAL_SUPERUSER_PASSWORD psql -X -q -v ON_ERROR_STOP=1 -v porta="$$(scripts/mail-sink port)"
 
 # Orders e-mailed from the demo land in .local/mail/. pctrace runs as the slaughter line's
-# station ABATE01, its serial port names resolved through .local/portas-seriais.ini.
+# station ABATE01, the other modules as the finance desk FINANCEIRO01 (which has no reader
+# row), serial port names resolved through .local/portas-seriais.ini.
+STATION = $(if $(filter pctrace,$(MODULE)),ABATE01,FINANCEIRO01)
 run: build db
 	@scripts/mail-sink start >/dev/null
 	@mkdir -p .local && test -f .local/portas-seriais.ini || cp scripts/portas-seriais.ini .local/portas-seriais.ini
-	@eval "$$(scripts/pg-local env)" && ClientName=ABATE01 ZORVE_PORTAS_SERIAIS=.local/portas-seriais.ini \
+	@eval "$$(scripts/pg-local env)" && ClientName=$(STATION) ZORVE_PORTAS_SERIAIS=.local/portas-seriais.ini \
 	  $(BUILD)/bin/suite-host $(MODULE) --company 1
 
 test: build

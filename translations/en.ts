@@ -11600,10 +11600,6 @@ This Lot has already been closed.</translation>
         <translation>&amp;Reader</translation>
     </message>
     <message>
-        <source>Leitor de código de barras</source>
-        <translation>Bar-code reader</translation>
-    </message>
-    <message>
         <source>Pesquisa Banco</source>
         <translation>Search Bank</translation>
     </message>
@@ -12758,6 +12754,56 @@ This Lot has already been closed.</translation>
     <message>
         <source>Dados atualizados!</source>
         <translation>Details updated!</translation>
+        <source>Possibilita configurar o Dispositivo Óptico (Leitor CodBar)</source>
+        <translation>Lets you set up the optical device (bar-code reader)</translation>
+    </message>
+    <message>
+        <source>Leitor CodBar</source>
+        <translation>Bar-code reader</translation>
+    </message>
+    <message>
+        <source>Leitor CodBar desativado</source>
+        <translation>Bar-code reader off</translation>
+    </message>
+    <message>
+        <source>Leitor CodBar ativado</source>
+        <translation>Bar-code reader on</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com o leitor de CodBar!
+Verifique as suas configurações no cadastro de parâmetros ou no botão &quot;Leitor&quot; desta Tela!</source>
+        <translation>Problems opening the connection to the bar-code reader!
+Check its settings in the parameter register or with this screen's &quot;Reader&quot; button!</translation>
+    </message>
+    <message>
+        <source>Atenção!
+Informe o Banco da Modalidade para Ler o Codbar!</source>
+        <translation>Attention!
+Enter the modality's bank to read the bar code!</translation>
+    </message>
+    <message>
+        <source>Pesquisa Tipo de Código de Barras</source>
+        <translation>Search bar-code type</translation>
+    </message>
+    <message>
+        <source> Tipo Lay-Out </source>
+        <translation> Layout Type </translation>
+    </message>
+    <message>
+        <source>Código de Barra</source>
+        <translation>Bar Code</translation>
+    </message>
+    <message>
+        <source>Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.</source>
+        <translation>Attention! A block of the typed line must have 12 digits. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.</source>
+        <translation>Attention! Block 1 must be filled in before the other blocks. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! Dígito Verificardo não confere!</source>
+        <translation>Attention! The check digit does not match!</translation>
     </message>
 </context>
 <context>

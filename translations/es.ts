@@ -11604,10 +11604,6 @@ Este Lote ya fue cerrado.</translation>
         <translation>&amp;Lector</translation>
     </message>
     <message>
-        <source>Leitor de código de barras</source>
-        <translation>Lector de código de barras</translation>
-    </message>
-    <message>
         <source>Pesquisa Banco</source>
         <translation>Buscar Banco</translation>
     </message>
@@ -12762,6 +12758,56 @@ Este Lote ya fue cerrado.</translation>
     <message>
         <source>Dados atualizados!</source>
         <translation>¡Datos actualizados!</translation>
+        <source>Possibilita configurar o Dispositivo Óptico (Leitor CodBar)</source>
+        <translation>Permite configurar el Dispositivo Óptico (Lector CodBar)</translation>
+    </message>
+    <message>
+        <source>Leitor CodBar</source>
+        <translation>Lector CodBar</translation>
+    </message>
+    <message>
+        <source>Leitor CodBar desativado</source>
+        <translation>Lector CodBar desactivado</translation>
+    </message>
+    <message>
+        <source>Leitor CodBar ativado</source>
+        <translation>Lector CodBar activado</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com o leitor de CodBar!
+Verifique as suas configurações no cadastro de parâmetros ou no botão &quot;Leitor&quot; desta Tela!</source>
+        <translation>¡Problemas al abrir la conexión con el lector de CodBar!
+¡Verifique sus configuraciones en el registro de parámetros o en el botón &quot;Lector&quot; de esta pantalla!</translation>
+    </message>
+    <message>
+        <source>Atenção!
+Informe o Banco da Modalidade para Ler o Codbar!</source>
+        <translation>¡Atención!
+¡Informe el Banco de la Modalidad para leer el Codbar!</translation>
+    </message>
+    <message>
+        <source>Pesquisa Tipo de Código de Barras</source>
+        <translation>Buscar Tipo de Código de Barras</translation>
+    </message>
+    <message>
+        <source> Tipo Lay-Out </source>
+        <translation> Tipo de Diseño </translation>
+    </message>
+    <message>
+        <source>Código de Barra</source>
+        <translation>Código de Barras</translation>
+    </message>
+    <message>
+        <source>Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.</source>
+        <translation>¡Atención! El Bloque de la Línea digitable deberá contener 12 dígitos. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.</source>
+        <translation>¡Atención! El Bloque 1 debe llenarse antes de llenar los demás bloques. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! Dígito Verificardo não confere!</source>
+        <translation>¡Atención! ¡El dígito verificador no coincide!</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,8 @@ void TF_Titulo_Pagar_Detalhe::ValidaDocumentoFavorecido() {
 void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost() {
     db::Query& m = Q_Titulo_Modalidade;
     TF_Titulo_Pagar_Detalhe_Modalidade& janela = *F_Titulo_Pagar_Detalhe_Modalidade;
+    // Every value of the slip field grid reaches the row first.
+    janela.SetaValorCampoBoleto(true);
     auto f = [&m](const char* nome) -> db::Field& { return m.fieldByName(QLatin1String(nome)); };
     auto recusa = [](void (*mensagem)(const QString&, const QString&), const QString& texto) {
         mensagem(texto, {});

@@ -76,6 +76,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo
     MontaBancos();
     MontaFornecedor();
     LigaBancos();
+    MontaLeitor();
     resize(900, 620);
 }
 
@@ -121,9 +122,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaJanela() {
     B_AtualizaCadForn = addToolButton(QStringLiteral("B_AtualizaCadForn"), tr("&Atualizar Fornecedor"),
                                       tr("Atualizar dados de conta corrente no cadastro do fornecedor"));
     B_AtualizaCadForn->setFixedWidth(150);
-    B_Leitor = addToolButton(QStringLiteral("B_Leitor"), tr("&Leitor"), tr("Leitor de código de barras"));
-    // The bar-code reader is not built yet.
-    (new TNaoConstruidos(this))->adiciona({B_Leitor});
+    B_Leitor = addToolButton(QStringLiteral("B_Leitor"), tr("&Leitor"),
+                             tr("Possibilita configurar o Dispositivo Óptico (Leitor CodBar)"));
 
     db::DataSource* ds = &titulo_->DS_Titulo_Modalidade;
     auto* topo = new QWidget(ClientArea);
@@ -385,9 +385,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasDosBancos() {
                     h->addWidget(r);
                 }
                 grupo->buttons().first()->setChecked(true);
-                // The slip entry is built (U_Titulo_Pagar_Detalhe_ModalidadeBoleto.cpp);
-                // the collection-code entry is not yet.
-                if (qstrcmp(f.pagina, "boletos") != 0) naoConstruidos->adiciona({g});
                 controle = g;
                 adiciona(g);
                 break;
@@ -396,7 +393,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasDosBancos() {
                 auto* e = new QLineEdit(pai);
                 e->setObjectName(nome);
                 e->setMinimumWidth(360);
-                if (qstrcmp(f.pagina, "boletos") != 0 && qstrcmp(f.pagina, "codbar") != 0) naoConstruidos->adiciona({e});
                 controle = e;
                 comRotulo(e);
                 break;
@@ -430,7 +426,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasDosBancos() {
 // layouts of banks 237 and 399 (U_Titulo_Pagar_Detalhe_ModalidadeLeiauteAntigo.cpp).
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasSoAba() {
     db::DataSource* ds = &titulo_->DS_Titulo_Modalidade;
-    auto* naoConstruidos = new TNaoConstruidos(this);
     auto aba = [&](const char* nome, const QString& legenda, int posicao) {
         auto* w = new QWidget;
         w->setObjectName(QLatin1String(nome));
@@ -476,23 +471,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasSoAba() {
         edit(dados, QStringLiteral("dbeCnpjFavorecido") + sufixo, "CNPJ_CPF_FAVORECIDO", tr("CNPJ/CPF"), 160);
         for (QWidget* l : {nome, dados}) static_cast<QBoxLayout*>(l->layout())->addStretch();
     };
-    // A line with the entry kind (bar code or typed line), not built yet on these tabs.
-    auto entrada = [&](QWidget* w, const char* grupo) {
-        QWidget* l = linha(w, nullptr);
-        auto* g = new QGroupBox(tr("Entrada"), l);
-        g->setObjectName(QLatin1String(grupo));
-        auto* h = new QHBoxLayout(g);
-        auto* botoes = new QButtonGroup(g);
-        for (const QString& t : {tr("Código de Barras"), tr("Linha Digitável")}) {
-            auto* r = new QRadioButton(t, g);
-            botoes->addButton(r);
-            h->addWidget(r);
-        }
-        botoes->buttons().first()->setChecked(true);
-        l->layout()->addWidget(g);
-        naoConstruidos->adiciona({g});
-        return l;
-    };
     // In the order of the paying banks.
     tabBanrisul = aba("tabBanrisul", tr("Banrisul"), 2);
     favorecido(tabBanrisul, "PnlBanrisulFavorecido", nullptr, QStringLiteral("Banrisul"));
@@ -515,5 +493,4 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasSoAba() {
     TbSSicoob = aba("TbSSicoob", tr("Sicoob"), 12);
     favorecido(TbSSicoob, "PnlFavorecidoSicoob", "PnlFavorecidoCPF_CNPJSicoob", QStringLiteral("Sicoob"));
     MontaAbaBancoLista(TbSSicoob, 756);
-    for (const char* grupo : {"RdGTipoLayoutSicoob", "RdGTipoLayoutTributosSicoob"}) entrada(TbSSicoob, grupo);
 }

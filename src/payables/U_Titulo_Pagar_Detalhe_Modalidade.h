@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/C_DataModule_Library.h"
 #include "framework/C_DetailGrid2.h"
 
 #include "platform/db/DataSource.h"
@@ -13,7 +14,10 @@ class DBRadioGroup;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QLabel;
 class QTabWidget;
+class SerialPacket;
+class SerialPort;
 class TF_Titulo_Pagar_Detalhe;
 
 // The record window of one payment modality ("Modalidade de Pagamento"): it edits the current
@@ -205,6 +209,36 @@ public:
     // The slip field grid (in memory only) and its source.
     db::MemTable Q_Grid;
     db::DataSource DS_Grid{&Q_Grid};
+    // The lookup of the bar-code type of the slip's bank (button or F3).
+    void PesquisaTipoCodBar();
+    // The slip page's grid rebuilt by the screen configuration for the codes that show it.
+    void GradeDoBoletoNaConfiguracao();
+
+    // Utility bills and taxes with a collection bar code (banks 33, 41, 237 CNAB 240, 637,
+    // 756): "B" makes the bar code the entry, any other letter the four typed-line blocks.
+    void AlternaEntradaCodigoBarras(const QString& modo);
+    // The tax page's entry as the screen configuration leaves it for code "11".
+    void EntradaTributosNaConfiguracao();
+    // Leaving one of the four blocks of the typed line.
+    void BlocoLinhaDigitavelExit(QWidget* bloco);
+    // The four blocks emptied (banks 41 and 637).
+    void LimpaBlocosLinhaDigitavel();
+
+    // The bar-code reader on the serial port: the station's settings, the port, its packets
+    // and the lights of the tabs that take a reading.
+    static QStringList SqlParametroPerifericos();
+    db::Query Q_ParametroPerifericos{Data_Base(), SqlParametroPerifericos(), QStringLiteral("Q_ParametroPerifericos")};
+    SerialPort* ComPortLeitor = nullptr;
+    SerialPacket* ComDataPacketLeitor = nullptr;
+    // (Re)opens the reader's port with the station's row; without a row it stays closed.
+    void ConectaLeitorCodBar();
+    // One reading: into the bar-code entry of the paying bank's tab.
+    void ComDataPacketLeitorPacket(const QString& pacote);
+    // "&Leitor": the port's set-up dialog around a closed port.
+    void B_LeitorClick();
+    // The lights follow whether the port is open; each tells it in its tab's label.
+    void AtualizaLedsLeitor();
+    QLabel* ComLed(const QString& nome) const;
 
 protected:
     void FormShow() override;
@@ -222,12 +256,15 @@ private:
     void ValorEditavel(bool editavel);
     void MontaBoleto();
     void MontaCodBarTributos();
+    void MontaLeitor();
     // The layout kind of a bank tab's slip entry: 0 bar code, 1 typed line.
     int TipoLayoutBoleto(int chave) const;
-    // The slip entry of the paying bank's tab (the fixed-list banks, then 237's older layout
-    // and 399), or -1.
-    int ChaveDoBoleto() const;
+    void PreencheGradeBoleto(db::Dataset& linhas);
     QLineEdit* EntradaBoleto(int chave) const;
+    // The slip entry of the paying bank's tab (index in the slip table), or -1.
+    int ChaveBoleto() const;
+    // The collection-code entry of the paying bank's tab (index in its table), or -1.
+    int ChaveTributos() const;
     void MontaTabelas();
     void LigaFormas();
     void Registra(QWidget* controle);
@@ -297,4 +334,6 @@ private:
     QString V_ModalidadePagamento;
     // The controls the favoured-party lock made read-only at this show.
     QList<QWidget*> travados_;
+    // The lights and their last state.
+    QList<QLabel*> leds_;
 };

@@ -207,27 +207,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbaBancoLista(QWidget* aba, int ba
         pai->layout()->addWidget(c);
         return c;
     };
-    auto layoutBarras = [&](QWidget* pai, const char* nome) {
-        auto* g = new QGroupBox(tr("Entrada"), pai);
-        g->setObjectName(L(nome));
-        auto* h = new QHBoxLayout(g);
-        auto* botoes = new QButtonGroup(g);
-        for (const QString& t : {tr("Código de Barras"), tr("Linha Digitável")}) {
-            auto* r = new QRadioButton(t, g);
-            botoes->addButton(r);
-            h->addWidget(r);
-        }
-        botoes->buttons().first()->setChecked(true);
-        // Bar-code and typed-line entry are not built yet.
-        naoConstruidos->adiciona({g});
-        pai->layout()->addWidget(g);
-        return g;
-    };
     auto codigoBarras = [&](QWidget* pai, const char* nome) {
         auto* e = new QLineEdit(pai);
         e->setObjectName(L(nome));
         e->setMinimumWidth(360);
-        naoConstruidos->adiciona({e});
         rotulo(pai, "", tr("Código de Barras"))->setBuddy(e);
         pai->layout()->addWidget(e);
         return e;
@@ -324,13 +307,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbaBancoLista(QWidget* aba, int ba
     }
     static_cast<QBoxLayout*>(boleto->layout())->addStretch();
 
-    // Accounts and taxes with a bar code.
-    if (QWidget* barras = pagina(n.barras, tr("Contas e Tributos com Código de Barras"))) {
-        QWidget* l = linha(barras);
-        if (*n.layout) layoutBarras(l, n.layout);
-        fecha(l);
+    // Accounts and taxes with a bar code (their controls: U_Titulo_Pagar_Detalhe_ModalidadeTributos.cpp).
+    if (QWidget* barras = pagina(n.barras, tr("Contas e Tributos com Código de Barras")))
         static_cast<QBoxLayout*>(barras->layout())->addStretch();
-    }
 
     // Taxes without a bar code.
     if (QWidget* tributo = pagina(n.tributo, tr("Tributos"))) {
@@ -574,7 +553,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidadeSicoob() { Configura
 
 namespace {
 
-#define CONJ_BOLETO "CODIGO_BARRA_BOLETO", "LINHA_DIGITAVEL_BOLETO", "DATA_VENCIMENTO_BOLETO", "DATA_PAGAMENTO_BOLETO"
+#define CONJ_BOLETO                                                                                              \
+    "CODIGO_BARRA_BOLETO", "LINHA_DIGITAVEL_BOLETO", "LINHA_DIGITAVEL_BLOCO1", "LINHA_DIGITAVEL_BLOCO2",           \
+        "LINHA_DIGITAVEL_BLOCO3", "LINHA_DIGITAVEL_BLOCO4", "DATA_VENCIMENTO_BOLETO", "DATA_PAGAMENTO_BOLETO"
 #define CONJ_TRIBUTO                                                                                                           \
     "ID_FGTS", "NUMERO_LACRE_CONECT_SOCIAL", "DIGITO_LACRE_CONECT_SOCIAL", "CODIGO_RECEITA_TRIBUTO", "NUMERO_REFERENCIA_TRIBUTO", \
         "TIPO_CONTRIBUINTE", "ID_CONTRIBUINTE", "NOME_CONTRIBUINTE", "EXERCICIO", "VALOR_OUTRAS_ENTIDADES",                     \

@@ -4,17 +4,17 @@
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/U_Titulo_Pagar_Detalhe_ModalidadeCodBar.h"
-#include "payables/U_Titulo_Pagar_Detalhe_ModalidadeTabelas.h"
 
 #include "framework/C_DataModule_Library.h"
 #include "framework/C_FuncoesTexto.h"
-#include "framework/C_NaoConstruidos.h"
+#include "framework/U_PesquisaGlobal.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Decimal.h"
 #include "platform/db/Query.h"
 #include "platform/widgets/DBControls.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Guard.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -25,13 +25,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace {
 
-// The slip controls of each bank tab, in the order of the bank table.
+// The slip controls of each bank tab that settles slips (on its page `pagina`), the bank's
+// modalities whose entry is tested on leaving it, whether the slip's bank must be typed
+// before anything is tested (the banks with a database list of entry forms), and the codes
+// for which the screen configuration rebuilds the grid.
 struct ControlesBoleto {
+    int banco;  // 237: the "CNAB 240" layout
+    const char* pagina;
     const char* entrada;
     const char* layout;
     const char* legenda;
@@ -42,43 +49,58 @@ struct ControlesBoleto {
     const char* valor;
     const char* limpa;
     QStringList modalidades;
+    bool exigeBanco;
+    QStringList paginaFormas;
 };
 
-// The fixed-list banks in the order of the bank table, then the older layouts of 237 and 399.
-constexpr int kBancosBoleto = ModalidadeTabelas::kBancos + 2;
-constexpr int kBradescoPagFor = ModalidadeTabelas::kBancos;
-constexpr int kHSBC = ModalidadeTabelas::kBancos + 1;
+QStringList formas(const char* lista) { return QString::fromLatin1(lista).split(u' ', Qt::SkipEmptyParts); }
 
-int CodigoDoBoleto(int chave) {
-    if (chave == kBradescoPagFor) return 237;
-    if (chave == kHSBC) return 399;
-    return ModalidadeTabelas::kBanco[chave].codigo;
-}
-
-const ControlesBoleto& ControlesDoBanco(int chave) {
-    static const ControlesBoleto k[kBancosBoleto] = {
-        {"edtCodBarBB", "rgTipoLayoutBB", "lblCodBarBB", "dbtTipoCodBarBB", "psqTipoCodBarBB", "lblTipoCodBarBB",
-         "dbtCodBancoFornBB", "dbeCampoBoletoBB", "btnApagaCodBarBB", {"30", "31"}},
-        {"edtCodBarSantander", "rgTipoLayoutSantander", "lblCodBarSantander", "dbtTipoCodBarSantander",
-         "psqTipoCodBarSantander", "lblTipoCodBarSantander", "dbtCodBancoFornSantander", "dbeCampoBoletoSantander", "SpeedButton23",
-         {"11", "30", "31"}},
-        {"edtCodBarBradesco", "rgTipoLayoutBradesco", "Label230", "dbtTipoCodBarBradesco", "psqTipoCodBarbradesco",
-         "lblTipoCodBarBradesco", "dbtCodBancoFornBradesco", "DBEdit157", "SpeedButton26", {"19", "30", "31"}},
-        {"edtCodBarItau", "rgTipoLayoutItau", "lblCodBarItau", "dbtTipoCodBarItau", "psqTipoCodBarItau", "lblTipoCodBarItau",
-         "dbtCodBancoFornItau", "dbeCampoBoletoItau", "SpeedButton22", {"13", "19", "28", "30", "31"}},
-        {"edtCodBarReal", "rgTipoLayoutReal", "lblCodBarReal", "dbtTipoCodBarReal", "psqTipoCodBarReal", "lblTipoCodBarReal",
-         "dbtCodBancoFornReal", "dbeCampoBoletoReal", "SpeedButton16", {"30", "31"}},
-        {"edtCodBarUnb", "rgTipoLayoutUnb", "lblCodBarUnb", "dbtTipoCodBarUnb", "psqTipoCodBarUnb", "lblTipoCodBarUnb",
-         "dbtCodBancoFornUnb", "dbeCampoBoletoUnb", "SpeedButton18", {"30", "31"}},
-        {"edtCodBarCtb", "rgTipoLayoutCtb", "lblCodBarCtb", "dbtTipoCodBarCtb", "psqTipoCodBarCtb", "lblTipoCodBarCtb",
-         "dbtCodBancoFornCtb", "dbeCampoBoletouCtb", "SpeedButton20", {"081"}},
-        {"ed_Codigo_Barra", "rg_Linha_Barra", "lb_Linha_Barra", "dbtTipoCodBar", "psqTipoCodBar", "lblTipoCodBar", "edBanco",
-         "dbeCampoBoletoBrd", "", {"31"}},
-        {"edtCodBarHSBC", "rgTipoLayoutHSBC", "Label20", "dbtTipoCodBarHSBC", "psqTipoCodBarHSBC", "lblTipoCodBarHSBC",
-         "DBEdit13", "dbeCampoBoletoHSBC", "", {"31"}},
+// clang-format off
+const std::vector<ControlesBoleto>& TabelaBoleto() {
+    static const std::vector<ControlesBoleto> k = {
+        {1, "TabDupBancariaBB", "edtCodBarBB", "rgTipoLayoutBB", "lblCodBarBB", "dbtTipoCodBarBB", "psqTipoCodBarBB",
+         "lblTipoCodBarBB", "dbtCodBancoFornBB", "dbeCampoBoletoBB", "btnApagaCodBarBB", formas("30 31"), false, formas("30 31")},
+        {33, "TabDupBancariaSantander", "edtCodBarSantander", "rgTipoLayoutSantander", "lblCodBarSantander",
+         "dbtTipoCodBarSantander", "psqTipoCodBarSantander", "lblTipoCodBarSantander", "dbtCodBancoFornSantander",
+         "dbeCampoBoletoSantander", "SpeedButton23", formas("11 30 31"), false, formas("11 30 31")},
+        {237, "TabDupBancariaBradesco", "edtCodBarBradesco", "rgTipoLayoutBradesco", "Label230", "dbtTipoCodBarBradesco",
+         "psqTipoCodBarbradesco", "lblTipoCodBarBradesco", "dbtCodBancoFornBradesco", "DBEdit157", "SpeedButton26", formas("19 30 31"),
+         false, formas("19 30 31")},
+        {341, "TabDupBancariaItau", "edtCodBarItau", "rgTipoLayoutItau", "lblCodBarItau", "dbtTipoCodBarItau",
+         "psqTipoCodBarItau", "lblTipoCodBarItau", "dbtCodBancoFornItau", "dbeCampoBoletoItau", "SpeedButton22",
+         formas("13 19 28 30 31"), false, formas("13 19 28 30 31")},
+        {356, "TabDupBancariaReal", "edtCodBarReal", "rgTipoLayoutReal", "lblCodBarReal", "dbtTipoCodBarReal",
+         "psqTipoCodBarReal", "lblTipoCodBarReal", "dbtCodBancoFornReal", "dbeCampoBoletoReal", "SpeedButton16", formas("30 31"), false,
+         formas("30 31")},
+        {409, "TabDupBancariaUnb", "edtCodBarUnb", "rgTipoLayoutUnb", "lblCodBarUnb", "dbtTipoCodBarUnb", "psqTipoCodBarUnb",
+         "lblTipoCodBarUnb", "dbtCodBancoFornUnb", "dbeCampoBoletoUnb", "SpeedButton18", formas("30 31"), false, formas("30 31")},
+        {745, "TabDupBancariaCtb", "edtCodBarCtb", "rgTipoLayoutCtb", "lblCodBarCtb", "dbtTipoCodBarCtb", "psqTipoCodBarCtb",
+         "lblTipoCodBarCtb", "dbtCodBancoFornCtb", "dbeCampoBoletouCtb", "SpeedButton20", formas("081"), false, formas("081")},
+        {41, "tabBanrisulTT", "edtBanrisulCodBarraTT", "rgpBanrisulTipoLayout", "lblBanrisulCodBarras",
+         "edtBanrisulTipoCodBarraTT", "btnBanrisulTipoCodigoBarra", "LblTipoCodigoBarraBanrisul", "edtBanrisulBancoFornecedorTT",
+         "edtBanrisulCampoCodBarraTT", "btnBanrisulCodBarraLimpa", formas("30 31"), true, formas("20 30 31")},
+        {422, "tabSafraTitulo", "edtSafraCodBarraTT", "rgpSafraTipoLayout", "lblSafraCodBarras", "edtSafraTipoCodBarraTT",
+         "btnSafraTipoCodigoBarra", "LblTipoCodigoBarraSafra", "edtSafraBancoFornecedorTT", "edtSafraCampoCodBarraTT",
+         "btnSafraCodBarraLimpa", formas("CAB COB"), true, formas("CAB COB")},
+        {637, "tabSofisaTT", "edtSofisaCodBarraTT", "rgpSofisaTipoLayout", "lblSofisaCodBarras", "edtSofisaTipoCodBarraTT",
+         "btnSofisaTipoCodigoBarra", "LblTipoCodigoBarraSofisa", "edtSofisaBancoFornecedorTT", "edtSofisaCampoCodBarraTT",
+         "btnSofisaCodBarraLimpa", formas("30 31"), true, formas("30 31")},
+        {756, "TbSDupBancariaSicoob", "EdtCodBarraSicoob", "RdGTipoLayoutSicoob", "Label296", "DBEdTipoCodBarSicoob",
+         "SpBTipoCodigoBarraSicoob", "LblTipoCodigoBarraSicoob", "DBEdtCodBancoFornSicoob", "DBEdit184", "SpBCodigoBarraSicoob",
+         formas("30 31"), true, formas("30 31")},
+        // The older layouts of 237 (a bank not remitting in CNAB 240) and of 399.
+        {237, "TabSheet_terceiro", "ed_Codigo_Barra", "rg_Linha_Barra", "lb_Linha_Barra", "dbtTipoCodBar", "psqTipoCodBar",
+         "lblTipoCodBar", "edBanco", "dbeCampoBoletoBrd", "", formas("31"), false, formas("31")},
+        {399, "TabSheet2", "edtCodBarHSBC", "rgTipoLayoutHSBC", "Label20", "dbtTipoCodBarHSBC", "psqTipoCodBarHSBC",
+         "lblTipoCodBarHSBC", "DBEdit13", "dbeCampoBoletoHSBC", "", formas("31"), false, formas("31")},
     };
-    return k[chave];
+    return k;
 }
+// clang-format on
+
+bool EhBradescoAntigo(const ControlesBoleto& c) { return c.banco == 237 && qstrcmp(c.pagina, "TabSheet_terceiro") == 0; }
+
+const ControlesBoleto& ControlesDoBanco(int chave) { return TabelaBoleto()[static_cast<size_t>(chave)]; }
 
 QString Nome(const char* n) { return QLatin1String(n); }
 
@@ -113,17 +135,40 @@ private:
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaBoleto() {
     for (const char* campo : {"DESCRICAO_CAMPO", "VALOR_CAMPO", "NOME_CAMPO"})
         Q_Grid.addField(QLatin1String(campo), db::FieldType::String, 100);
-    auto* naoConstruidos = new TNaoConstruidos(this);
-    for (int b = 0; b < kBancosBoleto; ++b) {
-        const ControlesBoleto& c = ControlesDoBanco(b);
+    // Moving in the grid writes the value of the row left and of the row reached (not while
+    // the grid is being built).
+    Q_Grid.beforeScroll = Q_Grid.afterScroll = [this](db::Dataset&) {
+        if (!Q_Grid.controlsDisabled()) SetaValorCampoBoleto(false);
+    };
+    for (const ControlesBoleto& c : TabelaBoleto()) {
+        QWidget* pagina = ClientArea->findChild<QWidget*>(Nome(c.pagina));
         auto* entrada = ClientArea->findChild<QLineEdit*>(Nome(c.entrada));
-        auto* caixa = ClientArea->findChild<QGroupBox*>(Nome(c.layout));
-        if (!entrada || !caixa) continue;
-        QWidget* pagina = entrada->parentWidget();
+        if (!pagina || !entrada || !qobject_cast<QBoxLayout*>(pagina->layout())) continue;
+        auto* v = static_cast<QBoxLayout*>(pagina->layout());
         entrada->setMaxLength(47);
         auto* linha = new QWidget(pagina);
         auto* h = new QHBoxLayout(linha);
         h->setContentsMargins(0, 0, 0, 0);
+        // The layout kind: the tab's own group where it has one, else one made here.
+        auto* caixa = ClientArea->findChild<QGroupBox*>(Nome(c.layout));
+        if (!caixa) {
+            caixa = new QGroupBox(tr("Entrada"), linha);
+            caixa->setObjectName(Nome(c.layout));
+            auto* botoes = new QHBoxLayout(caixa);
+            auto* grupo = new QButtonGroup(caixa);
+            for (const QString& t : {tr("Código de Barras"), tr("Linha Digitável")}) {
+                auto* r = new QRadioButton(t, caixa);
+                grupo->addButton(r);
+                botoes->addWidget(r);
+            }
+            grupo->buttons().first()->setChecked(true);
+            auto* topo = new QWidget(pagina);
+            auto* ht = new QHBoxLayout(topo);
+            ht->setContentsMargins(0, 0, 0, 0);
+            ht->addWidget(caixa);
+            ht->addStretch();
+            v->insertWidget(0, topo);
+        }
         auto* legenda = new QLabel(GrupoDoLayout(caixa)->checkedButton()->text(), linha);
         legenda->setObjectName(Nome(c.legenda));
         h->addWidget(legenda);
@@ -144,13 +189,20 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaBoleto() {
         h->addWidget(tipo);
         auto* pesquisa = new QPushButton(QStringLiteral("..."), linha);
         pesquisa->setObjectName(Nome(c.pesquisa));
+        pesquisa->setToolTip(tr("Pesquisa Tipo de Código de Barras"));
         pesquisa->setFixedWidth(26);
-        // The type lookup dialog is not offered here yet: the code is typed.
-        naoConstruidos->adiciona({pesquisa});
+        connect(pesquisa, &QPushButton::clicked, this, guard([this] { PesquisaTipoCodBar(); }));
+        // F3 in the type edit presses the lookup, except on bank 756.
+        if (c.banco != 756) tipo->setLookupButton(pesquisa);
         h->addWidget(pesquisa);
-        auto* tipoLegenda = new QLabel(linha);
-        tipoLegenda->setObjectName(Nome(c.tipoLegenda));
-        h->addWidget(tipoLegenda, 1);
+        auto* tipoLegenda = ClientArea->findChild<QLabel*>(Nome(c.tipoLegenda));
+        if (!tipoLegenda) {
+            tipoLegenda = new QLabel(linha);
+            tipoLegenda->setObjectName(Nome(c.tipoLegenda));
+            h->addWidget(tipoLegenda, 1);
+        } else {
+            h->addStretch(1);
+        }
         auto* grade = new DBGrid(pagina);
         grade->setObjectName(Nome(c.valor) + QStringLiteral("Grade"));
         grade->setDataSource(&DS_Grid);
@@ -160,7 +212,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaBoleto() {
         auto* valor = new DBEdit(pagina);
         valor->setObjectName(Nome(c.valor));
         valor->bind(&DS_Grid, QStringLiteral("VALOR_CAMPO"));
-        auto* v = static_cast<QBoxLayout*>(pagina->layout());
         v->insertWidget(v->count() - 1, linha);
         v->insertWidget(v->count() - 1, grade);
         v->insertWidget(v->count() - 1, valor);
@@ -172,10 +223,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaBoleto() {
             } catch (const Abort&) {
             }
         });
-        connect(GrupoDoLayout(caixa), &QButtonGroup::buttonClicked, this, [this, legenda, b](QAbstractButton* r) {
+        const bool bradescoAntigo = EhBradescoAntigo(c);
+        connect(GrupoDoLayout(caixa), &QButtonGroup::buttonClicked, this, [this, legenda, bradescoAntigo](QAbstractButton* r) {
             legenda->setText(r->text());
             // The older Bradesco layout looks its slip's bank up again, which ends in the grid.
-            if (b == kBradescoPagFor && !Campo("CODIGO_BANCO_FORNECEDOR").isNull()) edBancoExit();
+            if (bradescoAntigo && !Campo("CODIGO_BANCO_FORNECEDOR").isNull()) edBancoExit();
             else MontaGridCamposBoleto();
         });
         tipo->onExit = [this] { TipoCodBarExit(); };
@@ -183,14 +235,44 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaBoleto() {
     }
 }
 
-int TF_Titulo_Pagar_Detalhe_Modalidade::ChaveDoBoleto() const {
-    const int chave = ChaveDoBanco();
-    if (chave >= 0 || !MainTable || !MainTable->active()) return chave;
-    switch (Campo("CODIGO_BANCO_MODALIDADE").asInteger()) {
-    case 237: return kBradescoPagFor;
-    case 399: return kHSBC;
-    default: return -1;
+int TF_Titulo_Pagar_Detalhe_Modalidade::ChaveBoleto() const {
+    if (!MainTable || !MainTable->active()) return -1;
+    const db::Field& f = Campo("CODIGO_BANCO_MODALIDADE");
+    const int banco = f.isNull() ? 0 : static_cast<int>(f.asInteger());
+    const bool antigo = banco == 237 && leiaute_pagfor != u"CNAB 240";
+    const auto& t = TabelaBoleto();
+    for (size_t i = 0; i < t.size(); ++i)
+        if (t[i].banco == banco && EhBradescoAntigo(t[i]) == antigo) return static_cast<int>(i);
+    return -1;
+}
+
+// The page's grid at the screen's configuration, for the codes that show the slip page.
+void TF_Titulo_Pagar_Detalhe_Modalidade::GradeDoBoletoNaConfiguracao() {
+    const int chave = ChaveBoleto();
+    if (chave >= 0 && ControlesDoBanco(chave).paginaFormas.contains(Texto("MODALIDADE_PAGAMENTO"))) MontaGridCamposBoleto();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaTipoCodBar() {
+    const int chave = ChaveBoleto();
+    if (chave < 0) return;
+    const ControlesBoleto& c = ControlesDoBanco(chave);
+    if (QWidget* tipo = Controle(Nome(c.tipo))) tipo->setFocus();
+    if (c.banco == 1 && Vazio("CODIGO_BANCO_FORNECEDOR")) {
+        if (QWidget* w = Controle(Nome(c.fornecedor))) w->setFocus();
+        return;
     }
+    db::Query& q = F_PesquisaGlobal->Query();
+    q.close();
+    q.sql().setLines({QStringLiteral("SELECT /*PRG #6018 */ descricao \"Descrição\", id_tipo_codbar \"Código\""),
+                      QStringLiteral("  FROM ZORVE_FIN.tipo_codbar"), QStringLiteral(" WHERE Codigo_Banco = :Codigo_Banco"),
+                      QStringLiteral("   AND descricao Like :WordSearch"), QStringLiteral(" ORDER BY descricao")});
+    q.paramByName(QStringLiteral("Codigo_Banco")).setValue(Campo("CODIGO_BANCO_FORNECEDOR").value());
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    const QVariant valor = F_PesquisaGlobal->Open();
+    if (valor.isNull() || !Editando()) return;
+    Campo("ID_TIPO_CODBAR").setValue(valor);
+    TipoCodBarExit();
 }
 
 int TF_Titulo_Pagar_Detalhe_Modalidade::TipoLayoutBoleto(int chave) const {
@@ -203,18 +285,27 @@ QLineEdit* TF_Titulo_Pagar_Detalhe_Modalidade::EntradaBoleto(int chave) const {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::EntradaBoletoEnter() {
-    const int chave = ChaveDoBoleto();
+    const int chave = ChaveBoleto();
     if (chave < 0) return;
     const QString entrada = EntradaBoleto(chave)->text();
     if (!entrada.isEmpty() && entrada != u"!") SetarCodBarraBoleto();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::EntradaBoletoExit() {
-    const int chave = ChaveDoBoleto();
+    const int chave = ChaveBoleto();
     if (chave < 0) return;
     QLineEdit* e = EntradaBoleto(chave);
     const QString entrada = e->text().trimmed();
     const bool linha = TipoLayoutBoleto(chave) == 1;
+    const ControlesBoleto& c = ControlesDoBanco(chave);
+    if (c.exigeBanco && !entrada.isEmpty()) {
+        auto* fornecedor = Controle<QLineEdit>(Nome(c.fornecedor));
+        if (fornecedor && fornecedor->text().trimmed().isEmpty()) {
+            Dialogs::warning(tr("Informe o banco do fornecedor/pagamento para continuar!"), tr(".:: Advertência ::."));
+            fornecedor->setFocus();
+            throw Abort();
+        }
+    }
     if (!entrada.isEmpty() && ControlesDoBanco(chave).modalidades.contains(Texto("MODALIDADE_PAGAMENTO"))) {
         auto recusa = [e](const QString& texto) {
             Dialogs::error(texto);
@@ -231,25 +322,31 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::EntradaBoletoExit() {
                 recusa(tr("Atenção! Código de Barra Incorreto!") + u'\n' +
                        tr("Dígito verificador do Código de Barras não confere!"));
         }
-        if (CodigoDoBoleto(chave) == 33)
+        if (ControlesDoBanco(chave).banco == 33)
             Atribui("CODIGO_BARRA_BOLETO", linha ? LinhaDigitavelParaCodigoBarras(entrada) : entrada);
     }
     if (linha) EntradaBoletoEnter();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
-    const int chave = ChaveDoBoleto();
+    const int chave = ChaveBoleto();
     if (chave < 0) return;
     QString entrada = EntradaBoleto(chave)->text();
-    if (CodigoDoBoleto(chave) == 745) entrada = entrada.trimmed();
+    if (ControlesDoBanco(chave).banco == 745) entrada = entrada.trimmed();
     if (entrada.isEmpty() || entrada == u"!") return;
-    auto regrade = qScopeGuard([this] { MontaGridCamposBoleto(); });
     db::Query q(Data_Base(),
                 {QStringLiteral("Select /*PRG #6018 */ C.* , MAX(C.posicao + C.tamanho - 1) over() posicao_maxima "),
                  QStringLiteral("  From zorve_fin.V_Config_Boleto C  Where C.Id_Tipo_CodBar = :Id_Tipo_CodBar "),
                  QStringLiteral("   and Tipo             = :Tipo  Order By Ordem")});
     q.paramByName(QStringLiteral("Id_Tipo_CodBar")).setAsInteger(Campo("ID_TIPO_CODBAR").asInteger());
     q.paramByName(QStringLiteral("Tipo")).setAsInteger(TipoLayoutBoleto(chave));
+    // The grid is rebuilt whatever happens below: from the layout rows just read (the same
+    // rows its own query would give), or by its query when they could not be read.
+    auto regrade = qScopeGuard([this, &q] {
+        if (Campo("ID_TIPO_CODBAR").isNull()) return;
+        if (q.active()) PreencheGradeBoleto(q);
+        else MontaGridCamposBoleto();
+    });
     q.open();
     if (q.isEmpty()) return;
     const int maxima = q.fieldByName(QStringLiteral("posicao_maxima")).asInteger();
@@ -263,6 +360,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
         return;
     }
     if (!Editando()) return;
+    // The controls show the fields once, when all are written.
+    MainTable->disableControls();
+    auto reativa = qScopeGuard([this] { MainTable->enableControls(); });
     for (q.first(); !q.eof(); q.next()) MainTable->fieldByName(q.fieldByName(QStringLiteral("NOME_CAMPO")).asString()).clear();
     for (q.first(); !q.eof(); q.next()) {
         const QString nome = q.fieldByName(QStringLiteral("NOME_CAMPO")).asString();
@@ -292,7 +392,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridCamposBoleto() {
-    const int chave = ChaveDoBoleto();
+    const int chave = ChaveBoleto();
     if (chave < 0 || Campo("ID_TIPO_CODBAR").isNull()) return;
     db::Query q(Data_Base(), {QStringLiteral("Select /*PRG #6018 */ Distinct C.DESCRICAO, C.NOME_CAMPO "),
                               QStringLiteral("  From zorve_fin.V_Config_Boleto C  Where NVL(C.Id_Tipo_CodBar,0) = :Id_Tipo_CodBar "),
@@ -300,11 +400,24 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridCamposBoleto() {
     q.paramByName(QStringLiteral("Id_Tipo_CodBar")).setAsInteger(Campo("ID_TIPO_CODBAR").asInteger());
     q.paramByName(QStringLiteral("Tipo")).setAsInteger(TipoLayoutBoleto(chave));
     q.open();
+    PreencheGradeBoleto(q);
+}
+
+// One grid row per distinct caption and field of `linhas`, in their order, with the field's
+// current value; no rows leave the grid closed.
+void TF_Titulo_Pagar_Detalhe_Modalidade::PreencheGradeBoleto(db::Dataset& linhas) {
     Q_Grid.close();
-    if (q.isEmpty()) return;
+    if (linhas.isEmpty()) return;
+    Q_Grid.disableControls();
+    auto reativa = qScopeGuard([this] { Q_Grid.enableControls(); });
     Q_Grid.open();
-    for (q.first(); !q.eof(); q.next()) {
-        const QString nome = q.fieldByName(QStringLiteral("NOME_CAMPO")).asString();
+    QSet<QString> vistos;
+    for (linhas.first(); !linhas.eof(); linhas.next()) {
+        const QString descricao = linhas.fieldByName(QStringLiteral("DESCRICAO")).asString();
+        const QString nome = linhas.fieldByName(QStringLiteral("NOME_CAMPO")).asString();
+        const QString par = descricao + QChar(0) + nome;
+        if (vistos.contains(par)) continue;
+        vistos.insert(par);
         const db::Field* campo = MainTable->findField(nome);
         QString valor = QStringLiteral(" ");
         if (campo && !campo->isNull()) {
@@ -314,7 +427,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridCamposBoleto() {
             if (valor.isEmpty()) valor = QStringLiteral(" ");
         }
         Q_Grid.append();
-        Q_Grid.fieldByName(QStringLiteral("DESCRICAO_CAMPO")).setAsString(q.fieldByName(QStringLiteral("DESCRICAO")).asString());
+        Q_Grid.fieldByName(QStringLiteral("DESCRICAO_CAMPO")).setAsString(descricao);
         Q_Grid.fieldByName(QStringLiteral("VALOR_CAMPO")).setAsString(valor);
         Q_Grid.fieldByName(QStringLiteral("NOME_CAMPO")).setAsString(nome);
         Q_Grid.post();
@@ -335,7 +448,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos) 
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarExit() {
-    const int chave = ChaveDoBoleto();
+    const int chave = ChaveBoleto();
     if (chave < 0) return;
     const ControlesBoleto& c = ControlesDoBanco(chave);
     if (Campo("CODIGO_BANCO_FORNECEDOR").isNull()) {
@@ -354,43 +467,4 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarExit() {
     }
     if (auto* l = Controle<QLabel>(Nome(c.tipoLegenda))) l->setText(descricao);
     MontaGridCamposBoleto();
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::MontaCodBarTributos() {
-    for (const char* nome : {"edtCodBarSantanderCtaTri", "edtCodBarBradescoCtaTri"}) {
-        auto* e = ClientArea->findChild<QLineEdit*>(Nome(nome));
-        if (!e) continue;
-        e->setMaxLength(44);
-        connect(e, &QLineEdit::editingFinished, this, [this, e] {
-            try {
-                CodBarTributosExit(e->text().trimmed());
-            } catch (const Abort&) {
-                e->setFocus();
-            }
-        });
-    }
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarTributosExit(const QString& codigo) {
-    const int banco = Campo("CODIGO_BANCO_MODALIDADE").asInteger();
-    if (codigo.isEmpty() || (banco != 33 && !(banco == 237 && leiaute_pagfor == u"CNAB 240"))) return;
-    // A collection code is all digits and starts with 8; anything else is refused before
-    // the record is touched.
-    for (const QChar c : codigo)
-        if (!c.isDigit()) {
-            Dialogs::error(tr("Atenção! O Código de Barra deve conter apenas dígitos."));
-            throw Abort();
-        }
-    if (!codigo.startsWith(u'8')) {
-        Dialogs::error(tr("Atenção! O código informado não é um código de arrecadação (o primeiro dígito deve ser 8)."));
-        throw Abort();
-    }
-    const TCodBarFEBRABAN r = DecompoeCodBarFEBRABAN(codigo, Titulo("DATA_EMISSAO").toDate());
-    if (!Editando()) return;
-    Campo("CODIGO_BARRA_BOLETO").setAsString(codigo);
-    if (r.DataVencimento.isValid()) Campo("DATA_VENCIMENTO_BOLETO").setValue(r.DataVencimento.startOfDay());
-    Campo("LINHA_DIGITAVEL_BOLETO")
-        .setAsString(r.linhaDigitavelBloco1 + r.linhaDigitavelBloco2 + r.linhaDigitavelBloco3 + r.linhaDigitavelBloco4);
-    Campo("VALOR").setAsDecimal(r.Valor);
-    if (banco == 33) Campo("VALOR_DOCUMENTO").setAsDecimal(r.Valor);
 }

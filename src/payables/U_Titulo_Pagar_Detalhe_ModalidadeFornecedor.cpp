@@ -57,8 +57,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaFornecedor() {
         if (auto* e = Controle<DBEdit>(L(nome))) e->onExit = [this] { DBEdit32Exit(); };
 
     // The clear buttons of the collection bar codes.
-    const std::pair<const char*, const char*> limpa[] = {{"edtCodBarSantanderCtaTri", "SpeedButton24"},
-                                                         {"edtCodBarBradescoCtaTri", "SpeedButton27"}};
+    const std::pair<const char*, const char*> limpa[] = {{"edtCodBarraSantanderCtaTriComCodigoBarra", "SpeedButton24"},
+                                                         {"edtCodBarraBradescoCtaTriComCodigoBarra", "SpeedButton27"}};
     for (const auto& [edit, botao] : limpa) {
         auto* e = Controle<QLineEdit>(L(edit));
         if (!e) continue;
@@ -163,8 +163,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCodBarTributos(const char* edit) {
     Esvazia({"CODIGO_BARRA_BOLETO"});
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton24Click() { LimpaCodBarTributos("edtCodBarSantanderCtaTri"); }
-void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton27Click() { LimpaCodBarTributos("edtCodBarBradescoCtaTri"); }
+void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton24Click() { LimpaCodBarTributos("edtCodBarraSantanderCtaTriComCodigoBarra"); }
+void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton27Click() { LimpaCodBarTributos("edtCodBarraBradescoCtaTriComCodigoBarra"); }
 
 // ---- payment codes of banks 237 CNAB 240 and 341 ---------------------------------------------
 

@@ -252,15 +252,7 @@ const std::vector<Familia> kFamilias = {
      {"", "pnlParcelaIpvaSantander", "pnlParcelaIpvaBradesco", "pnlParcelaIpvaItau", "pnlParcelaIpvaReal", "", ""},
      {"", "rgParcelaIpvaSantander", "rgParcelaIpvaBradesco", "rgParcelaIpvaItau", "rgParcelaIpvaReal", "", ""}},
 
-    // Accounts and taxes with bar code.
-    {"codbar", Tipo::Layout, nullptr, TR("Entrada"), nullptr,
-     {"", "", "", "", "", "", ""},
-     {"", "rgTipoLayoutSantanderCtaTriComCodigoBarra", "rgTipoLayoutBradescoCtaTriComCodigoBarra", "", "", "", ""}},
-    {"codbar", Tipo::CodBar, nullptr, TR("Código de Barras"), nullptr,
-     {"", "", "", "", "", "", ""},
-     {"", "edtCodBarSantanderCtaTri", "edtCodBarBradescoCtaTri", "", "", "", ""}},
-    {"codbar", Tipo::Data, "DATA_VENCIMENTO_BOLETO", TR("Data Vencimento"), nullptr,
-     {"", "", "", "", "", "", ""}, {"", "dbdVencimentoSantander", "dbdVencimentoBradesco", "", "", "", ""}},
+    // Accounts and taxes with bar code (the entry: U_Titulo_Pagar_Detalhe_ModalidadeTributos.cpp).
     {"codbar", Tipo::Data, "DATA_PAGAMENTO_BOLETO", TR("Data Pagamento"), nullptr,
      {"", "", "", "", "", "", ""}, {"", "dbdPagamentoSantander", "dbdPagamentoBradesco", "", "", "", ""}},
 

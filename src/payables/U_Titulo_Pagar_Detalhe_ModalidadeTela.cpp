@@ -213,6 +213,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
     Mostra(QStringLiteral("pnlPagadorItau"), false);
     MostraTabBanco();
     TF_DetailGrid2::FormShow();
+    Q_Grid.close();
     const QString forma = Texto("MODALIDADE_PAGAMENTO");
     if (forma != QStringLiteral("45") && forma != QStringLiteral("47") && !Vazio("CODIGO_BANCO_FORNECEDOR")) DBEdit19Exit();
     for (const char* codigo : {"ed_Codigo_Barra", "edtCodBarHSBC", "edtCodBarBB", "edtCodBarReal", "edtCodBarUnb", "edtCodBarCtb",
@@ -255,6 +256,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
         else Esvazia({"TIPO_CHAVE", "CHAVE_PIX"});
     }
     MostraBancos();
+    B_Leitor->setEnabled(true);
+    ConectaLeitorCodBar();
     AplicaTravas();
     NovoCodBanco = numero(Campo("CODIGO_BANCO_FORNECEDOR").value());
 }
@@ -382,6 +385,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaBanco() {
     }
     if (banco == 237 && chave < 0) ConfiguraTelaBradescoPagFor();
     ConfiguraBancoLista(banco);
+    GradeDoBoletoNaConfiguracao();
+    EntradaTributosNaConfiguracao();
     PadroesDoFavorecido();
 }
 

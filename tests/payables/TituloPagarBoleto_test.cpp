@@ -1,20 +1,20 @@
 // The bank-slip entry of the modality window on a copy of a demo title: a slip of the demo
 // layouts pasted and cut, its typed line, the value in cents, an entry shorter than the
 // layout, the entry tests, and grid values written back into the record.
-#include "payables/U_Titulo_Pagar.h"
-#include "payables/U_Titulo_Pagar_Detalhe.h"
-#include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "ModalidadeDemo.h"
 
+#include "framework/U_PesquisaGlobal.h"
 #include "platform/core/Abort.h"
-#include "support/DataModuleFixture.h"
+#include "platform/widgets/DBControls.h"
+#include "support/ModalDriver.h"
 #include "support/ScriptedDialogs.h"
-#include "TitulosDemo.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <memory>
 
@@ -28,41 +28,16 @@ using Kind = Dialogs::Kind;
 const QString kCodigo = QStringLiteral("00191999900000123450000000000000000000000001");
 const QString kLinha = QStringLiteral("00190000090000000000000000000018199990000012345");
 
-class TituloPagarBoletoTest : public DataModuleFixture {
+class TituloPagarBoletoTest : public ModalidadeDemoTest {
 protected:
-    static void SetUpTestSuite() { carregaDemo(); }
-
     void SetUp() override {
-        DataModuleFixture::SetUp();
-        ultimaChave = adminValor(QStringLiteral("SELECT max(sequencial_titulo_pagar) FROM zorve_fin.titulo_pagar"));
-        lista = std::make_unique<TF_Titulo_Pagar>();
-        const QString chave = adminValor(
-            QStringLiteral("INSERT INTO zorve_fin.titulo_pagar SELECT (jsonb_populate_record(NULL::zorve_fin.titulo_pagar, to_jsonb(t)"
-                           " || jsonb_build_object('sequencial_titulo_pagar', n.k, 'numero_titulo', 'TST' || n.k))).*"
-                           " FROM zorve_fin.titulo_pagar t, (SELECT nextval('zorve_fin.sq_titulo_pagar') k) n"
-                           " WHERE t.sequencial_titulo_pagar = 91002 RETURNING sequencial_titulo_pagar"));
-        lista->AbreParaAdiantamento(chave.toInt());
-        TF_Titulo_Pagar_Detalhe& j = *lista->Detalhe;
-        j.MainTable = &lista->Q_TituloPagar;
-        j.AtivaOuDesativa = true;
-        lista->Q_TituloPagar.edit();
-        j.AbreModalidades();
-        w = j.F_Titulo_Pagar_Detalhe_Modalidade;
-        w->MainTable = &j.Q_Titulo_Modalidade;
-        j.Q_Titulo_Modalidade.insert();
+        ModalidadeDemoTest::SetUp();
         campo("CODIGO_BANCO_MODALIDADE").setAsInteger(1);
         campo("MODALIDADE_PAGAMENTO").setAsString(QStringLiteral("30"));
         w->MostraTabBanco();
         campo("CODIGO_BANCO_FORNECEDOR").setAsInteger(1);
         campo("ID_TIPO_CODBAR").setAsInteger(90001);
     }
-    void TearDown() override {
-        if (w) w->MainTable->cancel();
-        lista.reset();
-        admin(QStringLiteral("DELETE FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar > %1").arg(ultimaChave));
-        DataModuleFixture::TearDown();
-    }
-    db::Field& campo(const char* nome) { return w->MainTable->fieldByName(QLatin1String(nome)); }
     QLineEdit* entrada() { return w->Controle<QLineEdit>(QStringLiteral("edtCodBarBB")); }
     void linhaDigitavel() {
         auto* g = w->Controle(QStringLiteral("rgTipoLayoutBB"))->findChild<QButtonGroup*>();
@@ -79,10 +54,6 @@ protected:
         linhas.sort();
         return linhas.join(u' ');
     }
-
-    QString ultimaChave;
-    std::unique_ptr<TF_Titulo_Pagar> lista;
-    TF_Titulo_Pagar_Detalhe_Modalidade* w = nullptr;
 };
 
 // The bar code and its typed line give the same fields; the typed line's free field is
@@ -172,25 +143,39 @@ TEST_F(TituloPagarBoletoTest, TestesAoSairDaEntrada) {
     EXPECT_EQ(campo("VALOR_DOCUMENTO").asDecimal().toString(), QStringLiteral("123.45"));
 }
 
-// A value changed in the grid goes back into its record field, the current row or all.
+// A value changed in the grid goes back into its record field: when its edit is left, when
+// the grid moves on, and every row before the row is posted.
 TEST_F(TituloPagarBoletoTest, ValoresDaGradeVoltamAoRegistro) {
     entrada()->setText(kCodigo);
     w->SetarCodBarraBoleto();
     db::MemTable& g = w->Q_Grid;
     ASSERT_TRUE(g.active());
-    for (g.first(); !g.eof(); g.next()) {
-        const QString nome = g.fieldByName(QStringLiteral("NOME_CAMPO")).asString();
-        if (nome != u"NOSSO_NUMERO" && nome != u"CARTEIRA") continue;
+    const auto vaiPara = [&g](const char* nome) {
+        for (g.first(); !g.eof(); g.next())
+            if (g.fieldByName(QStringLiteral("NOME_CAMPO")).asString() == QLatin1String(nome)) return;
+    };
+    const auto muda = [&g](const char* valor) {
         g.edit();
-        g.fieldByName(QStringLiteral("VALOR_CAMPO")).setAsString(nome == u"CARTEIRA" ? QStringLiteral("17") : QStringLiteral("555"));
+        g.fieldByName(QStringLiteral("VALOR_CAMPO")).setAsString(QLatin1String(valor));
         g.post();
-        if (nome == u"CARTEIRA") w->SetaValorCampoBoleto(false);
-    }
+    };
+    vaiPara("CARTEIRA");
+    muda("17");
+    w->SetaValorCampoBoleto(false);
     EXPECT_EQ(campo("CARTEIRA").asString(), QStringLiteral("17"));
+    // Moving on writes the row left.
+    vaiPara("NOSSO_NUMERO");
+    muda("555");
     EXPECT_NE(campo("NOSSO_NUMERO").asString(), QStringLiteral("555"));
-    w->SetaValorCampoBoleto(true);
+    g.first();
     EXPECT_EQ(campo("NOSSO_NUMERO").asString(), QStringLiteral("555"));
-    EXPECT_EQ(campo("CARTEIRA").asString(), QStringLiteral("17"));
+    // The last row, never left, reaches the record with all the others.
+    g.last();
+    const QString ultimo = g.fieldByName(QStringLiteral("NOME_CAMPO")).asString();
+    muda("9");
+    w->SetaValorCampoBoleto(true);
+    EXPECT_EQ(w->MainTable->fieldByName(ultimo).asString(), QStringLiteral("9"));
+    EXPECT_EQ(campo("NOSSO_NUMERO").asString(), QStringLiteral("555"));
 
     // The type's exit names it and regrids; an empty type leaves the grid as it was.
     w->TipoCodBarExit();
@@ -231,6 +216,77 @@ TEST_F(TituloPagarBoletoTest, CodigoDeArrecadacaoDoSantander) {
     EXPECT_EQ(campo("VALOR").asDecimal().toString(), QStringLiteral("123.45"));
     EXPECT_EQ(campo("VALOR_DOCUMENTO").asDecimal().toString(), QStringLiteral("123.45"));
     EXPECT_EQ(campo("DATA_VENCIMENTO_BOLETO").value().toDateTime().date(), QDate(2027, 1, 31));
+}
+
+// The database-list tabs have the same entry: bank 756's slip needs the slip's bank first,
+// then its bar code is cut by the Sicoob layout; its clear button empties the entry.
+TEST_F(TituloPagarBoletoTest, EntradaNasAbasDosBancosComLista) {
+    const QString sicoob = QStringLiteral("75694100000000150001432100012345670000000001");
+    campo("CODIGO_BANCO_MODALIDADE").setAsInteger(756);
+    campo("MODALIDADE_PAGAMENTO").setAsString(QStringLiteral("30"));
+    campo("CODIGO_BANCO_FORNECEDOR").clear();
+    w->MostraTabBanco();
+    auto* e = w->Controle<QLineEdit>(QStringLiteral("EdtCodBarraSicoob"));
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->isEnabled());
+    e->setText(sicoob);
+    {
+        ScriptedDialogs d;
+        d.expect(Kind::Warning, QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!"));
+        EXPECT_THROW(w->EntradaBoletoExit(), Abort);
+        EXPECT_TRUE(d.shown().first().contains(QStringLiteral(".:: Advertência ::."))) << d.shown().first().toStdString();
+    }
+    campo("CODIGO_BANCO_FORNECEDOR").setAsInteger(756);
+    campo("ID_TIPO_CODBAR").setAsInteger(90005);
+    w->EntradaBoletoExit();
+    w->EntradaBoletoEnter();
+    EXPECT_EQ(campo("CODIGO_BANCO").asString(), QStringLiteral("756"));
+    EXPECT_EQ(campo("VALOR_DOCUMENTO").asDecimal().toString(), QStringLiteral("150.00"));
+    EXPECT_EQ(campo("NOSSO_NUMERO").asString(), QStringLiteral("70000000"));
+    EXPECT_TRUE(grade().contains(QStringLiteral("CARTEIRA=1"))) << grade().toStdString();
+    // The kind box of this tab regrids with the typed-line rows.
+    w->Controle(QStringLiteral("RdGTipoLayoutSicoob"))->findChild<QButtonGroup*>()->buttons().at(1)->click();
+    EXPECT_EQ(w->Controle<QLabel>(QStringLiteral("Label296"))->text(), QStringLiteral("Linha Digitável"));
+    EXPECT_TRUE(grade().contains(QStringLiteral("NOSSO_NUMERO="))) << grade().toStdString();
+    w->Controle<QPushButton>(QStringLiteral("SpBCodigoBarraSicoob"))->click();
+    EXPECT_TRUE(e->text().isEmpty());
+}
+
+// The type lookup offers the types of the slip's bank; the one chosen goes into the row and
+// names itself. On bank 1 without a slip's bank nothing opens.
+TEST_F(TituloPagarBoletoTest, PesquisaDoTipoDeCodigoDeBarras) {
+    TF_PesquisaGlobal global;
+    TF_PesquisaGlobal* anterior = F_PesquisaGlobal;
+    F_PesquisaGlobal = &global;
+    QStringList oferecidos;
+    {
+        ModalDriver driver([&oferecidos](QWidget* janela) {
+            auto* d = dynamic_cast<TF_PesquisaBase*>(janela);
+            ASSERT_NE(d, nullptr);
+            db::Query& q = d->Query();
+            for (q.first(); !q.eof(); q.next()) oferecidos << q.field(1).asString();
+            ASSERT_TRUE(q.locate(QStringLiteral("Código"), {90002}));
+            d->B_OK->click();
+        });
+        auto* tipo = w->Controle<DBEdit>(QStringLiteral("dbtTipoCodBarBB"));
+        ASSERT_EQ(tipo->lookupButton(), w->Controle(QStringLiteral("psqTipoCodBarBB")));
+        w->Controle<QPushButton>(QStringLiteral("psqTipoCodBarBB"))->click();
+        EXPECT_TRUE(driver.ran());
+    }
+    oferecidos.sort();
+    EXPECT_EQ(oferecidos, (QStringList{QStringLiteral("90001"), QStringLiteral("90002")}));
+    EXPECT_EQ(campo("ID_TIPO_CODBAR").asInteger(), 90002);
+    EXPECT_EQ(w->Controle<QLabel>(QStringLiteral("lblTipoCodBarBB"))->text(),
+              QStringLiteral("BOLETO BANCO DO BRASIL - CONVENIO 7 POSICOES"));
+
+    campo("CODIGO_BANCO_FORNECEDOR").clear();
+    {
+        ModalDriver nada([](QWidget* janela) { janela->close(); }, 300);
+        w->PesquisaTipoCodBar();
+        EXPECT_FALSE(nada.ran());
+    }
+    EXPECT_EQ(campo("ID_TIPO_CODBAR").asInteger(), 90002);
+    F_PesquisaGlobal = anterior;
 }
 
 }  // namespace

@@ -484,9 +484,9 @@ TEST_F(ModalidadeBancosListaTest, ListaGpsDoBanco409) {
 TEST_F(ModalidadeBancosListaTest, ModalidadesDeDemonstracao) {
     const QString linhas = adminValor(QStringLiteral(
         "SELECT string_agg(codigo_banco_modalidade || ':' || modalidade_pagamento || ':' || coalesce(codigo_compensacao, '-'), ' '"
-        " ORDER BY codigo_banco_modalidade) FROM zorve_fin.titulo_pagar_modalidade"
+        " ORDER BY codigo_banco_modalidade, modalidade_pagamento) FROM zorve_fin.titulo_pagar_modalidade"
         " WHERE codigo_banco_modalidade IN (41, 422, 637, 756) AND sequencial_titulo_pagar BETWEEN 91016 AND 91099"));
-    EXPECT_EQ(linhas, QStringLiteral("41:01:700 422:TED:02 637:45:- 756:41:018"));
+    EXPECT_EQ(linhas, QStringLiteral("41:01:700 422:TED:02 637:45:- 756:11:- 756:41:018"));
     const int sofisa = adminValor(QStringLiteral("SELECT sequencial_titulo_pagar FROM zorve_fin.titulo_pagar_modalidade"
                                                  " WHERE codigo_banco_modalidade = 637 AND sequencial_titulo_pagar BETWEEN 91016 AND 91099"))
                            .toInt();

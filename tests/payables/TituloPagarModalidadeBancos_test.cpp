@@ -573,7 +573,7 @@ TEST_F(ModalidadeBancosTest, NomeDoFavorecidoFazPessoaFisica) {
 TEST_F(ModalidadeBancosTest, LimpaCodigoDeBarrasDeTributos) {
     TF_Titulo_Pagar_Detalhe& j = abre();
     TF_Titulo_Pagar_Detalhe_Modalidade& w = janela(j, 33, true, QStringLiteral("11"));
-    auto* e = w.Controle<QLineEdit>(QStringLiteral("edtCodBarSantanderCtaTri"));
+    auto* e = w.Controle<QLineEdit>(QStringLiteral("edtCodBarraSantanderCtaTriComCodigoBarra"));
     e->setText(QStringLiteral("8361"));
     campo(j, "CODIGO_BARRA_BOLETO").setAsString(QStringLiteral("8361"));
     w.Controle<QPushButton>(QStringLiteral("SpeedButton24"))->click();

@@ -328,17 +328,6 @@ TEST_F(TituloPagarTest, AlteraEditavelOuSoVisualizacao) {
     }
 }
 
-// Controls whose actions are not built stay off whether the title opens for change or locked.
-TEST_F(TituloPagarTest, ControlesSemAcaoFicamDesligadosEmTodoModo) {
-    for (int chave : {91001, 91004}) {
-        SCOPED_TRACE(chave);
-        abreTitulo(chave);
-        alteraTitulo([&](TF_Titulo_Pagar_Detalhe& j) {
-            TF_Titulo_Pagar_Detalhe_Modalidade& m = *j.F_Titulo_Pagar_Detalhe_Modalidade;
-            EXPECT_FALSE(m.B_Leitor->isEnabled());
-        });
-    }
-}
 
 TEST_F(TituloPagarTest, ListagemDosTitulosMostrados) {
     lista->CheckBox1->setChecked(false);

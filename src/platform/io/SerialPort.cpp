@@ -72,6 +72,11 @@ void SerialPort::open() {
         throw std::runtime_error(QStringLiteral("%1: %2").arg(portName, reason).toStdString());
     };
     if (!port_.open(QIODevice::ReadWrite)) refuse();
+    // A POSIX line has one or two stop bits: one and a half cannot be set on it.
+    if (stopBits == StopBits::OneAndHalf) {
+        port_.close();
+        throw std::runtime_error(QStringLiteral("%1: one and a half stop bits are not supported").arg(portName).toStdString());
+    }
     if (!port_.setBaudRate(baudRate) || !port_.setDataBits(static_cast<QSerialPort::DataBits>(dataBits)) ||
         !port_.setStopBits(qtStopBits(stopBits)) || !port_.setParity(qtParity(parity)) ||
         !port_.setFlowControl(qtFlowControl(flowControl)))

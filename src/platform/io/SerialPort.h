@@ -25,7 +25,8 @@ public:
     FlowControl flowControl = FlowControl::None;
 
     // Throws std::runtime_error with the system's reason when the port cannot be opened or
-    // refuses a setting; a port another program holds is refused as busy.
+    // refuses a setting; a port another program holds is refused as busy. One and a half stop
+    // bits are refused: a POSIX line cannot take them.
     void open();
     void close();
     bool isOpen() const { return port_.isOpen(); }
