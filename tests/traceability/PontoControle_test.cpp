@@ -238,6 +238,26 @@ TEST_F(PontoControle, TheGridShowsTheDaysRecordsOfTheCompanyNewestFirst) {
     EXPECT_EQ(texto(j.gridSequencias->valueAt(2, QStringLiteral("NUMERO_BRINCO"))), QStringLiteral("BR1"));
 }
 
+// The downgraded animal shows the line's destination; a lot without destination shows none,
+// downgraded or not; a record without age band stays out, as before.
+TEST_F(PontoControle, TheGridShowsEachRecordsDestination) {
+    parametros(QStringLiteral("exibir_quadro_ponto1 = 1"));
+    admin(QStringLiteral("UPDATE zorve_pec.lote_abate SET id_destino_abate = NULL WHERE id_lote_abate = 979102"));
+    registros(979101, 1, 2);
+    registros(979102, 3, 5);
+    admin(QStringLiteral("UPDATE zorve_pec.registro_abate SET procedencia_calha = 3 WHERE id_lote_abate = 979101 AND sequencia_abate = 2;"
+                         "UPDATE zorve_pec.registro_abate SET procedencia_calha = 1 WHERE id_lote_abate = 979102 AND sequencia_abate = 4;"
+                         "UPDATE zorve_pec.registro_abate SET id_idade = NULL WHERE id_lote_abate = 979102 AND sequencia_abate = 5"));
+    TF_PontoControleRastreabilidade1& j = abre();
+    j.AtualizaSequenciasGeradas();
+    ASSERT_EQ(j.Q_SequenciasGeradas.recordCount(), 4);
+    const char* const esperados[][2] = {{"4", ""}, {"3", ""}, {"2", "CHN"}, {"1", "UE"}};
+    for (int linha = 0; linha < 4; ++linha) {
+        EXPECT_EQ(texto(j.gridSequencias->valueAt(linha, QStringLiteral("SEQUENCIA_ABATE"))), QLatin1String(esperados[linha][0]));
+        EXPECT_EQ(texto(j.gridSequencias->valueAt(linha, QStringLiteral("SIGLA"))), QLatin1String(esperados[linha][1]));
+    }
+}
+
 // ---- lot and sequence
 
 TEST_F(PontoControle, TheScheduleGivesTheLotThatOwnsTheNextNumber) {
