@@ -154,6 +154,9 @@ SELECT E.ID_ESPECIE_GADO, E.DESCRICAO
     Q_Grf.beforeOpen = [this](db::Dataset&) { Q_GrfBeforeOpen(Q_Grf); };
     // Read again at every animal and reading all day.
     for (db::Query* q : {&Q_SequenciasGeradas, &Q_Generos, &Q_Carimbos}) q->setKeptOnSession(true);
+    // The grid shows the newest of the day's records: it reads them a page at a time, in the
+    // order of the index on date, company and record.
+    Q_SequenciasGeradas.setFetchInPages(true);
 
     MontaBarraFerramentas();
     MontaPainelEsquerdo();

@@ -20,7 +20,8 @@ namespace PontoControle {
 // The lot that owns the next sequence number of the day. A lot's range follows those of the
 // lots before it in the schedule; lots of the same schedule sequence are taken in lot
 // number and id order, in the running total and in the result, so the same lot comes first
-// every time.
+// every time. The day's highest number is the company's, or (0) the plant's over every
+// company: two plain maxima, so that one plan, kept for the session, fits both.
 const char* const kSqlEscala = R"SQL(SELECT /*PRG #8445*/ V.*,
        (SELECT COUNT(RA.SEQUENCIA_ABATE) FROM ZORVE_PEC.REGISTRO_ABATE RA
          WHERE RA.DATA_ABATE = :DATA_ABATE AND RA.ID_LOTE_ABATE = V.ID_LOTE_ABATE) QUANTIDADE_CABECAS_ABATIDAS
@@ -35,10 +36,13 @@ const char* const kSqlEscala = R"SQL(SELECT /*PRG #8445*/ V.*,
                        V.MES_MAXIMO_CRONOLOGIA MES_MAXIMO_CRONOLOGIA, V.MOTIVO_DESCLASS_CRONOLOGIA MOTIVO_DESCLASS_CRONOLOGIA,
                        SUM(V.QUANTIDADE_CABECAS) OVER (ORDER BY V.SEQUENCIA_LOTE, V.NUMERO_LOTE, V.ID_LOTE_ABATE
                                                        ROWS UNBOUNDED PRECEDING) MAXIMA_SEQ_LOTE,
-                       (SELECT NVL(MAX(SEQUENCIA_ABATE), 0) + 1 FROM ZORVE_PEC.REGISTRO_ABATE R
-                         WHERE R.DATA_ABATE = :DATA_ABATE
-                           AND R.CODIGO_EMPRESA = CASE WHEN :EMPRESA_SEQUENCIA = 0 THEN R.CODIGO_EMPRESA
-                                                   ELSE :EMPRESA_SEQUENCIA END) SEQUENCIA_LIDA,
+                       (SELECT NVL(MAX(M.SEQUENCIA_ABATE), 0) + 1
+                          FROM (SELECT MAX(R.SEQUENCIA_ABATE) SEQUENCIA_ABATE FROM ZORVE_PEC.REGISTRO_ABATE R
+                                 WHERE R.DATA_ABATE = :DATA_ABATE AND R.CODIGO_EMPRESA = :EMPRESA_SEQUENCIA
+                                UNION ALL
+                                SELECT MAX(R.SEQUENCIA_ABATE) FROM ZORVE_PEC.REGISTRO_ABATE R
+                                 WHERE :EMPRESA_SEQUENCIA = 0 AND R.DATA_ABATE = :DATA_ABATE
+                                   AND R.CODIGO_EMPRESA IS NOT NULL) M) SEQUENCIA_LIDA,
                        V.QTDE_MACHO, V.QTDE_FEMEA, V.IMPRIMIR_ETIQUETA_COURO
                   FROM (SELECT DISTINCT L.ID_LOTE_ABATE, L.SEQUENCIA SEQUENCIA_LOTE, L.NUMERO_LOTE,
                                SUM(C.QUANTIDADE) OVER (PARTITION BY L.ID_LOTE_ABATE) QUANTIDADE_CABECAS,

@@ -291,6 +291,32 @@ TEST_F(PontoControle, TheScheduleGivesTheLotThatOwnsTheNextNumber) {
     EXPECT_FALSE(j.lblEtiquetaCouroAtiva->isVisibleTo(&j));
 }
 
+// The company's numbering takes only its own records; the plant's takes every company's but
+// none without a company.
+TEST_F(PontoControle, TheScheduleFollowsTheCompanysOrThePlantsNumbering) {
+    parametros(QStringLiteral("utiliza_seq_escala_abate = 1"));
+    registros(979101, 1, 4);
+    registros(979103, 1, 12, 2);
+    admin(QStringLiteral("INSERT INTO zorve_pec.registro_abate (id_lote_abate, data_abate, codigo_empresa, sequencia_abate, "
+                         "numero_brinco, sexo, id_idade) VALUES (979103, CAST(current_date + 200 AS timestamp(0)), NULL, 20, "
+                         "'SEM', 'M', 1)"));
+    TF_PontoControleRastreabilidade1& j = abre();
+    const struct {
+        const char* tipo;
+        int lote;
+        int seguinte;
+    } casos[] = {{"'E'", 979101, 5}, {"'U'", 979102, 13}, {"'E'", 979101, 5}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        configuracao(QStringLiteral("buscar_seq_rastreabilidade = 0, tipo_sequencia_abate = %1").arg(QLatin1String(c.tipo)));
+        j.CarregaParametros();
+        j.operacaoTela.atalhoAcionado = 114;
+        j.ExecutaAtalho();
+        EXPECT_EQ(j.RegistroAbate.idLoteAbate.toInt(), c.lote);
+        EXPECT_EQ(j.RegistroAbate.sequenciaAbate.toInt(), c.seguinte);
+    }
+}
+
 TEST_F(PontoControle, LotsOfTheSameScheduleSequenceTakeTheirNumbersInLotOrder) {
     parametros(QStringLiteral("utiliza_seq_escala_abate = 1"));
     admin(QStringLiteral("UPDATE zorve_pec.lote_abate SET sequencia = 1 WHERE id_lote_abate = 979102"));
