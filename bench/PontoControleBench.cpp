@@ -1,11 +1,13 @@
 // The control point of station ABATE01 on a day of 2,000 heads in 40 lots, 1,999 recorded, with
 // 30 days of history (ponto_controle_2000.sql; the server's clock is moved to that day):
-// - the window opened until its first paint (parameters, lists, readers, the day's 1,999
-//   sequences in the grid, the reset), beside its queries run raw in the same session;
-// - the next-animal step in schedule mode (the schedule query, the sequence, the grid
-//   reopened), beside the same three queries run raw.
+// - the window opened until its first paint (parameters, lists, readers, the newest of the
+//   day's 1,999 sequences in the grid, the reset), beside its queries run raw in the same
+//   session, the grid's first page through a second connection as the window's reader reads it;
+// - the next-animal step in schedule mode (the schedule query with the lot's acronyms, counts,
+//   genera and motives, the sequence, the grid reopened), beside the same statements run raw;
 // - an ear tag read: its bytes written on a socat pair until the window shows the animal
 //   (document, sex, age, breed, colours, shortcut), beside the reading's statements run raw.
+// The raw side prepares each statement the window keeps prepared once on its session.
 // - a confirmation (F12 on the last head of the day's last lot, platform on loopback answering
 //   at once, the identification label to a loopback listener) until the window waits for the
 //   next animal, 2,000 times, the record removed after each; beside its statements, the two
@@ -43,6 +45,8 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <map>
+#include <stdexcept>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,6 +81,48 @@ void consome(const std::string& sql) {
     PQclear(r);
 }
 
+// A statement run as the window's kept ones are: prepared once on the session (its values
+// written in), then executed, every value touched.
+std::map<std::string, std::string> preparadas;
+void consomePreparada(const std::string& sql) {
+    auto it = preparadas.find(sql);
+    if (it == preparadas.end()) {
+        const std::string nome = "bench_" + std::to_string(preparadas.size() + 1);
+        PQclear(bench::execOrThrow(conn, "SELECT 1"));  // the connection is known good
+        PGresult* r = PQprepare(conn, nome.c_str(), sql.c_str(), 0, nullptr);
+        if (PQresultStatus(r) != PGRES_COMMAND_OK) throw std::runtime_error(PQresultErrorMessage(r));
+        PQclear(r);
+        it = preparadas.emplace(sql, nome).first;
+    }
+    PGresult* r = PQexecPrepared(conn, it->second.c_str(), 0, nullptr, nullptr, nullptr, 0);
+    if (PQresultStatus(r) != PGRES_TUPLES_OK && PQresultStatus(r) != PGRES_COMMAND_OK) {
+        const std::string erro = PQresultErrorMessage(r);
+        PQclear(r);
+        throw std::runtime_error(erro);
+    }
+    for (int i = 0; i < PQntuples(r); ++i)
+        for (int c = 0; c < PQnfields(r); ++c) benchmark::DoNotOptimize(PQgetvalue(r, i, c));
+    PQclear(r);
+}
+
+// The grid's first page as the window's reader reads it: the cursor of the last reading
+// closed with its transaction, then a read-only transaction, the cursor and its first 100
+// rows in one round trip, every value touched.
+PGconn* leitor = nullptr;
+bool cursorAberto = false;
+void consomePrimeiraPagina(const std::string& sql) {
+    if (cursorAberto) PQclear(bench::execOrThrow(leitor, "CLOSE grade; COMMIT"));
+    PGresult* r = bench::execOrThrow(leitor, "BEGIN READ ONLY; DECLARE grade NO SCROLL CURSOR FOR " + sql + "; FETCH FORWARD 100 FROM grade");
+    for (int i = 0; i < PQntuples(r); ++i)
+        for (int c = 0; c < PQnfields(r); ++c) benchmark::DoNotOptimize(PQgetvalue(r, i, c));
+    PQclear(r);
+    cursorAberto = true;
+}
+void fechaPagina() {
+    if (cursorAberto) PQclear(bench::execOrThrow(leitor, "CLOSE grade; COMMIT"));
+    cursorAberto = false;
+}
+
 // The window's statements, with the bench day (read once) and company 1 written in.
 std::string kDia;
 
@@ -89,6 +135,14 @@ std::string sql(const db::Query& q) {
     troca(":CODIGO_EMPRESA", "1");
     troca(":ID_LAYOUT_EXP", "3");
     return texto;
+}
+
+// A statement's text with its values written in.
+std::string comValores(const char* texto, const std::vector<std::pair<std::string, std::string>>& valores) {
+    std::string sql = texto;
+    for (const auto& [nome, valor] : valores)
+        for (size_t p = sql.find(nome); p != std::string::npos; p = sql.find(nome, p + valor.size())) sql.replace(p, nome.size(), valor);
+    return sql;
 }
 
 void BM_AbreJanela(benchmark::State& state) {
@@ -123,15 +177,17 @@ void BM_AbreRaw(benchmark::State& state) {
         sql(modelo.Q_Motivos),
         "SELECT * FROM zorve_pcp.parametro_balanca WHERE codigo_empresa = 1 AND estacao = 'ABATE01'",
         "SELECT (I.CODIGO_IDADE || ' - ' || I.DESCRICAO) LEGENDA FROM ZORVE_PEC.IDADE I ORDER BY I.MESES_INICIO",
-        sql(modelo.Q_SequenciasGeradas),
         sql(modelo.Q_Grf),
     };
+    const std::string grade = sql(modelo.Q_SequenciasGeradas);
     for (auto _ : state) {
         QElapsedTimer relogio;
         relogio.start();
         for (const std::string& consulta : consultas) consome(consulta);
+        consomePrimeiraPagina(grade);
         abreRawTimes.push_back(segundos(relogio));
     }
+    fechaPagina();
 }
 BENCHMARK(BM_AbreRaw)->Unit(benchmark::kMillisecond)->Iterations(30);
 
@@ -151,21 +207,33 @@ void BM_ProximoAnimal(benchmark::State& state) {
 }
 BENCHMARK(BM_ProximoAnimal)->Unit(benchmark::kMillisecond)->Iterations(100);
 
+// The step's statements as the window sends them, prepared once: the schedule, the lot's
+// acronyms, transit document counts, genera and destination motives, the sequence, and the
+// grid's first page.
 void BM_ProximoAnimalRaw(benchmark::State& state) {
+    using namespace PontoControle;
     TF_PontoControleRastreabilidade1 modelo;
-    std::string grade = sql(modelo.Q_SequenciasGeradas);
+    const std::string grade = sql(modelo.Q_SequenciasGeradas);
+    const std::vector<std::string> consultas = {
+        comValores(kSqlEscala, {{":EMPRESA_SEQUENCIA", "1"}, {":EMPRESA", "1"}, {":DATA_ABATE", kDia}}),
+        "SELECT V.SIGLA, V.IDENTIFICACAO_SIGLA FROM ZORVE_PEC.V_SIGLA_IDENT_RASTREABILIDADE V JOIN ZORVE_PEC.LOTE_ABATE LO "
+        "ON V.ID_DESTINO_PROCEDENCIA = LO.ID_DESTINO_ABATE WHERE LO.ID_LOTE_ABATE = 6200140",
+        comValores(kSqlFaixasGta, {{":ID_LOTE_ABATE", "6200140"}}),
+        comValores(modelo.Q_Generos.sql().text().toUtf8().constData(), {{":ID_LOTE_ABATE", "6200140"}, {":SEXO", "'X'"}}),
+        "SELECT DM.MOTIVO_DESCLASSIFICACAO, DM.DESCLASSIFICA FROM ZORVE_PEC.DESTINO_ABATE_MOTIVO DM JOIN "
+        "ZORVE_PEC.DESTINO_ABATE D ON D.ID_DESTINO_ABATE = DM.ID_DESTINO_ABATE JOIN ZORVE_PEC.MOTIVO_DESCLASSIFICACAO M "
+        "ON M.SIGLA = DM.MOTIVO_DESCLASSIFICACAO WHERE D.SIGLA = 'UE' AND NVL(M.ATIVO, 1) = 1",
+        "SELECT NVL(MAX(RA.SEQUENCIA_ABATE), 0) SEQUENCIAL_ABATE FROM ZORVE_PEC.REGISTRO_ABATE RA WHERE DATA_ABATE = " + kDia +
+            " AND CODIGO_EMPRESA = CASE WHEN 1 = 0 THEN CODIGO_EMPRESA ELSE 1 END",
+    };
     for (auto _ : state) {
         QElapsedTimer relogio;
         relogio.start();
-        consome(std::string("SELECT L.ID_LOTE_ABATE, SUM(C.QUANTIDADE) FROM ZORVE_PEC.LOTE_ABATE L JOIN ZORVE_PEC.LOTE_ABATE_CURRAL C ")
-                + "ON C.ID_LOTE_ABATE = L.ID_LOTE_ABATE JOIN ZORVE_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = "
-                  "L.ID_ORDEM_COMPRA_GADO WHERE O.CODIGO_EMPRESA = 1 AND L.DATA = " + kDia +
-                " GROUP BY L.ID_LOTE_ABATE, L.SEQUENCIA ORDER BY L.SEQUENCIA");
-        consome(std::string("SELECT NVL(MAX(SEQUENCIA_ABATE), 0) + 1 FROM ZORVE_PEC.REGISTRO_ABATE WHERE DATA_ABATE = ") + kDia +
-                " AND CODIGO_EMPRESA = 1");
-        consome(grade);
+        for (const std::string& consulta : consultas) consomePreparada(consulta);
+        consomePrimeiraPagina(grade);
         proximoRawTimes.push_back(segundos(relogio));
     }
+    fechaPagina();
 }
 BENCHMARK(BM_ProximoAnimalRaw)->Unit(benchmark::kMillisecond)->Iterations(100);
 
@@ -207,14 +275,8 @@ void BM_LeituraBrinco(benchmark::State& state) {
 BENCHMARK(BM_LeituraBrinco)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 // The reading's statements, as the window sends them: document, band, the band's genders
-// into the IN-list, genera, duplicate, anomalies, pen registration, slaughter line.
-std::string comValores(const char* texto, const std::vector<std::pair<std::string, std::string>>& valores) {
-    std::string sql = texto;
-    for (const auto& [nome, valor] : valores)
-        for (size_t p = sql.find(nome); p != std::string::npos; p = sql.find(nome, p + valor.size())) sql.replace(p, nome.size(), valor);
-    return sql;
-}
-
+// into the IN-list, genera, duplicate, anomalies, pen registration, slaughter line; the
+// reads prepared once, as the window keeps them.
 void BM_LeituraBrincoRaw(benchmark::State& state) {
     using namespace PontoControle;
     TF_PontoControleRastreabilidade1 modelo;
@@ -237,7 +299,10 @@ void BM_LeituraBrincoRaw(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer relogio;
         relogio.start();
-        for (const std::string& consulta : consultas) consome(consulta);
+        for (const std::string& consulta : consultas) {
+            if (consulta.rfind("SELECT", 0) == 0) consomePreparada(consulta);
+            else consome(consulta);
+        }
         leituraRawTimes.push_back(segundos(relogio));
     }
 }
@@ -494,6 +559,9 @@ int main(int argc, char** argv) {
     for (const char* comando : {"SET ROLE zorve_user", "SELECT zorve.set_nls_parameters()", "SELECT zorve.pkg_zorve_set_empresa(1)",
                                 "SELECT set_config('zorve.clock_shift', '400 days', false)"})
         PQclear(bench::execOrThrow(conn, comando));
+    leitor = db::Database::connect({}, {}, {});
+    for (const char* comando : {"SET ROLE zorve_user", "SELECT zorve.set_nls_parameters()", "SELECT zorve.pkg_zorve_set_empresa(1)"})
+        PQclear(bench::execOrThrow(leitor, comando));
     PGresult* dia = bench::execOrThrow(conn, "SELECT to_char(zorve.sysdate(), 'YYYY-MM-DD')");
     kDia = std::string("DATE '") + PQgetvalue(dia, 0, 0) + "'";
     PQclear(dia);
@@ -518,7 +586,7 @@ int main(int argc, char** argv) {
     std::printf("median: control point opened until its first paint %.1f ms (target < 300 ms)\n", abre * 1e3);
     bench::printComparison("control point opened against its queries raw", abre, abreRaw, 2.0);
     std::printf("median: next animal (schedule, sequence, grid of 1,999) %.2f ms (target < 20 ms)\n", proximo * 1e3);
-    bench::printComparison("next animal against its three queries raw", proximo, proximoRaw, 2.0);
+    bench::printComparison("next animal against its statements raw", proximo, proximoRaw, 2.0);
     const double leitura = median(leituraTimes), leituraRaw = median(leituraRawTimes);
     std::printf("median: ear tag read from the serial pair to the animal on screen %.2f ms (target < 30 ms)\n", leitura * 1e3);
     bench::printComparison("ear tag read against its statements raw", leitura, leituraRaw, 2.0);
@@ -534,6 +602,7 @@ int main(int argc, char** argv) {
     FechaConexaoLogEcotrace();
     LiberaListasMapeamento();
     removePlataforma();
+    PQfinish(leitor);
     PQfinish(conn);
     Global_Library = nullptr;
     return 0;

@@ -135,6 +135,11 @@ ALTER TABLE zorve_pec.registro_abate ADD COLUMN IF NOT EXISTS procedencia_calha 
 CREATE INDEX IF NOT EXISTS registro_abate_data_empresa_sequencia
   ON zorve_pec.registro_abate (data_abate, codigo_empresa, sequencia_abate);
 CREATE INDEX IF NOT EXISTS registro_abate_dia ON zorve_pec.registro_abate (id_dia);
+-- The day's highest sequence over every company, and the control point's grid: the day's
+-- records of the company, newest first.
+CREATE INDEX IF NOT EXISTS registro_abate_data_sequencia ON zorve_pec.registro_abate (data_abate, sequencia_abate);
+CREATE INDEX IF NOT EXISTS registro_abate_data_empresa_registro
+  ON zorve_pec.registro_abate (data_abate, codigo_empresa, id_registro_abate);
 
 -- Anomalies found before slaughter: on a transit document (all its animals) or on one
 -- individual document, with the classification result each motive gives.

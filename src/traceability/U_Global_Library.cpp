@@ -55,6 +55,9 @@ void TGlobal_Library::Conecta(const QString& textoConexao) {
     DBXConnection.close();
     DBXConnection.setParams(ParametrosConexao(textoConexao));
     DBXConnection.open();
+    // The control point's grid and the lookups read through the reader: it connects while
+    // the first window is built.
+    DBXConnection.openReaderAhead();
 }
 
 // The role carries the module's rights (users are its members; a role takes no password),

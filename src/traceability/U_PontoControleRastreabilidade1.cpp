@@ -31,26 +31,20 @@ using namespace PontoControle;
 
 TF_PontoControleRastreabilidade1::TF_PontoControleRastreabilidade1(QWidget* parent)
     : TCF_Single_Form7(parent),
-      Q_SequenciasGeradas(DBXConnection(), linhas(R"SQL(SELECT TMP.* FROM (
-SELECT R.SEQUENCIA_ABATE, LA.SEQUENCIA NUMERO_LOTE, R.NUMERO_BRINCO, D.SIGLA, R.ID_REGISTRO_ABATE, LA.ID_LOTE_ABATE,
+      // The day's records of the company, newest first, each with its lot's destination, or
+      // the one the line downgraded the animal to; a lot without destination shows none.
+      Q_SequenciasGeradas(DBXConnection(), linhas(R"SQL(SELECT R.SEQUENCIA_ABATE, LA.SEQUENCIA NUMERO_LOTE, R.NUMERO_BRINCO,
+       CASE WHEN LA.ID_DESTINO_ABATE IS NULL THEN '' ELSE D.SIGLA END SIGLA, R.ID_REGISTRO_ABATE, LA.ID_LOTE_ABATE,
        R.IDADE_MESES, I.DESCRICAO IDADE_DESCRICAO, R.SEXO
   FROM ZORVE_PEC.REGISTRO_ABATE R
   JOIN ZORVE_PEC.LOTE_ABATE LA ON R.ID_LOTE_ABATE = LA.ID_LOTE_ABATE
-  JOIN ZORVE_PEC.DESTINO_ABATE D ON NVL(R.PROCEDENCIA_CALHA, LA.ID_DESTINO_ABATE) = D.ID_DESTINO_ABATE
+  LEFT JOIN ZORVE_PEC.DESTINO_ABATE D ON LA.ID_DESTINO_ABATE IS NOT NULL
+                                     AND D.ID_DESTINO_ABATE = COALESCE(R.PROCEDENCIA_CALHA, LA.ID_DESTINO_ABATE)
   JOIN ZORVE_PEC.IDADE I ON I.ID_IDADE = R.ID_IDADE
  WHERE R.DATA_ABATE = :DATA_ABATE
    AND R.CODIGO_EMPRESA = :CODIGO_EMPRESA
-   AND LA.ID_DESTINO_ABATE IS NOT NULL
-UNION ALL
-SELECT R.SEQUENCIA_ABATE, LA.SEQUENCIA NUMERO_LOTE, R.NUMERO_BRINCO, '' SIGLA, R.ID_REGISTRO_ABATE, LA.ID_LOTE_ABATE,
-       R.IDADE_MESES, I.DESCRICAO IDADE_DESCRICAO, R.SEXO
-  FROM ZORVE_PEC.REGISTRO_ABATE R
-  JOIN ZORVE_PEC.LOTE_ABATE LA ON R.ID_LOTE_ABATE = LA.ID_LOTE_ABATE
-  JOIN ZORVE_PEC.IDADE I ON I.ID_IDADE = R.ID_IDADE
- WHERE R.DATA_ABATE = :DATA_ABATE
-   AND R.CODIGO_EMPRESA = :CODIGO_EMPRESA
-   AND LA.ID_DESTINO_ABATE IS NULL) TMP
- ORDER BY TMP.ID_REGISTRO_ABATE DESC)SQL"),
+   AND (LA.ID_DESTINO_ABATE IS NULL OR D.ID_DESTINO_ABATE IS NOT NULL)
+ ORDER BY R.ID_REGISTRO_ABATE DESC)SQL"),
                           QStringLiteral("Q_SequenciasGeradas")),
       Q_Integracao(DBXConnection(), {QStringLiteral("select id_integracao_api from zorve_mat.integracao_api where nome = 'ECOTRACE'")},
                    QStringLiteral("Q_Integracao")),
@@ -158,6 +152,11 @@ SELECT E.ID_ESPECIE_GADO, E.DESCRICAO
     connect(ComDataPacketRFID, &SerialPacket::packet, this, guard([this](const QString& p) { ComDataPacketRFIDPacket(p); }));
 
     Q_Grf.beforeOpen = [this](db::Dataset&) { Q_GrfBeforeOpen(Q_Grf); };
+    // Read again at every animal and reading all day.
+    for (db::Query* q : {&Q_SequenciasGeradas, &Q_Generos, &Q_Carimbos}) q->setKeptOnSession(true);
+    // The grid shows the newest of the day's records: it reads them a page at a time, in the
+    // order of the index on date, company and record.
+    Q_SequenciasGeradas.setFetchInPages(true);
 
     MontaBarraFerramentas();
     MontaPainelEsquerdo();

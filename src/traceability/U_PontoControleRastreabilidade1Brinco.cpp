@@ -273,7 +273,7 @@ void TF_PontoControleRastreabilidade1::ProcessaBrinco(const QString& brinco) {
 }
 
 void TF_PontoControleRastreabilidade1::LeDocumento(const QString& brinco) {
-    db::Query q(DBXConnection(), linhas(kSqlDocumento));
+    Consulta q(DBXConnection(), linhas(kSqlDocumento));
     q.paramByName(QStringLiteral("DIA")).setAsString(brinco);
     q.paramByName(QStringLiteral("LOTE")).setAsFloat(RegistroAbate.idLoteAbate.toDouble());
     q.open();
@@ -300,7 +300,7 @@ void TF_PontoControleRastreabilidade1::FaixaDoDocumento() {
 }
 
 bool TF_PontoControleRastreabilidade1::BrincoJaLido(const QString& tipo, const QString& brinco) {
-    db::Query q(DBXConnection(), linhas(kSqlDuplicado));
+    Consulta q(DBXConnection(), linhas(kSqlDuplicado));
     q.paramByName(QStringLiteral("TIPO")).setAsString(tipo);
     q.paramByName(QStringLiteral("DATA_ABATE")).setAsDate(DataAbate());
     q.paramByName(QStringLiteral("NUMERO_BRINCO")).setAsString(brinco);
@@ -311,7 +311,7 @@ bool TF_PontoControleRastreabilidade1::BrincoJaLido(const QString& tipo, const Q
 }
 
 void TF_PontoControleRastreabilidade1::AnomaliasPreAbate() {
-    db::Query q(DBXConnection(), linhas(kSqlAnomalias));
+    Consulta q(DBXConnection(), linhas(kSqlAnomalias));
     q.paramByName(QStringLiteral("DIA")).setAsFloat(RegistroAbate.DIA.idDIA.toDouble());
     q.paramByName(QStringLiteral("SIGLA_DESTINO")).setAsString(RegistroAbate.destino.siglaDestinoAbate.toString());
     q.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(RegistroAbate.idLoteAbate.toDouble());
@@ -334,7 +334,7 @@ void TF_PontoControleRastreabilidade1::AnomaliasPreAbate() {
 // Each value of the pen registration that differs from the document's takes its place, and
 // the step of the shortcut runs again over it.
 void TF_PontoControleRastreabilidade1::AplicaRegistroCurral(const QString& brinco) {
-    db::Query q(DBXConnection(), linhas(kSqlRegistroCurral));
+    Consulta q(DBXConnection(), linhas(kSqlRegistroCurral));
     q.paramByName(QStringLiteral("DIA")).setAsString(brinco);
     q.paramByName(QStringLiteral("LOTE")).setAsFloat(RegistroAbate.idLoteAbate.toDouble());
     q.open();
@@ -372,7 +372,7 @@ QString TF_PontoControleRastreabilidade1::NormalizaBrinco(const QString& texto) 
     } else if (s.left(2) == SiglaRastreabilidade.NR) {
         resultado = SiglaRastreabilidade.NR;
     } else if (s.length() == 6) {
-        db::Query recente(DBXConnection(), linhas(kSqlNumeroCurto));
+        Consulta recente(DBXConnection(), linhas(kSqlNumeroCurto));
         recente.paramByName(QStringLiteral("SISBOV")).setAsString(s);
         recente.open();
         if (!recente.isEmpty()) {
@@ -385,7 +385,7 @@ QString TF_PontoControleRastreabilidade1::NormalizaBrinco(const QString& texto) 
             }
             resultado = recente.fieldByName(QStringLiteral("NUMERO_DIA")).asString();
         } else {
-            db::Query doDia(DBXConnection(), linhas(kSqlNumeroCurtoDoDia));
+            Consulta doDia(DBXConnection(), linhas(kSqlNumeroCurtoDoDia));
             doDia.paramByName(QStringLiteral("DATA_ABATE")).setAsDate(DataAbate());
             doDia.paramByName(QStringLiteral("EMPRESA")).setAsFloat(Parametros.defaultCompany.toDouble());
             doDia.paramByName(QStringLiteral("SISBOV")).setAsString(s);
@@ -394,7 +394,7 @@ QString TF_PontoControleRastreabilidade1::NormalizaBrinco(const QString& texto) 
                 doDia.first();
                 resultado = doDia.fieldByName(QStringLiteral("NUMERO_DIA")).asString();
                 if (doDia.fieldByName(QStringLiteral("QUANTIDADE")).asInteger() > 1) {
-                    db::Query doLote(DBXConnection(), linhas(kSqlNumeroCurtoDoLote));
+                    Consulta doLote(DBXConnection(), linhas(kSqlNumeroCurtoDoLote));
                     doLote.paramByName(QStringLiteral("LOTE")).setAsFloat(RegistroAbate.idLoteAbate.toDouble());
                     doLote.paramByName(QStringLiteral("SISBOV")).setAsString(s);
                     doLote.open();
@@ -447,7 +447,7 @@ void TF_PontoControleRastreabilidade1::ProcessaCracha(const QString& cracha) {
         AtualizaCores();
         operacaoTela.atalhoAcionado = 116;
     } else {
-        db::Query q(DBXConnection(), {QStringLiteral("SELECT 1 FROM ZORVE_PEC.REGISTRO_ABATE R WHERE R.CRACHA = :BRINCO AND R.DATA_ABATE = :DATA")});
+        Consulta q(DBXConnection(), {QStringLiteral("SELECT 1 FROM ZORVE_PEC.REGISTRO_ABATE R WHERE R.CRACHA = :BRINCO AND R.DATA_ABATE = :DATA")});
         q.paramByName(QStringLiteral("BRINCO")).setAsString(cracha);
         q.paramByName(QStringLiteral("DATA")).setAsDate(DataAbate());
         q.open();
@@ -490,7 +490,7 @@ bool TF_PontoControleRastreabilidade1::ValidaRFID() {
     operacaoTela.erroLeituraRFID = false;
     Pinta(edtIdentificadorRFID, QApplication::palette().color(QPalette::Button), Qt::blue);
     if (parametroPeriferico.AtivaLeitor2 != 1) return true;
-    db::Query q(DBXConnection(), {QStringLiteral("SELECT RA.ID_LOTE_ABATE FROM ZORVE_PEC.REGISTRO_ABATE RA"),
+    Consulta q(DBXConnection(), {QStringLiteral("SELECT RA.ID_LOTE_ABATE FROM ZORVE_PEC.REGISTRO_ABATE RA"),
                                   QStringLiteral(" WHERE RA.ID_LOTE_ABATE = :LOTE AND RA.TAG_RFID = :TAG_RFID")});
     q.paramByName(QStringLiteral("LOTE")).setAsFloat(RegistroAbate.idLoteAbate.toDouble());
     q.paramByName(QStringLiteral("TAG_RFID")).setAsString(RegistroAbate.tagRFID.toString());

@@ -142,7 +142,7 @@ void TF_PontoControleRastreabilidade1::ReabreLista(QComboBox* lista, db::Query& 
 // ---- sex
 
 void TF_PontoControleRastreabilidade1::ContaSexosRegistrados(int& machos, int& femeas) {
-    db::Query q(DBXConnection(), linhas(R"SQL(SELECT SUM(CASE WHEN R.SEXO = 'M' THEN 1 ELSE 0 END) QTD_MACHO,
+    Consulta q(DBXConnection(), linhas(R"SQL(SELECT SUM(CASE WHEN R.SEXO = 'M' THEN 1 ELSE 0 END) QTD_MACHO,
        SUM(CASE WHEN R.SEXO = 'F' THEN 1 ELSE 0 END) QTD_FEMEA
   FROM ZORVE_PEC.REGISTRO_ABATE R
  WHERE R.ID_LOTE_ABATE = :ID_LOTE_ABATE)SQL"));
@@ -188,7 +188,7 @@ void TF_PontoControleRastreabilidade1::ClassificaSexo() {
 // The band of some months (porMeses) or of a code; Null without one.
 QVariant TF_PontoControleRastreabilidade1::FaixaDaIdade(bool porMeses, const QVariant& meses, const QString& codigo,
                                                       QVariant* inicio, QVariant* fim, QVariant* codigoFaixa) {
-    db::Query q(DBXConnection(), linhas(kSqlIdade));
+    Consulta q(DBXConnection(), linhas(kSqlIdade));
     q.paramByName(QStringLiteral("MES")).setAsInteger(porMeses ? 1 : 0);
     q.paramByName(QStringLiteral("IDADE_MESES")).setAsFloat(meses.toDouble());
     q.paramByName(QStringLiteral("CODIGO_IDADE")).setAsString(codigo);
@@ -241,7 +241,7 @@ void TF_PontoControleRastreabilidade1::ClassificaIdade() {
 }
 
 bool TF_PontoControleRastreabilidade1::IdadeCadastrada(const QString& codigo) {
-    db::Query q(DBXConnection(), {QStringLiteral(" Select 1"), QStringLiteral("   from zorve_pec.idade i "),
+    Consulta q(DBXConnection(), {QStringLiteral(" Select 1"), QStringLiteral("   from zorve_pec.idade i "),
                                   QStringLiteral("  where i.codigo_idade = :id_dade ")});
     q.paramByName(QStringLiteral("id_dade")).setAsString(codigo);
     q.open();
@@ -269,7 +269,7 @@ void TF_PontoControleRastreabilidade1::ClassificaRaca() {
 
 // The breed's slaughter line, or the default line.
 void TF_PontoControleRastreabilidade1::DefineLinhaAbate() {
-    db::Query q(DBXConnection(), linhas(R"SQL(SELECT R.ID_LINHA_ABATE
+    Consulta q(DBXConnection(), linhas(R"SQL(SELECT R.ID_LINHA_ABATE
   FROM ZORVE_PEC.RACA R
   JOIN ZORVE_PEC.LINHA_ABATE L ON L.ID_LINHA_ABATE = R.ID_LINHA_ABATE
  WHERE R.ID_RACA = :ID_RACA
@@ -351,7 +351,7 @@ void TF_PontoControleRastreabilidade1::DesmarcaMotivos() {
 // ---- checks of the confirmation
 
 bool TF_PontoControleRastreabilidade1::ExisteClassificacaoPesagem(const QVariant& empresa, const QVariant& especie) {
-    db::Query q(DBXConnection(), {QStringLiteral(" select 1  "), QStringLiteral("   from zorve_pec.classificacao_pesagem c  "),
+    Consulta q(DBXConnection(), {QStringLiteral(" select 1  "), QStringLiteral("   from zorve_pec.classificacao_pesagem c  "),
                                   QStringLiteral("  where c.codigo_empresa = :codigo_empresa  "),
                                   QStringLiteral("    and c.id_especie_gado = :id_especie_gado ")});
     q.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(empresa.toLongLong());
@@ -361,7 +361,7 @@ bool TF_PontoControleRastreabilidade1::ExisteClassificacaoPesagem(const QVariant
 }
 
 bool TF_PontoControleRastreabilidade1::SexoConfereGenero(const QVariant& especie, const QString& sexo) {
-    db::Query q(DBXConnection(), {QStringLiteral(" select sexo sexo_genero "), QStringLiteral("   from zorve_pec.especie_gado e "),
+    Consulta q(DBXConnection(), {QStringLiteral(" select sexo sexo_genero "), QStringLiteral("   from zorve_pec.especie_gado e "),
                                   QStringLiteral(" where e.id_especie_gado = :id_especie_gado ")});
     q.paramByName(QStringLiteral("id_especie_gado")).setAsFloat(especie.toDouble());
     q.open();

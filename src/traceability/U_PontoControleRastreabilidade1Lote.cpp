@@ -20,7 +20,8 @@ namespace PontoControle {
 // The lot that owns the next sequence number of the day. A lot's range follows those of the
 // lots before it in the schedule; lots of the same schedule sequence are taken in lot
 // number and id order, in the running total and in the result, so the same lot comes first
-// every time.
+// every time. The day's highest number is the company's, or (0) the plant's over every
+// company: two plain maxima, so that one plan, kept for the session, fits both.
 const char* const kSqlEscala = R"SQL(SELECT /*PRG #8445*/ V.*,
        (SELECT COUNT(RA.SEQUENCIA_ABATE) FROM ZORVE_PEC.REGISTRO_ABATE RA
          WHERE RA.DATA_ABATE = :DATA_ABATE AND RA.ID_LOTE_ABATE = V.ID_LOTE_ABATE) QUANTIDADE_CABECAS_ABATIDAS
@@ -35,10 +36,13 @@ const char* const kSqlEscala = R"SQL(SELECT /*PRG #8445*/ V.*,
                        V.MES_MAXIMO_CRONOLOGIA MES_MAXIMO_CRONOLOGIA, V.MOTIVO_DESCLASS_CRONOLOGIA MOTIVO_DESCLASS_CRONOLOGIA,
                        SUM(V.QUANTIDADE_CABECAS) OVER (ORDER BY V.SEQUENCIA_LOTE, V.NUMERO_LOTE, V.ID_LOTE_ABATE
                                                        ROWS UNBOUNDED PRECEDING) MAXIMA_SEQ_LOTE,
-                       (SELECT NVL(MAX(SEQUENCIA_ABATE), 0) + 1 FROM ZORVE_PEC.REGISTRO_ABATE R
-                         WHERE R.DATA_ABATE = :DATA_ABATE
-                           AND R.CODIGO_EMPRESA = CASE WHEN :EMPRESA_SEQUENCIA = 0 THEN R.CODIGO_EMPRESA
-                                                   ELSE :EMPRESA_SEQUENCIA END) SEQUENCIA_LIDA,
+                       (SELECT NVL(MAX(M.SEQUENCIA_ABATE), 0) + 1
+                          FROM (SELECT MAX(R.SEQUENCIA_ABATE) SEQUENCIA_ABATE FROM ZORVE_PEC.REGISTRO_ABATE R
+                                 WHERE R.DATA_ABATE = :DATA_ABATE AND R.CODIGO_EMPRESA = :EMPRESA_SEQUENCIA
+                                UNION ALL
+                                SELECT MAX(R.SEQUENCIA_ABATE) FROM ZORVE_PEC.REGISTRO_ABATE R
+                                 WHERE :EMPRESA_SEQUENCIA = 0 AND R.DATA_ABATE = :DATA_ABATE
+                                   AND R.CODIGO_EMPRESA IS NOT NULL) M) SEQUENCIA_LIDA,
                        V.QTDE_MACHO, V.QTDE_FEMEA, V.IMPRIMIR_ETIQUETA_COURO
                   FROM (SELECT DISTINCT L.ID_LOTE_ABATE, L.SEQUENCIA SEQUENCIA_LOTE, L.NUMERO_LOTE,
                                SUM(C.QUANTIDADE) OVER (PARTITION BY L.ID_LOTE_ABATE) QUANTIDADE_CABECAS,
@@ -202,7 +206,7 @@ void TF_PontoControleRastreabilidade1::SelecionaLote() {
 void TF_PontoControleRastreabilidade1::SelecionaLoteEscala() {
     LimpaAnimal();
     LimpaRFID();
-    db::Query q(DBXConnection(), linhas(kSqlEscala));
+    Consulta q(DBXConnection(), linhas(kSqlEscala));
     q.paramByName(QStringLiteral("EMPRESA")).setAsFloat(Parametros.defaultCompany.toDouble());
     q.paramByName(QStringLiteral("DATA_ABATE")).setAsDate(DataAbate());
     q.paramByName(QStringLiteral("EMPRESA_SEQUENCIA"))
@@ -226,7 +230,7 @@ void TF_PontoControleRastreabilidade1::SelecionaLoteEscala() {
 
 void TF_PontoControleRastreabilidade1::CarregaLote() {
     if (operacaoTela.selecionouLoteAbate) {
-        db::Query q(DBXConnection(), linhas(kSqlLote));
+        Consulta q(DBXConnection(), linhas(kSqlLote));
         q.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(RegistroAbate.idLoteAbate.toDouble());
         q.open();
         CarregaGeneros();
@@ -241,7 +245,7 @@ void TF_PontoControleRastreabilidade1::CarregaLote() {
 }
 
 void TF_PontoControleRastreabilidade1::CarregaSiglasRastreabilidade(const QVariant& idLoteAbate) {
-    db::Query q(DBXConnection(), linhas(R"SQL(SELECT V.SIGLA, V.IDENTIFICACAO_SIGLA
+    Consulta q(DBXConnection(), linhas(R"SQL(SELECT V.SIGLA, V.IDENTIFICACAO_SIGLA
   FROM ZORVE_PEC.V_SIGLA_IDENT_RASTREABILIDADE V
   JOIN ZORVE_PEC.LOTE_ABATE LO ON V.ID_DESTINO_PROCEDENCIA = LO.ID_DESTINO_ABATE
  WHERE LO.ID_LOTE_ABATE = :ID_LOTE_ABATE)SQL"));
@@ -260,7 +264,7 @@ void TF_PontoControleRastreabilidade1::CarregaSiglasRastreabilidade(const QVaria
 }
 
 void TF_PontoControleRastreabilidade1::CarregaFaixasGta() {
-    db::Query q(DBXConnection(), linhas(kSqlFaixasGta));
+    Consulta q(DBXConnection(), linhas(kSqlFaixasGta));
     q.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(RegistroAbate.idLoteAbate.toDouble());
     q.open();
     TGta& g = RegistroAbate.Gta;
@@ -297,7 +301,7 @@ void TF_PontoControleRastreabilidade1::CalculaSequenciaAbate() {
     bool inteiro = false;
     const qlonglong valorBusca = busca.toString().trimmed().toLongLong(&inteiro);
     if (inteiro && valorBusca != 0 && igual(Parametros.tipo_sequencia_abate, "E")) {
-        db::Query q(DBXConnection(), linhas(kSqlSequenciaLote));
+        Consulta q(DBXConnection(), linhas(kSqlSequenciaLote));
         q.paramByName(QStringLiteral("DATA")).setAsDate(DataAbate());
         q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(Parametros.defaultCompany.toDouble());
         q.paramByName(QStringLiteral("ID_LOTE_ABATE")).setAsFloat(RegistroAbate.idLoteAbate.toDouble());
@@ -306,7 +310,7 @@ void TF_PontoControleRastreabilidade1::CalculaSequenciaAbate() {
         const qint64 minima = q.isEmpty() ? 0 : q.fieldByName(QStringLiteral("MINIMA_SEQ")).asInteger();
         RegistroAbate.sequenciaAbate = lida != 0 ? lida + 1 : minima;
     } else {
-        db::Query q(DBXConnection(), {QStringLiteral("SELECT /*PRG #8445*/ NVL(MAX(RA.SEQUENCIA_ABATE), 0) SEQUENCIAL_ABATE"),
+        Consulta q(DBXConnection(), {QStringLiteral("SELECT /*PRG #8445*/ NVL(MAX(RA.SEQUENCIA_ABATE), 0) SEQUENCIAL_ABATE"),
                                       QStringLiteral("  FROM ZORVE_PEC.REGISTRO_ABATE RA WHERE DATA_ABATE = :DATA"),
                                       QStringLiteral("   AND CODIGO_EMPRESA = CASE WHEN :CODIGO_EMPRESA = 0 THEN CODIGO_EMPRESA ELSE :CODIGO_EMPRESA END")});
         q.paramByName(QStringLiteral("DATA")).setAsDate(DataAbate());
@@ -398,7 +402,7 @@ void TF_PontoControleRastreabilidade1::VerificaMotivosDestino() {
     const QString destino = RegistroAbate.destino.siglaDestinoAbate.toString();
     if (operacaoTela.selecionouLoteAbate && !destino.isEmpty()) {
         // The destination's motives in one statement; each item takes its motive's row.
-        db::Query q(DBXConnection(), linhas(R"SQL(SELECT DM.MOTIVO_DESCLASSIFICACAO, DM.DESCLASSIFICA
+        Consulta q(DBXConnection(), linhas(R"SQL(SELECT DM.MOTIVO_DESCLASSIFICACAO, DM.DESCLASSIFICA
   FROM ZORVE_PEC.DESTINO_ABATE_MOTIVO DM
   JOIN ZORVE_PEC.DESTINO_ABATE D ON D.ID_DESTINO_ABATE = DM.ID_DESTINO_ABATE
   JOIN ZORVE_PEC.MOTIVO_DESCLASSIFICACAO M ON M.SIGLA = DM.MOTIVO_DESCLASSIFICACAO
@@ -420,7 +424,7 @@ void TF_PontoControleRastreabilidade1::VerificaMotivosDestino() {
 // The genders allowed for an age band (0: any) and a genus (0: any); genders without an age
 // rule are always allowed.
 std::vector<qlonglong> TF_PontoControleRastreabilidade1::GenerosDaIdade(const QVariant& idIdade, const QVariant& idEspecieGado) {
-    db::Query q(DBXConnection(), linhas(R"SQL(SELECT DISTINCT ID_GENERO FROM (
+    Consulta q(DBXConnection(), linhas(R"SQL(SELECT DISTINCT ID_GENERO FROM (
 SELECT I.CODIGO_IDADE, I.ID_IDADE, GI.ID_GENERO, E.ID_ESPECIE_GADO
   FROM ZORVE_PEC.GENERO G, ZORVE_PEC.GENERO_IDADE GI, ZORVE_PEC.IDADE I, ZORVE_PEC.ESPECIE_GADO E
  WHERE E.ID_GENERO = G.ID_GENERO

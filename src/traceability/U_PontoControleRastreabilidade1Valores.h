@@ -2,6 +2,7 @@
 // How the control point reads its values: SQL texts kept as lines, parameters compared as
 // the suite compares variants (Null equals nothing), and columns as the window keeps them.
 #include "platform/db/Field.h"
+#include "platform/db/Query.h"
 #include "traceability/U_PontoControleRastreabilidade1.h"
 
 #include <QStringList>
@@ -10,6 +11,13 @@
 namespace PontoControle {
 
 inline QStringList linhas(const char* sql) { return QString::fromUtf8(sql).split(u'\n'); }
+
+// A statement of the station's steps, which run at every reading and every animal all day:
+// kept prepared on the session, so the server parses and plans it once.
+class Consulta : public db::Query {
+public:
+    Consulta(db::Database& database, const QStringList& sql) : db::Query(database, sql) { setKeptOnSession(true); }
+};
 
 inline bool igual(const QVariant& valor, int esperado) { return !valor.isNull() && valor.toInt() == esperado; }
 inline bool igual(const QVariant& valor, const char* esperado) {

@@ -238,6 +238,26 @@ TEST_F(PontoControle, TheGridShowsTheDaysRecordsOfTheCompanyNewestFirst) {
     EXPECT_EQ(texto(j.gridSequencias->valueAt(2, QStringLiteral("NUMERO_BRINCO"))), QStringLiteral("BR1"));
 }
 
+// The downgraded animal shows the line's destination; a lot without destination shows none,
+// downgraded or not; a record without age band stays out, as before.
+TEST_F(PontoControle, TheGridShowsEachRecordsDestination) {
+    parametros(QStringLiteral("exibir_quadro_ponto1 = 1"));
+    admin(QStringLiteral("UPDATE zorve_pec.lote_abate SET id_destino_abate = NULL WHERE id_lote_abate = 979102"));
+    registros(979101, 1, 2);
+    registros(979102, 3, 5);
+    admin(QStringLiteral("UPDATE zorve_pec.registro_abate SET procedencia_calha = 3 WHERE id_lote_abate = 979101 AND sequencia_abate = 2;"
+                         "UPDATE zorve_pec.registro_abate SET procedencia_calha = 1 WHERE id_lote_abate = 979102 AND sequencia_abate = 4;"
+                         "UPDATE zorve_pec.registro_abate SET id_idade = NULL WHERE id_lote_abate = 979102 AND sequencia_abate = 5"));
+    TF_PontoControleRastreabilidade1& j = abre();
+    j.AtualizaSequenciasGeradas();
+    ASSERT_EQ(j.Q_SequenciasGeradas.recordCount(), 4);
+    const char* const esperados[][2] = {{"4", ""}, {"3", ""}, {"2", "CHN"}, {"1", "UE"}};
+    for (int linha = 0; linha < 4; ++linha) {
+        EXPECT_EQ(texto(j.gridSequencias->valueAt(linha, QStringLiteral("SEQUENCIA_ABATE"))), QLatin1String(esperados[linha][0]));
+        EXPECT_EQ(texto(j.gridSequencias->valueAt(linha, QStringLiteral("SIGLA"))), QLatin1String(esperados[linha][1]));
+    }
+}
+
 // ---- lot and sequence
 
 TEST_F(PontoControle, TheScheduleGivesTheLotThatOwnsTheNextNumber) {
@@ -269,6 +289,32 @@ TEST_F(PontoControle, TheScheduleGivesTheLotThatOwnsTheNextNumber) {
     EXPECT_TRUE(j.RegistroAbate.destino.siglaDestinoAbate.isNull());
     EXPECT_EQ(j.RegistroAbate.ImprimirEtiquetaCouro, 0);
     EXPECT_FALSE(j.lblEtiquetaCouroAtiva->isVisibleTo(&j));
+}
+
+// The company's numbering takes only its own records; the plant's takes every company's but
+// none without a company.
+TEST_F(PontoControle, TheScheduleFollowsTheCompanysOrThePlantsNumbering) {
+    parametros(QStringLiteral("utiliza_seq_escala_abate = 1"));
+    registros(979101, 1, 4);
+    registros(979103, 1, 12, 2);
+    admin(QStringLiteral("INSERT INTO zorve_pec.registro_abate (id_lote_abate, data_abate, codigo_empresa, sequencia_abate, "
+                         "numero_brinco, sexo, id_idade) VALUES (979103, CAST(current_date + 200 AS timestamp(0)), NULL, 20, "
+                         "'SEM', 'M', 1)"));
+    TF_PontoControleRastreabilidade1& j = abre();
+    const struct {
+        const char* tipo;
+        int lote;
+        int seguinte;
+    } casos[] = {{"'E'", 979101, 5}, {"'U'", 979102, 13}, {"'E'", 979101, 5}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        configuracao(QStringLiteral("buscar_seq_rastreabilidade = 0, tipo_sequencia_abate = %1").arg(QLatin1String(c.tipo)));
+        j.CarregaParametros();
+        j.operacaoTela.atalhoAcionado = 114;
+        j.ExecutaAtalho();
+        EXPECT_EQ(j.RegistroAbate.idLoteAbate.toInt(), c.lote);
+        EXPECT_EQ(j.RegistroAbate.sequenciaAbate.toInt(), c.seguinte);
+    }
 }
 
 TEST_F(PontoControle, LotsOfTheSameScheduleSequenceTakeTheirNumbersInLotOrder) {

@@ -373,12 +373,7 @@ std::vector<Database::BatchResult> Database::executeBatch(size_t count,
     constexpr size_t kPerRoundTrip = 256;
     std::vector<BatchResult> done;
     done.reserve(count);
-    // A reset, here or by another database attached to the same connection, is a new session.
-    if (keptOn_ != conn || keptPid_ != PQbackendPID(conn)) {
-        kept_.clear();
-        keptOn_ = conn;
-        keptPid_ = PQbackendPID(conn);
-    }
+    followKeptSession(conn);
     // The statement last prepared stays prepared from one round trip to the next: nothing
     // else is sent on the connection in between.
     const QString* prepared = nullptr;
@@ -460,6 +455,71 @@ std::vector<Database::BatchResult> Database::executeBatch(size_t count,
         if (unbound) std::rethrow_exception(unbound);
     }
     return done;
+}
+
+// A reset, here or by another database attached to the same connection, is a new session.
+void Database::followKeptSession(PGconn* conn) {
+    if (keptOn_ == conn && keptPid_ == PQbackendPID(conn)) return;
+    kept_.clear();
+    keptOn_ = conn;
+    keptPid_ = PQbackendPID(conn);
+}
+
+PgResult Database::executeKept(const QString& sql, const std::vector<BoundValue>& values) {
+    PGconn* conn = readyConnection();
+    followKeptSession(conn);
+    const ParamArrays p(values);
+    const QByteArray savepoint = QByteArray("SAVEPOINT ") + kStatementSavepoint;
+    const QByteArray release = QByteArray("RELEASE SAVEPOINT ") + kStatementSavepoint;
+    for (int attempt = 0;; ++attempt) {
+        const KeptStatement* known = keptStatement(sql, p.oids);
+        if (!known && kept_.size() >= kMaxKeptStatements) return execute(sql, values);
+        const bool prepares = known == nullptr;
+        const QByteArray name = prepares ? newStatementName() : known->name;
+        // Inside a transaction the statement runs behind the statement savepoint, as execute's do.
+        const bool guarded = inTransaction();
+        if (!PQenterPipelineMode(conn)) throwIfFailed(conn, nullptr);
+        bool sent = !guarded || PQsendQueryParams(conn, savepoint.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+        if (prepares) sent = sent && PQsendPrepare(conn, name.constData(), sql.toUtf8().constData(), p.count(), p.oids.data());
+        sent = sent && PQsendQueryPrepared(conn, name.constData(), p.count(), p.data.data(), p.lengths.data(), p.formats.data(), 0);
+        if (guarded) sent = sent && PQsendQueryParams(conn, release.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+        sent = sent && PQpipelineSync(conn);
+        std::vector<PgResult> results;
+        int nullsInARow = 0;
+        while (sent && nullsInARow < 2) {
+            PGresult* r = PQgetResult(conn);
+            if (!r) { ++nullsInARow; continue; }
+            nullsInARow = 0;
+            if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) { PQclear(r); break; }
+            results.push_back(adoptResult(r));
+        }
+        PQexitPipelineMode(conn);
+        const size_t expected = (guarded ? 2 : 0) + (prepares ? 2 : 1);
+        if (!sent || results.size() != expected) throwIfFailed(conn, nullptr);
+        if (guarded) {
+            throwIfFailed(conn, results.front().get());
+            results.erase(results.begin());
+        }
+        // A prepared statement outlives the transaction it was prepared in, failed or not.
+        if (prepares && PQresultStatus(results.front().get()) == PGRES_COMMAND_OK) kept_.insert(sql, {p.oids, name});
+        PGresult* ran = results[prepares ? 1 : 0].get();
+        const ExecStatusType status = PQresultStatus(ran);
+        if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return std::move(results[prepares ? 1 : 0]);
+        const bool replan = attempt == 0 && kept_.contains(sql) &&
+                            QByteArray(PQresultErrorField(ran, PG_DIAG_SQLSTATE)) == "0A000";
+        if (guarded) {
+            run(conn, QStringLiteral("ROLLBACK TO SAVEPOINT %1").arg(QLatin1String(kStatementSavepoint)), {});
+            run(conn, QStringLiteral("RELEASE SAVEPOINT %1").arg(QLatin1String(kStatementSavepoint)), {});
+        }
+        if (!replan) {
+            for (const PgResult& r : results)
+                if (PQresultStatus(r.get()) != PGRES_PIPELINE_ABORTED) throwIfFailed(conn, r.get());
+            throwIfFailed(conn, nullptr);
+        }
+        // The tables changed under the kept statement: it is prepared again.
+        run(conn, QStringLiteral("DEALLOCATE %1").arg(QString::fromLatin1(kept_.value(sql).name)), {});
+        kept_.remove(sql);
+    }
 }
 
 const Database::KeptStatement* Database::keptStatement(const QString& sql, const std::vector<Oid>& oids) {

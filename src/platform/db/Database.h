@@ -92,6 +92,14 @@ public:
     // ran behind a statement savepoint the transaction goes back to.
     std::vector<PgResult> executeTogether(const Statements& statements);
 
+    // Runs one statement as execute does, kept prepared on the session under a name of its
+    // own (see executeBatch), so a statement that runs again and again is parsed once per
+    // session and, once the server settles on a plan for any values, planned once too.
+    // Preparing travels with the first run, in the same round trip. A kept statement whose
+    // result columns changed with the tables (a column added under "SELECT *") is prepared
+    // again and run once more. Beyond the kept statements' limit it runs as execute does.
+    PgResult executeKept(const QString& sql, const std::vector<BoundValue>& values = {});
+
     struct BatchStatement {
         const QString* sql = nullptr;  // positional SQL, kept by the caller for the whole batch;
                                        // consecutive statements often share one text
@@ -177,6 +185,8 @@ private:
         QByteArray name;
     };
     const KeptStatement* keptStatement(const QString& sql, const std::vector<Oid>& oids);
+    // Forgets the kept statements when the connection is another session than theirs.
+    void followKeptSession(PGconn* conn);
 
     QString aliasName_;
     QStringList params_;

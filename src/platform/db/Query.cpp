@@ -137,8 +137,9 @@ PgResult Query::run() {
 
 PgResult Query::execute(const QString& sql, const std::vector<BoundValue>& values) {
     Database& db = *database();
-    if (!readOnly_) return db.execute(sql, values);
-    return runReadOnly(db, [&] { return db.execute(sql, values); });
+    const auto runIt = [&] { return keptOnSession_ ? db.executeKept(sql, values) : db.execute(sql, values); };
+    if (!readOnly_) return runIt();
+    return runReadOnly(db, runIt);
 }
 
 QString Query::selectSql() const {

@@ -87,6 +87,13 @@ public:
     // return many rows: lookups, lists, grids. Takes effect at the next opening.
     void setFetchInPages(bool on) { fetchInPages_ = on; }
     bool fetchInPages() const { return fetchInPages_; }
+    // On, the statement is kept prepared on the session (Database::executeKept): for a
+    // statement a window runs again and again (every reading of a station, every animal),
+    // parsed once per session and, once the server settles on a plan for any values, planned
+    // once too. Not for a text built anew each time. Reads in pages go through the reader,
+    // and queries opened together travel in their pipeline, unprepared as before.
+    void setKeptOnSession(bool on) { keptOnSession_ = on; }
+    bool keptOnSession() const { return keptOnSession_; }
     // Planner settings (name and value) the statement is planned with when it is read in
     // pages, for a query whose plan they make cheaper to find or better suited; the
     // reader's session keeps its own values for every other statement. Takes effect at the
@@ -183,6 +190,7 @@ private:
     QString keyFields_;
     bool readOnly_ = false;
     bool fetchInPages_ = false;
+    bool keptOnSession_ = false;
     PlannerSettings plannerSettings_;
     QByteArray cursor_;  // the reader's cursor while rows are pending
 };

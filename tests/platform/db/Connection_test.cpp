@@ -220,6 +220,52 @@ TEST_F(ConnectionTest, SavesRunAfterARolledBackFirstSaveAndAfterTheSessionWasLos
     EXPECT_EQ(stored(QStringLiteral("SELECT nome FROM zorve.teste_conexao WHERE id = 1")), QStringLiteral("TERCEIRO"));
 }
 
+// A query kept on the session is prepared once for any values; a column added to its table
+// reaches its "SELECT *", a failure inside a transaction undoes only itself, and a session
+// lost takes the kept statement with it, prepared again on the new one.
+TEST_F(ConnectionTest, AKeptQueryIsPreparedOnceAndFollowsItsTableAndItsSession) {
+    db::Query q(database, {QStringLiteral("SELECT * FROM zorve.teste_conexao WHERE id = :ID")});
+    q.setKeptOnSession(true);
+    const auto name = [&q](int id) {
+        q.close();
+        q.paramByName(QStringLiteral("ID")).setAsInteger(id);
+        q.open();
+        return q.isEmpty() ? QStringLiteral("-") : q.fieldByName(QStringLiteral("nome")).asString();
+    };
+    const auto kept = [this] {
+        db::Query count(database, {QStringLiteral("SELECT count(*) AS n FROM pg_prepared_statements"),
+                                   QStringLiteral(" WHERE statement LIKE '%teste_conexao WHERE id = $1%'")});
+        count.open();
+        return count.fieldByName(QStringLiteral("n")).asInteger();
+    };
+    EXPECT_EQ(name(1), QStringLiteral("UM"));
+    EXPECT_EQ(name(2), QStringLiteral("DOIS"));
+    EXPECT_EQ(name(3), QStringLiteral("-"));
+    EXPECT_EQ(kept(), 1);
+
+    TestDatabase::instance().adminExec(QStringLiteral("ALTER TABLE zorve.teste_conexao ADD COLUMN extra varchar(5) DEFAULT 'X'"));
+    const auto dropColumn = qScopeGuard(
+        [] { TestDatabase::instance().adminExec(QStringLiteral("ALTER TABLE zorve.teste_conexao DROP COLUMN IF EXISTS extra")); });
+    EXPECT_EQ(name(1), QStringLiteral("UM"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("extra")).asString(), QStringLiteral("X"));
+    EXPECT_EQ(kept(), 1);
+
+    database.startTransaction();
+    exec(QStringLiteral("INSERT INTO zorve.teste_conexao (id, nome) VALUES (3, 'TRES')"));
+    q.close();
+    q.paramByName(QStringLiteral("ID")).setAsString(QStringLiteral("não é número"));
+    EXPECT_THROW(q.open(), db::DatabaseError);
+    EXPECT_EQ(name(3), QStringLiteral("TRES"));
+    database.commit();
+    EXPECT_EQ(ids(), QStringLiteral("1,2,3"));
+
+    TestDatabase::instance().endSession(conn);
+    exec(QStringLiteral("SELECT 1"));  // the lost session is met and reconnected
+    EXPECT_EQ(kept(), 0);
+    EXPECT_EQ(name(2), QStringLiteral("DOIS"));
+    EXPECT_EQ(kept(), 1);
+}
+
 TEST_F(ConnectionTest, AResetThatFailsIsTheLostConnectionAgainAndTheNextStatementTriesAgain) {
     const auto reopen = qScopeGuard([] { TestDatabase::instance().allowConnections(true); });
     TestDatabase::instance().endSession(conn);
