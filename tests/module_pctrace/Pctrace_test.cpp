@@ -78,7 +78,10 @@ TEST(Pctrace, OwnConnectionShowAndExit) {
     auto host = openHost();
     const int before = sessionsOfUserA().toInt();
     pctrace().dbSyncXE(host->handle(), connectionText(12));
-    EXPECT_EQ(sessionsOfUserA().toInt(), before + 1);  // its own session beside the host's
+    // Its own session beside the host's, and its reader, which may still be connecting.
+    const int after = sessionsOfUserA().toInt();
+    EXPECT_GE(after, before + 1);
+    EXPECT_LE(after, before + 2);
     pctrace().setEmpresa(host->handle(), 15);
     EXPECT_EQ(host->handle()->failureKind, SUITE_OK);
 
