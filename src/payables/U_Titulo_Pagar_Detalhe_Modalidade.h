@@ -108,8 +108,13 @@ public:
     static int TamanhoChavePix(int item);
     void ckb_Barisul_tipo_chave_pixPropertiesChange();
     void ckb_Sofisa_tipo_chave_pixPropertiesChange();
+    void cxDBRG_tipo_chave_pixPropertiesChange();
+    void cxTipoChavePropertiesChange();
     void edt_Banrisul_chave_pixExit();
     void edt_Sofisa_chave_pixExit();
+    // Also the key check of the save and of the supplier registry update, on the row.
+    void DBM_chave_pixExit();
+    void memoChaveExit();
     void ckb_Banrisul_tipo_chave_pixClick();
     void rgpBanrisulCamaraCompensacaoClick();
 
@@ -269,8 +274,8 @@ private:
     void LimpaBoleto(const QString& codigo);
     void LimpaTributo(int banco, const QString& codigo);
     void LigaChavesPix();
-    void MudaTipoChavePix(DBRadioGroup* tipo, DBEdit* chave);
-    void SaiChavePix(DBRadioGroup* tipo, DBEdit* chave);
+    void MudaTipoChavePix(const char* grupo);
+    void SaiChavePix(const char* grupo);
     void ChecaChavePix(int item);
     void LigaCodigosPagamento();
     void CodigoPagamentoExit();
