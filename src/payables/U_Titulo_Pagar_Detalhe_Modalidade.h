@@ -80,8 +80,10 @@ public:
     void dbFormaLancamentoCtbChange();
     // The paying bank's exit: its name and layout, then its tab.
     void DBEdit2Exit();
-    // The supplier bank of the older bank-237 tab: its name.
+    // The supplier bank of the older bank-237 tab: its name; on the DDA tab also the other
+    // bank's slip data, shown for a bank other than 237.
     void DBEdit19Exit();
+    void DBEdit115Exit();
     void SpeedButton1Click();
     // "Cadastrar Bancos": the bank register, modal; nothing of the row is read again.
     void SpeedButton5Click();
