@@ -515,5 +515,5 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbasSoAba() {
     TbSSicoob = aba("TbSSicoob", tr("Sicoob"), 12);
     favorecido(TbSSicoob, "PnlFavorecidoSicoob", "PnlFavorecidoCPF_CNPJSicoob", QStringLiteral("Sicoob"));
     MontaAbaBancoLista(TbSSicoob, 756);
-    for (const char* grupo : {"RdGTipoLayoutSicoob", "RdGTipoLayoutTributosSicoob"}) entrada(TbSSicoob, grupo);
+    entrada(TbSSicoob, "RdGTipoLayoutTributosSicoob");
 }

@@ -306,10 +306,36 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaAbaBancoLista(QWidget* aba, int ba
 
     // Bank slips.
     QWidget* boleto = pagina(n.boleto, tr("Títulos de Cobrança"));
-    QWidget* b1 = linha(boleto);
-    codigoBarras(b1, n.codBarraTT);
-    rotulo(b1, n.lblTipoCodBar, QString());
-    fecha(b1);
+    if (banco == 756) {
+        // The slip entry (U_Titulo_Pagar_Detalhe_ModalidadeBoleto.cpp adds its type, field grid
+        // and value): its controls stay children of the page, where the slip entry adds its rows.
+        auto* h0 = new QHBoxLayout;
+        static_cast<QBoxLayout*>(boleto->layout())->addLayout(h0);
+        auto* g = new QGroupBox(tr("Entrada"), boleto);
+        g->setObjectName(QStringLiteral("RdGTipoLayoutSicoob"));
+        auto* h = new QHBoxLayout(g);
+        auto* botoes = new QButtonGroup(g);
+        for (const QString& t : {tr("Código de Barras"), tr("Linha Digitável")}) {
+            auto* r = new QRadioButton(t, g);
+            botoes->addButton(r);
+            h->addWidget(r);
+        }
+        botoes->buttons().first()->setChecked(true);
+        h0->addWidget(g);
+        auto* e = new QLineEdit(boleto);
+        e->setObjectName(L(n.codBarraTT));
+        e->setMinimumWidth(360);
+        auto* r = new QLabel(tr("Código de Barras"), boleto);
+        r->setBuddy(e);
+        h0->addWidget(r);
+        h0->addWidget(e);
+        h0->addStretch();
+    } else {
+        QWidget* b1 = linha(boleto);
+        codigoBarras(b1, n.codBarraTT);
+        rotulo(b1, n.lblTipoCodBar, QString());
+        fecha(b1);
+    }
     QWidget* b2 = linha(boleto);
     DBEdit* bancoTT = edit(b2, n.bancoFornTT, "CODIGO_BANCO_FORNECEDOR", tr("Banco"), 60);
     bancoTT->onExit = [this, banco] { BancoFornecedorExit(banco, true); };

@@ -44,14 +44,17 @@ struct ControlesBoleto {
     QStringList modalidades;
 };
 
-// The fixed-list banks in the order of the bank table, then the older layouts of 237 and 399.
-constexpr int kBancosBoleto = ModalidadeTabelas::kBancos + 2;
+// The fixed-list banks in the order of the bank table, then the older layouts of 237 and 399,
+// then bank 756.
+constexpr int kBancosBoleto = ModalidadeTabelas::kBancos + 3;
 constexpr int kBradescoPagFor = ModalidadeTabelas::kBancos;
 constexpr int kHSBC = ModalidadeTabelas::kBancos + 1;
+constexpr int kSicoob = ModalidadeTabelas::kBancos + 2;
 
 int CodigoDoBoleto(int chave) {
     if (chave == kBradescoPagFor) return 237;
     if (chave == kHSBC) return 399;
+    if (chave == kSicoob) return 756;
     return ModalidadeTabelas::kBanco[chave].codigo;
 }
 
@@ -76,6 +79,8 @@ const ControlesBoleto& ControlesDoBanco(int chave) {
          "dbeCampoBoletoBrd", "", {"31"}},
         {"edtCodBarHSBC", "rgTipoLayoutHSBC", "Label20", "dbtTipoCodBarHSBC", "psqTipoCodBarHSBC", "lblTipoCodBarHSBC",
          "DBEdit13", "dbeCampoBoletoHSBC", "", {"31"}},
+        {"EdtCodBarraSicoob", "RdGTipoLayoutSicoob", "Label296", "DBEdTipoCodBarSicoob", "SpBTipoCodigoBarraSicoob",
+         "LblTipoCodigoBarraSicoob", "DBEdtCodBancoFornSicoob", "DBEdit184", "SpBCodigoBarraSicoob", {"30", "31"}},
     };
     return k[chave];
 }
@@ -189,6 +194,7 @@ int TF_Titulo_Pagar_Detalhe_Modalidade::ChaveDoBoleto() const {
     switch (Campo("CODIGO_BANCO_MODALIDADE").asInteger()) {
     case 237: return kBradescoPagFor;
     case 399: return kHSBC;
+    case 756: return kSicoob;
     default: return -1;
     }
 }
@@ -215,6 +221,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::EntradaBoletoExit() {
     QLineEdit* e = EntradaBoleto(chave);
     const QString entrada = e->text().trimmed();
     const bool linha = TipoLayoutBoleto(chave) == 1;
+    // Bank 756 cuts its slip by the slip's bank: that comes first, whatever the entry form.
+    if (chave == kSicoob && !entrada.isEmpty()) {
+        QLineEdit* banco = Controle<QLineEdit>(Nome(ControlesDoBanco(chave).fornecedor));
+        if (banco && banco->text().trimmed().isEmpty()) {
+            Dialogs::warning(tr("Informe o banco do fornecedor/pagamento para continuar!"), tr(".:: Advertência ::."));
+            banco->setFocus();
+            throw Abort();
+        }
+    }
     if (!entrada.isEmpty() && ControlesDoBanco(chave).modalidades.contains(Texto("MODALIDADE_PAGAMENTO"))) {
         auto recusa = [e](const QString& texto) {
             Dialogs::error(texto);
@@ -333,6 +348,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos) 
     if (!todosCampos) return escreve();
     for (Q_Grid.first(); !Q_Grid.eof(); Q_Grid.next()) escreve();
 }
+
+// Bank 756's grid value edit.
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit184Exit() { SetaValorCampoBoleto(false); }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarExit() {
     const int chave = ChaveDoBoleto();
