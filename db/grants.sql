@@ -16,15 +16,17 @@ BEGIN
 END
 $$;
 
--- The supplier's PIX key is written only through zorve_mat.fornecedor_atualiza_pix, which
--- checks the user's right: the application role updates every other column of the registry.
+-- The supplier's bank account and PIX key are written only through the routines that check
+-- the user's right (zorve_mat.fornecedor_atualiza_conta, fornecedor_atualiza_pix and
+-- fornecedor_atualiza_conta_entidade): the application role updates every other column.
 DO $$
 DECLARE
   colunas text;
 BEGIN
   SELECT string_agg(quote_ident(column_name), ', ' ORDER BY ordinal_position) INTO colunas
     FROM information_schema.columns
-   WHERE table_schema = 'zorve_mat' AND table_name = 'fornecedor' AND column_name NOT IN ('tipo_chave', 'chave_pix');
+   WHERE table_schema = 'zorve_mat' AND table_name = 'fornecedor' AND column_name NOT IN ('tipo_chave', 'chave_pix', 'codigo_banco', 'codigo_agencia', 'digito_agencia',
+                           'conta_corrente_fornecedor', 'digito_conta_corrente', 'tipo_conta');
   REVOKE UPDATE ON zorve_mat.fornecedor FROM zorve_user;
   EXECUTE format('GRANT UPDATE (%s) ON zorve_mat.fornecedor TO zorve_user', colunas);
 END

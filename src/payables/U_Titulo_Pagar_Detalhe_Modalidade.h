@@ -84,8 +84,10 @@ public:
     void dbFormaLancamentoCtbChange();
     // The paying bank's exit: its name and layout, then its tab.
     void DBEdit2Exit();
-    // The supplier bank of the older bank-237 tab: its name.
+    // The supplier bank of the older bank-237 tab: its name; on the DDA tab also the other
+    // bank's slip data, shown for a bank other than 237.
     void DBEdit19Exit();
+    void DBEdit115Exit();
     void SpeedButton1Click();
     // "Cadastrar Bancos": the bank register, modal; nothing of the row is read again.
     void SpeedButton5Click();
@@ -112,8 +114,13 @@ public:
     static int TamanhoChavePix(int item);
     void ckb_Barisul_tipo_chave_pixPropertiesChange();
     void ckb_Sofisa_tipo_chave_pixPropertiesChange();
+    void cxDBRG_tipo_chave_pixPropertiesChange();
+    void cxTipoChavePropertiesChange();
     void edt_Banrisul_chave_pixExit();
     void edt_Sofisa_chave_pixExit();
+    // Also the key check of the save and of the supplier registry update, on the row.
+    void DBM_chave_pixExit();
+    void memoChaveExit();
     void ckb_Banrisul_tipo_chave_pixClick();
     void rgpBanrisulCamaraCompensacaoClick();
 
@@ -197,8 +204,10 @@ public:
     void MontaGridCamposBoleto();
     // Grid values back into the record: the current row, or every row.
     void SetaValorCampoBoleto(bool todosCampos);
-    // Leaving the slip entry: its length and check digits for the bank's slip modalities;
-    // a typed line is then cut as on Enter.
+    // Bank 756's grid value edit: its row's value back into the record.
+    void DBEdit184Exit();
+    // Leaving the slip entry: bank 756's slip bank first; its length and check digits for the
+    // bank's slip modalities; a typed line is then cut as on Enter.
     void EntradaBoletoExit();
     void EntradaBoletoEnter();
     // Leaving the bar-code type: its description, then the grid.
@@ -306,8 +315,8 @@ private:
     void LimpaBoleto(const QString& codigo);
     void LimpaTributo(int banco, const QString& codigo);
     void LigaChavesPix();
-    void MudaTipoChavePix(DBRadioGroup* tipo, DBEdit* chave);
-    void SaiChavePix(DBRadioGroup* tipo, DBEdit* chave);
+    void MudaTipoChavePix(const char* grupo);
+    void SaiChavePix(const char* grupo);
     void ChecaChavePix(int item);
     void LigaCodigosPagamento();
     void CodigoPagamentoExit();

@@ -82,6 +82,16 @@ const EditBoleto kBoletos[] = {
     {756, "TbSDupBancariaSicoob", "DBEdtCodBancoFornSicoob", "LblBancoFornSicoob", "SpBBancoFornSicoob", "SpeedButton31"},
 };
 
+// The supplier-bank edits of the older layouts of banks 237 and 399, built with their tabs,
+// and their lookups: a bank picked runs the edit's own exit.
+struct EditLeiauteAntigo {
+    const char* edit;
+    const char* botao;
+};
+const EditLeiauteAntigo kLeiautesAntigos[] = {{"DBEdit19", "SpeedButton2"}, {"DBEdit26", "SpeedButton3"},
+                                              {"DBEdit115", "SpeedButton4"}, {"edBanco", "B_Banco_Pagfor"},
+                                              {"DBEdit6", "SpeedButton8"},   {"DBEdit13", "SpeedButton10"}};
+
 bool bancoDaLista(int banco) { return banco == 41 || banco == 422 || banco == 637 || banco == 756; }
 
 const EditConta* contaDe(const QString& edit) {
@@ -105,6 +115,8 @@ const char* const kPesquisasTravadas[] = {"SpeedButton29", "SpeedButton2",  "Spe
 
 bool TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaDeBancoConstruida(const QString& nome) {
     for (const EditConta& c : kContas)
+        if (nome == QLatin1String(c.botao)) return true;
+    for (const EditLeiauteAntigo& c : kLeiautesAntigos)
         if (nome == QLatin1String(c.botao)) return true;
     return nome == u"psqFilialCitiBank";
 }
@@ -198,6 +210,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaBancos() {
         connect(b, &QPushButton::clicked, this, guard([this, nome] { PesquisaBancoFornecedor(nome); }));
         connect(Controle<QPushButton>(L(s.cadastro)), &QPushButton::clicked, this, guard([this] { cadBancoClick(); }));
     }
+    for (const EditLeiauteAntigo& c : kLeiautesAntigos) {
+        auto* e = Controle<DBEdit>(L(c.edit));
+        auto* b = Controle<QPushButton>(L(c.botao));
+        if (!e || !b) continue;
+        const QString nome = L(c.edit);
+        e->setLookupButton(b);
+        connect(b, &QPushButton::clicked, this, guard([this, nome] { PesquisaBancoFornecedor(nome); }));
+    }
+    if (auto* dda = Controle<DBEdit>(QStringLiteral("DBEdit115"))) dda->onExit = [this] { DBEdit115Exit(); };
     if (auto* filial = Controle<DBEdit>(QStringLiteral("dbeFilialCitiBank"))) {
         auto* b = Controle<QPushButton>(QStringLiteral("psqFilialCitiBank"));
         filial->onExit = [this] { dbeFilialCitiBankExit(); };
@@ -381,8 +402,25 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaBancoFornecedor(const QString& 
     const QVariant valor = p->Open();
     if (valor.isNull() || !Editando()) return;
     Campo("CODIGO_BANCO_FORNECEDOR").setValue(static_cast<qlonglong>(numeroDe(valor)));
-    if (contaDe(edit)) BancoFornecedorContaExit(edit);
-    else BancoFornecedorBoletoExit(edit);
+    if (contaDe(edit)) {
+        BancoFornecedorContaExit(edit);
+    } else if (boletoDe(edit)) {
+        BancoFornecedorBoletoExit(edit);
+    } else if (edit == u"DBEdit26") {
+        // The DOC tab's edit has no exit: the credit tab's one names the bank.
+        if (auto* credito = Controle<DBEdit>(QStringLiteral("DBEdit19")); credito && !credito->text().trimmed().isEmpty())
+            DBEdit19Exit();
+    } else if (e->onExit) {
+        e->onExit();
+    }
+}
+
+// The DDA tab of bank 237's older layout: the bank's name, and the slip data of another
+// bank's slip shown only for a bank other than 237.
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit115Exit() {
+    DBEdit19Exit();
+    Mostra(QStringLiteral("Panel14"),
+           !Vazio("CODIGO_BANCO_FORNECEDOR") && numeroDe(Campo("CODIGO_BANCO_FORNECEDOR").value()) != 237);
 }
 
 // The bank register, modal; nothing of the row is read again: a bank registered meanwhile is

@@ -11,14 +11,40 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 
 namespace {
+
+// The key edits of the four banks: a line edit (banks 41, 637) or a memo (banks 237, 341).
+QString textoDaChave(QWidget* chave) {
+    if (auto* e = qobject_cast<QLineEdit*>(chave)) return e->text();
+    if (auto* m = qobject_cast<QPlainTextEdit*>(chave)) return m->toPlainText();
+    return {};
+}
+
+bool chaveSoLeitura(QWidget* chave) {
+    if (auto* e = qobject_cast<QLineEdit*>(chave)) return e->isReadOnly();
+    if (auto* m = qobject_cast<QPlainTextEdit*>(chave)) return m->isReadOnly();
+    return true;
+}
+
+// The text becomes the given one with the caret at its end.
+void poeTextoDaChave(QWidget* chave, const QString& texto) {
+    if (auto* e = qobject_cast<QLineEdit*>(chave)) {
+        e->setText(texto);
+        e->setCursorPosition(texto.size());
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(chave)) {
+        m->setPlainText(texto);
+        m->moveCursor(QTextCursor::End);
+    }
+}
 
 // The key-type group of a key edit and the filter of what may be typed in it.
 class FiltroChavePix : public QObject {
 public:
-    FiltroChavePix(DBEdit* chave, DBRadioGroup* tipo) : QObject(chave), chave_(chave), tipo_(tipo) {
+    FiltroChavePix(QWidget* chave, DBRadioGroup* tipo) : QObject(chave), chave_(chave), tipo_(tipo) {
         chave->installEventFilter(this);
     }
 
@@ -33,17 +59,33 @@ protected:
         const QChar c = texto.at(0);
         const bool digito = c >= u'0' && c <= u'9';
         if (!digito && c != QChar(8)) return true;
-        if (item == 0 && chave_->text().size() == 1 && chave_->text().at(0).isDigit() && !chave_->isReadOnly()) {
-            chave_->setText(QStringLiteral("+55") + chave_->text());
-            chave_->setCursorPosition(chave_->text().size());
-        }
+        const QString atual = textoDaChave(chave_);
+        if (item == 0 && atual.size() == 1 && atual.at(0).isDigit() && !chaveSoLeitura(chave_))
+            poeTextoDaChave(chave_, QStringLiteral("+55") + atual);
         return false;
     }
 
 private:
-    DBEdit* chave_;
+    QWidget* chave_;
     DBRadioGroup* tipo_;
 };
+
+// The PIX controls of each paying bank; bank 341 empties the key when its type changes.
+struct ControlesPix {
+    const char* tipo;
+    const char* chave;
+    bool esvaziaAoMudar;
+};
+constexpr ControlesPix controlesPix[] = {{"ckb_Banrisul_tipo_chave_pix", "edt_Banrisul_chave_pix", false},
+                                        {"cxDBRG_tipo_chave_pix", "DBM_chave_pix", false},
+                                        {"cxTipoChave", "memoChave", true},
+                                        {"ckb_Sofisa_tipo_chave_pix", "edt_Sofisa_chave_pix", false}};
+
+const ControlesPix& controlesDoGrupo(const char* tipo) {
+    for (const ControlesPix& c : controlesPix)
+        if (qstrcmp(c.tipo, tipo) == 0) return c;
+    return controlesPix[0];
+}
 
 }  // namespace
 
@@ -57,15 +99,16 @@ int TF_Titulo_Pagar_Detalhe_Modalidade::TamanhoChavePix(int item) {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::LigaChavesPix() {
-    const std::pair<const char*, const char*> pares[] = {{"ckb_Banrisul_tipo_chave_pix", "edt_Banrisul_chave_pix"},
-                                                         {"ckb_Sofisa_tipo_chave_pix", "edt_Sofisa_chave_pix"}};
-    for (const auto& [grupo, edit] : pares) {
-        auto* g = Controle<DBRadioGroup>(QLatin1String(grupo));
-        auto* e = Controle<DBEdit>(QLatin1String(edit));
+    for (const ControlesPix& c : controlesPix) {
+        auto* g = Controle<DBRadioGroup>(QLatin1String(c.tipo));
+        QWidget* e = Controle(QLatin1String(c.chave));
         if (!g || !e) continue;
         new FiltroChavePix(e, g);
-        connect(g, &DBRadioGroup::changed, this, guard([this, g, e] { MudaTipoChavePix(g, e); }));
-        e->onExit = [this, g, e] { SaiChavePix(g, e); };
+        const char* tipo = c.tipo;
+        connect(g, &DBRadioGroup::changed, this, guard([this, tipo] { MudaTipoChavePix(tipo); }));
+        auto sai = [this, tipo] { SaiChavePix(tipo); };
+        if (auto* edit = qobject_cast<DBEdit*>(e)) edit->onExit = sai;
+        else if (auto* memo = qobject_cast<DBMemo*>(e)) memo->onExit = sai;
     }
     auto* tipo41 = Controle<DBRadioGroup>(QStringLiteral("ckb_Banrisul_tipo_chave_pix"));
     connect(tipo41, &DBRadioGroup::changed, this, guard([this] { ckb_Banrisul_tipo_chave_pixClick(); }));
@@ -74,19 +117,24 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaChavesPix() {
                 guard([this] { rgpBanrisulCamaraCompensacaoClick(); }));
 }
 
-// A key type chosen by the user sets how long the key may be; the key typed stays.
-void TF_Titulo_Pagar_Detalhe_Modalidade::MudaTipoChavePix(DBRadioGroup* tipo, DBEdit* chave) {
-    chave->setMaxLength(TamanhoChavePix(tipo->itemIndex()));
+// A key type chosen by the user sets how long the key may be; the key typed stays, except on
+// bank 341, where a new type starts an empty key.
+void TF_Titulo_Pagar_Detalhe_Modalidade::MudaTipoChavePix(const char* grupo) {
+    const ControlesPix& c = controlesDoGrupo(grupo);
+    const int tamanho = TamanhoChavePix(Controle<DBRadioGroup>(QLatin1String(c.tipo))->itemIndex());
+    QWidget* chave = Controle(QLatin1String(c.chave));
+    if (auto* edit = qobject_cast<QLineEdit*>(chave)) edit->setMaxLength(tamanho);
+    else if (auto* memo = qobject_cast<DBMemo*>(chave)) memo->setMaxLength(tamanho);
+    if (c.esvaziaAoMudar) Esvazia({"CHAVE_PIX"});
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ckb_Barisul_tipo_chave_pixPropertiesChange() {
-    MudaTipoChavePix(Controle<DBRadioGroup>(QStringLiteral("ckb_Banrisul_tipo_chave_pix")),
-                     Controle<DBEdit>(QStringLiteral("edt_Banrisul_chave_pix")));
+    MudaTipoChavePix("ckb_Banrisul_tipo_chave_pix");
 }
-
+void TF_Titulo_Pagar_Detalhe_Modalidade::cxDBRG_tipo_chave_pixPropertiesChange() { MudaTipoChavePix("cxDBRG_tipo_chave_pix"); }
+void TF_Titulo_Pagar_Detalhe_Modalidade::cxTipoChavePropertiesChange() { MudaTipoChavePix("cxTipoChave"); }
 void TF_Titulo_Pagar_Detalhe_Modalidade::ckb_Sofisa_tipo_chave_pixPropertiesChange() {
-    MudaTipoChavePix(Controle<DBRadioGroup>(QStringLiteral("ckb_Sofisa_tipo_chave_pix")),
-                     Controle<DBEdit>(QStringLiteral("edt_Sofisa_chave_pix")));
+    MudaTipoChavePix("ckb_Sofisa_tipo_chave_pix");
 }
 
 // The key of the row by the key type: an e-mail needs its at sign, a CPF/CNPJ 11 or 14
@@ -108,15 +156,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ChecaChavePix(int item) {
     }
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::SaiChavePix(DBRadioGroup* tipo, DBEdit*) { ChecaChavePix(tipo->itemIndex()); }
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::edt_Banrisul_chave_pixExit() {
-    ChecaChavePix(Controle<DBRadioGroup>(QStringLiteral("ckb_Banrisul_tipo_chave_pix"))->itemIndex());
+void TF_Titulo_Pagar_Detalhe_Modalidade::SaiChavePix(const char* grupo) {
+    ChecaChavePix(Controle<DBRadioGroup>(QLatin1String(grupo))->itemIndex());
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::edt_Sofisa_chave_pixExit() {
-    ChecaChavePix(Controle<DBRadioGroup>(QStringLiteral("ckb_Sofisa_tipo_chave_pix"))->itemIndex());
-}
+void TF_Titulo_Pagar_Detalhe_Modalidade::edt_Banrisul_chave_pixExit() { SaiChavePix("ckb_Banrisul_tipo_chave_pix"); }
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBM_chave_pixExit() { SaiChavePix("cxDBRG_tipo_chave_pix"); }
+void TF_Titulo_Pagar_Detalhe_Modalidade::memoChaveExit() { SaiChavePix("cxTipoChave"); }
+void TF_Titulo_Pagar_Detalhe_Modalidade::edt_Sofisa_chave_pixExit() { SaiChavePix("ckb_Sofisa_tipo_chave_pix"); }
 
 // A key of types "01" to "04" locks the supplier account; "Dados Bancários" (or no type, or
 // the group switched off) leaves it editable.

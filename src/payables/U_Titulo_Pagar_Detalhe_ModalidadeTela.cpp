@@ -489,6 +489,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
         const char* grupo = numero(Campo("CODIGO_BANCO_MODALIDADE").value()) == 41 ? "ckb_Banrisul_tipo_chave_pix"
                                                                                    : "ckb_Sofisa_tipo_chave_pix";
         ChecaChavePix(Controle<DBRadioGroup>(QLatin1String(grupo))->itemIndex());
+    } else if (Texto("MODALIDADE_PAGAMENTO") == QStringLiteral("45")) {
+        DBM_chave_pixExit();
     }
     TF_DetailGrid2::Grava();
 }

@@ -149,18 +149,17 @@ bool PossuiFornecedor(const QVariant& id_entidade) {
                 .isNull();
 }
 
+// Through the routine that checks the user's right in the purchase order windows: the
+// application role cannot write the supplier's bank columns itself.
 void AtualizaContaDoFornecedor(const QVariant& id_entidade, const DadosDaConta& conta) {
-    ExecutaComValores(R"SQL(UPDATE /*PRG# 3362*/ ZORVE_MAT.FORNECEDOR
-   SET CODIGO_BANCO = :CODIGO_BANCO,
-       CONTA_CORRENTE_FORNECEDOR = :CONTA_CORRENTE_FORNECEDOR,
-       CODIGO_AGENCIA = :CODIGO_AGENCIA,
-       DIGITO_CONTA_CORRENTE = :DIGITO_CONTA_CORRENTE,
-       DIGITO_AGENCIA = :DIGITO_AGENCIA,
-       TIPO_CONTA = :TIPO_CONTA
- WHERE ID_ENTIDADE = :ID_ENTIDADE)SQL",
-                      {{"CODIGO_BANCO", conta.banco}, {"CONTA_CORRENTE_FORNECEDOR", conta.conta}, {"CODIGO_AGENCIA", conta.agencia},
-                       {"DIGITO_CONTA_CORRENTE", conta.digito_conta}, {"DIGITO_AGENCIA", conta.digito_agencia},
-                       {"TIPO_CONTA", conta.tipo_conta}, {"ID_ENTIDADE", id_entidade}});
+    consultaComValores(QStringLiteral(R"SQL(SELECT /*PRG# 3362*/ ZORVE_MAT.FORNECEDOR_ATUALIZA_CONTA_ENTIDADE(
+       CAST(:ID_ENTIDADE AS NUMERIC), CAST(:CODIGO_BANCO AS NUMERIC), CAST(:CODIGO_AGENCIA AS VARCHAR),
+       CAST(:DIGITO_AGENCIA AS VARCHAR), CAST(:CONTA_CORRENTE_FORNECEDOR AS VARCHAR), CAST(:DIGITO_CONTA_CORRENTE AS VARCHAR),
+       CAST(:TIPO_CONTA AS NUMERIC)) FROM DUAL)SQL"),
+                        {{"CODIGO_BANCO", conta.banco}, {"CONTA_CORRENTE_FORNECEDOR", conta.conta}, {"CODIGO_AGENCIA", conta.agencia},
+                        {"DIGITO_CONTA_CORRENTE", conta.digito_conta}, {"DIGITO_AGENCIA", conta.digito_agencia},
+                        {"TIPO_CONTA", conta.tipo_conta}, {"ID_ENTIDADE", id_entidade}})
+        ->open();
 }
 
 void AtualizaTipoPessoaDasContas(const QVariant& id_entidade, const QVariant& tipo_pessoa) {

@@ -290,3 +290,53 @@ TEST_F(TituloPagarBoletoTest, PesquisaDoTipoDeCodigoDeBarras) {
 }
 
 }  // namespace
+
+// Bank 756's slip tab cuts its slip with the same entry once the slip's bank is given; the
+// bank comes first, whatever the entry form; its grid value edit writes its row back.
+TEST_F(TituloPagarBoletoTest, BoletoDoSicoob) {
+    campo("CODIGO_BANCO_MODALIDADE").setAsInteger(756);
+    campo("MODALIDADE_PAGAMENTO").setAsString(QStringLiteral("31"));
+    w->MostraTabBanco();
+    campo("CODIGO_BANCO_FORNECEDOR").clear();
+    auto* e = w->Controle<QLineEdit>(QStringLiteral("EdtCodBarraSicoob"));
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->isEnabled());
+    EXPECT_TRUE(w->Controle(QStringLiteral("RdGTipoLayoutSicoob"))->isEnabled());
+    e->setText(kCodigo);
+    for (const char* forma : {"31", "01"}) {
+        SCOPED_TRACE(forma);
+        campo("MODALIDADE_PAGAMENTO").setAsString(QLatin1String(forma));
+        ScriptedDialogs d;
+        d.expect(Kind::Warning, QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!"));
+        EXPECT_THROW(w->EntradaBoletoExit(), Abort);
+    }
+    campo("MODALIDADE_PAGAMENTO").setAsString(QStringLiteral("31"));
+    EXPECT_TRUE(campo("VALOR_DOCUMENTO").isNull());
+
+    campo("CODIGO_BANCO_FORNECEDOR").setAsInteger(1);
+    campo("ID_TIPO_CODBAR").setAsInteger(90001);
+    QString errado = kCodigo;
+    errado[4] = u'7';
+    e->setText(errado);
+    {
+        ScriptedDialogs d;
+        d.expect(Kind::Error,
+                 QStringLiteral("Atenção! Código de Barra Incorreto!\nDígito verificador do Código de Barras não confere!"));
+        EXPECT_THROW(w->EntradaBoletoExit(), Abort);
+    }
+    e->setText(kCodigo);
+    w->EntradaBoletoExit();
+    w->EntradaBoletoEnter();
+    EXPECT_EQ(campo("VALOR_DOCUMENTO").asDecimal().toString(), QStringLiteral("123.45"));
+    EXPECT_EQ(campo("CARTEIRA").asString(), QStringLiteral("01"));
+    w->TipoCodBarExit();
+    EXPECT_EQ(w->Controle<QLabel>(QStringLiteral("LblTipoCodigoBarraSicoob"))->text(), QStringLiteral("BOLETO BANCO DO BRASIL"));
+
+    db::MemTable& g = w->Q_Grid;
+    ASSERT_TRUE(g.locate(QStringLiteral("NOME_CAMPO"), {QStringLiteral("CARTEIRA")}));
+    EXPECT_NE(w->Controle(QStringLiteral("DBEdit184")), nullptr);
+    g.edit();
+    g.fieldByName(QStringLiteral("VALOR_CAMPO")).setAsString(QStringLiteral("17"));
+    w->DBEdit184Exit();
+    EXPECT_EQ(campo("CARTEIRA").asString(), QStringLiteral("17"));
+}

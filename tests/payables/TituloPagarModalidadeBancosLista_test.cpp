@@ -19,11 +19,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
 #include <memory>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -294,30 +296,82 @@ TEST_F(ModalidadeBancosListaTest, ChavesPixPorTipo) {
         {"04", "123e4567-e89b-12d3-a456-426614174000", "123e4567-e89b-12d3-a456-426614174000", nullptr},
         {"04", "0123456789abcdef0123456789abcdef01234567x", "0123456789abcdef0123456789abcdef01234567", nullptr},
     };
+    using W = TF_Titulo_Pagar_Detalhe_Modalidade;
+    struct Banco {
+        int banco;
+        const char* chave;
+        void (W::*muda)();
+        void (W::*sai)();
+    };
+    // The same routine serves the line edits of banks 41 and 637 and the memos of 237 and 341.
+    const Banco bancos[] = {{41, "edt_Banrisul_chave_pix", &W::ckb_Barisul_tipo_chave_pixPropertiesChange, &W::edt_Banrisul_chave_pixExit},
+                            {637, "edt_Sofisa_chave_pix", &W::ckb_Sofisa_tipo_chave_pixPropertiesChange, &W::edt_Sofisa_chave_pixExit},
+                            {237, "DBM_chave_pix", &W::cxDBRG_tipo_chave_pixPropertiesChange, &W::DBM_chave_pixExit},
+                            {341, "memoChave", &W::cxTipoChavePropertiesChange, &W::memoChaveExit}};
     TF_Titulo_Pagar_Detalhe& j = abre();
-    for (const ChaveCaso& c : casos) {
-        SCOPED_TRACE(c.digitado);
-        TF_Titulo_Pagar_Detalhe_Modalidade& w = janela(j, 41, false, QStringLiteral("45"));
-        w.ConfiguraTelaBanco();
-        campo(j, "TIPO_CHAVE").setAsString(QLatin1String(c.tipo));
-        campo(j, "CHAVE_PIX").clear();
-        w.ckb_Barisul_tipo_chave_pixPropertiesChange();
-        auto* e = w.Controle<DBEdit>(QStringLiteral("edt_Banrisul_chave_pix"));
-        ASSERT_FALSE(e->isReadOnly());
-        QTest::keyClicks(e, QString::fromUtf8(c.digitado));
-        EXPECT_EQ(e->text(), QString::fromUtf8(c.texto));
-        ASSERT_TRUE(e->commit());
-        ScriptedDialogs dialogos;
-        if (c.mensagem) {
-            dialogos.expect(Kind::Error, QString::fromUtf8(c.mensagem));
-            EXPECT_THROW(w.edt_Banrisul_chave_pixExit(), Abort);
-            EXPECT_EQ(campo(j, "CHAVE_PIX").asString(), QString::fromUtf8(c.texto));
-        } else {
-            w.edt_Banrisul_chave_pixExit();
-            EXPECT_EQ(campo(j, "CHAVE_PIX").asString(), QString::fromUtf8(c.texto).toUpper());
+    for (const Banco& b : bancos)
+        for (const ChaveCaso& c : casos) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(b.banco).arg(QString::fromUtf8(c.digitado)).toStdString());
+            TF_Titulo_Pagar_Detalhe_Modalidade& w = janela(j, b.banco, false, QStringLiteral("45"));
+            w.ConfiguraTelaBanco();
+            campo(j, "TIPO_CHAVE").setAsString(QLatin1String(c.tipo));
+            campo(j, "CHAVE_PIX").clear();
+            (w.*b.muda)();
+            QWidget* e = w.Controle(QLatin1String(b.chave));
+            auto* edit = qobject_cast<DBEdit*>(e);
+            auto* memo = qobject_cast<DBMemo*>(e);
+            ASSERT_TRUE(edit || memo);
+            ASSERT_TRUE(e->isEnabled());
+            ASSERT_FALSE(edit ? edit->isReadOnly() : memo->isReadOnly());
+            QTest::keyClicks(e, QString::fromUtf8(c.digitado));
+            EXPECT_EQ(edit ? edit->text() : memo->toPlainText(), QString::fromUtf8(c.texto));
+            ASSERT_TRUE(edit ? edit->commit() : memo->commit());
+            ScriptedDialogs dialogos;
+            if (c.mensagem) {
+                dialogos.expect(Kind::Error, QString::fromUtf8(c.mensagem));
+                EXPECT_THROW((w.*b.sai)(), Abort);
+                EXPECT_EQ(campo(j, "CHAVE_PIX").asString(), QString::fromUtf8(c.texto));
+            } else {
+                (w.*b.sai)();
+                EXPECT_EQ(campo(j, "CHAVE_PIX").asString(), QString::fromUtf8(c.texto).toUpper());
+            }
+            j.Q_Titulo_Modalidade.cancel();
         }
+}
+
+// A new key type on bank 341 starts an empty key; banks 237 and 41 keep a key longer than the
+// new maximum until it is edited.
+TEST_F(ModalidadeBancosListaTest, MudancaDoTipoDeChave) {
+    using W = TF_Titulo_Pagar_Detalhe_Modalidade;
+    const std::tuple<int, void (W::*)(), bool> casos[] = {{341, &W::cxTipoChavePropertiesChange, true},
+                                                          {237, &W::cxDBRG_tipo_chave_pixPropertiesChange, false},
+                                                          {41, &W::ckb_Barisul_tipo_chave_pixPropertiesChange, false}};
+    TF_Titulo_Pagar_Detalhe& j = abre();
+    for (const auto& [banco, muda, esvazia] : casos) {
+        SCOPED_TRACE(banco);
+        TF_Titulo_Pagar_Detalhe_Modalidade& w = janela(j, banco, false, QStringLiteral("45"));
+        w.ConfiguraTelaBanco();
+        campo(j, "TIPO_CHAVE").setAsString(QStringLiteral("02"));
+        campo(j, "CHAVE_PIX").setAsString(QStringLiteral("FULANO.DE.TAL@EXEMPLO.COM.BR"));
+        campo(j, "TIPO_CHAVE").setAsString(QStringLiteral("01"));
+        (w.*muda)();
+        EXPECT_EQ(campo(j, "CHAVE_PIX").isNull(), esvazia);
         j.Q_Titulo_Modalidade.cancel();
     }
+}
+
+// Bank 237's key check also runs at the save of a PIX transfer of bank 341.
+TEST_F(ModalidadeBancosListaTest, ChavePixNaGravacaoDoItau) {
+    TF_Titulo_Pagar_Detalhe& j = abre();
+    TF_Titulo_Pagar_Detalhe_Modalidade& w = janela(j, 341, false, QStringLiteral("45"));
+    w.ConfiguraTelaBanco();
+    campo(j, "TIPO_CHAVE").setAsString(QStringLiteral("02"));
+    campo(j, "CHAVE_PIX").setAsString(QStringLiteral("fulano.exemplo.com"));
+    ScriptedDialogs dialogos;
+    dialogos.expect(Kind::Error, QStringLiteral("O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar."));
+    EXPECT_THROW(w.Grava(), Abort);
+    EXPECT_TRUE(j.Q_Titulo_Modalidade.isEditing());
+    j.Q_Titulo_Modalidade.cancel();
 }
 
 // Bank 637's key checks are the same; the save refuses a bad key too.

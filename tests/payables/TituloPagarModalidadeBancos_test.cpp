@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -369,6 +370,55 @@ TEST_F(ModalidadeBancosTest, PesquisaDoBancoDoFornecedor) {
     EXPECT_EQ(campo(j, "CODIGO_BANCO_FORNECEDOR").asInteger(), 237);
     HabilitaCampo(conta, true);
     j.Q_Titulo_Modalidade.cancel();
+}
+
+// The older layouts' supplier-bank lookups are enabled and a bank picked runs the edit's own
+// exit: the bank's name, on the slip tabs in the tab's label; the DOC tab's edit has no exit
+// and is named through the credit tab's; the DDA tab shows another bank's slip data.
+TEST_F(ModalidadeBancosTest, PesquisaDoBancoNosLeiautesAntigos) {
+    admin(QStringLiteral("UPDATE zorve_fin.banco SET leiaute_pagfor = 'PAGFOR' WHERE codigo_banco = 237"));
+    const auto leiaute = qScopeGuard([] {
+        TestDatabase::instance().adminExec(QStringLiteral("UPDATE zorve_fin.banco SET leiaute_pagfor = 'CNAB 240' WHERE codigo_banco = 237"));
+    });
+    PesquisaRespondida pesquisa;
+    TF_Titulo_Pagar_Detalhe& j = abre();
+    const struct {
+        int banco;
+        const char* edit;
+        const char* botao;
+        int codigo;
+        const char* rotulo;  // the label naming the bank, or null for BANCO_CREDITO
+        int painel14;        // Panel14 shown afterwards (1, 0), or not checked (-1)
+    } casos[] = {
+        {237, "DBEdit19", "SpeedButton2", 341, nullptr, -1},   {237, "DBEdit26", "SpeedButton3", 1, nullptr, -1},
+        {237, "DBEdit115", "SpeedButton4", 341, nullptr, 1},   {237, "DBEdit115", "SpeedButton4", 237, nullptr, 0},
+        {237, "edBanco", "B_Banco_Pagfor", 341, "lbbanco", -1}, {399, "DBEdit6", "SpeedButton8", 341, nullptr, -1},
+        {399, "DBEdit13", "SpeedButton10", 1, "Label21", -1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.edit)).arg(c.codigo).toStdString());
+        TF_Titulo_Pagar_Detalhe_Modalidade& w =
+            janela(j, c.banco, true, QStringLiteral("01"), c.banco == 237 ? QStringLiteral("PAGFOR") : QString());
+        auto* edit = w.Controle<DBEdit>(QLatin1String(c.edit));
+        auto* botao = w.Controle<QPushButton>(QLatin1String(c.botao));
+        ASSERT_TRUE(edit && botao);
+        EXPECT_TRUE(botao->isEnabled());
+        EXPECT_EQ(edit->lookupButton(), botao);
+        campo(j, "BANCO_CREDITO").clear();
+        pesquisa.responde(QStringLiteral("Código"), c.codigo);
+        botao->click();
+        EXPECT_TRUE(pesquisa.abriu());
+        EXPECT_EQ(campo(j, "CODIGO_BANCO_FORNECEDOR").asInteger(), c.codigo);
+        if (c.rotulo) {
+            EXPECT_EQ(w.Controle<QLabel>(QLatin1String(c.rotulo))->text(), nomeDoBanco(c.codigo));
+        } else {
+            EXPECT_EQ(campo(j, "BANCO_CREDITO").asString(), nomeDoBanco(c.codigo));
+        }
+        if (c.painel14 >= 0) {
+            EXPECT_EQ(!w.Controle(QStringLiteral("Panel14"))->isHidden(), c.painel14 == 1);
+        }
+        j.Q_Titulo_Modalidade.cancel();
+    }
 }
 
 // Every "Cadastrar Bancos" of the slip tabs opens the bank register.

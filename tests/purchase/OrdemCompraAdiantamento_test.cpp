@@ -640,3 +640,31 @@ TEST_F(OrdemCompraAdiantamentoTest, ContasDoFavorecidoVinculadasComCadastroEForn
 }
 
 }  // namespace
+
+// The supplier's bank columns are written only through the routine that checks the update
+// right of the purchase order windows: the application role's own update is refused, and a
+// user without that right is refused by the routine.
+TEST_F(OrdemCompraAdiantamentoTest, ContaDoFornecedorSoPelaRotinaComDireito) {
+    const QString antes = fornecedor();
+    for (const char* coluna : {"codigo_banco = 1", "codigo_agencia = '0123'", "conta_corrente_fornecedor = '9'", "tipo_conta = 2"}) {
+        db::Query q(Data_Base(), {QStringLiteral("UPDATE zorve_mat.fornecedor SET %1 WHERE id_entidade = 103").arg(QLatin1String(coluna))});
+        EXPECT_ANY_THROW(q.execSql()) << coluna;
+    }
+    EXPECT_EQ(fornecedor(), antes);
+
+    DadosDaConta conta;
+    conta.banco = 1;
+    conta.agencia = QStringLiteral("0123");
+    conta.conta = QStringLiteral("1111");
+    conta.tipo_conta = 2;
+    AtualizaContaDoFornecedor(103, conta);
+    EXPECT_EQ(fornecedor(), QStringLiteral("1/0123/1111 2"));
+
+    admin(QStringLiteral("INSERT INTO zorve.direito_form (usuario, form, no_insert, no_update, no_delete) "
+                         "VALUES ('%1', 'F_ORDEMCOMPRA', 0, 1, 0)")
+              .arg(TestDatabase::instance().userA().user.toUpper()));
+    const auto direito = qScopeGuard([] { admin(QStringLiteral("DELETE FROM zorve.direito_form WHERE form = 'F_ORDEMCOMPRA'")); });
+    conta.conta = QStringLiteral("2222");
+    EXPECT_ANY_THROW(AtualizaContaDoFornecedor(103, conta));
+    EXPECT_EQ(fornecedor(), QStringLiteral("1/0123/1111 2"));
+}

@@ -194,7 +194,8 @@ void DBMemo::showField() {
 // The characters that can still come in, in place of the selection, before the text
 // fills the field's size.
 qsizetype DBMemo::room() const {
-    const int limit = textLimit(link_.field());
+    int limit = textLimit(link_.field());
+    if (maxLength_ > 0 && (limit <= 0 || maxLength_ < limit)) limit = maxLength_;
     if (limit <= 0) return std::numeric_limits<qsizetype>::max();
     const int length = document()->characterCount() - 1;  // the count ends with a paragraph mark
     return std::max<qsizetype>(0, limit - length + textCursor().selectedText().size());
@@ -232,7 +233,13 @@ void DBMemo::focusOutEvent(QFocusEvent* event) {
             keepFocus(this);
             return;
         }
-        if (hadPending && onExit) onExit();
+        if (!hadPending || !onExit) return;
+        try {
+            onExit();
+        } catch (const Abort&) {
+            keepFocus(this);  // a refused value keeps the user in the control
+            throw;
+        }
     });
 }
 

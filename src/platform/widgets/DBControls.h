@@ -63,6 +63,10 @@ public:
     FieldLink& link() { return link_; }
     std::function<void()> onExit;
     bool commit();
+    // A limit of its own below the field's size (0: the field's size only); text already in
+    // the memo stays until it is edited.
+    void setMaxLength(int length) { maxLength_ = length; }
+    int maxLength() const { return maxLength_; }
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
@@ -76,6 +80,7 @@ private:
     FieldLink link_{this};
     bool pending_ = false;
     bool showing_ = false;
+    int maxLength_ = 0;
 };
 
 class DBCheckBox : public QCheckBox {
