@@ -1081,6 +1081,16 @@ TEST_F(TituloPagarRegrasTest, CadaVerificacaoRecusaComSuaMensagemENaoGrava) {
     }
 }
 
+// The checks' reads of a title go together: saving a new one is the transaction's start, the
+// reads, the insert (its savepoint with it) and the commit.
+TEST_F(TituloPagarRegrasTest, GravacaoDeTituloNovoEmQuatroIdas) {
+    novoTitulo();
+    RoundTrips idas(conn);
+    lista->Detalhe->Grava();
+    EXPECT_EQ(idas.count(), 4) << idas.report().toStdString();
+    EXPECT_EQ(gravados(), QStringLiteral("1"));
+}
+
 TEST_F(TituloPagarRegrasTest, JanelaDaDataDeEmissaoDeUmTituloAvulso) {
     const auto restaura = qScopeGuard([] { admin(QStringLiteral("DELETE FROM zorve_fis.parametro_contabil")); });
     const QDate hoje = DataServidor().date();
