@@ -85,12 +85,8 @@ void BM_DefaultSearchList(benchmark::State& state) {
 }
 BENCHMARK(BM_DefaultSearchList)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void abreChave(TF_Titulo_Pagar* janela) {
-    db::Query& q = janela->Q_TituloPagar;
-    q.close();
-    q.paramByName(QStringLiteral("CHAVE")).setAsFloat(kChave);
-    q.open();
-}
+// As "Gera Título" and "Modifica Título" open it.
+void abreChave(TF_Titulo_Pagar* janela) { janela->AbreParaAdiantamento(kChave); }
 
 void BM_OneKeyRaw(benchmark::State& state) {
     abreChave(gera);

@@ -2,12 +2,21 @@
 -- years before today, 15,000 of them open and not yet due (the list's default search), the
 -- rest settled or overdue; a tenth with approval rows, some with modalities and payments.
 -- Titles are created by the user BENCH with keys 20,000,001 to 20,500,000; running the script
--- again replaces them. Needs the demo registers (db/demo). The bench analyses the tables
--- afterwards as the administrator.
+-- again on another day replaces them, on the day they were made it leaves them as they are
+-- (the load takes most of a minute). Needs the demo registers (db/demo). The bench analyses
+-- the tables afterwards as the administrator.
 DO $$
 DECLARE
   v_hoje timestamp(0) := CAST(current_date AS timestamp(0));
 BEGIN
+  IF (SELECT count(*) FROM zorve_fin.titulo_pagar
+       WHERE sequencial_titulo_pagar BETWEEN 20000001 AND 20500000 AND usuario_criacao = 'BENCH') = 500000
+     AND (SELECT data_vencimento FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = 20000001) = v_hoje + interval '2 days'
+     AND (SELECT count(*) FROM zorve_fin.titulo_pagar_aprovacao WHERE sequencial_titulo_pagar BETWEEN 20000001 AND 20500000) = 50000
+     AND (SELECT count(*) FROM zorve_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar BETWEEN 20000001 AND 20500000) = 166666
+  THEN
+    RETURN;
+  END IF;
   DELETE FROM zorve_fin.titulo_pagar_aprovacao WHERE sequencial_titulo_pagar BETWEEN 20000001 AND 20500000;
   DELETE FROM zorve_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar BETWEEN 20000001 AND 20500000;
   DELETE FROM zorve_fin.item_pagamento_eletronico WHERE sequencial_titulo_pagar BETWEEN 20000001 AND 20500000;

@@ -119,14 +119,24 @@ QString NomeComputador() {
     return QSysInfo::machineHostName().section(u'.', 0, 0).left(15).toUpper();
 }
 
+std::unique_ptr<db::Query> ConsultaPesquisaValor(const QString& tabela, const QString& campo, const QString& chave,
+                                                 const QVariant& valor, const QString& condicao, db::Database& database) {
+    auto q = std::make_unique<db::Query>(database, comandoPesquisa(tabela, campo, chave, condicao));
+    // The value's text as the server reads it (numbers with a point, dates year first).
+    q->paramByName(QStringLiteral("1")).setAsString(QString::fromUtf8(db::bindingText(db::fieldTypeOfVariant(valor), valor)));
+    return q;
+}
+
+QVariant ValorPesquisado(const db::Query& consulta) {
+    if (consulta.isEmpty()) return {};
+    return consulta.field(0).value();
+}
+
 QVariant PesquisaValor(const QString& tabela, const QString& campo, const QString& chave, const QVariant& valor,
                        const QString& condicao, db::Database& database) {
-    db::Query q(database, comandoPesquisa(tabela, campo, chave, condicao));
-    // The value's text as the server reads it (numbers with a point, dates year first).
-    q.paramByName(QStringLiteral("1")).setAsString(QString::fromUtf8(db::bindingText(db::fieldTypeOfVariant(valor), valor)));
-    q.open();
-    if (q.isEmpty()) return {};
-    return q.field(0).value();
+    const std::unique_ptr<db::Query> q = ConsultaPesquisaValor(tabela, campo, chave, valor, condicao, database);
+    q->open();
+    return ValorPesquisado(*q);
 }
 
 std::optional<std::vector<db::Param>> PesquisaRegistro(const QString& tabela, const QString& campos,

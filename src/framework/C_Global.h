@@ -30,6 +30,14 @@ extern bool LogAuditoriaAtivo;
 QVariant PesquisaValor(const QString& tabela, const QString& campo, const QString& chave,
                        const QVariant& valor, const QString& condicao = {}, db::Database& database = Data_Base());
 
+// PesquisaValor's query with its key bound, not yet opened: for a caller that opens several
+// reads together (db::Query::openTogether) and then takes each answer with ValorPesquisado.
+std::unique_ptr<db::Query> ConsultaPesquisaValor(const QString& tabela, const QString& campo, const QString& chave,
+                                                 const QVariant& valor, const QString& condicao = {},
+                                                 db::Database& database = Data_Base());
+// What PesquisaValor answers from its opened query.
+QVariant ValorPesquisado(const db::Query& consulta);
+
 // The same statement with the key bound with its own type: the first row as one parameter
 // per column, named after it and typed as it, holding its value as text (Null as empty
 // text); nothing when there is no row.

@@ -74,11 +74,21 @@ bool ValidaCategoriaPedidoAtiva(qint64 sequencial_categoria_pedido) {
     return true;
 }
 
+std::unique_ptr<db::Query> ConsultaLayoutExportacao(double id_layout_exp) {
+    auto q = std::make_unique<db::Query>(
+        Data_Base(), QStringList{QStringLiteral("SELECT ativo FROM zorve_ven.layout_exp WHERE id_layout_exp = :id_layout_exp")});
+    q->paramByName(QStringLiteral("id_layout_exp")).setAsFloat(id_layout_exp);
+    return q;
+}
+
+int LayoutExportacaoAtivo(const db::Query& consulta) {
+    return consulta.isEmpty() ? 0 : static_cast<int>(consulta.field(0).asInteger());
+}
+
 int LayoutExportacaoAtivo(double id_layout_exp) {
-    db::Query q(Data_Base(), {QStringLiteral("SELECT ativo FROM zorve_ven.layout_exp WHERE id_layout_exp = :id_layout_exp")});
-    q.paramByName(QStringLiteral("id_layout_exp")).setAsFloat(id_layout_exp);
-    q.open();
-    return q.isEmpty() ? 0 : static_cast<int>(q.field(0).asInteger());
+    const std::unique_ptr<db::Query> q = ConsultaLayoutExportacao(id_layout_exp);
+    q->open();
+    return LayoutExportacaoAtivo(*q);
 }
 
 bool SituacaoTributariaMonofasica(const QString& codigo_situacao_tributaria) {

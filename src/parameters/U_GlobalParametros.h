@@ -1,6 +1,11 @@
 #pragma once
 #include <QString>
 
+#include <memory>
+
+namespace db {
+class Query;
+}
 class DBEdit;
 class DBGrid;
 class GridColumn;
@@ -20,6 +25,9 @@ QString RamoAtividadeEmpresa(double codigo_empresa);
 bool ValidaCategoriaPedidoAtiva(qint64 sequencial_categoria_pedido);
 // The layout's active flag; 0 when there is no such layout.
 int LayoutExportacaoAtivo(double id_layout_exp);
+// Its query, not yet opened (for reads opened together), and its answer once open.
+std::unique_ptr<db::Query> ConsultaLayoutExportacao(double id_layout_exp);
+int LayoutExportacaoAtivo(const db::Query& consulta);
 // A single-phase tax situation whose code ends in 02, 15, 53 or 61.
 bool SituacaoTributariaMonofasica(const QString& codigo_situacao_tributaria);
 // Sorts the query behind the grid by the clicked column, always ascending; the order

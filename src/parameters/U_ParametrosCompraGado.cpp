@@ -136,11 +136,16 @@ void TF_ParametrosCompraGado::MainTableAfterPost() {
     TF_EntryGrid5::MainTableAfterPost();
 }
 
+// A row whose stored texts are already these is left as it is: rewriting it would leave its
+// version other than the one the row's save read back, and the next save would take the
+// slower full check.
 void TF_ParametrosCompraGado::GravaTextosFunrural() {
     db::Query q(Data_Base(), {QStringLiteral("UPDATE ZORVE_PEC.PARAMETROS"),
                               QStringLiteral("   SET OBSERVACAO_FUNRURAL_FOLHA = :OBSERVACAO_FUNRURAL_FOLHA,"),
                               QStringLiteral("       OBSERVACAO_FUNRURAL_RECEITA = :OBSERVACAO_FUNRURAL_RECEITA"),
-                              QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA")});
+                              QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+                              QStringLiteral("   AND (OBSERVACAO_FUNRURAL_FOLHA IS DISTINCT FROM :OBSERVACAO_FUNRURAL_FOLHA"),
+                              QStringLiteral("        OR OBSERVACAO_FUNRURAL_RECEITA IS DISTINCT FROM :OBSERVACAO_FUNRURAL_RECEITA)")});
     for (const char* texto : {"OBSERVACAO_FUNRURAL_FOLHA", "OBSERVACAO_FUNRURAL_RECEITA"}) {
         db::Param& p = q.paramByName(QLatin1String(texto));
         p.setDataType(db::FieldType::String);

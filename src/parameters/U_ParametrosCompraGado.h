@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class DBGrid;
 class QEvent;
 
@@ -58,3 +60,6 @@ extern TF_ParametrosCompraGado* F_ParametrosCompraGado;
 // of the types 1 to 4 (tested in that order).
 enum class TipoImpostoRecusa { Aceito, NaoCadastrado, NaoEntrada, Invalido };
 TipoImpostoRecusa TestaTipoImposto(qint64 codigo_tipo_imposto);
+// The test's query, not yet opened (for reads opened together), and the test on its rows.
+std::unique_ptr<db::Query> ConsultaTipoImposto(qint64 codigo_tipo_imposto);
+TipoImpostoRecusa TestaTipoImposto(qint64 codigo_tipo_imposto, const db::Query& consulta);

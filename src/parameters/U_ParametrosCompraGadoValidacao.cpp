@@ -10,7 +10,12 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <memory>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -35,16 +40,26 @@ void focaSePuder(const char* nome) {
 
 }  // namespace
 
-TipoImpostoRecusa TestaTipoImposto(qint64 codigo_tipo_imposto) {
-    db::Query q(Data_Base(), {QStringLiteral("SELECT /*PRG #6101*/ t.codigo_tipo_imposto, t.entrada, t.descricao "),
-                              QStringLiteral("  FROM zorve_fis.tipo_imposto t"),
-                              QStringLiteral(" WHERE t.codigo_tipo_imposto = :codigo_tipo_imposto ")});
-    q.paramByName(QStringLiteral("codigo_tipo_imposto")).setAsFloat(static_cast<double>(codigo_tipo_imposto));
-    q.open();
+std::unique_ptr<db::Query> ConsultaTipoImposto(qint64 codigo_tipo_imposto) {
+    auto q = std::make_unique<db::Query>(Data_Base(),
+                                         QStringList{QStringLiteral("SELECT /*PRG #6101*/ t.codigo_tipo_imposto, t.entrada, t.descricao "),
+                                                     QStringLiteral("  FROM zorve_fis.tipo_imposto t"),
+                                                     QStringLiteral(" WHERE t.codigo_tipo_imposto = :codigo_tipo_imposto ")});
+    q->paramByName(QStringLiteral("codigo_tipo_imposto")).setAsFloat(static_cast<double>(codigo_tipo_imposto));
+    return q;
+}
+
+TipoImpostoRecusa TestaTipoImposto(qint64 codigo_tipo_imposto, const db::Query& q) {
     if (q.isEmpty()) return TipoImpostoRecusa::NaoCadastrado;
     if (q.fieldByName(QStringLiteral("entrada")).asInteger() == 0) return TipoImpostoRecusa::NaoEntrada;
     if (codigo_tipo_imposto >= 1 && codigo_tipo_imposto <= 4) return TipoImpostoRecusa::Invalido;
     return TipoImpostoRecusa::Aceito;
+}
+
+TipoImpostoRecusa TestaTipoImposto(qint64 codigo_tipo_imposto) {
+    const std::unique_ptr<db::Query> q = ConsultaTipoImposto(codigo_tipo_imposto);
+    q->open();
+    return TestaTipoImposto(codigo_tipo_imposto, *q);
 }
 
 void TF_ParametrosCompraGado::MainTableBeforePost() {
@@ -62,20 +77,84 @@ void TF_ParametrosCompraGado::MainTableBeforePost() {
         return !q.isEmpty();
     };
 
+    // The reads of the checks below, made from the row as the chain finds it (no check changes
+    // a column a later read takes its value from) and sent together in one round trip; each
+    // check then runs in its order on what came back. The reads of rarer cases stay with their
+    // checks: the return category when it changed, the commitments of the unified chart, the
+    // settlement occurrence, the active categories where the user sees them.
+    std::vector<db::Query*> juntas;
+    auto junta = [&juntas](std::unique_ptr<db::Query> q) {
+        juntas.push_back(q.get());
+        return q;
+    };
+    auto consulta = [](const QStringList& sql, std::initializer_list<std::pair<const char*, QVariant>> valores) {
+        auto q = std::make_unique<db::Query>(Data_Base(), sql);
+        for (const auto& [nome, valor] : valores) q->paramByName(QLatin1String(nome)).setValue(valor);
+        return q;
+    };
+    const std::unique_ptr<db::Query> ocorrencia = junta(consulta(
+        {QStringLiteral(" Select p.codigo_ocorrencia, "), QStringLiteral("        p.deduzir_acerto "),
+         QStringLiteral("   From ZORVE_PEC.OCORRENCIA p "), QStringLiteral("  where p.CODIGO_OCORRENCIA = :codigo_ocorrencia ")},
+        {{"codigo_ocorrencia", campo("TFSA_CODIGO_OCORRENCIA").value()}}));
+    const std::pair<const char*, const char*> layouts[] = {{"ID_LAYOUT_ETQ_ABATE", "dbLayoutAbate"},
+                                                           {"LAYOUT_ETIQUETA_CLASSIFICACAO", "DBEdit22"}};
+    std::unique_ptr<db::Query> layout[2];
+    for (size_t i = 0; i < 2; ++i)
+        if (!vazio(layouts[i].first)) layout[i] = junta(ConsultaLayoutExportacao(campo(layouts[i].first).asFloat()));
+    std::unique_ptr<db::Query> grupoIcms;
+    if (!vazio("CODIGO_GRUPO_ICMS"))
+        grupoIcms = junta(consulta({QStringLiteral("SELECT /*PRG# 1733*/ sequencial_grupo_icms SEQUENCIAL FROM ZORVE_VEN.Grupo_Icms "),
+                                    QStringLiteral("WHERE (Codigo_Grupo_Icms = :cod_grupo_icms)")},
+                                   {{"cod_grupo_icms", campo("CODIGO_GRUPO_ICMS").asInteger()}}));
+    struct Categoria19 {
+        const char* coluna;
+        const char* rotulo;
+        const char* local;
+    };
+    const Categoria19 categorias19[] = {
+        {"CATEGORIA_A_PRAZO", QT_TRANSLATE_NOOP("TF_ParametrosCompraGado", "Categoria A Prazo"),
+         QT_TRANSLATE_NOOP("TF_ParametrosCompraGado", "Na Aba Faturamento -  Natureza da Operação / Categoria - Faturamento Entrada - Grupo Categoria - Campo A Prazo. ")},
+        {"CATEGORIA_A_VISTA", QT_TRANSLATE_NOOP("TF_ParametrosCompraGado", "Categoria A Vista"),
+         QT_TRANSLATE_NOOP("TF_ParametrosCompraGado", "Na Aba Faturamento -  Natureza da Operação / Categoria - Faturamento Entrada - Grupo Categoria - A Vista. ")},
+        {"CATEGORIA_DEVOLUCAO_ENTRADA", QT_TRANSLATE_NOOP("TF_ParametrosCompraGado", "Categoria de Devolução"),
+         QT_TRANSLATE_NOOP("TF_ParametrosCompraGado", "Na Aba Faturamento -  Natureza da Operação / Categoria - Devolução - Grupo Categoria - NF Entrada. ")},
+    };
+    std::unique_ptr<db::Query> naturezas[3];
+    for (size_t i = 0; i < 3; ++i)
+        naturezas[i] = junta(consulta(
+            {QStringLiteral("SELECT /*PRG #6101*/ PNO.ID_PARAMETROS_NAT_OPERACAO, PNO.CODIGO_EMPRESA, PNO.SEQUENCIAL_CATEGORIA_ENTRADA"),
+             QStringLiteral("  FROM ZORVE_PEC.PARAMETROS_NATUREZA_OPERACAO PNO"),
+             QStringLiteral(" WHERE PNO.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA"),
+             QStringLiteral("AND PNO.CODIGO_EMPRESA = :CODIGO_EMPRESA")},
+            {{"SEQUENCIAL_CATEGORIA_ENTRADA", campo(categorias19[i].coluna).asFloat()},
+             {"CODIGO_EMPRESA", campo("CODIGO_EMPRESA").asFloat()}}));
+    const char* const colunasTipoImposto[] = {"TIPO_IMPOSTO_FUNRURAL", "TIPO_IMPOSTO_CONTRIBUICAO_PREV", "TIPO_IMPOSTO_GILRAT",
+                                              "TIPO_IMPOSTO_SENAR"};
+    std::unique_ptr<db::Query> tiposImposto[4];
+    for (size_t i = 0; i < 4; ++i)
+        if (!vazio(colunasTipoImposto[i])) tiposImposto[i] = junta(ConsultaTipoImposto(inteiro(colunasTipoImposto[i])));
+    std::unique_ptr<db::Query> unidade;
+    if (!vazio("UNIDADE_MEDIDA_NOTA_ENTRADA"))
+        unidade = junta(consulta({QStringLiteral(" select visivel_faturamento_entrada "),
+                                  QStringLiteral("   from zorve_mat.unidade_medida u "),
+                                  QStringLiteral("  where codigo_unidade_medida = :codigo_unidade_medida ")},
+                                 {{"codigo_unidade_medida", campo("UNIDADE_MEDIDA_NOTA_ENTRADA").asString()}}));
+    std::unique_ptr<db::Query> api;
+    if (inteiro("UTILIZA_CLASS_AUTO_CARCACA") == 2 && !zeroOuVazio("ID_API_CLASS_AUTO_CARCACA"))
+        api = junta(consulta({QStringLiteral("SELECT I.NOME "), QStringLiteral("  FROM ZORVE_MAT.INTEGRACAO_API I"),
+                              QStringLiteral(" WHERE I.ID_INTEGRACAO_API = :ID_INTEGRACAO_API")},
+                             {{"ID_INTEGRACAO_API", campo("ID_API_CLASS_AUTO_CARCACA").value()}}));
+    db::Query::openTogether(juntas);
+
     // 1: the TFSA occurrence must deduct from the settlement, whether TFSA is used or not.
-    {
-        db::Query q(Data_Base(), {QStringLiteral(" Select p.codigo_ocorrencia, "), QStringLiteral("        p.deduzir_acerto "),
-                                  QStringLiteral("   From ZORVE_PEC.OCORRENCIA p "),
-                                  QStringLiteral("  where p.CODIGO_OCORRENCIA = :codigo_ocorrencia ")});
-        if (abre(q, "codigo_ocorrencia", campo("TFSA_CODIGO_OCORRENCIA").value()) &&
-            q.fieldByName(QStringLiteral("deduzir_acerto")).asInteger() == 0)
-            recusa(Dialogs::warning, tr("Atenção! O tipo de ocorrência informado deve deduzir do acerto. Por favor verifique"));
-    }
+    if (!ocorrencia->isEmpty() && ocorrencia->fieldByName(QStringLiteral("deduzir_acerto")).asInteger() == 0)
+        recusa(Dialogs::warning, tr("Atenção! O tipo de ocorrência informado deve deduzir do acerto. Por favor verifique"));
     // 2, 3: label layouts must be active.
-    for (auto [coluna, edit] : {std::pair{"ID_LAYOUT_ETQ_ABATE", "dbLayoutAbate"},
-                                std::pair{"LAYOUT_ETIQUETA_CLASSIFICACAO", "DBEdit22"}})
-        if (!vazio(coluna) && LayoutExportacaoAtivo(campo(coluna).asFloat()) == 0)
+    for (size_t i = 0; i < 2; ++i) {
+        const auto [coluna, edit] = layouts[i];
+        if (layout[i] && LayoutExportacaoAtivo(*layout[i]) == 0)
             recusa(Dialogs::error, tr("O Layout (%1) encontra-se inativo! Por favor, verifique! ").arg(campo(coluna).asString()), edit);
+    }
     if (marcado("UTILIZA_DESCLASSIFICACAO_BANDA") && campo("METODO_IDENTIFICA_ANIMAL_ABATE").asString() == QLatin1String("C"))
         recusa(Dialogs::warning, tr("Atenção! Quando o Método de Identificação do animal na Rastreabilidade é por \"Crahá\", não "
                                     "é possível utilizar o \"Controle Desclassificação por Banda\"!"));
@@ -132,11 +211,8 @@ void TF_ParametrosCompraGado::MainTableBeforePost() {
     // 15: the ICMS group typed by its code.
     if (vazio("CODIGO_GRUPO_ICMS")) {
         campo("SEQUENCIAL_GRUPO_ICMS").clear();
-    } else {
-        db::Query q(Data_Base(), {QStringLiteral("SELECT /*PRG# 1733*/ sequencial_grupo_icms SEQUENCIAL FROM ZORVE_VEN.Grupo_Icms "),
-                                  QStringLiteral("WHERE (Codigo_Grupo_Icms = :cod_grupo_icms)")});
-        if (abre(q, "cod_grupo_icms", campo("CODIGO_GRUPO_ICMS").asInteger()))
-            campo("SEQUENCIAL_GRUPO_ICMS").setValue(q.fieldByName(QStringLiteral("SEQUENCIAL")).value());
+    } else if (!grupoIcms->isEmpty()) {
+        campo("SEQUENCIAL_GRUPO_ICMS").setValue(grupoIcms->fieldByName(QStringLiteral("SEQUENCIAL")).value());
     }
     if (marcado("UTILIZA_END_CLASS_FINAL") && vazio("CODIGO_ALMOXARIFADO_PADRAO"))
         recusa(Dialogs::error, tr("Como Utiliza Endereçamento na Classificação Final, o Almoxarifado Padrão deve ser preenchido! "));
@@ -164,34 +240,11 @@ void TF_ParametrosCompraGado::MainTableBeforePost() {
         campo("FORMA_IMPRESSAO_ETIQUETA").setAsString(codigo);
     }
     // 19: entry categories the company's nature-of-operation rules already use.
-    {
-        struct Categoria {
-            const char* coluna;
-            const char* rotulo;
-            const char* local;
-        };
-        const Categoria categorias[] = {
-            {"CATEGORIA_A_PRAZO", QT_TRANSLATE_NOOP("TF_ParametrosCompraGado", "Categoria A Prazo"),
-             QT_TRANSLATE_NOOP("TF_ParametrosCompraGado", "Na Aba Faturamento -  Natureza da Operação / Categoria - Faturamento Entrada - Grupo Categoria - Campo A Prazo. ")},
-            {"CATEGORIA_A_VISTA", QT_TRANSLATE_NOOP("TF_ParametrosCompraGado", "Categoria A Vista"),
-             QT_TRANSLATE_NOOP("TF_ParametrosCompraGado", "Na Aba Faturamento -  Natureza da Operação / Categoria - Faturamento Entrada - Grupo Categoria - A Vista. ")},
-            {"CATEGORIA_DEVOLUCAO_ENTRADA", QT_TRANSLATE_NOOP("TF_ParametrosCompraGado", "Categoria de Devolução"),
-             QT_TRANSLATE_NOOP("TF_ParametrosCompraGado", "Na Aba Faturamento -  Natureza da Operação / Categoria - Devolução - Grupo Categoria - NF Entrada. ")},
-        };
-        db::Query q(Data_Base(), {QStringLiteral("SELECT /*PRG #6101*/ PNO.ID_PARAMETROS_NAT_OPERACAO, PNO.CODIGO_EMPRESA, PNO.SEQUENCIAL_CATEGORIA_ENTRADA"),
-                                  QStringLiteral("  FROM ZORVE_PEC.PARAMETROS_NATUREZA_OPERACAO PNO"),
-                                  QStringLiteral(" WHERE PNO.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA"),
-                                  QStringLiteral("AND PNO.CODIGO_EMPRESA = :CODIGO_EMPRESA")});
-        for (const Categoria& c : categorias) {
-            q.close();
-            q.paramByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).setAsFloat(campo(c.coluna).asFloat());
-            q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(campo("CODIGO_EMPRESA").asFloat());
-            q.open();
-            if (!q.isEmpty())
-                recusa(Dialogs::error, tr(c.rotulo) + tr(" Já Cadastrada na Tabela de Parametros de Natureza de Operação! Por Favor Verifique") +
-                                           u'\r' + tr(c.local));
-        }
-    }
+    for (size_t i = 0; i < 3; ++i)
+        if (!naturezas[i]->isEmpty())
+            recusa(Dialogs::error, tr(categorias19[i].rotulo) +
+                                       tr(" Já Cadastrada na Tabela de Parametros de Natureza de Operação! Por Favor Verifique") +
+                                       u'\r' + tr(categorias19[i].local));
     // 20: active entry categories, checked only where the user sees the category.
     {
         struct Categoria {
@@ -236,7 +289,8 @@ void TF_ParametrosCompraGado::MainTableBeforePost() {
             campo(t.coluna).clear();
             recusa(Dialogs::error, mensagem);
         };
-        switch (TestaTipoImposto(inteiro(t.coluna))) {
+        const auto lida = std::find(std::begin(colunasTipoImposto), std::end(colunasTipoImposto), std::string_view(t.coluna));
+        switch (TestaTipoImposto(inteiro(t.coluna), *tiposImposto[lida - std::begin(colunasTipoImposto)])) {
         case TipoImpostoRecusa::NaoCadastrado: recusaLimpando(tr(t.naoCadastrado)); break;
         case TipoImpostoRecusa::NaoEntrada: recusaLimpando(tr(t.naoEntrada)); break;
         case TipoImpostoRecusa::Invalido: recusaLimpando(tr("Tipo Imposto inválido !")); break;
@@ -247,13 +301,9 @@ void TF_ParametrosCompraGado::MainTableBeforePost() {
     };
     verificaTipoImposto(TipoImpostoFunrural, {});
     // 22: the unit of measure of incoming invoices.
-    if (!vazio("UNIDADE_MEDIDA_NOTA_ENTRADA")) {
-        db::Query q(Data_Base(), {QStringLiteral(" select visivel_faturamento_entrada "),
-                                  QStringLiteral("   from zorve_mat.unidade_medida u "),
-                                  QStringLiteral("  where codigo_unidade_medida = :codigo_unidade_medida ")});
-        if (!abre(q, "codigo_unidade_medida", campo("UNIDADE_MEDIDA_NOTA_ENTRADA").asString()))
-            recusa(Dialogs::warning, tr("Atenção Unidade de Medida Nota Entrada não cadastrada!"));
-        if (q.field(0).asInteger() == 0)
+    if (unidade) {
+        if (unidade->isEmpty()) recusa(Dialogs::warning, tr("Atenção Unidade de Medida Nota Entrada não cadastrada!"));
+        if (unidade->field(0).asInteger() == 0)
             recusa(Dialogs::warning, tr("Atenção Unidade de Medida não permitida para o Faturamento de Entrada de Matéria Prima!"));
     }
     if (marcado("UTILIZA_DESCONTO_DEFAULT_PRECO") && zeroOuVazio("PERC_DESCONTO_ACERTO_PRECO"))
@@ -320,12 +370,10 @@ void TF_ParametrosCompraGado::MainTableBeforePost() {
         campo("DESC_API_CLASS_AUTO_CARCACA").clear();
         recusa(Dialogs::error, tr("Atenção! É obrigatório informar a Api de Classificação Automatizada de Carcaças. Por favor verifique!"));
     } else {
-        db::Query q(Data_Base(), {QStringLiteral("SELECT I.NOME "), QStringLiteral("  FROM ZORVE_MAT.INTEGRACAO_API I"),
-                                  QStringLiteral(" WHERE I.ID_INTEGRACAO_API = :ID_INTEGRACAO_API")});
-        if (!abre(q, "ID_INTEGRACAO_API", campo("ID_API_CLASS_AUTO_CARCACA").value())) {
+        if (api->isEmpty()) {
             campo("DESC_API_CLASS_AUTO_CARCACA").clear();
             recusa(Dialogs::error, tr("Atenção! Api de Classificação Automatizada de Carcaças não localizada. Por favor verifique!"));
         }
-        campo("DESC_API_CLASS_AUTO_CARCACA").setValue(q.field(0).value());
+        campo("DESC_API_CLASS_AUTO_CARCACA").setValue(api->field(0).value());
     }
 }

@@ -30,7 +30,9 @@
 #include <QScopeGuard>
 #include <QStyledItemDelegate>
 
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -84,13 +86,29 @@ double numero(const QVariant& v) {
     return v.toDouble();
 }
 
+// A query on `sql` with its named values bound, not yet opened.
+std::unique_ptr<db::Query> consultaDe(const QStringList& sql, std::initializer_list<std::pair<const char*, QVariant>> valores) {
+    auto q = std::make_unique<db::Query>(Data_Base(), sql);
+    for (const auto& [nome, valor] : valores) q->paramByName(QLatin1String(nome)).setValue(valor);
+    return q;
+}
+
+// The first column of the first row of an open query; Null without a row.
+QVariant primeiroValor(const db::Query& q) { return q.isEmpty() ? QVariant() : q.field(0).value(); }
+
 // The first column of the first row of `sql` with its named values bound; Null without a row.
 QVariant valorDe(const QStringList& sql, std::initializer_list<std::pair<const char*, QVariant>> valores) {
-    db::Query q(Data_Base(), sql);
-    for (const auto& [nome, valor] : valores) q.paramByName(QLatin1String(nome)).setValue(valor);
-    q.open();
-    return q.isEmpty() ? QVariant() : q.field(0).value();
+    const std::unique_ptr<db::Query> q = consultaDe(sql, valores);
+    q->open();
+    return primeiroValor(*q);
 }
+
+const QStringList kSqlDiasEmissaoTituloAvulso = {
+    QStringLiteral("SELECT VALOR_N FROM ZORVE_FIS.PARAMETRO_CONTABIL WHERE NOME = :NOME")};
+const char* const kParametroDiasEmissao = "p$dias_emissao_titulo_avulso";
+
+// The accounting parameter's days as a normal integer; none or 0 or less: no check.
+int diasEmissao(const QVariant& dias) { return dias.isNull() ? 0 : std::max(0, static_cast<int>(numero(dias))); }
 
 // The "PagFor" column: the first icon for a title without a pending electronic payment,
 // the second otherwise, 14 pixels from the cell's left and 2 from its top.
@@ -460,17 +478,56 @@ void TF_Titulo_Pagar::VoltaPesquisaPadrao() {
     B_PesquisaClick();
 }
 
+// The server's date and whether the user sees every creator's titles, in one statement.
+std::unique_ptr<db::Query> TF_Titulo_Pagar::ConsultaSessao() {
+    auto sessao = std::make_unique<db::Query>(
+        Data_Base(), QStringList{QStringLiteral("SELECT zorve.sysdate() hoje,"),
+                                 QStringLiteral("       (SELECT visualizar_titulo_pagar FROM zorve_rh.funcionario"),
+                                 QStringLiteral("         WHERE UPPER(TRIM(username)) = UPPER(TRIM(:usuario)) LIMIT 1) visualiza"),
+                                 QStringLiteral("  FROM dual")});
+    sessao->paramByName(QStringLiteral("usuario")).setAsString(UsuarioBanco().trimmed());
+    return sessao;
+}
+
+TF_Titulo_Pagar::Sessao TF_Titulo_Pagar::SessaoDe(const db::Query& consulta) {
+    return {consulta.field(0).asDateTime().date(), numero(consulta.field(1).value()) != 0};
+}
+
+// A one-key opening ("Gera Título", "Modifica Título") goes out built on the date and flag the
+// last opening read, in one round trip with their reading; should either have changed since
+// (another day, another user, the flag changed), the list is opened again on the new ones.
+void TF_Titulo_Pagar::AbreUmTitulo() {
+    if (!ultimaSessaoLida_) {
+        Q_TituloPagar.open();
+        return;
+    }
+    const std::unique_ptr<db::Query> sessao = ConsultaSessao();
+    sessaoDaAbertura_ = ultimaSessaoLida_;
+    const auto solta = qScopeGuard([this] { sessaoDaAbertura_.reset(); });
+    // A one-key opening reads directly (see Q_TituloPagarBeforeOpen), never through the reader.
+    Q_TituloPagar.setFetchInPages(false);
+    db::Query::openTogether({sessao.get(), &Q_TituloPagar});
+    const Sessao lida = SessaoDe(*sessao);
+    if (lida == *sessaoDaAbertura_) return;
+    ultimaSessaoLida_ = lida;
+    sessaoDaAbertura_ = lida;
+    Q_TituloPagar.close();
+    Q_TituloPagar.open();
+}
+
 void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen() {
     AtivaBlocoSql(Q_TituloPagar, TituloPagarSql::blocos(), false);
     const QString usuario = UsuarioBanco().trimmed();
-    // The server's date and whether the user sees every creator's titles, in one round trip.
-    db::Query sessao(Data_Base(), {QStringLiteral("SELECT zorve.sysdate() hoje,"),
-                                   QStringLiteral("       (SELECT visualizar_titulo_pagar FROM zorve_rh.funcionario"),
-                                   QStringLiteral("         WHERE UPPER(TRIM(username)) = UPPER(TRIM(:usuario)) LIMIT 1) visualiza"),
-                                   QStringLiteral("  FROM dual")});
-    sessao.paramByName(QStringLiteral("usuario")).setAsString(usuario);
-    sessao.open();
-    Q_TituloPagar.paramByName(QStringLiteral("HOJE")).setAsDateTime(QDateTime(sessao.field(0).asDateTime().date(), QTime(0, 0)));
+    Sessao sessao;
+    if (sessaoDaAbertura_) {
+        sessao = *sessaoDaAbertura_;
+    } else {
+        const std::unique_ptr<db::Query> consulta = ConsultaSessao();
+        consulta->open();
+        sessao = SessaoDe(*consulta);
+        ultimaSessaoLida_ = sessao;
+    }
+    Q_TituloPagar.paramByName(QStringLiteral("HOJE")).setAsDateTime(QDateTime(sessao.hoje, QTime(0, 0)));
     Q_TituloPagar.paramByName(QStringLiteral("USUARIO")).setAsString(usuario);
 
     // One title is read directly; only the searches of a list that has been shown read in
@@ -479,7 +536,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen() {
     Q_TituloPagar.setFetchInPages(!umTitulo && v_origem == QStringLiteral("T"));
 
     QStringList ligados = {QStringLiteral("CRITERIO-U2")};
-    if (numero(sessao.field(1).value()) == 0) ligados << QStringLiteral("CRITERIO-U");
+    if (!sessao.visualizaTodos) ligados << QStringLiteral("CRITERIO-U");
     if (numero(Q_TituloPagar.paramByName(QStringLiteral("EMPRESA")).value()) != 0) ligados << QStringLiteral("CRITERIO-E");
     if (numero(Q_TituloPagar.paramByName(QStringLiteral("RETORNO_PAGFOR")).value()) == 1) ligados << QStringLiteral("CRITERIO-R");
     if (umTitulo) {
@@ -683,9 +740,7 @@ void TF_Titulo_Pagar::MontaRelatorio(TF_Relatorio_Default& relatorio) {
 // ---- the title's defaults, checks and reactions ----------------------------------------------
 
 int TF_Titulo_Pagar::DiasEmissaoTituloAvulso() {
-    const QVariant dias = valorDe({QStringLiteral("SELECT VALOR_N FROM ZORVE_FIS.PARAMETRO_CONTABIL WHERE NOME = :NOME")},
-                                  {{"NOME", QStringLiteral("p$dias_emissao_titulo_avulso")}});
-    return dias.isNull() ? 0 : std::max(0, static_cast<int>(numero(dias)));
+    return diasEmissao(valorDe(kSqlDiasEmissaoTituloAvulso, {{"NOME", QLatin1String(kParametroDiasEmissao)}}));
 }
 
 bool TF_Titulo_Pagar::habilitarDataEmissao(db::Dataset& dataSet) {
@@ -693,9 +748,9 @@ bool TF_Titulo_Pagar::habilitarDataEmissao(db::Dataset& dataSet) {
            dataSet.fieldByName(QStringLiteral("ORIGEM")).asString().startsWith(u'D') && DiasEmissaoTituloAvulso() > 0;
 }
 
-void TF_Titulo_Pagar::ValidaDataEmissao() {
-    const int dias = DiasEmissaoTituloAvulso();
-    const QDate hoje = DataServidor().date();
+void TF_Titulo_Pagar::ValidaDataEmissao() { ValidaDataEmissao(DiasEmissaoTituloAvulso(), DataServidor().date()); }
+
+void TF_Titulo_Pagar::ValidaDataEmissao(int dias, const QDate& hoje) {
     const QDate inicio = hoje.addDays(-dias);
     const QDate emissao = Q_TituloPagar.fieldByName(QStringLiteral("DATA_EMISSAO")).asDateTime().date();
     if (emissao >= inicio && emissao <= hoje) {
@@ -767,30 +822,93 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert() {
     campo("DATA_EMISSAO").setAsDateTime(QDateTime(DataServidor().date(), QTime(0, 0)));
 }
 
-void TF_Titulo_Pagar::Q_TituloPagarBeforePost() {
+// The reads of the checks below, made from the title as the checks find it (no check before
+// them changes what they read) and sent together in one round trip; the checks then run in
+// their order on what came back. A read that a check makes only in some cases is sent only
+// in those cases; those of contract and enrollment titles, rarer, are made by their checks.
+struct TF_Titulo_Pagar::LeiturasDaGravacao {
+    std::unique_ptr<db::Query> especie, descricao, custo, prazo, fornecedor, ocorrencias, empresa, empresaLocal,
+        especieDoUsuario, diasEmissao, hoje, conta, situacao;
+};
+
+TF_Titulo_Pagar::LeiturasDaGravacao TF_Titulo_Pagar::LeDadosDaGravacao() {
     db::Query& t = Q_TituloPagar;
     auto campo = [&t](const char* nome) -> db::Field& { return t.fieldByName(QLatin1String(nome)); };
     const QVariant chave = campo("SEQUENCIAL_TITULO_PAGAR").value();
+    LeiturasDaGravacao l;
+    l.especie = ConsultaPesquisaValor(QStringLiteral("ZORVE_FIN.ESPECIE_TITULO"), QStringLiteral("SEQUENCIAL_ESPECIE_TITULO"),
+                                      QStringLiteral("Codigo_especie"), campo("CODIGO_ESPECIE").value());
+    l.descricao = ConsultaPesquisaValor(QStringLiteral("ZORVE_FIN.DESCRICAO_TITULO"), QStringLiteral("DESCRICAO"),
+                                        QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave);
+    l.custo = ConsultaPesquisaValor(QStringLiteral("ZORVE_FIN.CUSTO_TITULO_PAGAR"), QStringLiteral("1"),
+                                    QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave);
+    l.prazo = ConsultaPesquisaValor(QStringLiteral("ZORVE_FIN.PARAMETROS"), QStringLiteral("dias_vencimento_futuro_pagar"),
+                                    QStringLiteral("CODIGO_EMPRESA"), campo("CODIGO_EMPRESA_LOCAL").value());
+    // The entity's active flag as EntidadeAtiva reads it (none is 0), beside the supplier.
+    l.fornecedor = consultaDe({QStringLiteral("SELECT F.SITUACAO, F.ID_ENTIDADE,"),
+                               QStringLiteral("       (SELECT E.ATIVA FROM ZORVE_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = F.ID_ENTIDADE) ATIVA"),
+                               QStringLiteral("  FROM ZORVE_MAT.FORNECEDOR F"),
+                               QStringLiteral(" WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR")},
+                              {{"CODIGO_FORNECEDOR", campo("CODIGO_FORNECEDOR").value()}});
+    l.ocorrencias =
+        consultaDe({QStringLiteral("SELECT COALESCE(SUM(CAST(H.COMPLEMENTO AS NUMERIC)), 0) FROM ZORVE_FIN.HISTORICO_OCORRENCIA H"),
+                    QStringLiteral("  JOIN ZORVE_FIN.OCORRENCIA_PAGAR O ON O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR"),
+                    QStringLiteral(" WHERE H.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR AND O.TIPO_COMPLEMENTO = 'N'"),
+                    QStringLiteral("   AND O.CAMPO_MODIFICACAO = 'A' AND O.TIPO_MODIFICACAO = 'A' AND O.ATUALIZA_TITULO = 1")},
+                   {{"SEQUENCIAL_TITULO_PAGAR", chave}});
+    for (auto [consulta, coluna] : {std::pair{&l.empresa, "CODIGO_EMPRESA"}, std::pair{&l.empresaLocal, "CODIGO_EMPRESA_LOCAL"}})
+        *consulta = ConsultaPesquisaValor(QStringLiteral("ZORVE.EMPRESAS_PERMITIDAS"), QStringLiteral("1"),
+                                          QStringLiteral("CODIGO_EMPRESA"), campo(coluna).value());
+    // The species the code names (codes are unique) granted to the user.
+    l.especieDoUsuario =
+        consultaDe({QStringLiteral("SELECT 1 FROM ZORVE_FIN.ESPECIE_TITULO_USUARIO EU"),
+                    QStringLiteral("  JOIN ZORVE_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = EU.ID_ESPECIE_TITULO"),
+                    QStringLiteral(" WHERE E.CODIGO_ESPECIE = :CODIGO_ESPECIE AND EU.USUARIO = :USUARIO")},
+                   {{"CODIGO_ESPECIE", campo("CODIGO_ESPECIE").value()}, {"USUARIO", usuarioDaEspecie()}});
+    if (t.state() == db::Dataset::State::Insert && campo("ORIGEM").asString().startsWith(u'D')) {
+        l.diasEmissao = consultaDe(kSqlDiasEmissaoTituloAvulso, {{"NOME", QLatin1String(kParametroDiasEmissao)}});
+        l.hoje = consultaDe({QStringLiteral("SELECT zorve.sysdate() \"Data\" FROM dual")}, {});
+    }
+    const db::Field& favorecido = campo("CODIGO_FAVORECIDO");
+    if (!favorecido.isNull() && favorecido.asFloat() != 0)
+        l.conta = consultaDe(
+            {QStringLiteral("SELECT MIN(C.ID_CONTA_CORRENTE_ENTIDADE) FROM ZORVE_FIN.CONTA_CORRENTE_ENTIDADE C"),
+             QStringLiteral("  JOIN ZORVE_MAT.FORNECEDOR F ON F.ID_ENTIDADE = C.ID_ENTIDADE"),
+             QStringLiteral("  JOIN ZORVE_MAT.FORNECEDOR FAV ON FAV.ID_ENTIDADE = C.ID_ENTIDADE_FAVORECIDO"),
+             QStringLiteral(" WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR AND FAV.CODIGO_FORNECEDOR = :CODIGO_FAVORECIDO")},
+            {{"CODIGO_FORNECEDOR", campo("CODIGO_FORNECEDOR").value()}, {"CODIGO_FAVORECIDO", favorecido.value()}});
+    if (t.state() == db::Dataset::State::Edit && numero(favorecido.value()) != numero(favorecido.oldValue()))
+        l.situacao = ConsultaPesquisaValor(QStringLiteral("ZORVE_FIN.TITULO_PAGAR"), QStringLiteral("SITUACAO_APROVACAO"),
+                                           QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave);
+
+    std::vector<db::Query*> juntas;
+    for (const std::unique_ptr<db::Query>* q : {&l.especie, &l.descricao, &l.custo, &l.prazo, &l.fornecedor, &l.ocorrencias,
+                                                &l.empresa, &l.empresaLocal, &l.especieDoUsuario, &l.diasEmissao, &l.hoje,
+                                                &l.conta, &l.situacao})
+        if (*q) juntas.push_back(q->get());
+    db::Query::openTogether(juntas);
+    return l;
+}
+
+void TF_Titulo_Pagar::Q_TituloPagarBeforePost() {
+    db::Query& t = Q_TituloPagar;
+    auto campo = [&t](const char* nome) -> db::Field& { return t.fieldByName(QLatin1String(nome)); };
 
     if (campo("MODALIDADE_PAGAMENTO").isNull()) campo("MODALIDADE_PAGAMENTO").setAsString(QStringLiteral("00"));
     if (campo("RAZAO_SOCIAL_FORNECEDOR").isNull()) {
         Dialogs::error(tr("Fornecedor inexistente ou inativo!"));
         throw Abort();
     }
+    const LeiturasDaGravacao lidas = LeDadosDaGravacao();
     // An unknown species code is refused as a species the user may not use.
-    const QVariant especie = PesquisaValor(QStringLiteral("ZORVE_FIN.ESPECIE_TITULO"), QStringLiteral("SEQUENCIAL_ESPECIE_TITULO"),
-                                           QStringLiteral("Codigo_especie"), campo("CODIGO_ESPECIE").value());
+    const QVariant especie = ValorPesquisado(*lidas.especie);
     if (especie.isNull()) {
         Dialogs::error(tr("Espécie de título não permitida para o usuário! Por favor, verifique!"));
         if (Detalhe->DBEdit15->isVisible() && Detalhe->DBEdit15->isEnabled()) Detalhe->DBEdit15->setFocus();
         throw Abort();
     }
     campo("SEQUENCIAL_ESPECIE_TITULO").setValue(especie);
-    campo("FAVORECIDO").setAsString(
-        PesquisaValor(QStringLiteral("ZORVE_FIN.DESCRICAO_TITULO"), QStringLiteral("DESCRICAO"),
-                      QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave)
-            .toString()
-            .left(40));
+    campo("FAVORECIDO").setAsString(ValorPesquisado(*lidas.descricao).toString().left(40));
 
     if (campo("ORIGEM").asString() == QStringLiteral("C")) {
         bool numerica = false;
@@ -809,12 +927,8 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost() {
     }
 
     // The due term limit applies to titles already distributed to cost lines.
-    const QVariant comCusto = PesquisaValor(QStringLiteral("ZORVE_FIN.CUSTO_TITULO_PAGAR"), QStringLiteral("1"),
-                                            QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave);
-    if (!comCusto.isNull()) {
-        const int limite = static_cast<int>(numero(PesquisaValor(QStringLiteral("ZORVE_FIN.PARAMETROS"),
-                                                                 QStringLiteral("dias_vencimento_futuro_pagar"),
-                                                                 QStringLiteral("CODIGO_EMPRESA"), campo("CODIGO_EMPRESA_LOCAL").value())));
+    if (!ValorPesquisado(*lidas.custo).isNull()) {
+        const int limite = static_cast<int>(numero(ValorPesquisado(*lidas.prazo)));
         const qint64 dias = campo("DATA_EMISSAO").asDateTime().date().daysTo(campo("DATA_VENCIMENTO").asDateTime().date());
         if (limite > 0 && dias > limite) {
             Dialogs::information(tr("Data vencimento maior que %1 dias!").arg(limite));
@@ -822,43 +936,39 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost() {
         }
     }
 
-    VerificaFornecedor();
+    VerificaFornecedor(lidas);
     VerificaContrato();
 
-    const QVariant ocorrencias =
-        valorDe({QStringLiteral("SELECT COALESCE(SUM(CAST(H.COMPLEMENTO AS NUMERIC)), 0) FROM ZORVE_FIN.HISTORICO_OCORRENCIA H"),
-                 QStringLiteral("  JOIN ZORVE_FIN.OCORRENCIA_PAGAR O ON O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR"),
-                 QStringLiteral(" WHERE H.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR AND O.TIPO_COMPLEMENTO = 'N'"),
-                 QStringLiteral("   AND O.CAMPO_MODIFICACAO = 'A' AND O.TIPO_MODIFICACAO = 'A' AND O.ATUALIZA_TITULO = 1")},
-                {{"SEQUENCIAL_TITULO_PAGAR", chave}});
+    const QVariant ocorrencias = primeiroValor(*lidas.ocorrencias);
     const Decimal abatimento = ocorrencias.isNull() ? Decimal::fromInt(0) : ocorrencias.value<Decimal>();
     if (campo("ABATIMENTO").isNull() || campo("ABATIMENTO").asDecimal() != abatimento)
         campo("ABATIMENTO").setAsDecimal(abatimento.round(2));
 
-    VerificaEmpresasPermitidas();
+    VerificaEmpresasPermitidas(lidas);
     if (!campo("DESCONTO").isNull() && campo("DESCONTO").asDecimal() != Decimal::fromInt(0) && campo("DATA_DESCONTO").isNull()) {
         Dialogs::error(tr("Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, "
                           "verifique!"));
         if (Detalhe->DBDateEdit4->isVisible() && Detalhe->DBDateEdit4->isEnabled()) Detalhe->DBDateEdit4->setFocus();
         throw Abort();
     }
-    VerificaEspecieDoUsuario();
+    VerificaEspecieDoUsuario(lidas);
     AtualizaTipoDesconto();
-    if (habilitarDataEmissao(t)) ValidaDataEmissao();
-    AplicaContaDoFavorecido();
+    // habilitarDataEmissao and ValidaDataEmissao on the days and date read with the others.
+    if (lidas.diasEmissao) {
+        const int dias = diasEmissao(primeiroValor(*lidas.diasEmissao));
+        if (dias > 0) ValidaDataEmissao(dias, lidas.hoje->field(0).asDateTime().date());
+    }
+    AplicaContaDoFavorecido(lidas);
 }
 
-void TF_Titulo_Pagar::VerificaFornecedor() {
-    db::Query f(Data_Base(), {QStringLiteral("SELECT F.SITUACAO, F.ID_ENTIDADE FROM ZORVE_MAT.FORNECEDOR F"),
-                              QStringLiteral(" WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR")});
-    f.paramByName(QStringLiteral("CODIGO_FORNECEDOR")).setValue(Q_TituloPagar.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value());
-    f.open();
+void TF_Titulo_Pagar::VerificaFornecedor(const LeiturasDaGravacao& lidas) {
+    const db::Query& f = *lidas.fornecedor;
     if (f.isEmpty()) return;
     if (f.field(0).asString() == QStringLiteral("I")) {
         Dialogs::error(tr("ATENÇÃO: Este fornecedor está inativo !"));
         throw Abort();
     }
-    if (!f.field(1).isNull() && EntidadeAtiva(f.field(1).asFloat()) == 0) {
+    if (!f.field(1).isNull() && f.field(2).asInteger() == 0) {
         Dialogs::error(tr("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
         throw Abort();
     }
@@ -894,28 +1004,19 @@ bool TF_Titulo_Pagar::ContratoDoFornecedor() {
                 .isNull();
 }
 
-void TF_Titulo_Pagar::VerificaEmpresasPermitidas() {
-    auto permitida = [](const QVariant& empresa) {
-        return !PesquisaValor(QStringLiteral("ZORVE.EMPRESAS_PERMITIDAS"), QStringLiteral("1"), QStringLiteral("CODIGO_EMPRESA"), empresa)
-                    .isNull();
-    };
-    if (!permitida(Q_TituloPagar.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value())) {
+void TF_Titulo_Pagar::VerificaEmpresasPermitidas(const LeiturasDaGravacao& lidas) {
+    if (ValorPesquisado(*lidas.empresa).isNull()) {
         Dialogs::error(tr("Empresa não permitida para este usuário! "));
         throw Abort();
     }
-    if (!permitida(Q_TituloPagar.fieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).value())) {
+    if (ValorPesquisado(*lidas.empresaLocal).isNull()) {
         Dialogs::error(tr("Local de Cobrança não permitido para este usuário! "));
         throw Abort();
     }
 }
 
-void TF_Titulo_Pagar::VerificaEspecieDoUsuario() {
-    const QVariant concedida = valorDe(
-        {QStringLiteral("SELECT 1 FROM ZORVE_FIN.ESPECIE_TITULO_USUARIO EU"),
-         QStringLiteral(" WHERE EU.ID_ESPECIE_TITULO = :SEQUENCIAL_ESPECIE_TITULO AND EU.USUARIO = :USUARIO")},
-        {{"SEQUENCIAL_ESPECIE_TITULO", Q_TituloPagar.fieldByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO")).value()},
-         {"USUARIO", usuarioDaEspecie()}});
-    if (!concedida.isNull()) return;
+void TF_Titulo_Pagar::VerificaEspecieDoUsuario(const LeiturasDaGravacao& lidas) {
+    if (!lidas.especieDoUsuario->isEmpty()) return;
     Dialogs::error(tr("Espécie de título não permitida para o usuário! Por favor, verifique!"));
     if (Detalhe->DBEdit15->isVisible() && Detalhe->DBEdit15->isEnabled()) Detalhe->DBEdit15->setFocus();
     throw Abort();
@@ -923,26 +1024,13 @@ void TF_Titulo_Pagar::VerificaEspecieDoUsuario() {
 
 // The payee's account among the supplier entity's accounts; a payee of an approved title
 // never changes, not even to none.
-void TF_Titulo_Pagar::AplicaContaDoFavorecido() {
+void TF_Titulo_Pagar::AplicaContaDoFavorecido(const LeiturasDaGravacao& lidas) {
     db::Query& t = Q_TituloPagar;
-    db::Field& favorecido = t.fieldByName(QStringLiteral("CODIGO_FAVORECIDO"));
     db::Field& conta = t.fieldByName(QStringLiteral("ID_CONTA_CORRENTE_ENTIDADE"));
-    if (favorecido.isNull() || favorecido.asFloat() == 0) {
-        conta.clear();
-    } else {
-        conta.setValue(valorDe(
-            {QStringLiteral("SELECT MIN(C.ID_CONTA_CORRENTE_ENTIDADE) FROM ZORVE_FIN.CONTA_CORRENTE_ENTIDADE C"),
-             QStringLiteral("  JOIN ZORVE_MAT.FORNECEDOR F ON F.ID_ENTIDADE = C.ID_ENTIDADE"),
-             QStringLiteral("  JOIN ZORVE_MAT.FORNECEDOR FAV ON FAV.ID_ENTIDADE = C.ID_ENTIDADE_FAVORECIDO"),
-             QStringLiteral(" WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR AND FAV.CODIGO_FORNECEDOR = :CODIGO_FAVORECIDO")},
-            {{"CODIGO_FORNECEDOR", t.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value()},
-             {"CODIGO_FAVORECIDO", favorecido.value()}}));
-    }
-    if (t.state() != db::Dataset::State::Edit || numero(favorecido.value()) == numero(favorecido.oldValue())) return;
-    const QVariant situacao = PesquisaValor(QStringLiteral("ZORVE_FIN.TITULO_PAGAR"), QStringLiteral("SITUACAO_APROVACAO"),
-                                            QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
-                                            t.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
-    if (situacao.toString() == QStringLiteral("A")) {
+    if (!lidas.conta) conta.clear();
+    else conta.setValue(primeiroValor(*lidas.conta));
+    if (!lidas.situacao) return;
+    if (ValorPesquisado(*lidas.situacao).toString() == QStringLiteral("A")) {
         Dialogs::error(tr("Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de "
                           "aprovação!"));
         throw Abort();
@@ -1016,7 +1104,7 @@ void TF_Titulo_Pagar::AbreParaAdiantamento(double chave) {
     Q_TituloPagar.paramByName(QStringLiteral("USUARIO")).setAsString(UsuarioBanco());
     for (const char* situacao : {"ABERTO", "LIQUIDADO", "VENCIDO"})
         Q_TituloPagar.paramByName(QLatin1String(situacao)).setAsString(QStringLiteral("S"));
-    Q_TituloPagar.open();
+    AbreUmTitulo();
 }
 
 QVariant TF_Titulo_Pagar::GeraTituloAdiantamento(const AdiantamentoDoTitulo& adiantamento,

@@ -6,10 +6,12 @@
 #include "platform/core/Decimal.h"
 
 #include <QColor>
+#include <QDate>
 #include <QIcon>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -156,10 +158,30 @@ private:
     void AplicaOperadorCriterio(const QString& bloco, const QString& operador);
     void DefineParametrosDaPesquisa(bool retornoPagFor);
     void ColoreLinha(int row, const GridColumn& column, CellStyle& style) const;
-    void VerificaFornecedor();
+    // The server's date and whether the user sees every creator's titles, which every opening
+    // of the list is built on.
+    struct Sessao {
+        QDate hoje;
+        bool visualizaTodos = false;
+        bool operator==(const Sessao&) const = default;
+    };
+    static std::unique_ptr<db::Query> ConsultaSessao();
+    static Sessao SessaoDe(const db::Query& consulta);
+    // Opens the list on one title, reading the session's values with it.
+    void AbreUmTitulo();
+    // While set, the opening is built on these instead of reading them.
+    std::optional<Sessao> sessaoDaAbertura_;
+    // The values the last opening of any list read: only a guess for the next one-key
+    // opening, which reads them again in its own round trip.
+    static inline std::optional<Sessao> ultimaSessaoLida_;
+    // The reads of the checks before a title is stored, sent together.
+    struct LeiturasDaGravacao;
+    LeiturasDaGravacao LeDadosDaGravacao();
+    void ValidaDataEmissao(int dias, const QDate& hoje);
+    void VerificaFornecedor(const LeiturasDaGravacao& lidas);
     void VerificaContrato();
-    void VerificaEmpresasPermitidas();
-    void VerificaEspecieDoUsuario();
-    void AplicaContaDoFavorecido();
+    void VerificaEmpresasPermitidas(const LeiturasDaGravacao& lidas);
+    void VerificaEspecieDoUsuario(const LeiturasDaGravacao& lidas);
+    void AplicaContaDoFavorecido(const LeiturasDaGravacao& lidas);
     void AplicaSituacaoArmazenada();
 };

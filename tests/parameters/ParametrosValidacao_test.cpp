@@ -5,6 +5,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Decimal.h"
 #include "platform/db/DatabaseError.h"
+#include "support/RoundTrips.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QLineEdit>
@@ -45,6 +46,17 @@ TEST_F(ParametrosValidacaoTest, LinhaValidaPassaEGrava) {
                                         "FROM zorve_pec.parametros WHERE codigo_empresa = 1")),
               QStringLiteral("CINCO|2|UN|7"));
     EXPECT_EQ(campo("DESC_API_CLASS_AUTO_CARCACA").asString(), QStringLiteral("CLASSIFICADOR"));
+}
+
+// The chain's reads go together: a valid row's plain post reads what every check needs in
+// one round trip, then writes the row and its texts in a transaction of its own (its start,
+// the row with its savepoint, the savepoint's release once the row was found, the texts, the
+// commit).
+TEST_F(ParametrosValidacaoTest, LeiturasDaCadeiaNumaSoIda) {
+    campo("LOCAL_RECEBIMENTO_ANIMAIS").setAsString(QStringLiteral("CINCO"));
+    RoundTrips idas(conn);
+    lista->MainTable.post();
+    EXPECT_EQ(idas.count(), 6) << idas.report().toStdString();
 }
 
 // Each mutation of the valid row is refused by its own check, with its message, clearing

@@ -17,6 +17,7 @@
 #include "support/DataModuleFixture.h"
 #include "support/ModalDriver.h"
 #include "support/PdfText.h"
+#include "support/RoundTrips.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 #include "TitulosDemo.h"
@@ -260,6 +261,37 @@ TEST_F(TituloPagarTest, ProprioUsuarioEEspeciesConcedidas) {
         EXPECT_EQ(chavesDaLista(), titulosDemo(c.condicao));
     }
     admin(QStringLiteral("UPDATE zorve_rh.funcionario SET username = '%1' WHERE codigo_funcionario = %2").arg(usuario(), codigo));
+}
+
+// After any opening, a one-key opening ("Gera Título", "Modifica Título") is one round trip:
+// the server's date and the view-all flag travel with the title, and the list is opened
+// again when either changed since (another day, the flag taken away).
+TEST_F(TituloPagarTest, UmaChaveLeDataEPermissaoNaMesmaIda) {
+    const QString permite = QStringLiteral("UPDATE zorve_rh.funcionario SET visualizar_titulo_pagar = %1 WHERE upper(username) = '%2'");
+    admin(permite.arg(1).arg(usuario()));
+    const auto restaura = qScopeGuard([&] {
+        PQclear(PQexec(conn, "RESET zorve.clock_shift"));
+        admin(permite.arg(1).arg(usuario()));
+    });
+    db::Query& q = lista->Q_TituloPagar;
+    auto hojeDaLista = [&q] { return q.fieldByName(QStringLiteral("P_HOJE")).asDateTime().date(); };
+    lista->AbreParaAdiantamento(91002);
+    ASSERT_EQ(q.recordCount(), 1);
+    RoundTrips idas(conn);
+    lista->AbreParaAdiantamento(91002);
+    EXPECT_EQ(idas.count(), 1) << idas.report().toStdString();
+    EXPECT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(hojeDaLista(), DataServidor().date());
+
+    PQclear(PQexec(conn, "SET zorve.clock_shift = '1 days'"));
+    lista->AbreParaAdiantamento(91002);
+    ASSERT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(hojeDaLista(), QDate::currentDate().addDays(1));
+
+    // Title 91002 is another user's: without the flag the list no longer shows it.
+    admin(permite.arg(0).arg(usuario()));
+    lista->AbreParaAdiantamento(91002);
+    EXPECT_TRUE(q.isEmpty());
 }
 
 // Two desks at once: user B, without an employee row, sees only what he created; user A,
@@ -1035,6 +1067,16 @@ TEST_F(TituloPagarRegrasTest, CadaVerificacaoRecusaComSuaMensagemENaoGrava) {
         EXPECT_EQ(gravados(), QStringLiteral("0"));
         lista->Q_TituloPagar.cancel();
     }
+}
+
+// The checks' reads of a title go together: saving a new one is the transaction's start, the
+// reads, the insert (its savepoint with it) and the commit.
+TEST_F(TituloPagarRegrasTest, GravacaoDeTituloNovoEmQuatroIdas) {
+    novoTitulo();
+    RoundTrips idas(conn);
+    lista->Detalhe->Grava();
+    EXPECT_EQ(idas.count(), 4) << idas.report().toStdString();
+    EXPECT_EQ(gravados(), QStringLiteral("1"));
 }
 
 TEST_F(TituloPagarRegrasTest, JanelaDaDataDeEmissaoDeUmTituloAvulso) {

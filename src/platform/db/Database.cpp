@@ -365,7 +365,8 @@ std::vector<PgResult> Database::executeInSavepoint(const Statements& statements)
 }
 
 std::vector<Database::BatchResult> Database::executeBatch(size_t count,
-                                                          const std::function<void(size_t, BatchStatement&)>& statement) {
+                                                          const std::function<void(size_t, BatchStatement&)>& statement,
+                                                          const QString& savepoint, bool release) {
     PGconn* conn = readyConnection();
     if (!inTransaction()) throw DatabaseError(QStringLiteral("executeBatch fora de uma transação."));
     // A bounded number of statements per round trip, so neither side's socket buffer fills
@@ -380,10 +381,24 @@ std::vector<Database::BatchResult> Database::executeBatch(size_t count,
     QByteArray preparedName;  // empty: the unnamed statement
     BatchStatement st;
     ParamArrays p;
-    for (size_t start = 0; start < count; start += kPerRoundTrip) {
+    // The savepoint travels with the statements: set before the first, released after the last.
+    const QByteArray setSavepoint = savepoint.isEmpty() ? QByteArray() : "SAVEPOINT " + savepoint.toUtf8();
+    const QByteArray releaseSavepoint = savepoint.isEmpty() || !release ? QByteArray() : "RELEASE SAVEPOINT " + savepoint.toUtf8();
+    bool savepointSet = false;
+    // A failure after the savepoint was set takes the transaction back to it.
+    auto fail = [&](const std::exception_ptr& failure) {
+        if (savepointSet && !connectionGone() && PQtransactionStatus(conn) != PQTRANS_ACTIVE) {
+            const QByteArray undo = "ROLLBACK TO SAVEPOINT " + savepoint.toUtf8() + "; RELEASE SAVEPOINT " + savepoint.toUtf8();
+            PQclear(PQexec(conn, undo.constData()));
+        }
+        std::rethrow_exception(failure);
+    };
+    enum class Answer : char { Prepare, Statement, Frame };
+    for (size_t start = 0; start < count || (start == 0 && !setSavepoint.isEmpty()); start += kPerRoundTrip) {
         const size_t end = std::min(count, start + kPerRoundTrip);
+        const bool lastTrip = end == count;
         if (!PQenterPipelineMode(conn)) throwIfFailed(conn, nullptr);
-        std::vector<bool> isPrepare;  // what each result answers
+        std::vector<Answer> answers;  // what each result answers
         struct ToKeep {
             size_t answer;  // the index of its prepare's result
             QString sql;
@@ -391,6 +406,11 @@ std::vector<Database::BatchResult> Database::executeBatch(size_t count,
         };
         std::vector<ToKeep> toKeep;  // kept once the server has prepared them
         bool sent = true;
+        auto sendFrame = [&](const QByteArray& sql) {
+            sent = sent && PQsendQueryParams(conn, sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+            answers.push_back(Answer::Frame);
+        };
+        if (start == 0 && !setSavepoint.isEmpty()) sendFrame(setSavepoint);
         std::exception_ptr unbound;  // what stopped a statement from being bound: sent ones are still read
         for (size_t i = start; i < end && sent && !unbound; ++i) {
             try {
@@ -408,14 +428,15 @@ std::vector<Database::BatchResult> Database::executeBatch(size_t count,
                     preparedName = kept_.size() < kMaxKeptStatements ? newStatementName() : QByteArray();
                     sent = PQsendPrepare(conn, preparedName.constData(), st.sql->toUtf8().constData(), p.count(),
                                          p.oids.data());
-                    if (!preparedName.isEmpty()) toKeep.push_back({isPrepare.size(), *st.sql, {p.oids, preparedName}});
-                    isPrepare.push_back(true);
+                    if (!preparedName.isEmpty()) toKeep.push_back({answers.size(), *st.sql, {p.oids, preparedName}});
+                    answers.push_back(Answer::Prepare);
                 }
             }
             sent = sent && PQsendQueryPrepared(conn, preparedName.constData(), p.count(), p.data.data(), p.lengths.data(),
                                                p.formats.data(), 0);
-            isPrepare.push_back(false);
+            answers.push_back(Answer::Statement);
         }
+        if (lastTrip && !unbound && !releaseSavepoint.isEmpty()) sendFrame(releaseSavepoint);
         sent = sent && PQpipelineSync(conn);
 
         std::optional<DatabaseError> failure;
@@ -427,12 +448,14 @@ std::vector<Database::BatchResult> Database::executeBatch(size_t count,
             nullsInARow = 0;
             const ExecStatusType status = PQresultStatus(r);
             if (status == PGRES_PIPELINE_SYNC) { PQclear(r); break; }
-            const bool prepare = answered < isPrepare.size() && isPrepare[answered];
+            const Answer answer = answered < answers.size() ? answers[answered] : Answer::Statement;
             ++answered;
             if (status != PGRES_PIPELINE_ABORTED && !failure) {
                 try {
                     throwIfFailed(conn, r);
-                    if (prepare) {
+                    if (answer == Answer::Frame) {
+                        if (start == 0 && answered == 1 && !setSavepoint.isEmpty()) savepointSet = true;
+                    } else if (answer == Answer::Prepare) {
                         for (ToKeep& k : toKeep)
                             if (k.answer == answered - 1) kept_.insert(k.sql, std::move(k.statement));
                     } else {
@@ -450,9 +473,15 @@ std::vector<Database::BatchResult> Database::executeBatch(size_t count,
             PQclear(r);
         }
         PQexitPipelineMode(conn);
-        if (!sent) throwIfFailed(conn, nullptr);
-        if (failure) throw *failure;
-        if (unbound) std::rethrow_exception(unbound);
+        if (!sent) {
+            try {
+                throwIfFailed(conn, nullptr);
+            } catch (...) {
+                fail(std::current_exception());
+            }
+        }
+        if (failure) fail(std::make_exception_ptr(*failure));
+        if (unbound) fail(unbound);
     }
     return done;
 }

@@ -115,7 +115,14 @@ public:
     // just before it is sent, so the next values are bound while the server runs the
     // statements already sent. Only inside a transaction the caller rolls back on failure:
     // a failed statement stops the rest and throws its DatabaseError.
-    std::vector<BatchResult> executeBatch(size_t count, const std::function<void(size_t, BatchStatement&)>& statement);
+    //
+    // With a `savepoint` name the statements run behind that savepoint, set in the batch's
+    // first round trip: on failure the transaction goes back to it (as it was before the
+    // batch) before the error is thrown; on success the savepoint is released in the last
+    // round trip when `release` is true, otherwise it stays set for the caller to release or
+    // go back to (e.g. after looking at what each statement did).
+    std::vector<BatchResult> executeBatch(size_t count, const std::function<void(size_t, BatchStatement&)>& statement,
+                                          const QString& savepoint = {}, bool release = true);
 
     void closeDatasets();
 

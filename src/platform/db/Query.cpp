@@ -266,20 +266,28 @@ void Query::applyUpdates() {
 
     Database& db = *database();
     const bool ownTransaction = !db.inTransaction();
+    // Only a changed or deleted row can be refused after its batch ran (not found once, or
+    // rewritten since it was read): then the batch is undone, so its savepoint must outlive
+    // it. A batch that only inserts releases its savepoint in its own last round trip.
+    const bool mayBeRefused = std::any_of(writes.begin(), writes.end(),
+                                          [](const Write& w) { return w.row->status != UpdateStatus::Inserted; });
+    // Own transaction: whether it is open. Inside the caller's: whether the apply's savepoint is set.
     bool begun = false;
-    auto begin = [&] {
-        if (ownTransaction) db.startTransaction();
-        else db.savepoint(QLatin1String(kApplySavepoint));
-        begun = true;
-    };
     auto undo = [&] {
+        if (!begun) return;
         begun = false;
         if (ownTransaction) db.rollback();
         else db.rollbackToSavepoint(QLatin1String(kApplySavepoint));
     };
     // A row's values are bound as its statement is sent, while the server runs the ones before.
+    // Inside the caller's transaction the savepoint travels with the batch, which goes back to
+    // it by itself when it fails.
     auto write = [&](bool full) {
-        return db.executeBatch(writes.size() + (anyWritten ? 1 : 0), [&](size_t i, Database::BatchStatement& st) {
+        if (ownTransaction && !begun) {
+            db.startTransaction();
+            begun = true;
+        }
+        auto statement = [&](size_t i, Database::BatchStatement& st) {
             if (i < writes.size()) {
                 const ChangeStatement& s = full ? writes[i].statements->full : writes[i].statements->fast;
                 st.sql = &s.sql;
@@ -288,14 +296,19 @@ void Query::applyUpdates() {
                 st.sql = &versionsSql;
                 st.values = keyArrays({anyWritten});
             }
-        });
+        };
+        const size_t count = writes.size() + (anyWritten ? 1 : 0);
+        if (ownTransaction) return db.executeBatch(count, statement);
+        std::vector<Database::BatchResult> results =
+            db.executeBatch(count, statement, QLatin1String(kApplySavepoint), !mayBeRefused);
+        begun = mayBeRefused;
+        return results;
     };
     auto refused = [&](const std::vector<Database::BatchResult>& done) {
         for (size_t i = 0; i < writes.size(); ++i)
             if (writes[i].row->status != UpdateStatus::Inserted && done[i].rowsAffected != 1) return true;
         return false;
     };
-    begin();
     std::vector<Database::BatchResult> done;
     try {
         bool again = false;
@@ -311,16 +324,15 @@ void Query::applyUpdates() {
         // A row someone rewrote since it was read: the whole save again, with the full check.
         if (again) {
             undo();
-            begin();
             done = write(true);
         }
         if (refused(done)) throw DatabaseError(rowChangedMessage(), kRowChangedState);
     } catch (...) {
-        if (begun) undo();
+        undo();
         throw;
     }
     if (ownTransaction) db.commit();
-    else db.releaseSavepoint(QLatin1String(kApplySavepoint));
+    else if (begun) db.releaseSavepoint(QLatin1String(kApplySavepoint));
     if (!anyWritten) return;
     PGresult* versions = done.back().rows.get();
     if (PQntuples(versions) != 1 || PQgetisnull(versions, 0, 0)) return;

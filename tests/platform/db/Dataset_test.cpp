@@ -10,6 +10,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Values.h"
 #include "support/QtPrinters.h"
+#include "support/RoundTrips.h"
 #include "support/TestDatabase.h"
 
 #include <QSignalSpy>
@@ -570,6 +571,55 @@ TEST_F(DatasetTest, ApplyInsideTheCallersTransactionIsAllOrNothing) {
     database.commit();
     EXPECT_EQ(stored(QStringLiteral("SELECT nome FROM zorve.teste_animal WHERE id = 1")), QStringLiteral("Boi Bravo"));
     EXPECT_TRUE(animals.updatesPending());
+}
+
+// Inside the caller's transaction the apply's savepoint travels with its batch: an apply that
+// only inserts is one round trip, one that changes rows two (the savepoint outlives the batch
+// until the rows are known found). A refused change still undoes the apply's own writes and
+// the transaction goes on with what it did before.
+TEST_F(DatasetTest, ApplyInsideATransactionSendsItsSavepointWithTheBatch) {
+    auto novo = [this](int id, const char* nome) {
+        animals.append();
+        animals.fieldByName(QStringLiteral("id")).setAsInteger(id);
+        animals.fieldByName(QStringLiteral("nome")).setAsString(QString::fromLatin1(nome));
+        animals.post();
+    };
+    auto renomeia = [this](int id, const char* nome) {
+        ASSERT_TRUE(animals.locate(QStringLiteral("id"), {id}));
+        animals.edit();
+        animals.fieldByName(QStringLiteral("nome")).setAsString(QString::fromLatin1(nome));
+        animals.post();
+    };
+    database.startTransaction();
+    db::Query(database, {QStringLiteral("UPDATE zorve.teste_animal SET peso = 1 WHERE id = 3")}).execSql();
+    novo(4, "Bezerro");
+    RoundTrips idas(conn);
+    animals.applyUpdates();
+    EXPECT_EQ(idas.count(), 1) << idas.report().toStdString();
+    animals.commitUpdates();
+
+    renomeia(1, "Vale");
+    idas.reset();
+    animals.applyUpdates();
+    EXPECT_EQ(idas.count(), 2) << idas.report().toStdString();
+    animals.commitUpdates();
+
+    // Another desk removes row 2 before this one saves its change with a new row.
+    renomeia(2, "Sumiu");
+    novo(5, "Desfeito");
+    TestDatabase::instance().adminExec(QStringLiteral("DELETE FROM zorve.teste_animal WHERE id = 2"));
+    try {
+        animals.applyUpdates();
+        ADD_FAILURE() << "the change of a removed row should be refused";
+    } catch (const db::DatabaseError& e) {
+        EXPECT_EQ(e.sqlState(), db::Query::kRowChangedState);
+    }
+    EXPECT_TRUE(animals.updatesPending());
+    ASSERT_TRUE(database.inTransaction());
+    database.commit();
+    EXPECT_EQ(stored(QStringLiteral("SELECT string_agg(id || ':' || nome || ':' || coalesce(CAST(peso AS text), '-'), ',' ORDER BY id)"
+                                    " FROM zorve.teste_animal")),
+              QStringLiteral("1:Vale:512.35,3:Garrote:1.00,4:Bezerro:-"));
 }
 
 // Values are bound as their statements are sent: a row whose values cannot be bound stops the
