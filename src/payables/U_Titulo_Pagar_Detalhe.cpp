@@ -110,7 +110,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
       DS_Total(&Q_Total),
       Q_Titulo_Modalidade(Data_Base(), {}, QStringLiteral("Q_Titulo_Modalidade")),
       DS_Titulo_Modalidade(&Q_Titulo_Modalidade),
-      Q_Total_Modalidade(Data_Base(), {}, QStringLiteral("Q_Total_Modalidade")) {
+      Q_Total_Modalidade(Data_Base(), {}, QStringLiteral("Q_Total_Modalidade")),
+      Q_BaixadoSemModalidade(Data_Base(), {}, QStringLiteral("Q_BaixadoSemModalidade")) {
     setObjectName(QStringLiteral("F_Titulo_Pagar_Detalhe"));
     setWindowTitle(tr("Título Pagar Detalhe"));
     for (db::Query* q : {&Q_ConversaoOrigem, &Q_ConversaoDestino})
@@ -918,6 +919,8 @@ bool TF_Titulo_Pagar_Detalhe::PrazoVencimentoValido() {
 }
 
 void TF_Titulo_Pagar_Detalhe::Grava() {
+    // The portfolio a save stores is worked out from the payments as they stand now.
+    Q_BaixadoSemModalidade.close();
     AtualizaValorCarteira();
     TF_DetailGrid2::Grava();
     desvinculaNotas_ = false;
@@ -1035,7 +1038,11 @@ void TF_Titulo_Pagar_Detalhe::LigaRegrasDosCampos() {
 
 Decimal TF_Titulo_Pagar_Detalhe::ValorLiquidoCalculado() {
     if (!Campo("DATA_BAIXA").isNull()) return kZero;
-    const QDate hoje = DataServidor().date();
+    return ValorLiquidoCalculado(DataServidor().date());
+}
+
+Decimal TF_Titulo_Pagar_Detalhe::ValorLiquidoCalculado(const QDate& hoje) {
+    if (!Campo("DATA_BAIXA").isNull()) return kZero;
     const Decimal valor = Valor("VALOR");
     const Decimal abatimento = Valor("ABATIMENTO");
     const Decimal base = abatimento > kZero ? valor - abatimento : valor;

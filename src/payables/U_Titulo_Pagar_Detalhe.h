@@ -134,6 +134,8 @@ public:
     // The net value of the title as it stands today (the server's date): the value less the
     // rebate, with fine, late interest, interest amount, discounts and slip fee.
     Decimal ValorLiquidoCalculado();
+    // The same on the day `hoje`, for a caller that read the server's date already.
+    Decimal ValorLiquidoCalculado(const QDate& hoje);
     // In edit or insert: the updated value of the stored title and the net value.
     void Calcula_Valor_Liquido();
     // The index's rate on the server's date; 1 without one.
@@ -230,7 +232,8 @@ public:
     // The unfiltered text of the history query.
     QStringList sql_baixa;
     // The gross amount paid through payments without a payment modality, a reversal counting
-    // negative. Read by a query of its own: the history grid stays as it was.
+    // negative. Read by a query of its own (Q_BaixadoSemModalidade, read again): the history
+    // grid stays as it was.
     Decimal ValorBaixadoSemModalidade();
     // The legend and national panels always; the exchange-rate and foreign panels for a
     // title in a foreign currency.
@@ -295,6 +298,9 @@ public:
     db::UpdateSql Upd_Titulo_Modalidade;
     db::DataSource DS_Titulo_Modalidade;
     db::Query Q_Total_Modalidade;
+    // The amount paid without a modality (VALOR_BAIXADO) and the server's clock (HOJE), read
+    // with the modality rows, or again for a save: what the portfolio is worked out from.
+    db::Query Q_BaixadoSemModalidade;
     DBGrid* DBGrid3;
     QLabel* txtValorCarteira;
     TF_Titulo_Pagar_Detalhe_Modalidade* F_Titulo_Pagar_Detalhe_Modalidade = nullptr;

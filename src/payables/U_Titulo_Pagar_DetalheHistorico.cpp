@@ -117,6 +117,23 @@ QStringList baixaSql() {
         QStringLiteral(" ORDER BY B.DATA, B.DATA_CRIACAO")};
 }
 
+// What ValorBaixadoSemModalidade adds up over the history (the history's rows with the filter
+// of payments without a modality, a reversal counting negative), as one sum, with the
+// server's clock beside it. A reversal is two rows of the history of one amount, the
+// movement it reversed counting and the reversal taking it back, so the two cancel: the sum
+// is that of the payments without a modality and of the invoice payments, stored and
+// awaiting approval.
+QStringList baixadoSemModalidadeSql() {
+    return {QStringLiteral("SELECT /*PRG #4044*/ ZORVE.SYSDATE() HOJE, (SELECT SUM(P.VALOR_BRUTO) FROM ("),
+            QStringLiteral("SELECT VALOR_BRUTO FROM ZORVE_FIN.PAGAMENTO_TITULO"),
+            QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR = :sequencial AND ID_TITULO_PAGAR_MODALIDADE IS NULL"),
+            QStringLiteral("UNION ALL"),
+            QStringLiteral("SELECT VALOR_BRUTO FROM ZORVE_FIN.PAGAMENTO_FATURA WHERE SEQUENCIAL_TITULO_PAGAR = :sequencial"),
+            QStringLiteral("UNION ALL"),
+            QStringLiteral("SELECT VALOR_BRUTO FROM ZORVE_GER.PAGAMENTO_FATURA_WF WHERE SEQUENCIAL_TITULO_PAGAR = :sequencial AND SITUACAO = 'P'"),
+            QStringLiteral("       ) P) VALOR_BAIXADO")};
+}
+
 // The foreign currencies the title was paid in, numbered by the bank movement that first
 // paid in each: the columns MOEDA_INTERNACIONAL1 and 2 over the configuration row C.
 QString moedasPagamento() {
@@ -308,6 +325,7 @@ QWidget* TF_Titulo_Pagar_Detalhe::MontaHistorico() {
 
 void TF_Titulo_Pagar_Detalhe::LigaHistorico() {
     sql_baixa = baixaSql();
+    Q_BaixadoSemModalidade.sql().setLines(baixadoSemModalidadeSql());
     Q_Baixa.sql().setLines(sql_baixa);
     Q_Baixa.afterOpen = [](db::Dataset& d) {
         formata(d, {"ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO", "VALOR_BRUTO", "DESCONTO_DIARIO", "VALOR_ABERTO", "VALOR_COTACAO",
@@ -499,18 +517,11 @@ void TF_Titulo_Pagar_Detalhe::AbreOutrosHistoricos() {
 // ---- the modality tab's service -------------------------------------------------------------
 
 Decimal TF_Titulo_Pagar_Detalhe::ValorBaixadoSemModalidade() {
-    db::Query q(Data_Base(), sql_baixa);
-    SubstituiSql(q, Filtro, SemModalidade);
-    q.paramByName(QStringLiteral("sequencial")).setValue(Campo("SEQUENCIAL_TITULO_PAGAR").value());
-    q.paramByName(QStringLiteral("HOJE")).setValue(QDateTime(DataServidor().date(), QTime(0, 0)));
-    q.open();
-    Decimal total = Decimal::fromInt(0);
-    for (q.first(); !q.eof(); q.next()) {
-        const Decimal bruto = q.fieldByName(QStringLiteral("VALOR_BRUTO")).isNull() ? Decimal::fromInt(0)
-                                                                                      : q.fieldByName(QStringLiteral("VALOR_BRUTO")).asDecimal();
-        total = q.fieldByName(QStringLiteral("ESTORNO")).asInteger() != 0 ? total - bruto : total + bruto;
-    }
-    return total;
+    Q_BaixadoSemModalidade.close();
+    Q_BaixadoSemModalidade.paramByName(QStringLiteral("sequencial")).setValue(Campo("SEQUENCIAL_TITULO_PAGAR").value());
+    Q_BaixadoSemModalidade.open();
+    const db::Field& baixado = Q_BaixadoSemModalidade.fieldByName(QStringLiteral("VALOR_BAIXADO"));
+    return baixado.isNull() ? Decimal::fromInt(0) : baixado.asDecimal();
 }
 
 // ---- printing ---------------------------------------------------------------------------------

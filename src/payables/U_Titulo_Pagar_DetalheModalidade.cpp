@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 namespace {
@@ -174,17 +175,30 @@ void TF_Titulo_Pagar_Detalhe::LigaModalidades() {
 }
 
 // The totals query is read where a new row or a check needs it (it shows nothing on the tab).
+// The payments the open value leaves out and the server's day travel with the rows, in one
+// round trip: the rows' afterOpen works the portfolio out from them. The bound controls (the
+// tab's grid, the modality window's hundreds) are refreshed once, for the rows read, not
+// also for the closing.
 void TF_Titulo_Pagar_Detalhe::AbreModalidades() {
+    Q_Titulo_Modalidade.disableControls();
+    const auto mostra = qScopeGuard([this] { Q_Titulo_Modalidade.enableControls(); });
     Q_Total_Modalidade.close();
     Q_Titulo_Modalidade.close();
-    Q_Titulo_Modalidade.paramByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setValue(Campo("SEQUENCIAL_TITULO_PAGAR").value());
-    Q_Titulo_Modalidade.open();
+    Q_BaixadoSemModalidade.close();
+    const QVariant titulo = Campo("SEQUENCIAL_TITULO_PAGAR").value();
+    Q_Titulo_Modalidade.paramByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setValue(titulo);
+    Q_BaixadoSemModalidade.paramByName(QStringLiteral("sequencial")).setValue(titulo);
+    db::Query::openTogether({&Q_BaixadoSemModalidade, &Q_Titulo_Modalidade});
 }
 
 // The portfolio is the part of the net value no modality covers: the open value (the net value
-// less the payments made without a modality) less what the rows not rejected cover.
+// less the payments made without a modality) less what the rows not rejected cover. The
+// payments and the day are those read with the rows, or read now when there are none.
 Decimal TF_Titulo_Pagar_Detalhe::CalculaValorCarteira(Decimal* aberto) {
-    const Decimal emAberto = ValorLiquidoCalculado() - ValorBaixadoSemModalidade();
+    if (!Q_BaixadoSemModalidade.active()) ValorBaixadoSemModalidade();
+    const db::Field& baixado = Q_BaixadoSemModalidade.fieldByName(QStringLiteral("VALOR_BAIXADO"));
+    const QDate hoje = Q_BaixadoSemModalidade.fieldByName(QStringLiteral("HOJE")).asDateTime().date();
+    const Decimal emAberto = ValorLiquidoCalculado(hoje) - (baixado.isNull() ? Decimal::fromInt(0) : baixado.asDecimal());
     if (aberto) *aberto = emAberto;
     if (!Q_Titulo_Modalidade.active() || Q_Titulo_Modalidade.isEmpty()) return emAberto;
     return emAberto - (decimal(Q_Titulo_Modalidade.fieldByName(QStringLiteral("VALOR_TOTAL_LANCADO"))) -

@@ -42,52 +42,43 @@ QString interrompido(const QString& texto) {
     return texto + u'\n' + QCoreApplication::translate("TF_OrdemCompraDetalhe", "Processo Interrompido");
 }
 
-// Per lot price line: the day's quota of its species in the order's state (the latest quota
-// row of the day), and its price release (the latest of the order's releases of the species
-// for the payment kind and day, or of the line's own released prices). Quotas and the order's
-// releases are looked up once per species, not once per line: a lot holds thousands of lines
-// of a handful of species.
-const char* const kLimitesDasLinhas = R"SQL(WITH LINHAS AS MATERIALIZED (
-SELECT /*PRG# 3362*/ LAP.ID_LOTE_ABATE_PRECO, CP.ID_ESPECIE_GADO
-  FROM ZORVE_PEC.LOTE_ABATE_PRECO LAP
- INNER JOIN ZORVE_PEC.CLASSIFICACAO_PESAGEM CP ON CP.ID_CLASSIFICACAO_PESAGEM = LAP.ID_CLASSIFICACAO_PESAGEM
- WHERE LAP.ID_LOTE_ABATE = :ID_LOTE_ABATE
-   AND LAP.TIPO_PESO = :TIPO_PESO
-), COTAS AS MATERIALIZED (
-SELECT E.ID_ESPECIE_GADO, Q.PRECO_AVISTA, Q.PRECO_APRAZO
-  FROM (SELECT DISTINCT ID_ESPECIE_GADO FROM LINHAS WHERE ID_ESPECIE_GADO IS NOT NULL) E
-  LEFT JOIN LATERAL (SELECT I.PRECO_AVISTA, I.PRECO_APRAZO
-                       FROM ZORVE_PEC.ITEM_COTA_COMPRA_GADO I
-                      INNER JOIN ZORVE_PEC.COTA_COMPRA_GADO C ON C.ID_COTA_COMPRA_GADO = I.ID_COTA_COMPRA_GADO
-                      WHERE C.DATA = DATE_TRUNC('day', CAST(:DATA AS TIMESTAMP))
-                        AND C.CODIGO_EMPRESA = :CODIGO_EMPRESA
-                        AND I.ID_ESPECIE_GADO = E.ID_ESPECIE_GADO
-                        AND I.UF = :UF
-                      ORDER BY C.ID_COTA_COMPRA_GADO DESC
-                      LIMIT 1) Q ON TRUE
-), DA_ORDEM AS MATERIALIZED (
-SELECT DISTINCT ON (L.ID_ESPECIE_GADO) L.ID_ESPECIE_GADO, L.ID_LIBERACAO_COTA AS CHAVE, L.VALOR_ARROBA_LIBERADO AS VALOR
+// What the quota and price release check reads besides the lines the window shows, each a
+// handful of rows: the day's quota per species in the order's state (the latest quota row of
+// the day), the order's latest release per species and payment kind for the day, and the
+// latest released price of each of the lot's lines that has one. The lines themselves are
+// the shown dataset's; their 2,000 rows are not read again.
+const char* const kCotasDoDia = R"SQL(SELECT /*PRG# 3362*/ DISTINCT ON (I.ID_ESPECIE_GADO) I.ID_ESPECIE_GADO, I.PRECO_AVISTA, I.PRECO_APRAZO
+  FROM ZORVE_PEC.ITEM_COTA_COMPRA_GADO I
+ INNER JOIN ZORVE_PEC.COTA_COMPRA_GADO C ON C.ID_COTA_COMPRA_GADO = I.ID_COTA_COMPRA_GADO
+ WHERE C.DATA = DATE_TRUNC('day', CAST(:DATA AS TIMESTAMP))
+   AND C.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND I.UF = :UF
+ ORDER BY I.ID_ESPECIE_GADO, C.ID_COTA_COMPRA_GADO DESC)SQL";
+
+const char* const kLiberacoesDaOrdem = R"SQL(SELECT /*PRG# 3362*/ DISTINCT ON (L.ID_ESPECIE_GADO, L.FORMA_PAGAMENTO)
+       L.ID_ESPECIE_GADO, L.FORMA_PAGAMENTO, L.ID_LIBERACAO_COTA AS CHAVE, L.VALOR_ARROBA_LIBERADO AS VALOR
   FROM ZORVE_PEC.LIBERACAO_COTA L
  WHERE L.CODIGO_EMPRESA = :CODIGO_EMPRESA
    AND L.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO
-   AND L.FORMA_PAGAMENTO = :FORMA_PAGAMENTO
+   AND L.FORMA_PAGAMENTO IN ('VI', 'PR')
    AND L.DATA_VENCIMENTO = DATE_TRUNC('day', CAST(:DATA AS TIMESTAMP))
- ORDER BY L.ID_ESPECIE_GADO, L.ID_LIBERACAO_COTA DESC
-), DA_LINHA AS MATERIALIZED (
-SELECT DISTINCT ON (P.ID_LOTE_ABATE_PRECO) P.ID_LOTE_ABATE_PRECO, P.ID_LOTE_ABATE_PRECO_LIBERADO AS CHAVE,
-       P.PRECO_LIBERADO AS VALOR
+ ORDER BY L.ID_ESPECIE_GADO, L.FORMA_PAGAMENTO, L.ID_LIBERACAO_COTA DESC)SQL";
+
+const char* const kLiberacoesDasLinhas = R"SQL(SELECT /*PRG# 3362*/ DISTINCT ON (P.ID_LOTE_ABATE_PRECO)
+       P.ID_LOTE_ABATE_PRECO, P.ID_LOTE_ABATE_PRECO_LIBERADO AS CHAVE, P.PRECO_LIBERADO AS VALOR
   FROM ZORVE_PEC.LOTE_ABATE_PRECO_LIBERADO P
- WHERE P.ID_LOTE_ABATE_PRECO IN (SELECT ID_LOTE_ABATE_PRECO FROM LINHAS)
- ORDER BY P.ID_LOTE_ABATE_PRECO, P.ID_LOTE_ABATE_PRECO_LIBERADO DESC
-)
-SELECT LI.ID_LOTE_ABATE_PRECO,
-       CAST(CASE WHEN Q.PRECO_AVISTA IS NULL THEN 0 ELSE 1 END AS INTEGER) AS HA_COTA,
-       Q.PRECO_AVISTA, Q.PRECO_APRAZO,
-       CASE WHEN LL.CHAVE IS NULL OR LO.CHAVE > LL.CHAVE THEN LO.VALOR ELSE LL.VALOR END AS LIBERADO
-  FROM LINHAS LI
-  LEFT JOIN COTAS Q ON Q.ID_ESPECIE_GADO = LI.ID_ESPECIE_GADO
-  LEFT JOIN DA_ORDEM LO ON LO.ID_ESPECIE_GADO = LI.ID_ESPECIE_GADO
-  LEFT JOIN DA_LINHA LL ON LL.ID_LOTE_ABATE_PRECO = LI.ID_LOTE_ABATE_PRECO)SQL";
+ INNER JOIN ZORVE_PEC.LOTE_ABATE_PRECO LAP ON LAP.ID_LOTE_ABATE_PRECO = P.ID_LOTE_ABATE_PRECO
+ WHERE LAP.ID_LOTE_ABATE = :ID_LOTE_ABATE
+   AND LAP.TIPO_PESO = :TIPO_PESO
+ ORDER BY P.ID_LOTE_ABATE_PRECO, P.ID_LOTE_ABATE_PRECO_LIBERADO DESC)SQL";
+
+// A price release: its key (the latest wins) and the released price.
+struct Liberacao {
+    Decimal chave;
+    Decimal valor;
+};
+
+qint64 chaveDe(const db::Field& f) { return f.asDecimal().toInt64(); }
 
 QString formataCota(const Decimal& valor) { return DisplayFormat(QStringLiteral("###,###0.00")).format(valor); }
 
@@ -170,11 +161,13 @@ void TF_OrdemCompraDetalhe::DesfazLiberacaoFaturamento() {
     HabilitaValorComissao(true);
 }
 
-// The current lot read again, with the buttons and fields its release and situation set;
-// its price lines did not change and are not read again.
+// The current lot's release and situation read again, with the buttons and fields they set:
+// the release, its undo, the cancel and the return write nothing else of the lot row, and
+// its price lines did not change. The lot list's statement is not planned and run again for
+// the one row.
 void TF_OrdemCompraDetalhe::ReabreLotes() {
     if (!Q_LoteAbate.active() || Q_LoteAbate.isEmpty()) return;
-    Q_LoteAbate.refreshRecord();
+    Q_LoteAbate.refreshFields(OrdemCompraDetalheSql::Q_LoteAbateSituacao());
     BotoesDoLote();
     HabilitaBotoesCancelaRetornaLote();
 }
@@ -213,20 +206,22 @@ void TF_OrdemCompraDetalhe::VerificaPrecosDoLote(const QVariant& lote) {
 }
 
 // Each line shown: its official-list species is the species slaughtered and its weighings
-// are typified. A line without heads holds nothing to invoice and is not checked.
+// are typified. A line without heads holds nothing to invoice and is not checked. The lines
+// are read by row, the grid's current row left where it is: a walk would run the row's
+// scroll rules on each of them.
 void TF_OrdemCompraDetalhe::VerificaEspeciesDasLinhas() {
-    db::Query& q = Q_LoteAbatePreco;
+    const db::Query& q = Q_LoteAbatePreco;
     if (!q.active()) return;
-    const db::Field& quantidade = q.fieldByName(QStringLiteral("QUANTIDADE"));
-    const db::Field& pauta = q.fieldByName(QStringLiteral("ESPECIE_PAUTA"));
-    const db::Field& abatida = q.fieldByName(QStringLiteral("ID_ESPECIE_GADO"));
-    const db::Field& tipificacao = q.fieldByName(QStringLiteral("TIPIFICACAO"));
-    q.disableControls();
-    const auto volta = qScopeGuard([&q] { q.enableControls(); });
-    for (q.first(); !q.eof(); q.next()) {
-        if (quantidade.asDecimal() <= Decimal()) continue;
-        if (pauta.asInteger() != abatida.asInteger()) recusa(interrompido(tr("Existe Espécie Pauta diferente da Espécie Abatida.")));
-        if (tipificacao.asString().trimmed().isEmpty()) recusa(interrompido(tr("Tipificação das Pesagens não informada.")));
+    const int quantidade = q.fieldByName(QStringLiteral("QUANTIDADE")).index();
+    const int pauta = q.fieldByName(QStringLiteral("ESPECIE_PAUTA")).index();
+    const int abatida = q.fieldByName(QStringLiteral("ID_ESPECIE_GADO")).index();
+    const int tipificacao = q.fieldByName(QStringLiteral("TIPIFICACAO")).index();
+    for (int linha = 0, linhas = q.recordCount(); linha < linhas; ++linha) {
+        if (db::decimalOf(q.valueAt(linha, quantidade)) <= Decimal()) continue;
+        if (db::decimalOf(q.valueAt(linha, pauta)).toInt64() != db::decimalOf(q.valueAt(linha, abatida)).toInt64())
+            recusa(interrompido(tr("Existe Espécie Pauta diferente da Espécie Abatida.")));
+        if (db::displayText(q.valueAt(linha, tipificacao)).trimmed().isEmpty())
+            recusa(interrompido(tr("Tipificação das Pesagens não informada.")));
     }
 }
 
@@ -315,56 +310,87 @@ bool TF_OrdemCompraDetalhe::ValidaPrecoLiberacaoCota() {
   FROM ZORVE_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA
  WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO)SQL");
     formas->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(NumeroOrdem());
-    formas->open();
+    const QVariant referencia =
+        MainTable->fieldByName(ParametroCompra("COTA_ABATE_DATA_DIGITACAO") != 0 ? QStringLiteral("Data") : QStringLiteral("Data Abate")).value();
+    db::Query& q = Q_LoteAbatePreco;
+    auto cotas = consulta(kCotasDoDia);
+    auto daOrdem = consulta(kLiberacoesDaOrdem);
+    auto dasLinhas = consulta(kLiberacoesDasLinhas);
+    for (db::Query* c : {cotas.get(), daOrdem.get()}) {
+        c->paramByName(QStringLiteral("DATA")).setValue(referencia);
+        c->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(lista_->CodigoEmpresa());
+    }
+    cotas->paramByName(QStringLiteral("UF")).setAsString(MainTable->fieldByName(QStringLiteral("UF")).asString());
+    daOrdem->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(NumeroOrdem());
+    dasLinhas->paramByName(QStringLiteral("ID_LOTE_ABATE")).setValue(q.paramByName(QStringLiteral("ID_LOTE_ABATE")).value());
+    dasLinhas->paramByName(QStringLiteral("TIPO_PESO")).setValue(q.paramByName(QStringLiteral("TIPO_PESO")).value());
+    // Everything the check reads travels in one round trip; the quota only when it is checked.
+    std::vector<db::Query*> leituras{formas.get(), daOrdem.get(), dasLinhas.get()};
+    if (validarCota == 1) leituras.push_back(cotas.get());
+    db::Query::openTogether(leituras);
+
     const int avista = formas->fieldByName(QStringLiteral("AVISTA")).asInteger();
     const int aprazo = formas->fieldByName(QStringLiteral("APRAZO")).asInteger();
     if (avista == 0 && aprazo == 0) recusa(tr("É necessário cadastrar a(s) forma(s) de pagamento(s) para a Ordem de Compra!"));
     const bool vista = avista == 1;
 
-    const QVariant referencia =
-        MainTable->fieldByName(ParametroCompra("COTA_ABATE_DATA_DIGITACAO") != 0 ? QStringLiteral("Data") : QStringLiteral("Data Abate")).value();
-    db::Query& q = Q_LoteAbatePreco;
-    // The quota and the price release of every line shown, read in one statement.
-    auto limites = consulta(kLimitesDasLinhas);
-    limites->paramByName(QStringLiteral("ID_LOTE_ABATE")).setValue(q.paramByName(QStringLiteral("ID_LOTE_ABATE")).value());
-    limites->paramByName(QStringLiteral("TIPO_PESO")).setValue(q.paramByName(QStringLiteral("TIPO_PESO")).value());
-    limites->paramByName(QStringLiteral("DATA")).setValue(referencia);
-    limites->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(lista_->CodigoEmpresa());
-    limites->paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(NumeroOrdem());
-    limites->paramByName(QStringLiteral("UF")).setAsString(MainTable->fieldByName(QStringLiteral("UF")).asString());
-    limites->paramByName(QStringLiteral("FORMA_PAGAMENTO")).setAsString(vista ? QStringLiteral("VI") : QStringLiteral("PR"));
-    limites->open();
-    QHash<qint64, int> linhaDoLimite;
-    const db::Field& chaveDoLimite = limites->fieldByName(QStringLiteral("ID_LOTE_ABATE_PRECO"));
-    for (limites->first(); !limites->eof(); limites->next()) linhaDoLimite.insert(chaveDoLimite.asDecimal().toInt64(), limites->recNo());
-    const db::Field& haCota = limites->fieldByName(QStringLiteral("HA_COTA"));
-    const db::Field& precoVista = limites->fieldByName(QStringLiteral("PRECO_AVISTA"));
-    const db::Field& precoPrazo = limites->fieldByName(QStringLiteral("PRECO_APRAZO"));
-    const db::Field& precoLiberado = limites->fieldByName(QStringLiteral("LIBERADO"));
+    // Per species: whether the day has its quota (a cash price), and the quota's prices.
+    struct Cota {
+        bool ha;
+        Decimal vista, prazo;
+    };
+    QHash<qint64, Cota> cotaDaEspecie;
+    for (cotas->first(); cotas->active() && !cotas->eof(); cotas->next()) {
+        const db::Field& vistaDaCota = cotas->fieldByName(QStringLiteral("PRECO_AVISTA"));
+        cotaDaEspecie.insert(chaveDe(cotas->fieldByName(QStringLiteral("ID_ESPECIE_GADO"))),
+                             {!vistaDaCota.isNull(), vistaDaCota.asDecimal(), cotas->fieldByName(QStringLiteral("PRECO_APRAZO")).asDecimal()});
+    }
+    const QString forma = vista ? QStringLiteral("VI") : QStringLiteral("PR");
+    QHash<qint64, Liberacao> liberacaoDaEspecie, liberacaoDaLinha;
+    for (daOrdem->first(); !daOrdem->eof(); daOrdem->next())
+        if (daOrdem->fieldByName(QStringLiteral("FORMA_PAGAMENTO")).asString() == forma)
+            liberacaoDaEspecie.insert(chaveDe(daOrdem->fieldByName(QStringLiteral("ID_ESPECIE_GADO"))),
+                                      {daOrdem->fieldByName(QStringLiteral("CHAVE")).asDecimal(),
+                                       daOrdem->fieldByName(QStringLiteral("VALOR")).asDecimal()});
+    for (dasLinhas->first(); !dasLinhas->eof(); dasLinhas->next())
+        liberacaoDaLinha.insert(chaveDe(dasLinhas->fieldByName(QStringLiteral("ID_LOTE_ABATE_PRECO"))),
+                                {dasLinhas->fieldByName(QStringLiteral("CHAVE")).asDecimal(),
+                                 dasLinhas->fieldByName(QStringLiteral("VALOR")).asDecimal()});
 
-    const db::Field& chave = q.fieldByName(QStringLiteral("ID_LOTE_ABATE_PRECO"));
-    const db::Field& negociado = q.fieldByName(QStringLiteral("VALOR_UNITARIO_ORIGINAL"));
-    const db::Field& ajustado = q.fieldByName(QStringLiteral("VALOR_UNITARIO"));
-    const db::Field& calculado = q.fieldByName(QStringLiteral("UNITARIO_CALCULADO"));
-    q.disableControls();
-    const auto volta = qScopeGuard([&q] { q.enableControls(); });
-    for (q.first(); !q.eof(); q.next()) {
-        const int linha = linhaDoLimite.value(chave.asDecimal().toInt64(), 0);
-        if (linha == 0) continue;
-        limites->setRecNo(linha);
+    // The lines shown, read by row as in VerificaEspeciesDasLinhas.
+    const int chave = q.fieldByName(QStringLiteral("ID_LOTE_ABATE_PRECO")).index();
+    const int especie = q.fieldByName(QStringLiteral("ID_ESPECIE_GADO")).index();
+    const int negociado = q.fieldByName(QStringLiteral("VALOR_UNITARIO_ORIGINAL")).index();
+    const int ajustado = q.fieldByName(QStringLiteral("VALOR_UNITARIO")).index();
+    const int calculado = q.fieldByName(QStringLiteral("UNITARIO_CALCULADO")).index();
+    for (int linha = 0, linhas = q.recordCount(); linha < linhas; ++linha) {
+        // A line without a species has neither a quota nor a release of the order.
+        const QVariant daLinha = q.valueAt(linha, especie);
+        const bool comEspecie = !db::isNullValue(daLinha);
+        const qint64 daEspecie = comEspecie ? db::decimalOf(daLinha).toInt64() : 0;
         Decimal cotaVista, cotaPrazo;
         if (validarCota == 1) {
-            if (haCota.asInteger() != 1) RecusaPrecoLote(tr("Não Existe Cota Cadastrada para esta Data!"));
-            cotaVista = precoVista.asDecimal();
-            cotaPrazo = precoPrazo.asDecimal();
+            const auto c = comEspecie ? cotaDaEspecie.constFind(daEspecie) : cotaDaEspecie.constEnd();
+            if (c == cotaDaEspecie.constEnd() || !c->ha) RecusaPrecoLote(tr("Não Existe Cota Cadastrada para esta Data!"));
+            cotaVista = c->vista;
+            cotaPrazo = c->prazo;
         }
         const Decimal cota = vista ? cotaVista : cotaPrazo;
-        if (validarCota == 1 && negociado.asDecimal() > cota)
+        if (validarCota == 1 && db::decimalOf(q.valueAt(linha, negociado)) > cota)
             RecusaPrecoLote(tr("O Valor Negociado Ultrapassa o valor da cota ") + formataCota(cota) + QStringLiteral(" !"));
-        const bool liberacao = !precoLiberado.isNull();
-        Decimal liberado = liberacao ? precoLiberado.asDecimal() : Decimal();
-        const Decimal unitario = ajustado.asDecimal();
-        const bool excede = unitario > calculado.asDecimal();
+        // The later of the order's release of the species and the line's own released price.
+        const auto daOrdemDaEspecie = comEspecie ? liberacaoDaEspecie.constFind(daEspecie) : liberacaoDaEspecie.constEnd();
+        const Liberacao* lo = daOrdemDaEspecie == liberacaoDaEspecie.constEnd() ? nullptr : &*daOrdemDaEspecie;
+        const Liberacao* ll = nullptr;
+        if (!liberacaoDaLinha.isEmpty()) {
+            const auto daPropria = liberacaoDaLinha.constFind(db::decimalOf(q.valueAt(linha, chave)).toInt64());
+            if (daPropria != liberacaoDaLinha.constEnd()) ll = &*daPropria;
+        }
+        const Liberacao* vale = !ll || (lo && lo->chave > ll->chave) ? lo : ll;
+        const bool liberacao = vale != nullptr;
+        Decimal liberado = liberacao ? vale->valor : Decimal();
+        const Decimal unitario = db::decimalOf(q.valueAt(linha, ajustado));
+        const bool excede = unitario > db::decimalOf(q.valueAt(linha, calculado));
         if (unitario > cota && excede && !liberacao) RecusaPrecoLote(tr("É Necessário Fazer a Liberação de Preço para este Lote!"));
         if (!liberacao && excede) liberado = cota;
         if (excede && unitario > liberado)

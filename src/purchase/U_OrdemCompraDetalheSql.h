@@ -153,6 +153,10 @@ db::UpdateSql Upd_ContratoVenda();
 // (ORDEM_ESCALA_FECHADA), slaughtered cattle released (ORDEM_ABATE_LIBERADO) and a
 // settlement not cancelled (ORDEM_EXISTE_ACERTO).
 QStringList Q_LoteAbate();
+// The columns of a lot row (ID_LOTE_ABATE) that its release, undo, cancel and return write,
+// as Q_LoteAbate gives them, with those its own save writes (so the row's version read with
+// them agrees with the row): what is read again after those operations.
+QStringList Q_LoteAbateSituacao();
 db::UpdateSql Upd_LoteAbate_obsAcerto();
 
 // The price lines of a lot (ID_LOTE_ABATE) of one weight type (TIPO_PESO 'M' or 'V') with

@@ -34,8 +34,9 @@ const char* const kLimpa = R"SQL(
 DELETE FROM zorve_pec.acerto_lote WHERE id_acerto = 970601;
 DELETE FROM zorve_pec.acerto WHERE id_acerto = 970601;
 DELETE FROM zorve_pec.liberacao_cota WHERE id_ordem_compra_gado = 970601;
-DELETE FROM zorve_pec.item_cota_compra_gado WHERE id_cota_compra_gado = 970601;
-DELETE FROM zorve_pec.cota_compra_gado WHERE id_cota_compra_gado = 970601;
+DELETE FROM zorve_pec.item_cota_compra_gado WHERE id_cota_compra_gado IN (970601, 970602);
+DELETE FROM zorve_pec.cota_compra_gado WHERE id_cota_compra_gado IN (970601, 970602);
+DELETE FROM zorve_pec.lote_abate_preco_liberado WHERE id_lote_abate_preco = 97061101;
 DELETE FROM zorve_pec.forma_pagamento_ordem_compra WHERE id_ordem_compra_gado = 970601;
 DELETE FROM zorve_pec.lote_abate_curral WHERE id_item_recebimento_gado = 970601;
 DELETE FROM zorve_pec.item_recebimento_gado WHERE id_item_recebimento_gado = 970601;
@@ -300,6 +301,73 @@ TEST_F(OrdemCompraLiberacaoTest, LiberacaoDePrecoDaOrdem) {
     }
     EXPECT_TRUE(liberado());
     EXPECT_EQ(situacaoItens(), QStringLiteral("L"));
+}
+
+// Which quota and which price release count: the latest quota row of the day for the order's
+// state, and the later (by key) of the order's latest release of the species for the
+// payment kind and day and the line's own latest released price. The line asks 320.00 over
+// a calculated 300.00 against a cash quota of 310.00.
+TEST_F(OrdemCompraLiberacaoTest, CotaELiberacaoQueValem) {
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        const char* aviso;  // empty: released
+    };
+    const char* const daOrdem = "INSERT INTO zorve_pec.liberacao_cota (id_liberacao_cota, codigo_empresa, id_ordem_compra_gado,"
+                                " id_especie_gado, forma_pagamento, data_vencimento, valor_arroba_liberado) VALUES ";
+    const char* const daLinha = "INSERT INTO zorve_pec.lote_abate_preco_liberado (id_lote_abate_preco_liberado, id_lote_abate_preco,"
+                                " preco_liberado) VALUES ";
+    const QString segundaCota = QStringLiteral(
+        "INSERT INTO zorve_pec.cota_compra_gado (id_cota_compra_gado, codigo_empresa, data) VALUES (970602, 1, current_date - 60);"
+        "INSERT INTO zorve_pec.item_cota_compra_gado (id_cota_compra_gado, id_especie_gado, uf, preco_avista, preco_aprazo) "
+        "SELECT 970602, 1, %1, %2, %2 FROM zorve_pec.propriedade_rural pr "
+        "JOIN zorve_fin.cep ce ON ce.cep = pr.cep JOIN zorve_fin.cidade ci ON ci.codigo = ce.codigo_cidade "
+        "WHERE pr.id_propriedade_rural = 1003");
+    const std::string recusaLiberacao = "É Necessário Fazer a Liberação de Preço para este Lote!";
+    const Caso casos[] = {
+        {"sem liberação", "", recusaLiberacao.c_str()},
+        {"liberação da linha igual ao ajustado", "%2 (970601, 97061101, 320)", ""},
+        {"liberação da linha abaixo", "%2 (970601, 97061101, 315)", "Valor ultrapassa a Liberação de Preço! O Valor à Vista permitido é 315,00"},
+        {"a mais recente da linha vale", "%2 (970601, 97061101, 315), (970602, 97061101, 320)", ""},
+        {"a mais antiga da linha não vale", "%2 (970601, 97061101, 320), (970602, 97061101, 315)",
+         "Valor ultrapassa a Liberação de Preço! O Valor à Vista permitido é 315,00"},
+        {"a da ordem, mais recente, vence a da linha",
+         "%2 (970601, 97061101, 315); %1 (970602, 1, 970601, 1, 'VI', current_date - 60, 320)", ""},
+        {"a da linha, mais recente, vence a da ordem",
+         "%2 (970603, 97061101, 315); %1 (970602, 1, 970601, 1, 'VI', current_date - 60, 320)",
+         "Valor ultrapassa a Liberação de Preço! O Valor à Vista permitido é 315,00"},
+        {"a mais recente da ordem vale",
+         "%1 (970601, 1, 970601, 1, 'VI', current_date - 60, 315), (970602, 1, 970601, 1, 'VI', current_date - 60, 320)", ""},
+        {"a da ordem para outra forma não vale", "%1 (970601, 1, 970601, 1, 'PR', current_date - 60, 320)", recusaLiberacao.c_str()},
+        {"a da ordem para outro dia não vale", "%1 (970601, 1, 970601, 1, 'VI', current_date - 59, 320)", recusaLiberacao.c_str()},
+        {"a da ordem para outra espécie não vale", "%1 (970601, 1, 970601, 2, 'VI', current_date - 60, 320)", recusaLiberacao.c_str()},
+        {"a cota mais recente do dia vale", "%3", "O Valor Negociado Ultrapassa o valor da cota 290,00 !"},
+        {"a cota de outro estado não vale", "%4", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        admin(QString::fromUtf8(kLimpa));
+        admin(QString::fromUtf8(kCria));
+        cota("VI", "310", "310");
+        admin(QStringLiteral("UPDATE zorve_pec.lote_abate_preco SET valor_unitario = 320 WHERE id_lote_abate_preco = 97061101"));
+        if (*c.sql)
+            admin(QString::fromUtf8(c.sql)
+                      .replace(QStringLiteral("%1"), QLatin1String(daOrdem))
+                      .replace(QStringLiteral("%2"), QLatin1String(daLinha))
+                      .replace(QStringLiteral("%3"), segundaCota.arg(QStringLiteral("ci.uf"), QStringLiteral("290")))
+                      .replace(QStringLiteral("%4"), segundaCota.arg(QStringLiteral("'ZZ'"), QStringLiteral("290")) +
+                                                         QStringLiteral(";") + QLatin1String(daLinha) +
+                                                         QStringLiteral("(970601, 97061101, 320)")));
+        ASSERT_NO_FATAL_FAILURE(abreLote());
+        {
+            ScriptedDialogs caixas;
+            caixas.expect(Kind::Confirmation, kConfirma, Button::Yes);
+            if (*c.aviso) caixas.expect(Kind::Warning, QString::fromUtf8(c.aviso));
+            detalhe->b_LiberaFaturamento->click();
+        }
+        EXPECT_EQ(liberado(), !*c.aviso);
+        EXPECT_EQ(situacaoItens(), *c.aviso ? QStringLiteral("A") : QStringLiteral("L"));
+    }
 }
 
 // A release the server refuses (a settlement closed on another desk) leaves the lot and the

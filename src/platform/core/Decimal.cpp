@@ -135,6 +135,12 @@ struct Syntax {
 constexpr Syntax CSyntax{u'.', 0};
 constexpr Syntax PtBrSyntax{u',', u'.'};
 
+// units * 10 + digit stays within MaxUnits exactly when units is below kMostBeforeDigit, or
+// equal to it with a digit up to kLastDigitAtMost: two comparisons with constants instead of
+// a 128-bit division for every digit read.
+constexpr UInt128 kMostBeforeDigit = static_cast<UInt128>(MaxUnits) / 10;
+constexpr unsigned kLastDigitAtMost = static_cast<unsigned>(static_cast<UInt128>(MaxUnits) % 10);
+
 // Reads sign, digits, grouping marks and point. Returns nothing when the text is not a
 // number in `syntax`; throws std::overflow_error when it is one that does not fit.
 template <typename View>
@@ -160,7 +166,7 @@ std::optional<std::pair<Int128, int>> scanNumber(View view, Syntax syntax, QAnyS
         const char16_t c = codeUnit(view[i]);
         if (c >= u'0' && c <= u'9') {
             const unsigned digit = c - u'0';
-            if (units > (static_cast<UInt128>(MaxUnits) - digit) / 10)
+            if (units > kMostBeforeDigit || (units == kMostBeforeDigit && digit > kLastDigitAtMost))
                 throwOverflow(quoted(original));
             units = units * 10 + digit;
             ++digits;

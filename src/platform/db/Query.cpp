@@ -479,4 +479,44 @@ bool Query::refreshRecord(RowGone gone) {
     return true;
 }
 
+bool Query::refreshFields(const QStringList& select) {
+    if (isEditing() || updateStatus() != UpdateStatus::Unmodified)
+        throw DatabaseError(QStringLiteral("%1: o registro tem alterações pendentes.").arg(displayName()));
+    if (isEmpty()) return false;
+    if (!database()) throw DatabaseError(QStringLiteral("Query sem banco de dados."));
+    const ScannedSql scanned = scanParameters(select.join(u'\n'));
+    std::vector<BoundValue> values;
+    for (const QString& name : scanned.names) {
+        const Field& f = fieldByName(name);
+        values.push_back(bind(f.dataType(), f.value()));
+    }
+    const PgResult result = execute(rowVersion_ ? rowVersion_->versionedSelect(scanned.positional) : scanned.positional, values);
+    PGresult* r = result.get();
+    if (PQresultStatus(r) != PGRES_TUPLES_OK) throw DatabaseError(QStringLiteral("O comando não devolveu linhas: use execSql."));
+    if (rowVersion_) {
+        // The version read describes the stored columns the change statement writes: the row
+        // must take, with it, the fields those columns are written from, or a later save would
+        // take another desk's change of them for its own.
+        const std::optional<QStringList>& gravados = rowVersion_->writtenFields();
+        if (!gravados) throw DatabaseError(QStringLiteral("%1: a versão do registro não se lê por partes.").arg(displayName()));
+        for (const QString& campo : *gravados) {
+            bool lido = false;
+            for (int c = 0; c < PQnfields(r) - 1 && !lido; ++c)
+                lido = QString::fromUtf8(PQfname(r, c)).compare(campo, Qt::CaseInsensitive) == 0;
+            if (!lido) throw DatabaseError(QStringLiteral("%1: a leitura parcial não traz o campo gravado %2.").arg(displayName(), campo));
+        }
+    }
+    if (PQntuples(r) == 0) return false;
+    const Row& current = currentRecord();
+    QVariantList row;
+    for (int c = 0; c < fieldCount(); ++c) row.append(rowValue(current, c));
+    const int columns = rowVersion_ ? PQnfields(r) - 1 : PQnfields(r);
+    for (int c = 0; c < columns; ++c) {
+        const Field& f = fieldByName(QString::fromUtf8(PQfname(r, c)));
+        row[f.index()] = PQgetisnull(r, 0, c) ? QVariant() : valueFromText(f.dataType(), PQgetvalue(r, 0, c), PQgetlength(r, 0, c));
+    }
+    replaceCurrentRow(row, rowVersion_ ? QByteArray(PQgetvalue(r, 0, columns), PQgetlength(r, 0, columns)) : QByteArray());
+    return true;
+}
+
 }  // namespace db

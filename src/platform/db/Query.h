@@ -124,6 +124,16 @@ public:
     // was; the result says whether the server returned it.
     enum class RowGone { Remove, Keep };
     bool refreshRecord(RowGone gone = RowGone::Remove);
+    // Reads again only the columns `select` returns for the current row, by their names as
+    // the query's fields: for a costly query after a change that touched a few stored
+    // columns of its row, which would otherwise be planned and run whole again. The select's
+    // parameters are named after the row's fields (they take its values), it returns at most
+    // one row and, when the query checks row versions, the key columns of its change statement
+    // and every field its SET list reads, so the row's version is read with it and agrees with
+    // the row (DatabaseError otherwise, as for a change statement whose SET list is not one
+    // plain expression per column). The row must have no pending change; the result says
+    // whether the select returned it (the row stays as it was otherwise).
+    bool refreshFields(const QStringList& select);
     // Whether the stored current row is no longer the one this dataset read or last wrote,
     // asked with one statement that reads its version by its key (see RowVersion): cheaper
     // than refreshRecord when the query is costly, e.g. a list. A row nobody rewrote since is

@@ -219,12 +219,14 @@ std::optional<RowVersion> RowVersion::of(const UpdateSql& statements) {
         st->setValues.size() == static_cast<size_t>(st->setColumns.size())) {
         // The values this dataset wrote last are its old ones: each goes through its SET
         // expression, then into the table's own column types (as a write would store it).
-        QStringList pairs, objects;
+        QStringList pairs, objects, fields;
         for (qsizetype c = 0; c < st->setColumns.size(); ++c) {
             const auto [begin, end] = st->setValues[static_cast<size_t>(c)];
-            const QString value = reader.rewritten(begin, end, [](const QString& marker) {
+            const QString value = reader.rewritten(begin, end, [&fields](const QString& marker) {
                 QString column;
-                return u':' + quotedIdentifier(QStringLiteral("OLD_") + fieldOfParameter(marker, &column));
+                const QString field = fieldOfParameter(marker, &column);
+                if (!fields.contains(field, Qt::CaseInsensitive)) fields << field;
+                return u':' + quotedIdentifier(QStringLiteral("OLD_") + field);
             });
             pairs << QStringLiteral("'%1', CAST((%2) AS text)").arg(QString(st->setFolded[c]).replace(u'\'', QStringLiteral("''")), value);
             if (pairs.size() == 40 || c + 1 == st->setColumns.size()) {  // at most 100 arguments a call
@@ -237,6 +239,7 @@ std::optional<RowVersion> RowVersion::of(const UpdateSql& statements) {
         v.writtenDigest_ = QStringLiteral("(SELECT %1 FROM jsonb_populate_record(CAST(NULL AS %2), %3) %4)")
                                .arg(v.digest(QStringLiteral("linha_gravada")), table.join(u'.'),
                                     objects.join(QStringLiteral(" || ")), QStringLiteral("linha_gravada"));
+        v.writtenFields_ = fields;
     }
     return v;
 }

@@ -56,6 +56,10 @@ public:
 
     // The dataset fields that find a stored row (those the statement's condition reads).
     const QStringList& keyFields() const { return keyFields_; }
+    // The dataset fields the change statement's SET expressions read: a row's version agrees
+    // with the row only when these were read with it. Unknown (nullopt) when the SET list is
+    // not one plain expression per column.
+    const std::optional<QStringList>& writtenFields() const { return writtenFields_; }
     // One statement giving the versions of many stored rows, in order: its parameters $1,
     // $2 ... are arrays holding, row after row, the values of keyFields().
     QString versionsOfRows() const;
@@ -79,6 +83,7 @@ private:
     // The digest of what the change statement writes from the row's old values, stored as the
     // table's types; empty when its SET list is not one plain expression per column.
     QString writtenDigest_;
+    std::optional<QStringList> writtenFields_;
 };
 
 }  // namespace db

@@ -93,8 +93,11 @@ void DBEdit::showField() {
     const int limit = size > 0 && inputMask.isEmpty() ? size : kQtDefaultMaxLength;
     if (maxLength() != limit) setMaxLength(limit);
     if (f && isNumber(f->dataType())) setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (!f) setText(QString());
-    else setText(hasFocus() || !inputMask.isEmpty() ? fieldEditText(*f) : fieldDisplayText(*f));
+    const QString texto = !f ? QString() : hasFocus() || !inputMask.isEmpty() ? fieldEditText(*f) : fieldDisplayText(*f);
+    // A refresh that brings the text the edit already shows, untouched by the user, leaves it
+    // alone: a dataset's opening refreshes every bound edit for its layout and again for its
+    // state, and a window may hold hundreds of them.
+    if (!inputMask.isEmpty() || isModified() || text() != texto) setText(texto);
 }
 
 void DBEdit::userEdited() {
@@ -316,6 +319,7 @@ void DBRadioGroup::showField() {
             if (same) { index = i; break; }
         }
     }
+    if (buttons_->checkedId() == index) return;  // already shown: the same refresh again changes nothing
     buttons_->setExclusive(false);
     for (QAbstractButton* b : buttons_->buttons()) b->setChecked(buttons_->id(b) == index);
     buttons_->setExclusive(true);

@@ -82,4 +82,33 @@ TEST_F(ChangedSinceReadTest, TheDatasetsOwnSaveAndARefreshAreNoChange) {
     EXPECT_TRUE(semVersao.recordChangedSinceRead());
 }
 
+// Reading a few columns of the row again: those come fresh with the row's version, the rest
+// stay as read, and the version still guards what the dataset writes.
+TEST_F(ChangedSinceReadTest, RefreshFieldsReadsItsColumnsWithTheVersion) {
+    const QStringList leitura = {QStringLiteral("SELECT id, nome, upper(nota) AS nota FROM zorve.teste_lido WHERE id = :id")};
+    TestDatabase::instance().adminExec(QStringLiteral("UPDATE zorve.teste_lido SET nota = 'c' WHERE id = 2"));
+    {
+        RoundTrips idas(conn);
+        EXPECT_TRUE(linhas.refreshFields(leitura));
+        EXPECT_EQ(idas.count(), 1);
+    }
+    EXPECT_EQ(linhas.fieldByName(QStringLiteral("nota")).asString(), QStringLiteral("C"));
+    EXPECT_EQ(linhas.fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("dois"));
+    EXPECT_EQ(linhas.recNo(), 2);
+    EXPECT_FALSE(linhas.recordChangedSinceRead());
+
+    // Another desk's change after the read is still caught by the save.
+    TestDatabase::instance().adminExec(QStringLiteral("UPDATE zorve.teste_lido SET nome = 'outro' WHERE id = 2"));
+    linhas.edit();
+    linhas.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("meu"));
+    linhas.post();
+    EXPECT_THROW(linhas.applyUpdates(), db::DatabaseError);
+    linhas.cancelUpdates();
+
+    // A read without a field the dataset writes would leave the version ahead of the row.
+    EXPECT_THROW(linhas.refreshFields({QStringLiteral("SELECT id, nota FROM zorve.teste_lido WHERE id = :id")}), db::DatabaseError);
+    EXPECT_FALSE(linhas.refreshFields({QStringLiteral("SELECT id, nome, nota FROM zorve.teste_lido WHERE id = 0 AND id = :id")}));
+    EXPECT_EQ(linhas.fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("dois"));
+}
+
 }  // namespace
