@@ -12,6 +12,7 @@
 #include <limits>
 #include <optional>
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -277,7 +278,7 @@ const std::vector<QString>& requestNamespaces(const TypeRef& type) {
 
 class XmlOut {
 public:
-    explicit XmlOut(QByteArray* out) : out_(out) { buf_.reserve(16384); }
+    explicit XmlOut(QByteArray* out) : out_(out) { buf_.reserve(largestDocument_.load(std::memory_order_relaxed)); }
 
     // `latin1`: the document is declared and written in ISO-8859-1, every character beyond
     // it as a character reference.
@@ -356,6 +357,10 @@ public:
 
     void writeEndDocument() {
         while (!open_.empty()) writeEndElement();
+        // The next document starts with room for the largest written so far (up to a limit),
+        // instead of growing its text several times over.
+        const size_t size = std::min<size_t>(buf_.size(), 1 << 20);
+        if (size > largestDocument_.load(std::memory_order_relaxed)) largestDocument_.store(size, std::memory_order_relaxed);
         *out_ = latin1_ ? latin1Text() : QStringView(buf_).toUtf8();
     }
 
@@ -483,6 +488,8 @@ private:
         }
         put(begin, end - begin);
     }
+
+    static inline std::atomic<size_t> largestDocument_{16384};
 
     QByteArray* out_;
     std::u16string buf_;
@@ -706,7 +713,7 @@ private:
     // so that an object with few of many properties set is walked without reading every
     // property's description.
     struct Layout {
-        std::vector<bool> optional;
+        std::vector<char> optional;  // chars, not bits: read for every property
         bool attributes = false;
     };
     static const Layout& layoutOf(const ClassInfo& info) {
@@ -717,7 +724,7 @@ private:
         if (layout.optional.size() != info.props.size()) {
             layout = {};
             for (const PropInfo& p : info.props) {
-                layout.optional.push_back(p.marks & Mark::Opt);
+                layout.optional.push_back((p.marks & Mark::Opt) ? 1 : 0);
                 layout.attributes = layout.attributes || (p.marks & Mark::Attr);
             }
         }
