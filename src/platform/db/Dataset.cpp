@@ -223,9 +223,11 @@ QVariant Dataset::currentValue(int column) const {
     if (row.values.isEmpty() && !row.old && row.status != UpdateStatus::Inserted && row.source >= 0 &&
         pages_.size() == 1 && column >= 0 && column < static_cast<int>(columnTypes_.size())) {
         PGresult* r = pages_.front().result.get();
-        if (!r || PQgetisnull(r, row.source, column)) return {};
-        return valueFromText(columnTypes_[static_cast<size_t>(column)], PQgetvalue(r, row.source, column),
-                             PQgetlength(r, row.source, column));
+        if (!r) return {};
+        // A NULL has no text, so only an empty one needs asking which it is.
+        const int length = PQgetlength(r, row.source, column);
+        if (length == 0 && PQgetisnull(r, row.source, column)) return {};
+        return valueFromText(columnTypes_[static_cast<size_t>(column)], PQgetvalue(r, row.source, column), length);
     }
     return rowValue(row, column);
 }
