@@ -21,7 +21,7 @@ namespace {
 
 // Everything a caller can see of a date and time.
 QString state(const QDateTime& t) {
-    return QStringLiteral("%1 spec %2 offset %3 dst %4 instant %5 valid %6")
+    return QStringLiteral("%1 time kind %2 offset %3 dst %4 instant %5 valid %6")
         .arg(t.toString(Qt::ISODateWithMs))
         .arg(int(t.timeSpec()))
         .arg(t.offsetFromUtc())
