@@ -3,6 +3,7 @@
 #include "platform/soap/SoapError.h"
 #include "support/LocalHttpServer.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <mutex>
@@ -257,4 +258,34 @@ TEST(SoapRegistry, LookupByNameYieldsTheFirstRegistration) {
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->id, "Nota2");
     EXPECT_EQ(parseAttributes(QStringLiteral(R"([ReturnName="r", Namespace="urn:x"])")).value("Namespace"), "urn:x");
+}
+
+// The namespaces a request declares are worked out once per operation, and again when a
+// later registration changes where its parameter's content belongs.
+TEST_F(SoapTest, ARequestsNamespacesFollowALaterParameterRegistration) {
+    InvokableRegistry& intfs = InvokableRegistry::instance();
+    intfs.registerInterface({QStringLiteral("IPrefixos"), {}, {}, {}, 0,
+                             {{QStringLiteral("Envia"), {{QStringLiteral("nota"), TypeRef::classType(QStringLiteral("Nota2"))}},
+                               TypeRef::classType(QStringLiteral("Nota2")), {}, 0}}},
+                            kDocNs, QStringLiteral("utf-8"));
+    intfs.registerInvokeOptions(QStringLiteral("IPrefixos"), ioDocument);
+    const InterfaceInfo& intf = intfs.interfaceInfo(QStringLiteral("IPrefixos"));
+    const auto escreve = [&] {
+        auto n = nota();
+        n->set(QStringLiteral("Serie"), "A");
+        std::vector<Value> args;
+        args.emplace_back(std::move(n));
+        return QString::fromUtf8(writeRequest(intf, intf.operation(QStringLiteral("Envia")), args));
+    };
+    const QString antes = escreve();
+    EXPECT_EQ(escreve(), antes);
+    EXPECT_FALSE(antes.contains(QStringLiteral("http://teste.invalid/outro"))) << antes.toStdString();
+
+    intfs.registerParamInfo(QStringLiteral("IPrefixos"), QStringLiteral("Envia"), QStringLiteral("nota"),
+                            QStringLiteral(R"([Namespace="http://teste.invalid/outro"])"), ParamFlag::Nillable);
+    const QString depois = escreve();
+    // declared with the envelope's own prefixes, not as a namespace the writer met unannounced
+    EXPECT_TRUE(depois.contains(QRegularExpression(QStringLiteral(R"(xmlns:NS\d+="http://teste.invalid/outro")"))))
+        << depois.toStdString();
+    EXPECT_NE(depois, antes);
 }

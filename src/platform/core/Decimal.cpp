@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -16,6 +17,8 @@ using Int128 = __int128;
 using UInt128 = unsigned __int128;
 
 constexpr Int128 MaxUnits = static_cast<Int128>((static_cast<UInt128>(1) << 127) - 1);
+constexpr UInt128 MaxUnitsTenth = static_cast<UInt128>(MaxUnits) / 10;
+constexpr unsigned MaxUnitsLastDigit = static_cast<unsigned>(static_cast<UInt128>(MaxUnits) % 10);
 
 constexpr std::array<UInt128, Decimal::MaxScale + 1> PowersOf10 = [] {
     std::array<UInt128, Decimal::MaxScale + 1> powers{};
@@ -135,12 +138,6 @@ struct Syntax {
 constexpr Syntax CSyntax{u'.', 0};
 constexpr Syntax PtBrSyntax{u',', u'.'};
 
-// units * 10 + digit stays within MaxUnits exactly when units is below kMostBeforeDigit, or
-// equal to it with a digit up to kLastDigitAtMost: two comparisons with constants instead of
-// a 128-bit division for every digit read.
-constexpr UInt128 kMostBeforeDigit = static_cast<UInt128>(MaxUnits) / 10;
-constexpr unsigned kLastDigitAtMost = static_cast<unsigned>(static_cast<UInt128>(MaxUnits) % 10);
-
 // Reads sign, digits, grouping marks and point. Returns nothing when the text is not a
 // number in `syntax`; throws std::overflow_error when it is one that does not fit.
 template <typename View>
@@ -166,7 +163,8 @@ std::optional<std::pair<Int128, int>> scanNumber(View view, Syntax syntax, QAnyS
         const char16_t c = codeUnit(view[i]);
         if (c >= u'0' && c <= u'9') {
             const unsigned digit = c - u'0';
-            if (units > kMostBeforeDigit || (units == kMostBeforeDigit && digit > kLastDigitAtMost))
+            // units * 10 + digit <= MaxUnits, without a 128-bit division per digit
+            if (units > MaxUnitsTenth || (units == MaxUnitsTenth && digit > MaxUnitsLastDigit))
                 throwOverflow(quoted(original));
             units = units * 10 + digit;
             ++digits;
@@ -197,9 +195,43 @@ std::optional<std::pair<Int128, int>> scan(QAnyStringView text, Syntax syntax) {
     return text.visit([&](auto view) { return scanNumber(view, syntax, text); });
 }
 
+// The server's usual NUMERIC text, "-1234.5600": an optional minus, at most 18 digits with
+// at most one point among them and digits on both sides or before it, nothing else. Read in
+// 64 bits; any other text (blanks, a plus, more digits, no digit) goes to scanNumber, which
+// gives the same value for the texts read here.
+std::optional<std::pair<Int128, int>> plainNumber(const char* p, qsizetype length) {
+    const bool negative = length > 0 && p[0] == '-';
+    qsizetype i = negative ? 1 : 0;
+    if (length - i < 1 || length - i > 19) return std::nullopt;
+    quint64 units = 0;
+    int digits = 0;
+    qsizetype point = -1;
+    for (; i < length; ++i) {
+        const unsigned digit = static_cast<unsigned char>(p[i]) - unsigned('0');
+        if (digit <= 9) {
+            units = units * 10 + digit;
+            ++digits;
+        } else if (p[i] == '.' && point < 0) {
+            point = i;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0 || digits > 18) return std::nullopt;
+    const int scale = point < 0 ? 0 : static_cast<int>(length - 1 - point);
+    const Int128 value = static_cast<Int128>(units);
+    return std::pair{negative ? -value : value, scale};
+}
+
 }  // namespace
 
 Decimal Decimal::parse(QAnyStringView text) {
+    // Latin-1 and UTF-8 agree on the ASCII bytes a plain number is made of.
+    const auto plain = text.visit([](auto view) -> std::optional<std::pair<Int128, int>> {
+        if constexpr (std::is_same_v<decltype(view), QStringView>) return std::nullopt;
+        else return plainNumber(reinterpret_cast<const char*>(view.data()), view.size());
+    });
+    if (plain) return Decimal(plain->first, plain->second);
     const auto number = scan(text, CSyntax);
     if (!number)
         throw std::invalid_argument(quoted(text) + " is not a number (expected the form -1234.56)");
@@ -320,3 +352,6 @@ std::weak_ordering operator<=>(const Decimal& a, const Decimal& b) {
     if (fractionA == fractionB) return std::weak_ordering::equivalent;
     return fractionA < fractionB ? std::weak_ordering::less : std::weak_ordering::greater;
 }
+
+static_assert(sizeof(Decimal) == 24 && alignof(Decimal) <= alignof(double),
+              "a Decimal must fit a QVariant's own storage");

@@ -15,6 +15,9 @@ enum class RoundingMode {
 // digits after the point), value = units / 10^scale. Money, weights and rates travel as
 // Decimal, read exactly from the server's NUMERIC text and bound back as text.
 //
+// Held in 24 bytes aligned as a double, so a QVariant keeps it inline instead of on the heap:
+// a result's numbers are wrapped one by one as they are read.
+//
 // Limits: the scale is 0..MaxScale and the units stay within ±(2^127 − 1), about 38
 // significant digits (170141183460469231731687303715884105727 at scale 0). Any result
 // outside them, parsed or computed, throws std::overflow_error; nothing wraps or is
@@ -79,11 +82,13 @@ public:
 
 private:
     using Int128 = __int128;
+    // The same 128-bit integer stored on an 8-byte boundary (16 is its natural alignment).
+    using Units = __int128 __attribute__((aligned(8)));
     Decimal(Int128 units, int scale) : m_units(units), m_scale(scale) {}
 
     Decimal withScale(int scale) const;
 
-    Int128 m_units = 0;
+    Units m_units = 0;
     int m_scale = 0;
 };
 

@@ -218,7 +218,18 @@ void Dataset::Row::setVersions(const QByteArray& read, const QByteArray& written
 QVariant Dataset::currentValue(int column) const {
     if (isEditing()) return editBuffer_.value(column);
     if (isEmpty()) return {};
-    return rowValue(rows_[static_cast<size_t>(current_)], column);
+    const Row& row = rows_[static_cast<size_t>(current_)];
+    // The common case, a row as read from a result of one page, without the calls between.
+    if (row.values.isEmpty() && !row.old && row.status != UpdateStatus::Inserted && row.source >= 0 &&
+        pages_.size() == 1 && column >= 0 && column < static_cast<int>(columnTypes_.size())) {
+        PGresult* r = pages_.front().result.get();
+        if (!r) return {};
+        // A NULL has no text, so only an empty one needs asking which it is.
+        const int length = PQgetlength(r, row.source, column);
+        if (length == 0 && PQgetisnull(r, row.source, column)) return {};
+        return valueFromText(columnTypes_[static_cast<size_t>(column)], PQgetvalue(r, row.source, column), length);
+    }
+    return rowValue(row, column);
 }
 
 QVariant Dataset::currentOldValue(int column) const {

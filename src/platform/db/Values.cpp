@@ -2,6 +2,7 @@
 
 #include "platform/core/DateFormat.h"
 #include "platform/core/Decimal.h"
+#include "platform/core/LocalTimeZone.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -111,9 +112,103 @@ QDate withEra(TextCursor& c, QDate date) {
     return QDate(-date.year(), date.month(), date.day());  // QDate's year -1 is 1 BC
 }
 
+// ---- the forms the server writes for years 1 to 9999 AD, read by position -------------
+
+constexpr qint64 kJulianDayOfEpoch = 2440588;  // 1970-01-01
+
+// n digits at p as a number, or -1.
+int digitsAt(const char* p, int n) {
+    int value = 0;
+    for (int i = 0; i < n; ++i) {
+        const unsigned digit = static_cast<unsigned char>(p[i]) - unsigned('0');
+        if (digit > 9) return -1;
+        value = value * 10 + static_cast<int>(digit);
+    }
+    return value;
+}
+
+// The days from 1970-01-01 of the proleptic Gregorian date, as QDate counts them.
+qint64 daysFromCivil(int year, int month, int day) {
+    const int y = year - (month <= 2 ? 1 : 0);  // years from March, so February comes last
+    const int era = y / 400;                     // y >= 0 here
+    const int yearOfEra = y - era * 400;
+    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return qint64(era) * 146097 + dayOfEra - 719468;
+}
+
+// "2024-03-01" at p (10 characters there): its day from 1970-01-01; false when it is not a
+// valid date of that form.
+bool isoDay(const char* p, qint64* day) {
+    if (p[4] != '-' || p[7] != '-') return false;
+    const int year = digitsAt(p, 4), month = digitsAt(p + 5, 2), dayOfMonth = digitsAt(p + 8, 2);
+    if (year < 1 || month < 1 || month > 12 || dayOfMonth < 1) return false;
+    static constexpr int kLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (dayOfMonth > kLengths[month - 1] + (month == 2 && leap ? 1 : 0)) return false;
+    *day = daysFromCivil(year, month, dayOfMonth);
+    return true;
+}
+
+// "13:45:10" at p (8 characters there) with the fraction and zone after it, up to end:
+// milliseconds of the day, and whether a zone follows ("+05", "-03:30", "+05:30:15") with
+// its seconds ahead of UTC. False for any other text.
+bool isoTime(const char* p, const char* end, int* msecs, bool* zoned, int* offset) {
+    if (p[2] != ':' || p[5] != ':') return false;
+    const int hours = digitsAt(p, 2), minutes = digitsAt(p + 3, 2), seconds = digitsAt(p + 6, 2);
+    if (hours < 0 || hours > 23 || minutes < 0 || minutes > 59 || seconds < 0 || seconds > 59) return false;
+    const char* c = p + 8;
+    int ms = 0;
+    if (c < end && *c == '.') {
+        ++c;
+        int digits = 0;
+        for (; c < end && *c >= '0' && *c <= '9'; ++c, ++digits)
+            if (digits < 3) ms = ms * 10 + (*c - '0');
+        if (digits == 0) return false;
+        for (; digits < 3; ++digits) ms *= 10;
+    }
+    *msecs = ((hours * 60 + minutes) * 60 + seconds) * 1000 + ms;
+    *zoned = false;
+    if (c == end) return true;
+    if (*c != '+' && *c != '-') return false;
+    const qsizetype rest = end - c;
+    int hoursAhead = -1, minutesAhead = 0, secondsAhead = 0;
+    if (rest == 3) {
+        hoursAhead = digitsAt(c + 1, 2);
+    } else if (rest == 6 && c[3] == ':') {
+        hoursAhead = digitsAt(c + 1, 2);
+        minutesAhead = digitsAt(c + 4, 2);
+    } else if (rest == 9 && c[3] == ':' && c[6] == ':') {
+        hoursAhead = digitsAt(c + 1, 2);
+        minutesAhead = digitsAt(c + 4, 2);
+        secondsAhead = digitsAt(c + 7, 2);
+    }
+    if (hoursAhead < 0 || minutesAhead < 0 || secondsAhead < 0) return false;
+    *offset = (*c == '-' ? -1 : 1) * (hoursAhead * 3600 + minutesAhead * 60 + secondsAhead);
+    *zoned = true;
+    return true;
+}
+
+// A timestamp in the common form, or nothing (*done false) for the general reader.
+QDateTime commonTimestamp(const char* text, int length, bool* done) {
+    *done = false;
+    qint64 day = 0;
+    int msecs = 0, offset = 0;
+    bool zoned = false;
+    if (length < 19 || text[10] != ' ' || !isoDay(text, &day) || !isoTime(text + 11, text + length, &msecs, &zoned, &offset))
+        return {};
+    *done = true;
+    if (!zoned) return localDateTime(day, msecs);
+    // The instant, in local time: what QDateTime(date, time, Qt::OffsetFromUTC, offset).toLocalTime() gives.
+    return QDateTime::fromMSecsSinceEpoch(day * 86400000 + msecs - qint64(offset) * 1000, Qt::LocalTime);
+}
+
 // A timestamp, with or without a zone (then turned into local time). Infinities and any
 // text not in the server's ISO form are no valid value.
 QDateTime timestampFromText(const char* text, int length) {
+    bool done = false;
+    QDateTime common = commonTimestamp(text, length, &done);
+    if (done) return common;
     TextCursor c{text, text + length};
     QDate date = readDate(c);
     const QTime time = c.skip(' ') ? readTime(c) : QTime(0, 0);
@@ -126,6 +221,7 @@ QDateTime timestampFromText(const char* text, int length) {
 }
 
 QDate dateFromText(const char* text, int length) {
+    if (qint64 day = 0; length == 10 && isoDay(text, &day)) return QDate::fromJulianDay(day + kJulianDayOfEpoch);
     TextCursor c{text, text + length};
     const QDate date = withEra(c, readDate(c));
     return c.p == c.end ? date : QDate();
@@ -141,7 +237,23 @@ QTime timeFromText(const char* text, int length) {
 
 QVariant valueFromText(FieldType type, const char* text, int length) {
     switch (type) {
-    case FieldType::Integer: return QByteArray::fromRawData(text, length).toLongLong();
+    case FieldType::Integer: {
+        // Up to 18 digits, as the server writes them, without QByteArray's general reader.
+        const bool negative = length > 1 && text[0] == '-';
+        const int digits = negative ? length - 1 : length;
+        if (digits >= 1 && digits <= 18) {
+            qint64 value = 0;
+            const char* p = text + (negative ? 1 : 0);
+            int i = 0;
+            for (; i < digits; ++i) {
+                const unsigned digit = static_cast<unsigned char>(p[i]) - unsigned('0');
+                if (digit > 9) break;
+                value = value * 10 + digit;
+            }
+            if (i == digits) return negative ? -value : value;
+        }
+        return QByteArray::fromRawData(text, length).toLongLong();
+    }
     case FieldType::Float: return QByteArray::fromRawData(text, length).toDouble();
     case FieldType::Decimal: return QVariant::fromValue(Decimal::parse(QLatin1StringView(text, length)));
     case FieldType::Boolean: return length > 0 && text[0] == 't';

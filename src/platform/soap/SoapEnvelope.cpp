@@ -12,7 +12,9 @@
 #include <limits>
 #include <optional>
 #include <algorithm>
+#include <atomic>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -262,7 +264,12 @@ const std::vector<QString>& requestNamespaces(const TypeRef& type) {
         std::set<const void*> seen;
         std::vector<QString> reached;
         collectReached(type, seen, reached, true);
-        it = cache.emplace(key, std::move(reached)).first;
+        // Each text once, where first met: many classes share a namespace.
+        std::vector<QString> distinct;
+        std::set<QString> met;
+        for (QString& ns : reached)
+            if (met.insert(ns).second) distinct.push_back(std::move(ns));
+        it = cache.emplace(key, std::move(distinct)).first;
     }
     return it->second;
 }
@@ -271,7 +278,7 @@ const std::vector<QString>& requestNamespaces(const TypeRef& type) {
 
 class XmlOut {
 public:
-    explicit XmlOut(QByteArray* out) : out_(out) { buf_.reserve(16384); }
+    explicit XmlOut(QByteArray* out) : out_(out) { buf_.reserve(largestDocument_.load(std::memory_order_relaxed)); }
 
     // `latin1`: the document is declared and written in ISO-8859-1, every character beyond
     // it as a character reference.
@@ -350,6 +357,10 @@ public:
 
     void writeEndDocument() {
         while (!open_.empty()) writeEndElement();
+        // The next document starts with room for the largest written so far (up to a limit),
+        // instead of growing its text several times over.
+        const size_t size = std::min<size_t>(buf_.size(), 1 << 20);
+        if (size > largestDocument_.load(std::memory_order_relaxed)) largestDocument_.store(size, std::memory_order_relaxed);
         *out_ = latin1_ ? latin1Text() : QStringView(buf_).toUtf8();
     }
 
@@ -357,6 +368,11 @@ private:
     struct Declaration {
         QString ns;
         QString prefix;
+    };
+    // A namespace string met before, by where its text lies, and its declaration.
+    struct Known {
+        QString ns;
+        size_t declaration;
     };
     // Where the element's qualified name stands in its start tag: the end tag repeats it.
     struct Open {
@@ -376,8 +392,21 @@ private:
             appendQualified(lastPrefix_, name);
             return std::nullopt;
         }
-        for (const Declaration& d : declared_)
-            if (d.ns == ns) {
+        // The descriptions hold each namespace in several string objects of equal text: the
+        // ones met before are known by where their text lies, without comparing it again.
+        // Each kept entry holds its string, so that text cannot be freed and its place taken
+        // by another while the document is written.
+        for (const Known& k : known_)
+            if (k.ns.constData() == ns.constData() && k.ns.size() == ns.size()) {
+                lastNs_ = ns;
+                lastPrefix_ = declared_[k.declaration].prefix;
+                appendQualified(lastPrefix_, name);
+                return std::nullopt;
+            }
+        for (size_t i = 0; i < declared_.size(); ++i)
+            if (declared_[i].ns == ns) {
+                const Declaration& d = declared_[i];
+                known_.push_back({ns, i});
                 lastNs_ = ns;
                 lastPrefix_ = d.prefix;
                 appendQualified(d.prefix, name);
@@ -434,9 +463,15 @@ private:
     void appendEscaped(const QString& text, bool attribute) {
         const QChar* begin = text.constData();
         const QChar* const end = begin + text.size();
+        // The characters that need a reference, as bits by code: & < > and CR in text, " LF
+        // and TAB in attributes too. Everything else (letters, digits, punctuation, anything
+        // from '?' on) goes as it stands.
+        constexpr quint64 kText = (1ULL << '&') | (1ULL << '<') | (1ULL << '>') | (1ULL << '\r');
+        constexpr quint64 kAttribute = kText | (1ULL << '"') | (1ULL << '\n') | (1ULL << '\t');
+        const quint64 special = attribute ? kAttribute : kText;
         for (const QChar* c = begin; c != end; ++c) {
             const char16_t u = c->unicode();
-            if (u > u'>') continue;  // letters and most else need nothing
+            if (u >= 64 || !((special >> u) & 1)) continue;
             const char* entity = u == '&'     ? "&amp;"
                                  : u == '<'   ? "&lt;"
                                  : u == '>'   ? "&gt;"
@@ -454,9 +489,12 @@ private:
         put(begin, end - begin);
     }
 
+    static inline std::atomic<size_t> largestDocument_{16384};
+
     QByteArray* out_;
     std::u16string buf_;
     std::vector<Declaration> declared_;
+    std::vector<Known> known_;  // only of declarations in force to the end (declared_ never shrinks)
     std::vector<Declaration> pending_;
     std::vector<Open> open_;
     bool startTagOpen_ = false;
@@ -478,7 +516,7 @@ public:
         w_.writeNamespace(kXsi, QStringLiteral("xsi"));
         if (!intf.isDocument()) w_.writeNamespace(kEnc, QStringLiteral("SOAP-ENC"));
         w_.writeStartElement(kEnv, QStringLiteral("Envelope"));
-        for (const auto& [ns, prefix] : prefixes_) w_.writeNamespace(ns, prefix);
+        for (const auto& [ns, prefix] : *prefixes_) w_.writeNamespace(ns, prefix);
         w_.writeStartElement(kEnv, QStringLiteral("Body"));
         if (!intf.isDocument()) w_.writeAttribute(kEnv, QStringLiteral("encodingStyle"), kEnc);
         w_.writeStartElement(intf.ns, op.name);
@@ -509,22 +547,51 @@ public:
     }
 
 private:
-    void addNamespace(const QString& ns) {
-        if (ns.isEmpty() || prefixes_.count(ns)) return;
-        prefixes_[ns] = QStringLiteral("NS%1").arg(prefixes_.size() + 1);
+    using Prefixes = std::map<QString, QString>;
+
+    static void addNamespace(Prefixes& prefixes, const QString& ns) {
+        if (ns.isEmpty() || prefixes.count(ns)) return;
+        prefixes[ns] = QStringLiteral("NS%1").arg(prefixes.size() + 1);
     }
 
+    // What the prefixes of an operation's request were made from: its interface's
+    // namespace, and each parameter's own and the list its type reaches.
+    struct PrefixSource {
+        QString intfNs;
+        std::vector<std::pair<QString, const std::vector<QString>*>> params;
+
+        bool operator==(const PrefixSource&) const = default;
+    };
+
+    static PrefixSource sourceOf(const InterfaceInfo& intf, const OperationInfo& op) {
+        PrefixSource source{intf.ns, {}};
+        for (const ParamInfo& p : op.params) source.params.push_back({p.ns, &requestNamespaces(p.type)});
+        return source;
+    }
+
+    // The prefixes of an operation's request, worked out once per operation and again only
+    // when a registration changed what they come from.
     void collectNamespaces(const InterfaceInfo& intf, const OperationInfo& op) {
-        addNamespace(intf.ns);
-        for (const ParamInfo& p : op.params) {
-            addNamespace(p.ns);
-            for (const QString& ns : requestNamespaces(p.type)) addNamespace(ns);
+        static std::mutex mutex;
+        static std::map<const OperationInfo*, std::pair<PrefixSource, std::shared_ptr<const Prefixes>>> cache;
+        PrefixSource source = sourceOf(intf, op);
+        std::lock_guard lock(mutex);
+        auto& entry = cache[&op];
+        if (!entry.second || !(entry.first == source)) {
+            auto prefixes = std::make_shared<Prefixes>();
+            addNamespace(*prefixes, intf.ns);
+            for (const auto& [ns, reached] : source.params) {
+                addNamespace(*prefixes, ns);
+                for (const QString& r : *reached) addNamespace(*prefixes, r);
+            }
+            entry = {std::move(source), std::move(prefixes)};
         }
+        prefixes_ = entry.second;
     }
 
     QString qualified(const QString& ns, const QString& name) const {
-        const auto it = prefixes_.find(ns);
-        return it == prefixes_.end() ? name : it->second + u':' + name;
+        const auto it = prefixes_->find(ns);
+        return it == prefixes_->end() ? name : it->second + u':' + name;
     }
 
     QString typeName(const TypeRef& type) const {
@@ -642,17 +709,41 @@ private:
         for (const Value& item : v.items()) writeLiteral(ns, name, a.item, item, {}, {});
     }
 
+    // Of each class, once: which properties are optional and whether any is an attribute,
+    // so that an object with few of many properties set is walked without reading every
+    // property's description.
+    struct Layout {
+        std::vector<char> optional;  // chars, not bits: read for every property
+        bool attributes = false;
+    };
+    static const Layout& layoutOf(const ClassInfo& info) {
+        static std::mutex mutex;
+        static std::map<const ClassInfo*, Layout> cache;
+        std::lock_guard lock(mutex);
+        Layout& layout = cache[&info];
+        if (layout.optional.size() != info.props.size()) {
+            layout = {};
+            for (const PropInfo& p : info.props) {
+                layout.optional.push_back((p.marks & Mark::Opt) ? 1 : 0);
+                layout.attributes = layout.attributes || (p.marks & Mark::Attr);
+            }
+        }
+        return layout;
+    }
+
     void writeMembers(const Remotable& obj, const QString& ns) {
         const auto& props = obj.info().props;
-        for (size_t i = 0; i < props.size(); ++i) {  // attributes before any child
+        const Layout& layout = layoutOf(obj.info());
+        for (size_t i = 0; layout.attributes && i < props.size(); ++i) {  // attributes before any child
             const PropInfo& p = props[i];
             if ((p.marks & Mark::Attr) && obj.stored(static_cast<int>(i)) && !obj.valueAt(static_cast<int>(i)).isNull())
                 w_.writeAttribute(p.name, lexical(p.type, obj.valueAt(static_cast<int>(i)).simple()));
         }
         for (size_t i = 0; i < props.size(); ++i) {
+            if (layout.optional[i] && !obj.specifiedAt(static_cast<int>(i))) continue;  // not stored
             const PropInfo& p = props[i];
             const Value& v = obj.valueAt(static_cast<int>(i));
-            if (!obj.stored(static_cast<int>(i)) || (p.marks & Mark::Attr)) continue;
+            if (p.marks & Mark::Attr) continue;
             if (p.marks & Mark::Text) {
                 if (!v.isNull()) w_.writeCharacters(lexical(p.type, v.simple()));
                 continue;
@@ -672,7 +763,7 @@ private:
     }
 
     XmlOut w_;
-    std::map<QString, QString> prefixes_;
+    std::shared_ptr<const Prefixes> prefixes_ = std::make_shared<const Prefixes>();
     Value nullValue_;
 };
 

@@ -129,6 +129,11 @@ TEST_F(DatasetTest, ReadsDatesTimesAndNumbersAtTheirEdges) {
          QVariant::fromValue(Decimal::parse("1234567890123456789.0123456789012345678"))},
         {"CAST('' AS text)", QString()},
         {"CAST(NULL AS text)", QVariant()},
+        {"CAST(NULL AS timestamp)", QVariant()},
+        {"CAST(NULL AS timestamptz)", QVariant()},
+        {"CAST(NULL AS date)", QVariant()},
+        {"CAST(NULL AS numeric)", QVariant()},
+        {"CAST(NULL AS bigint)", QVariant()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expression);
