@@ -129,7 +129,15 @@ int categoriaDaVolta(int volta, bool crua) { return 9201 + volta + (crua ? 50 : 
 int especieDaVolta(int volta, bool crua) { return 9031 + volta + (crua ? 15 : 0); }
 constexpr int kVoltas = 15;
 
+// Each run saves its rows anew: a repetition first removes what the run before it saved.
+void RemoveGravadas() {
+    executa("DELETE FROM zorve_pec.parametros_natureza_operacao WHERE codigo_empresa = 1"
+            " AND sequencial_categoria_entrada BETWEEN 9201 AND 9265;"
+            " DELETE FROM zorve_pec.parametros_tfsa WHERE codigo_empresa = 1 AND id_especie_gado BETWEEN 9031 AND 9060");
+}
+
 void BM_GravaListas(benchmark::State& state) {
+    RemoveGravadas();
     NaEmpresa1(state, [&state](TF_ParametrosCompraGado& lista) {
         TF_ParametrosCompraGadoDetalhe detalhe(&lista.DS_MainTable, &lista);
         F_ParametrosCompraGadoDetalhe = &detalhe;
@@ -178,6 +186,7 @@ BENCHMARK(BM_GravaListas)->Unit(benchmark::kMillisecond)->Iterations(kVoltas);
 // The same save sent raw: the rows' checks (category already used, the two CFOPs, the TFSA
 // species), the four list statements, the row's save, the commit.
 void BM_RawGravaListas(benchmark::State& state) {
+    RemoveGravadas();
     GravacaoCruaDoRegistro gravacao(conn, 1);
     int volta = 0;
     for (auto _ : state) {
