@@ -12726,6 +12726,8 @@ This Lot has already been closed.</translation>
     <message>
         <source>Liquidação de Títulos em Carteira de Cobrança em outros Bancos</source>
         <translation>Settlement of Bills in Other Banks' Collection Portfolio</translation>
+    </message>
+    <message>
         <source>Atualizar dados de conta corrente no cadastro do fornecedor</source>
         <translation>Update the current account details in the supplier registry</translation>
     </message>
@@ -12754,6 +12756,8 @@ This Lot has already been closed.</translation>
     <message>
         <source>Dados atualizados!</source>
         <translation>Details updated!</translation>
+    </message>
+    <message>
         <source>Possibilita configurar o Dispositivo Óptico (Leitor CodBar)</source>
         <translation>Lets you set up the optical device (bar-code reader)</translation>
     </message>

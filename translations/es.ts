@@ -12730,6 +12730,8 @@ Este Lote ya fue cerrado.</translation>
     <message>
         <source>Liquidação de Títulos em Carteira de Cobrança em outros Bancos</source>
         <translation>Liquidación de Títulos en Cartera de Cobranza en otros Bancos</translation>
+    </message>
+    <message>
         <source>Atualizar dados de conta corrente no cadastro do fornecedor</source>
         <translation>Actualizar los datos de cuenta corriente en el registro del proveedor</translation>
     </message>
@@ -12758,6 +12760,8 @@ Este Lote ya fue cerrado.</translation>
     <message>
         <source>Dados atualizados!</source>
         <translation>¡Datos actualizados!</translation>
+    </message>
+    <message>
         <source>Possibilita configurar o Dispositivo Óptico (Leitor CodBar)</source>
         <translation>Permite configurar el Dispositivo Óptico (Lector CodBar)</translation>
     </message>

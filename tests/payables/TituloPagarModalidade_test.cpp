@@ -18,6 +18,7 @@
 #include "support/TestDatabase.h"
 #include "TitulosDemo.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -772,6 +773,39 @@ TEST_F(TituloPagarModalidadeTest, CadastrarBancosAbreORegistroDeBancos) {
     EXPECT_TRUE(motorista.ran());
     EXPECT_EQ(aberta, QStringLiteral("F_Banco"));
     j.Q_Titulo_Modalidade.cancel();
+}
+
+// The window speaks the module's language: its tool buttons' hints, the supplier update's
+// answer and the Bradesco entry forms.
+TEST_F(TituloPagarModalidadeTest, TextosNoIdiomaDoModulo) {
+    const auto volta = qScopeGuard([] { DataModule_Library->siLangDispatcher_Main.setActiveLanguage(1); });
+    const struct {
+        int idioma;
+        QStringList dicas, mensagens;
+    } casos[] = {
+        {2,
+         {QStringLiteral("Actualizar los datos de cuenta corriente en el registro del proveedor"),
+          QStringLiteral("Permite configurar el Dispositivo Óptico (Lector CodBar)")},
+         {QStringLiteral("Liquidación de Títulos en Cartera de Cobranza en otros Bancos"), QStringLiteral("¡Datos actualizados!")}},
+        {3,
+         {QStringLiteral("Update the current account details in the supplier registry"),
+          QStringLiteral("Lets you set up the optical device (bar-code reader)")},
+         {QStringLiteral("Settlement of Bills in Other Banks' Collection Portfolio"), QStringLiteral("Details updated!")}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.idioma);
+        lista.reset();
+        DataModule_Library->siLangDispatcher_Main.setActiveLanguage(caso.idioma);
+        lista = std::make_unique<TF_Titulo_Pagar>();
+        TF_Titulo_Pagar_Detalhe& j = abre(novoTitulo(91002));
+        TF_Titulo_Pagar_Detalhe_Modalidade& w = janela(j, 41);
+        EXPECT_EQ((QStringList{w.B_AtualizaCadForn->toolTip(), w.B_Leitor->toolTip()}), caso.dicas);
+        QStringList mensagens;
+        for (const char* texto : {"Liquidação de Títulos em Carteira de Cobrança em outros Bancos", "Dados atualizados!"})
+            mensagens << QCoreApplication::translate("TF_Titulo_Pagar_Detalhe_Modalidade", texto);
+        EXPECT_EQ(mensagens, caso.mensagens);
+        j.Q_Titulo_Modalidade.cancel();
+    }
 }
 
 // The modality window on each bank's tab as pictures, when ZORVE_SCREENSHOTS names a folder;
