@@ -204,8 +204,6 @@ public:
     void MontaGridCamposBoleto();
     // Grid values back into the record: the current row, or every row.
     void SetaValorCampoBoleto(bool todosCampos);
-    // Bank 756's grid value edit: its row's value back into the record.
-    void DBEdit184Exit();
     // Leaving the slip entry: bank 756's slip bank first; its length and check digits for the
     // bank's slip modalities; a typed line is then cut as on Enter.
     void EntradaBoletoExit();

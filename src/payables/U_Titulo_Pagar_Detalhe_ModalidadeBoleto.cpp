@@ -447,9 +447,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos) 
     for (Q_Grid.first(); !Q_Grid.eof(); Q_Grid.next()) escreve();
 }
 
-// Bank 756's grid value edit.
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit184Exit() { SetaValorCampoBoleto(false); }
-
 void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarExit() {
     const int chave = ChaveBoleto();
     if (chave < 0) return;

@@ -497,6 +497,7 @@ private:
     void EncerraSegundaVia();
     // The sequence of a second copy: the one typed when Enter was pressed.
     double SequenciaSegundaVia() const;
+    bool AbreSegundaVia();
 
     void Mensagem(const QString& texto, const QColor& cor);
     void LimpaMensagens();

@@ -125,6 +125,18 @@ double TF_PontoControleRastreabilidade1::SequenciaSegundaVia() const {
     return sequenciaSegundaVia_ ? *sequenciaSegundaVia_ : edtSeqReimpressao->value().toDouble();
 }
 
+// The animal of the reprinted sequence on the day; false (told) when there is none.
+bool TF_PontoControleRastreabilidade1::AbreSegundaVia() {
+    Q_SegundaVia.close();
+    Q_SegundaVia.paramByName(QStringLiteral("data_abate")).setAsDate(DataAbate());
+    Q_SegundaVia.paramByName(QStringLiteral("sequencia_abate")).setAsFloat(SequenciaSegundaVia());
+    Q_SegundaVia.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(Parametros.defaultCompany.toDouble());
+    Q_SegundaVia.open();
+    if (!Q_SegundaVia.isEmpty()) return true;
+    Dialogs::information(tr("Etiqueta não encontrada"));
+    return false;
+}
+
 // ---- the two labels
 
 // Any failure of a label: the failure lines, then the error goes on to the caller (at
@@ -208,13 +220,7 @@ void TF_PontoControleRastreabilidade1::ImprimeEtiquetaIdentificacao() {
             reimpressao = &Q_UltimaEtiqueta;
         }
         if (segunda) {
-            Q_SegundaVia.close();
-            Q_SegundaVia.paramByName(QStringLiteral("data_abate")).setAsDate(DataAbate());
-            Q_SegundaVia.paramByName(QStringLiteral("sequencia_abate")).setAsFloat(SequenciaSegundaVia());
-            Q_SegundaVia.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(Parametros.defaultCompany.toDouble());
-            Q_SegundaVia.open();
-            if (Q_SegundaVia.isEmpty()) {
-                Dialogs::information(tr("Etiqueta não encontrada"));
+            if (!AbreSegundaVia()) {
                 encerra();
                 return;
             }
@@ -268,13 +274,7 @@ void TF_PontoControleRastreabilidade1::ImprimeEtiquetaCouro() {
             animal = &Q_UltimaEtiqueta;
         }
         if (segunda) {
-            Q_SegundaVia.close();
-            Q_SegundaVia.paramByName(QStringLiteral("data_abate")).setAsDate(DataAbate());
-            Q_SegundaVia.paramByName(QStringLiteral("sequencia_abate")).setAsFloat(SequenciaSegundaVia());
-            Q_SegundaVia.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(Parametros.defaultCompany.toDouble());
-            Q_SegundaVia.open();
-            if (Q_SegundaVia.isEmpty()) {
-                Dialogs::information(tr("Etiqueta não encontrada"));
+            if (!AbreSegundaVia()) {
                 encerra();
                 return;
             }

@@ -334,9 +334,10 @@ TEST_F(TituloPagarBoletoTest, BoletoDoSicoob) {
 
     db::MemTable& g = w->Q_Grid;
     ASSERT_TRUE(g.locate(QStringLiteral("NOME_CAMPO"), {QStringLiteral("CARTEIRA")}));
-    EXPECT_NE(w->Controle(QStringLiteral("DBEdit184")), nullptr);
+    auto* valor = w->Controle<DBEdit>(QStringLiteral("DBEdit184"));
+    ASSERT_NE(valor, nullptr);
     g.edit();
     g.fieldByName(QStringLiteral("VALOR_CAMPO")).setAsString(QStringLiteral("17"));
-    w->DBEdit184Exit();
+    valor->onExit();
     EXPECT_EQ(campo("CARTEIRA").asString(), QStringLiteral("17"));
 }

@@ -14,6 +14,7 @@
 #include "support/ModalDriver.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "PesquisaRespondida.h"
 #include "TitulosDemo.h"
 
 #include <QComboBox>
@@ -441,27 +442,6 @@ TEST_F(ModalidadeBancosListaTest, PixNovoTomaAChaveDoFornecedor) {
 }
 
 // ---- payment codes ----------------------------------------------------------------------------
-
-// The lookup dialog while a test lives: the next one that opens picks the row whose `coluna`
-// holds `valor` (Null cancels).
-class PesquisaRespondida {
-public:
-    PesquisaRespondida() { F_PesquisaGlobal = &global_; }
-    ~PesquisaRespondida() { F_PesquisaGlobal = nullptr; }
-    void responde(const QString& coluna, const QVariant& valor) {
-        driver_ = std::make_unique<ModalDriver>([coluna, valor](QWidget* janela) {
-            auto* d = dynamic_cast<TF_PesquisaBase*>(janela);
-            ASSERT_NE(d, nullptr);
-            if (valor.isNull() || !d->Query().locate(coluna, {valor})) d->B_Cancela->click();
-            else d->B_OK->click();
-        });
-    }
-    bool abriu() const { return driver_ && driver_->ran(); }
-
-private:
-    TF_PesquisaGlobal global_;
-    std::unique_ptr<ModalDriver> driver_;
-};
 
 // The exit resolves a known code into its key and description; an unknown one says so and
 // empties both; zero or nothing changes nothing.

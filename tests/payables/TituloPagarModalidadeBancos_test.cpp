@@ -14,6 +14,7 @@
 #include "support/ModalDriver.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "PesquisaRespondida.h"
 #include "TitulosDemo.h"
 
 #include <QCheckBox>
@@ -36,27 +37,6 @@ using Button = Dialogs::Button;
 const char* const kPergunta =
     "Confirma a atualização dos dados referente \n a banco, agência e conta-corrente no cadastro do fornecedor?";
 const char* const kFalha = "Não foi possível atualizar os dados no cad. do forncedor!";
-
-// The lookup dialog while a test lives: the next one that opens picks the row whose `coluna`
-// holds `valor` (Null cancels).
-class PesquisaRespondida {
-public:
-    PesquisaRespondida() { F_PesquisaGlobal = &global_; }
-    ~PesquisaRespondida() { F_PesquisaGlobal = nullptr; }
-    void responde(const QString& coluna, const QVariant& valor) {
-        driver_ = std::make_unique<ModalDriver>([coluna, valor](QWidget* janela) {
-            auto* d = dynamic_cast<TF_PesquisaBase*>(janela);
-            ASSERT_NE(d, nullptr);
-            if (valor.isNull() || !d->Query().locate(coluna, {valor})) d->B_Cancela->click();
-            else d->B_OK->click();
-        });
-    }
-    bool abriu() const { return driver_ && driver_->ran(); }
-
-private:
-    TF_PesquisaGlobal global_;
-    std::unique_ptr<ModalDriver> driver_;
-};
 
 class ModalidadeBancosTest : public DataModuleFixture {
 protected:
