@@ -922,8 +922,19 @@ void TF_Titulo_Pagar_Detalhe::Grava() {
     // The portfolio a save stores is worked out from the payments as they stand now.
     Q_BaixadoSemModalidade.close();
     AtualizaValorCarteira();
+    const bool vinculado = static_cast<bool>(AoGravarTitulo);
     TF_DetailGrid2::Grava();
     desvinculaNotas_ = false;
+    if (vinculado) ReleTituloVinculado();
+}
+
+// The hand-over's links write the stored title inside the save: the row is read again, by the
+// key it was stored under, so a later save starts from the stored row (its links, its derived
+// values and its version) instead of taking the links for another desk's change.
+void TF_Titulo_Pagar_Detalhe::ReleTituloVinculado() {
+    if (MainTable->isEditing() || MainTable->updatesPending()) return;
+    MainTable->paramByName(QStringLiteral("CHAVE")).setValue(Campo("SEQUENCIAL_TITULO_PAGAR").value());
+    MainTable->refreshRecord(db::Query::RowGone::Keep);
 }
 
 // ---- services of other pieces --------------------------------------------------------------

@@ -151,6 +151,7 @@ public:
     void VerificaFechamentoCambio();
     // Saves; an origin change's invoice unlink runs inside the same transaction.
     void Grava() override;
+    void ReleTituloVinculado();
     // When the title's species requires its value spread over cost lines, the stored lines
     // must add up to the value to the centavo; else the title goes into edit, an error
     // gives both sums and Abort refuses the caller. Only in editable mode, for a non-zero value.
@@ -325,6 +326,7 @@ public:
     // v at n decimals, halves to the even neighbour.
     static Decimal Arredonda(int n, const Decimal& v);
     void SpeedButton1Click();
+    void GravaAntesDaModalidade();
     void SpeedButton2Click();
     void SpeedButton3Click();
     void btnFavorecidoClick();

@@ -437,11 +437,18 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost() {
 
 // ---- the buttons of the tab -----------------------------------------------------------------
 
+// A modality row needs its title stored; the title's updated and net values, which a new row
+// is proposed from and checked against, are those of the stored title.
+void TF_Titulo_Pagar_Detalhe::GravaAntesDaModalidade() {
+    Gravar(*MainTable);
+    Calcula_Valor_Liquido();
+}
+
 void TF_Titulo_Pagar_Detalhe::SpeedButton1Click() {
     if (!SpeedButton1->isEnabled()) return;
     const bool editando = Editando();
     if (editando) {
-        Gravar(*MainTable);
+        GravaAntesDaModalidade();
         F_Titulo_Pagar_Detalhe_Modalidade->NovoRegistro(Q_Titulo_Modalidade);
     }
     if (editando && !Editando()) MainTable->edit();
@@ -451,7 +458,7 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton1Click() {
 
 void TF_Titulo_Pagar_Detalhe::SpeedButton2Click() {
     if (Q_Titulo_Modalidade.isEmpty()) return;
-    if (MainTable->state() == db::Dataset::State::Insert) Gravar(*MainTable);
+    if (MainTable->state() == db::Dataset::State::Insert) GravaAntesDaModalidade();
     F_Titulo_Pagar_Detalhe_Modalidade->AlteraRegistro(Q_Titulo_Modalidade);
     AbreModalidades();
     AtualizaValorCarteira();

@@ -1288,6 +1288,10 @@ TEST_F(TituloPagarAdiantamentoTest, TituloNovoPreenchidoTravadoEVinculadoAoGrava
         EXPECT_TRUE(janela.DBEdit7->isReadOnly());
         janela.B_Grava->click();
         EXPECT_FALSE(janela.isVisible());
+        if (janela.isVisible()) {
+            lista->Q_TituloPagar.cancel();
+            janela.close();
+        }
     });
     const QVariant chave = lista->GeraTituloAdiantamento(adiantamento, vinculos());
     EXPECT_TRUE(motorista.ran());
@@ -1297,6 +1301,67 @@ TEST_F(TituloPagarAdiantamentoTest, TituloNovoPreenchidoTravadoEVinculadoAoGrava
                                         "FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1").arg(chave.toString())),
               QStringLiteral("A 95001 800.00 0"));
     EXPECT_FALSE(lista->Detalhe->TravaAdiantamento);
+}
+
+// The title is not stored yet when its modalities are first looked at: "Adiciona" stores it,
+// and the row is proposed and checked against the stored title's value, not the zero of a
+// title being filled in. The advance's title, whose links the save writes, is saved again
+// afterwards without taking them for another desk's change.
+TEST_F(TituloPagarAdiantamentoTest, ModalidadeNoTituloAindaNaoGravado) {
+    TF_Titulo_Pagar_Detalhe& janela = *lista->Detalhe;
+    QString proposto;
+    const auto adicionaNoBanco1 = [&] {
+        janela.PageControl1->setCurrentWidget(janela.TabSheet4);
+        ASSERT_TRUE(janela.SpeedButton1->isEnabled());
+        ModalDriver modalidade([&](QWidget*) {
+            TF_Titulo_Pagar_Detalhe_Modalidade& w = *janela.F_Titulo_Pagar_Detalhe_Modalidade;
+            janela.Q_Titulo_Modalidade.fieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).setAsInteger(1);
+            w.DBEdit2Exit();
+            proposto = janela.Q_Titulo_Modalidade.fieldByName(QStringLiteral("VALOR")).asDecimal().toString();
+            w.B_Grava->click();
+            EXPECT_FALSE(w.isVisible());
+            if (w.isVisible()) {
+                janela.Q_Titulo_Modalidade.cancel();
+                w.close();
+            }
+        });
+        janela.SpeedButton1->click();
+        EXPECT_TRUE(modalidade.ran());
+    };
+    const auto modalidadesEPortfolio = [](const QString& chave) {
+        return adminValor(QStringLiteral("SELECT concat(string_agg(m.codigo_banco_modalidade || ':' || m.valor, ' '), ' ', max(t.valor_carteira))"
+                                         " FROM zorve_fin.titulo_pagar t JOIN zorve_fin.titulo_pagar_modalidade m USING (sequencial_titulo_pagar)"
+                                         " WHERE t.sequencial_titulo_pagar = %1")
+                              .arg(chave));
+    };
+
+    adiantamento.numero_ordem = QStringLiteral("4713");
+    ModalDriver motorista([&](QWidget*) {
+        EXPECT_EQ(janela.txtValorCarteira->text(), QStringLiteral("800,00"));
+        adicionaNoBanco1();
+        EXPECT_EQ(janela.txtValorCarteira->text(), QStringLiteral("0,00"));
+        janela.B_Grava->click();
+        EXPECT_FALSE(janela.isVisible());
+        if (janela.isVisible()) {
+            lista->Q_TituloPagar.cancel();
+            janela.close();
+        }
+    });
+    const QVariant chave = lista->GeraTituloAdiantamento(adiantamento, vinculos());
+    EXPECT_TRUE(motorista.ran());
+    ASSERT_FALSE(chave.isNull());
+    EXPECT_EQ(proposto, QStringLiteral("800.00"));
+    EXPECT_EQ(modalidadesEPortfolio(chave.toString()), QStringLiteral("1:800.00 0.00"));
+    EXPECT_EQ(vinculoDoAdiantamento(), chave.toString());
+
+    // A title typed in the record window.
+    proposto.clear();
+    novoTitulo();
+    janela.AtivaOuDesativa = true;
+    adicionaNoBanco1();
+    EXPECT_EQ(proposto, QStringLiteral("150.00"));
+    EXPECT_EQ(modalidadesEPortfolio(campo("SEQUENCIAL_TITULO_PAGAR").asString()), QStringLiteral("1:150.00 0.00"));
+    lista->Q_TituloPagar.cancel();
 }
 
 TEST_F(TituloPagarAdiantamentoTest, JanelaCanceladaOuVinculoRecusadoNaoDeixaTituloNemVinculo) {
