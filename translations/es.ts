@@ -128,11 +128,11 @@
     <name>TCF_Login</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Digite o nome e a Senha do Usuário</source>
@@ -1061,15 +1061,15 @@
     <name>TF_FiltroGlobal</name>
     <message>
         <source>Filtro</source>
-        <translation type="unfinished">Filtro</translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>Aplicar o filtro</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar el filtro</translation>
     </message>
     <message>
         <source>&amp;Cancela</source>
@@ -1185,11 +1185,11 @@
     </message>
     <message>
         <source>&amp;Adiciona &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Agregar &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; &amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; &amp;Quitar</translation>
     </message>
     <message>
         <source>Decrescente</source>
@@ -1218,15 +1218,16 @@
     <message>
         <source>Data Inválida!
 <byte value="xd"/>Estilo válido : DD/MM/AAAA</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Fecha inválida!
+<byte value="xd"/>Estilo válido: DD/MM/AAAA</translation>
     </message>
     <message>
         <source>Erro no filtro!<byte value="xd"/>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error en el filtro!<byte value="xd"/>Verifique que el CRITERIO DE SELECCIÓN no tenga errores.<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>O critério não pode ter ponto e vírgula, comentários, &apos;$&apos; nem parênteses sem par.</source>
-        <translation type="unfinished"></translation>
+        <translation>El criterio no puede tener punto y coma, comentarios, &apos;$&apos; ni paréntesis sin pareja.</translation>
     </message>
 </context>
 <context>
@@ -1237,11 +1238,11 @@
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>Aplicar o filtro</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar el filtro</translation>
     </message>
     <message>
         <source>&amp;Cancela</source>
@@ -1281,12 +1282,13 @@
     </message>
     <message>
         <source>Operador inválido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Operador inválido: %1</translation>
     </message>
     <message>
         <source>Data Inválida!
 <byte value="xd"/>Formato válido : DD/MM/AAAA</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Fecha inválida!
+<byte value="xd"/>Formato válido: DD/MM/AAAA</translation>
     </message>
 </context>
 <context>
@@ -1300,7 +1302,7 @@
     <name>TF_LoginFaturamento</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished">Login</translation>
+        <translation>Inicio de sesión</translation>
     </message>
 </context>
 <context>
@@ -3735,15 +3737,15 @@ F - Hembra</translation>
     <name>TF_PesquisaBase</name>
     <message>
         <source>Pesquisa </source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda </translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation type="unfinished">&amp;Cancelar</translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>&amp;Tabela</source>
@@ -4281,30 +4283,30 @@ Formato válido : 1.234,56</translation>
     <name>TFilter</name>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation type="unfinished">&amp;Cancelar</translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TFilter5</name>
     <message>
         <source>Filter5</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro5</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation type="unfinished">&amp;Cancelar</translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
