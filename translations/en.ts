@@ -3732,6 +3732,10 @@ F - Female</translation>
         <source>Altera Itens Tabela Desconto</source>
         <translation>Change Discount Table Items</translation>
     </message>
+    <message>
+        <source>Operação não permitida! Já existe uma Solicitação Pendente</source>
+        <translation>Operation not allowed! There is already a pending request</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesquisaBase</name>
@@ -4830,6 +4834,22 @@ Please contact technical support!</translation>
     <message>
         <source>Período</source>
         <translation>Period</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra</source>
+        <translation>Purchase order</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue</translation>
     </message>
 </context>
 <context>
@@ -8050,6 +8070,14 @@ Check the pen allocation in the slaughter schedule</translation>
         <source>Desfazer</source>
         <translation>Undo</translation>
     </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
 </context>
 <context>
     <name>TCF_OrdemCompraAdiantamento</name>
@@ -8302,6 +8330,22 @@ Check the pen allocation in the slaughter schedule</translation>
     <message>
         <source>É Necessário selecionar ao menos um pacote com arquivo!</source>
         <translation>You must select at least one package with files!</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Checking Account</translation>
+    </message>
+    <message>
+        <source>Pessoa Jurídica</source>
+        <translation>Legal Entity</translation>
+    </message>
+    <message>
+        <source>Pessoa Física</source>
+        <translation>Individual</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
     </message>
 </context>
 <context>
@@ -10177,6 +10221,10 @@ This Lot has already been closed.</translation>
     <message>
         <source>Diferença:</source>
         <translation>Difference:</translation>
+    </message>
+    <message>
+        <source>É necessário configurar o e-mail do Setor de Compras. (Cadastro Empresa -&gt; Parâmetros Internet -&gt;  E-Mail Setor Compras)</source>
+        <translation>The Purchasing department&apos;s e-mail must be set up. (Company Register -&gt; Internet Parameters -&gt;  Purchasing E-Mail)</translation>
     </message>
 </context>
 <context>
@@ -13057,6 +13105,40 @@ Enter the modality's bank to read the bar code!</translation>
     <message>
         <source>Tipo Origem</source>
         <translation>Source Type</translation>
+    </message>
+</context>
+<context>
+    <name>Montador</name>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Checking Account</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PontoControlePesquisaLote</name>
+    <message>
+        <source>Pesquisa Lote</source>
+        <translation>Lot Search</translation>
+    </message>
+    <message>
+        <source>&lt;F11&gt; &amp;Cancela</source>
+        <translation>&lt;F11&gt; &amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&lt;F12&gt; &amp;Ok</source>
+        <translation>&lt;F12&gt; &amp;OK</translation>
+    </message>
+    <message>
+        <source>O.C.</source>
+        <translation>P.O.</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Rancher</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
     </message>
 </context>
 </TS>

@@ -3732,6 +3732,10 @@ F - Hembra</translation>
         <source>Altera Itens Tabela Desconto</source>
         <translation>Modificar Ítems Tabla de Descuento</translation>
     </message>
+    <message>
+        <source>Operação não permitida! Já existe uma Solicitação Pendente</source>
+        <translation>¡Operación no permitida! Ya existe una solicitud pendiente</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesquisaBase</name>
@@ -4842,6 +4846,22 @@ Entre em contato com o suporte técnico!</source>
     <message>
         <source>Assessor</source>
         <translation>Asesor</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra</source>
+        <translation>Orden de compra</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Localizar</translation>
     </message>
 </context>
 <context>
@@ -8054,6 +8074,18 @@ Verifique en la Escala de Faena la Asignación de Corrales</translation>
         <source>Desfazer</source>
         <translation>Deshacer</translation>
     </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Ordem Compra</source>
+        <translation>Orden de Compra</translation>
+    </message>
 </context>
 <context>
     <name>TCF_OrdemCompraAdiantamento</name>
@@ -8306,6 +8338,26 @@ Verifique en la Escala de Faena la Asignación de Corrales</translation>
     <message>
         <source>É Necessário selecionar ao menos um pacote com arquivo!</source>
         <translation>¡Es necesario seleccionar al menos un paquete con archivo!</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Cuenta Corriente</translation>
+    </message>
+    <message>
+        <source>Pessoa Jurídica</source>
+        <translation>Persona Jurídica</translation>
+    </message>
+    <message>
+        <source>Pessoa Física</source>
+        <translation>Persona Física</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
     </message>
 </context>
 <context>
@@ -10181,6 +10233,10 @@ Este Lote ya fue cerrado.</translation>
     <message>
         <source>Diferença:</source>
         <translation>Diferencia:</translation>
+    </message>
+    <message>
+        <source>É necessário configurar o e-mail do Setor de Compras. (Cadastro Empresa -&gt; Parâmetros Internet -&gt;  E-Mail Setor Compras)</source>
+        <translation>Es necesario configurar el e-mail del Sector de Compras. (Registro de Empresa -&gt; Parámetros Internet -&gt;  E-Mail Sector Compras)</translation>
     </message>
 </context>
 <context>
@@ -13061,6 +13117,48 @@ Informe o Banco da Modalidade para Ler o Codbar!</source>
     <message>
         <source>Tipo Origem</source>
         <translation>Tipo Origen</translation>
+    </message>
+</context>
+<context>
+    <name>Montador</name>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Cuenta Corriente</translation>
+    </message>
+    <message>
+        <source>Pesquisa Banco</source>
+        <translation>Buscar Banco</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PontoControlePesquisaLote</name>
+    <message>
+        <source>Pesquisa Lote</source>
+        <translation>Búsqueda de Lote</translation>
+    </message>
+    <message>
+        <source>&lt;F11&gt; &amp;Cancela</source>
+        <translation>&lt;F11&gt; &amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&lt;F12&gt; &amp;Ok</source>
+        <translation>&lt;F12&gt; &amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>O.C.</source>
+        <translation>O.C.</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Ganadero</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
     </message>
 </context>
 </TS>
