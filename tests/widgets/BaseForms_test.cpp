@@ -2,12 +2,15 @@
 // in a memo of the current generation.
 #include "framework/C_Form.h"
 #include "framework/C_Form5.h"
+#include "platform/widgets/Windows.h"
+#include "support/ModalDriver.h"
 #include "support/QtPrinters.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -64,6 +67,27 @@ TEST(BaseForms, EnterMovesOnButAMemoOfTheCurrentGenerationKeepsIt) {
     QTest::keyClick(older.memo, Qt::Key_Return);
     EXPECT_TRUE(older.last->hasFocus());
     EXPECT_TRUE(older.memo->toPlainText().isEmpty());
+}
+
+// A window of a list that is never shown comes up over the window the user works in, whole
+// on the screen, not at the hidden list's corner.
+TEST(BaseForms, JanelaDeListaEscondidaAbreSobreAJanelaAtiva) {
+    QWidget ativa;
+    ativa.setGeometry(300, 200, 700, 500);
+    ativa.show();
+    QApplication::setActiveWindow(&ativa);
+    QWidget lista;  // never shown
+    auto* janela = new QWidget(&lista, Qt::Window);
+    janela->resize(400, 300);
+    QRect mostrada;
+    ModalDriver motorista([&](QWidget* w) {
+        mostrada = w->frameGeometry();
+        w->close();
+    });
+    showModal(janela);
+    ASSERT_TRUE(motorista.ran());
+    EXPECT_TRUE(ativa.frameGeometry().contains(mostrada.center(), true)) << mostrada.x() << "," << mostrada.y();
+    EXPECT_TRUE(ativa.screen()->availableGeometry().contains(mostrada.topLeft()));
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "platform/widgets/Windows.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -33,6 +36,23 @@ private:
     QEventLoop& loop_;
 };
 
+// A window whose parent window is never shown (a list kept hidden behind a one-key opening)
+// would be placed over that hidden parent, at the screen's corner with its title bar off the
+// screen: it is centred over the active window instead, inside the screen's free area.
+void placeOverActiveWindow(QWidget* window) {
+    QWidget* parent = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    if (!parent || parent->isVisible() || window->testAttribute(Qt::WA_Moved)) return;
+    QWidget* active = QApplication::activeWindow();
+    QScreen* screen = active ? active->screen() : window->screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    QRect placed(QPoint(), window->size());
+    placed.moveCenter(active ? active->frameGeometry().center() : area.center());
+    placed.moveLeft(std::max(area.left(), std::min(placed.left(), area.right() - placed.width())));
+    placed.moveTop(std::max(area.top(), std::min(placed.top(), area.bottom() - placed.height())));
+    window->move(placed.topLeft());
+}
+
 }  // namespace
 
 void ownByApplication(QWidget* window) {
@@ -49,6 +69,7 @@ void showModal(QWidget* window) {
     window->installEventFilter(&watcher);
     QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
     window->setWindowModality(Qt::ApplicationModal);
+    placeOverActiveWindow(window);
     window->show();
     if (window->isVisible()) loop.exec(QEventLoop::DialogExec);
     if (guarded) guarded->removeEventFilter(&watcher);
