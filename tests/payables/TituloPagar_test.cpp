@@ -1433,6 +1433,33 @@ TEST_F(TituloPagarAdiantamentoTest, TituloExistenteEditavelSoVisualizacaoOuInvis
     EXPECT_FALSE(lista->AlteraTituloAdiantamento(91002));
 }
 
+// The server restarts while an advance's title is open for change: the save reconnects, says
+// so once, and writes what was typed.
+TEST_F(TituloPagarAdiantamentoTest, ServidorReiniciadoComOTituloAbertoAGravacaoReconectaEGrava) {
+    const QString antes = adminValor(QStringLiteral("SELECT data_vencimento::date + 3 FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = 91001"));
+    QStringList erros;
+    setExceptionHandler([&erros](const std::exception_ptr& e) { erros << QString::fromUtf8(exceptionText(e)); });
+    const auto restaura = qScopeGuard([] { setExceptionHandler(nullptr); });
+    ModalDriver motorista([&](QWidget*) {
+        TF_Titulo_Pagar_Detalhe& janela = *lista->Detalhe;
+        campo("DATA_VENCIMENTO").setAsDateTime(QDateTime(campo("DATA_VENCIMENTO").asDateTime().date().addDays(3), QTime(0, 0)));
+        TestDatabase::instance().endSession(conn);
+        if (Data_Base().readerConnection()) TestDatabase::instance().endSession(Data_Base().readerConnection());
+        ScriptedDialogs dialogos;
+        dialogos.expect(Kind::Information, QStringLiteral("A conexão com o banco de dados foi restabelecida."));
+        janela.B_Grava->click();
+        EXPECT_FALSE(janela.isVisible());
+        if (janela.isVisible()) {
+            lista->Q_TituloPagar.cancel();
+            janela.close();
+        }
+    });
+    EXPECT_TRUE(lista->AlteraTituloAdiantamento(91001));
+    EXPECT_TRUE(motorista.ran());
+    EXPECT_EQ(erros, QStringList());
+    EXPECT_EQ(adminValor(QStringLiteral("SELECT data_vencimento::date FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = 91001")), antes);
+}
+
 // ---- field rules -----------------------------------------------------------------------------
 
 class TituloPagarCamposTest : public TituloPagarRegrasTest {
