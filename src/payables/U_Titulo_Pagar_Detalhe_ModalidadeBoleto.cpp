@@ -360,9 +360,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
         return;
     }
     if (!Editando()) return;
-    // The controls show the fields once, when all are written.
-    MainTable->disableControls();
-    auto reativa = qScopeGuard([this] { MainTable->enableControls(); });
+    // Each field written is shown again by the few controls bound to it, not by the window's
+    // hundreds (a hidden window shows them when it is shown).
     for (q.first(); !q.eof(); q.next()) MainTable->fieldByName(q.fieldByName(QStringLiteral("NOME_CAMPO")).asString()).clear();
     for (q.first(); !q.eof(); q.next()) {
         const QString nome = q.fieldByName(QStringLiteral("NOME_CAMPO")).asString();
