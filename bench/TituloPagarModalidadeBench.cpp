@@ -28,7 +28,7 @@ namespace {
 
 PGconn* conn = nullptr;
 std::string titulo;
-std::vector<double> abaTimes, rawTimes, janelaTimes, telaTimes;
+std::vector<double> abaTimes, rawTimes, rawPreparedTimes, janelaTimes, telaTimes;
 const int kBancos[] = {1, 33, 41, 237, 341, 356, 399, 409, 422, 637, 745, 756};
 
 void executa(const std::string& sql) { PQclear(bench::execOrThrow(conn, sql)); }
@@ -88,6 +88,27 @@ void BM_RawModalidades(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RawModalidades)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The same query prepared once, untimed, and run by its name: the tab keeps its query
+// prepared on the session, so this is the plainest libpq form of what it sends.
+void BM_RawModalidadesPreparada(benchmark::State& state) {
+    const QByteArray sql = db::scanParameters(ModalidadeSql::Q_Titulo_Modalidade().join(u'\n')).positional.toUtf8();
+    PGresult* preparada = PQprepare(conn, "bench_modalidades", sql.constData(), 1, nullptr);
+    if (PQresultStatus(preparada) != PGRES_COMMAND_OK) throw std::runtime_error(PQresultErrorMessage(preparada));
+    PQclear(preparada);
+    const char* valores[] = {titulo.c_str()};
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        PGresult* r = PQexecPrepared(conn, "bench_modalidades", 1, valores, nullptr, nullptr, 0);
+        if (PQresultStatus(r) != PGRES_TUPLES_OK) throw std::runtime_error(PQresultErrorMessage(r));
+        state.counters["rows"] = PQntuples(r);
+        PQclear(r);
+        rawPreparedTimes.push_back(clock.nsecsElapsed() / 1e9);
+    }
+    PQclear(PQexec(conn, "DEALLOCATE bench_modalidades"));
+}
+BENCHMARK(BM_RawModalidadesPreparada)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // The window shown (its show handler through the event loop) on the row of each bank, in edit.
 void BM_MostraJanela(benchmark::State& state) {
@@ -172,6 +193,9 @@ int main(int argc, char** argv) {
     executa("DELETE FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = " + titulo);
     bench::printComparison("modality tab of a title with 50 modalities (target 1.3 times raw)", median(abaTimes),
                            median(rawTimes), 1.3);
+    if (!rawPreparedTimes.empty() && !abaTimes.empty())
+        std::printf("the same rows' query prepared once and run raw: median %.2f ms (the tab %.2f times it)\n",
+                    median(rawPreparedTimes) * 1e3, median(abaTimes) / median(rawPreparedTimes));
     std::printf("modality window shown on a row of each bank: median %.2f ms (target under 150 ms)\n", median(janelaTimes) * 1e3);
     std::printf("screen configuration by bank and entry form: median %.3f ms (target under 5 ms)\n", median(telaTimes) * 1e3);
     PQfinish(conn);

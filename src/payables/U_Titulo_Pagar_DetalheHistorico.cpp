@@ -326,6 +326,7 @@ QWidget* TF_Titulo_Pagar_Detalhe::MontaHistorico() {
 void TF_Titulo_Pagar_Detalhe::LigaHistorico() {
     sql_baixa = baixaSql();
     Q_BaixadoSemModalidade.sql().setLines(baixadoSemModalidadeSql());
+    Q_BaixadoSemModalidade.setKeptOnSession(true);  // read with the modalities at every opening
     Q_Baixa.sql().setLines(sql_baixa);
     Q_Baixa.afterOpen = [](db::Dataset& d) {
         formata(d, {"ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO", "VALOR_BRUTO", "DESCONTO_DIARIO", "VALOR_ABERTO", "VALOR_COTACAO",

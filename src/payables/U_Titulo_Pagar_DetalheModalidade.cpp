@@ -136,6 +136,8 @@ void TF_Titulo_Pagar_Detalhe::LigaModalidades() {
     Upd_Titulo_Modalidade = {ModalidadeSql::AlteraModalidade(), ModalidadeSql::InsereModalidade(), ModalidadeSql::ExcluiModalidade()};
     Q_Titulo_Modalidade.setUpdateObject(&Upd_Titulo_Modalidade);
     Q_Titulo_Modalidade.setKeyFields(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"));
+    // Read at every show and tab change: parsed and planned once per session.
+    Q_Titulo_Modalidade.setKeptOnSession(true);
     Q_Titulo_Modalidade.afterOpen = [this](db::Dataset&) { Q_Titulo_ModalidadeAfterOpen(); };
     Q_Titulo_Modalidade.afterInsert = [this](db::Dataset&) { Q_Titulo_ModalidadeAfterInsert(); };
     Q_Titulo_Modalidade.beforePost = [this](db::Dataset&) { Q_Titulo_ModalidadeBeforePost(); };
@@ -177,8 +179,8 @@ void TF_Titulo_Pagar_Detalhe::LigaModalidades() {
 // The totals query is read where a new row or a check needs it (it shows nothing on the tab).
 // The payments the open value leaves out and the server's day travel with the rows, in one
 // round trip: the rows' afterOpen works the portfolio out from them. The bound controls (the
-// tab's grid, the modality window's hundreds) are refreshed once, for the rows read, not
-// also for the closing.
+// tab's grid, the modality window's hundreds) are told once, for the rows read, not also for
+// the closing; the modality window's show the row when it is shown.
 void TF_Titulo_Pagar_Detalhe::AbreModalidades() {
     Q_Titulo_Modalidade.disableControls();
     const auto mostra = qScopeGuard([this] { Q_Titulo_Modalidade.enableControls(); });

@@ -78,6 +78,9 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo
     LigaBancos();
     MontaLeitor();
     resize(900, 620);
+    // Created once and hidden most of its life, while the title's modalities open at every
+    // show and tab change: its several hundred bound controls show the row when it is shown.
+    FieldLink::waitWhileHidden(this);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabelas() {

@@ -5,6 +5,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
+#include "platform/widgets/FieldLink.h"
 
 #include <QHash>
 #include <QString>
@@ -53,8 +54,13 @@ public:
     DBEdit *DBEdit2, *DBEdit1;
     QPushButton *B_AtualizaCadForn, *B_Leitor;
 
-    // A control of the window by its name (null when there is none).
-    QWidget* Controle(const QString& nome) const { return controles_.value(nome); }
+    // A control of the window by its name (null when there is none), showing its field's
+    // current value even while the window is hidden (its bound controls wait till it is shown).
+    QWidget* Controle(const QString& nome) const {
+        QWidget* w = controles_.value(nome);
+        FieldLink::catchUp(w);
+        return w;
+    }
     template <class T>
     T* Controle(const QString& nome) const {
         return qobject_cast<T*>(Controle(nome));

@@ -360,9 +360,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
         return;
     }
     if (!Editando()) return;
-    // The controls show the fields once, when all are written.
-    MainTable->disableControls();
-    auto reativa = qScopeGuard([this] { MainTable->enableControls(); });
+    // Each field written is shown again by the few controls bound to it, not by the window's
+    // hundreds (a hidden window shows them when it is shown).
     for (q.first(); !q.eof(); q.next()) MainTable->fieldByName(q.fieldByName(QStringLiteral("NOME_CAMPO")).asString()).clear();
     for (q.first(); !q.eof(); q.next()) {
         const QString nome = q.fieldByName(QStringLiteral("NOME_CAMPO")).asString();
@@ -406,10 +405,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridCamposBoleto() {
 // One grid row per distinct caption and field of `linhas`, in their order, with the field's
 // current value; no rows leave the grid closed.
 void TF_Titulo_Pagar_Detalhe_Modalidade::PreencheGradeBoleto(db::Dataset& linhas) {
-    Q_Grid.close();
-    if (linhas.isEmpty()) return;
+    // The grid lays its columns out once, for the rows it ends with (or for its closing).
     Q_Grid.disableControls();
     auto reativa = qScopeGuard([this] { Q_Grid.enableControls(); });
+    Q_Grid.close();
+    if (linhas.isEmpty()) return;
     Q_Grid.open();
     QSet<QString> vistos;
     for (linhas.first(); !linhas.eof(); linhas.next()) {

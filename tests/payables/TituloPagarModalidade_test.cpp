@@ -683,9 +683,10 @@ TEST_F(TituloPagarModalidadeTest, TextosDoBradescoVoltamDoBanco) {
               QStringLiteral("Cadastro de favorecidos_<T>|Crédito em Conta Corrente<T>|Liquidação de Títulos do Próprio Banco|"
                              "Pix QR-CODE|TED - Mesma Titularidade_<T>"));
     j.AbreModalidades();
-    auto* combo = j.F_Titulo_Pagar_Detalhe_Modalidade->Controle<DBComboBox>(QStringLiteral("DBCBFormaLancamentoBradesco"));
+    // The window is hidden: the combo shows each row as the window's code asks for it.
+    const auto combo = [&j] { return j.F_Titulo_Pagar_Detalhe_Modalidade->Controle<DBComboBox>(QStringLiteral("DBCBFormaLancamentoBradesco")); };
     QList<int> lidos;
-    for (j.Q_Titulo_Modalidade.first(); !j.Q_Titulo_Modalidade.eof(); j.Q_Titulo_Modalidade.next()) lidos << combo->currentIndex();
+    for (j.Q_Titulo_Modalidade.first(); !j.Q_Titulo_Modalidade.eof(); j.Q_Titulo_Modalidade.next()) lidos << combo()->currentIndex();
     EXPECT_EQ(lidos, (QList<int>{0, 3, 12, 17, 19}));
 }
 

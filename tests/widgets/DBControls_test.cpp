@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -264,6 +265,83 @@ TEST_F(ControlsTest, ChoiceControlsStoreTheirValues) {
     sexo->setReadOnly(true);
     QTest::mouseClick(sexo->findChildren<QRadioButton*>().at(0), Qt::LeftButton);
     EXPECT_EQ(table.fieldByName(QStringLiteral("sexo")).asString(), QStringLiteral("F"));
+}
+
+// A window whose show handler reads its controls.
+struct WindowWithShowHandler : QWidget {
+    std::function<void()> onShow;
+    void showEvent(QShowEvent* event) override {
+        QWidget::showEvent(event);
+        if (onShow) onShow();
+    }
+};
+
+// A window whose controls wait while it is hidden shows the current row once it is shown,
+// already in its show handler; hidden again and moved, too; a control its code asks for shows
+// the row at once. A field written shows in every control bound to it, however its name is
+// spelt.
+TEST_F(ControlsTest, AHiddenWindowShowsTheCurrentRowWhenItIsShown) {
+    WindowWithShowHandler hidden;
+    hidden.setLayout(new QVBoxLayout);
+    FieldLink::waitWhileHidden(&hidden);
+    auto bound = [this, &hidden]<class W>(W* w, const char* field) {
+        hidden.layout()->addWidget(w);
+        w->bind(&source, QLatin1String(field));
+        return w;
+    };
+    auto* nome = bound(new DBEdit(&hidden), "nome");
+    auto* nomeMaiusculo = bound(new DBText(&hidden), "NOME");
+    auto* ativo = bound(new DBCheckBox(&hidden), "ativo");
+    auto* sexo = bound(new DBRadioGroup(&hidden), "sexo");
+    sexo->setItems({QStringLiteral("Macho"), QStringLiteral("Fêmea")}, {QStringLiteral("M"), QStringLiteral("F")});
+    auto* peso = bound(new DBEdit(&hidden), "peso");
+    QString shownToTheHandler;
+    hidden.onShow = [&] { shownToTheHandler = nome->text(); };
+
+    table.next();
+    table.edit();
+    table.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("Vaca Mocha"));
+    table.post();
+    hidden.show();
+    EXPECT_EQ(shownToTheHandler, QStringLiteral("Vaca Mocha"));
+    EXPECT_EQ(nome->text(), QStringLiteral("Vaca Mocha"));
+    EXPECT_EQ(nomeMaiusculo->text(), QStringLiteral("Vaca Mocha"));
+    EXPECT_FALSE(ativo->isChecked());
+    EXPECT_EQ(sexo->itemIndex(), 1);
+    EXPECT_EQ(peso->text(), QStringLiteral("420"));
+
+    hidden.hide();
+    table.first();
+    FieldLink::catchUp(sexo);
+    EXPECT_EQ(sexo->itemIndex(), 0);
+    hidden.show();
+    EXPECT_EQ(nome->text(), QStringLiteral("Boi"));
+    EXPECT_TRUE(ativo->isChecked());
+    EXPECT_EQ(sexo->itemIndex(), 0);
+
+    table.edit();
+    table.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("Boi Gordo"));
+    EXPECT_EQ(nome->text(), QStringLiteral("Boi Gordo"));
+    EXPECT_EQ(nomeMaiusculo->text(), QStringLiteral("Boi Gordo"));
+    EXPECT_EQ(peso->text(), QStringLiteral("500,5"));
+    table.cancel();
+    EXPECT_EQ(nomeMaiusculo->text(), QStringLiteral("Boi"));
+}
+
+// Text typed and not yet written when its window is hidden is dropped by the dataset's cancel
+// there and then: the row edited again later shows its field, not the old typing.
+TEST_F(ControlsTest, TypedTextOfAHiddenWindowGoesWithTheCancel) {
+    FieldLink::waitWhileHidden(&window);
+    auto* nome = add<DBEdit>(QStringLiteral("nome"));
+    QTest::keyClicks(nome, QStringLiteral("Zebu"));
+    ASSERT_EQ(table.state(), db::Dataset::State::Edit);
+    window.hide();
+    table.cancel();
+    table.edit();
+    window.show();
+    EXPECT_EQ(nome->text(), QStringLiteral("Boi"));
+    table.post();
+    EXPECT_EQ(table.fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("Boi"));
 }
 
 TEST_F(ControlsTest, LookupComboStoresTheKeyOfTheChosenRow) {

@@ -1,9 +1,22 @@
 #pragma once
 #include "platform/db/Dataset.h"
 
+#include <QHash>
 #include <QObject>
 
+#include <vector>
+
 namespace db {
+
+// A control bound to one field of a data source's current row, told only of changes to that
+// field (or to the whole row): a window may bind hundreds of controls to one row, and a
+// value written into one field concerns the few that show it.
+class FieldWatcher {
+public:
+    virtual ~FieldWatcher() = default;
+    // `field`, or the whole current row when null, changed.
+    virtual void watchedFieldChanged(const Field* field) = 0;
+};
 
 // What data-aware controls and grids bind to: it follows one dataset and tells its
 // controls, through signals, of state changes, value changes, scrolling and new layouts.
@@ -15,6 +28,14 @@ public:
 
     Dataset* dataset() const { return dataset_; }
     void setDataset(Dataset* dataset);
+
+    // Watchers of a field by its name (case ignored); a watcher watches one field at a time.
+    void watchField(FieldWatcher* watcher, const QString& fieldName);
+    void unwatchField(FieldWatcher* watcher);
+    // True while layoutChanged is emitted as the first half of a change of layout and state
+    // together (an opening, a closing, controls enabled again): stateChanged follows at once,
+    // so a control that shows its field again for both may wait for the second.
+    bool resetting() const { return resetting_; }
 
 signals:
     void stateChanged();
@@ -34,14 +55,18 @@ public:
 
 private:
     void datasetStateChanged() override { emit stateChanged(); }
-    void datasetDataChanged(int row, const Field* field) override { emit dataChanged(row, field); }
+    void datasetDataChanged(int row, const Field* field) override;
     void datasetScrolled(int row) override { emit scrolled(row); }
     void datasetLayoutChanged() override { emit layoutChanged(); }
+    void datasetReset() override;
     void datasetRowsFetched(int first, int count) override { emit rowsFetched(first, count); }
     void datasetUpdateRecord() override;
 
     Dataset* dataset_ = nullptr;
     bool updateRefused_ = false;
+    bool resetting_ = false;
+    QHash<QString, std::vector<FieldWatcher*>> watchers_;  // by the field's name in lower case
+    QHash<FieldWatcher*, QString> watched_;                // what each watcher watches
 };
 
 }  // namespace db

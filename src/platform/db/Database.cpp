@@ -15,6 +15,18 @@
 
 namespace db {
 
+namespace detail {
+// How a statement of a pipeline is sent: as it is (no name), or run by the name it is kept
+// prepared under, prepared first in the same pipeline when `prepare`.
+struct KeptUse {
+    QByteArray name;
+    bool prepare = false;
+    bool prepared = false;  // the prepare succeeded
+};
+}  // namespace detail
+
+using detail::KeptUse;
+
 namespace {
 
 const char* const kStatementSavepoint = "zorve_statement";
@@ -82,15 +94,29 @@ PgResult run(PGconn* conn, const QString& sql, const std::vector<BoundValue>& va
 }
 
 // Sends the statements in one round trip (pipeline mode) and returns their results in
-// order, failed ones included; only a lost connection throws.
-std::vector<PgResult> sendPipelined(PGconn* conn, const Statements& statements) {
+// order, failed ones included; only a lost connection throws. `kept`, when given, says for
+// each statement whether it runs kept (a prepare's own result is not among those returned).
+std::vector<PgResult> sendPipelined(PGconn* conn, const Statements& statements, std::vector<KeptUse>* kept = nullptr) {
     if (!PQenterPipelineMode(conn)) checkResult(conn, nullptr);
     bool sent = true;
-    for (const auto& [sql, values] : statements) {
-        const QByteArray text = sql.toUtf8();
+    size_t expected = 0;
+    for (size_t i = 0; i < statements.size(); ++i) {
+        const auto& [sql, values] = statements[i];
         const ParamArrays p(values);
-        sent = sent && PQsendQueryParams(conn, text.constData(), p.count(), p.oids.data(), p.data.data(), p.lengths.data(),
-                                         p.formats.data(), 0);
+        const KeptUse* use = kept ? &(*kept)[i] : nullptr;
+        if (!use || use->name.isEmpty()) {
+            const QByteArray text = sql.toUtf8();
+            sent = sent && PQsendQueryParams(conn, text.constData(), p.count(), p.oids.data(), p.data.data(), p.lengths.data(),
+                                             p.formats.data(), 0);
+        } else {
+            if (use->prepare) {
+                sent = sent && PQsendPrepare(conn, use->name.constData(), sql.toUtf8().constData(), p.count(), p.oids.data());
+                ++expected;
+            }
+            sent = sent && PQsendQueryPrepared(conn, use->name.constData(), p.count(), p.data.data(), p.lengths.data(),
+                                               p.formats.data(), 0);
+        }
+        ++expected;
     }
     sent = sent && PQpipelineSync(conn);
     std::vector<PgResult> results;
@@ -103,8 +129,20 @@ std::vector<PgResult> sendPipelined(PGconn* conn, const Statements& statements) 
         results.push_back(adoptResult(r));
     }
     PQexitPipelineMode(conn);
-    if (!sent || results.size() != statements.size()) checkResult(conn, nullptr);
-    return results;
+    if (!sent || results.size() != expected) checkResult(conn, nullptr);
+    if (!kept || expected == statements.size()) return results;
+    // Each prepare's result says whether the statement is now kept; the run's result follows it.
+    std::vector<PgResult> runs;
+    runs.reserve(statements.size());
+    size_t at = 0;
+    for (KeptUse& use : *kept) {
+        if (!use.name.isEmpty() && use.prepare) {
+            use.prepared = PQresultStatus(results[at].get()) == PGRES_COMMAND_OK;
+            ++at;
+        }
+        runs.push_back(std::move(results[at++]));
+    }
+    return runs;
 }
 
 // The first failed result throws its error.
@@ -115,8 +153,8 @@ void throwFirstFailure(PGconn* conn, const std::vector<PgResult>& results) {
 
 // Sends the statements in one round trip and returns their results in order; the first
 // that failed throws its error once every result has arrived.
-std::vector<PgResult> runPipelined(PGconn* conn, const Statements& statements) {
-    std::vector<PgResult> results = sendPipelined(conn, statements);
+std::vector<PgResult> runPipelined(PGconn* conn, const Statements& statements, std::vector<KeptUse>* kept = nullptr) {
+    std::vector<PgResult> results = sendPipelined(conn, statements, kept);
     throwFirstFailure(conn, results);
     return results;
 }
@@ -332,25 +370,74 @@ PgResult Database::execute(const QString& sql, const std::vector<BoundValue>& va
     return run(conn, sql, values);
 }
 
-std::vector<PgResult> Database::executeTogether(const Statements& statements) {
+std::vector<PgResult> Database::executeTogether(const Statements& statements) { return executeTogether(statements, {}); }
+
+std::vector<PgResult> Database::executeTogether(const Statements& statements, const std::vector<bool>& keep) {
     PGconn* conn = readyConnection();
     if (statements.empty()) return {};
-    if (inTransaction()) return executeInSavepoint(statements);
-    return runPipelined(conn, statements);
+    const bool keeps = std::find(keep.begin(), keep.end(), true) != keep.end();
+    if (!keeps) return inTransaction() ? executeInSavepoint(statements) : runPipelined(conn, statements);
+    followKeptSession(conn);
+    for (int attempt = 0;; ++attempt) {
+        std::vector<KeptUse> kept(statements.size());
+        for (size_t i = 0; i < statements.size() && i < keep.size(); ++i) {
+            if (!keep[i]) continue;
+            std::vector<Oid> oids;
+            for (const BoundValue& v : statements[i].second) oids.push_back(v.oid);
+            if (const KeptStatement* known = keptStatement(statements[i].first, oids)) {
+                kept[i].name = known->name;
+            } else if (kept_.size() < kMaxKeptStatements) {
+                kept[i].name = newStatementName();
+                kept[i].prepare = true;
+            }
+        }
+        // A prepared statement outlives the transaction it was prepared in, failed or not.
+        const auto remember = [&] {
+            for (size_t i = 0; i < kept.size(); ++i) {
+                if (!kept[i].prepared) continue;
+                std::vector<Oid> oids;
+                for (const BoundValue& v : statements[i].second) oids.push_back(v.oid);
+                kept_.insert(statements[i].first, {oids, kept[i].name});
+            }
+        };
+        try {
+            std::vector<PgResult> results = inTransaction() ? executeInSavepoint(statements, &kept) : runPipelined(conn, statements, &kept);
+            remember();
+            return results;
+        } catch (const DatabaseError& e) {
+            remember();
+            if (attempt > 0 || e.connectionLost() || e.sqlState() != QLatin1String("0A000")) throw;
+            // The tables changed under a kept statement (a column added under "SELECT *"):
+            // those of this pipeline are prepared again and the pipeline runs once more.
+            for (size_t i = 0; i < kept.size(); ++i) {
+                if (kept[i].name.isEmpty() || !kept_.contains(statements[i].first)) continue;
+                run(conn, QStringLiteral("DEALLOCATE %1").arg(QString::fromLatin1(kept_.value(statements[i].first).name)), {});
+                kept_.remove(statements[i].first);
+            }
+        }
+    }
 }
 
 // Savepoint, statements and release travel in one round trip (pipeline mode). Only when
 // a statement fails does a second round trip roll back to the savepoint, so the
 // transaction goes on as if the statements had never run.
-std::vector<PgResult> Database::executeInSavepoint(const Statements& statements) {
+std::vector<PgResult> Database::executeInSavepoint(const Statements& statements, std::vector<KeptUse>* kept) {
     PGconn* conn = conn_;
     Statements guarded;
     guarded.reserve(statements.size() + 2);
     guarded.push_back({QStringLiteral("SAVEPOINT %1").arg(QLatin1String(kStatementSavepoint)), {}});
     guarded.insert(guarded.end(), statements.begin(), statements.end());
     guarded.push_back({QStringLiteral("RELEASE SAVEPOINT %1").arg(QLatin1String(kStatementSavepoint)), {}});
+    std::vector<KeptUse> keptGuarded;
+    if (kept) {
+        keptGuarded.reserve(guarded.size());
+        keptGuarded.emplace_back();
+        keptGuarded.insert(keptGuarded.end(), kept->begin(), kept->end());
+        keptGuarded.emplace_back();
+    }
 
-    std::vector<PgResult> results = sendPipelined(conn, guarded);
+    std::vector<PgResult> results = sendPipelined(conn, guarded, kept ? &keptGuarded : nullptr);
+    if (kept) std::copy(keptGuarded.begin() + 1, keptGuarded.end() - 1, kept->begin());
     throwIfFailed(conn, results.front().get());
     try {
         throwFirstFailure(conn, results);

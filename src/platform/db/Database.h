@@ -15,6 +15,9 @@
 namespace db {
 
 class Dataset;
+namespace detail {
+struct KeptUse;
+}
 
 // One value bound to a positional parameter ($n).
 struct BoundValue {
@@ -91,6 +94,9 @@ public:
     // DatabaseError, outside a transaction the others are undone with it, inside one they
     // ran behind a statement savepoint the transaction goes back to.
     std::vector<PgResult> executeTogether(const Statements& statements);
+    // The same, each statement whose `keep` is true kept prepared on the session as
+    // executeKept keeps it (prepared in the same round trip the first time).
+    std::vector<PgResult> executeTogether(const Statements& statements, const std::vector<bool>& keep);
 
     // Runs one statement as execute does, kept prepared on the session under a name of its
     // own (see executeBatch), so a statement that runs again and again is parsed once per
@@ -179,7 +185,7 @@ private:
     bool connectionGone() const { return conn_ && PQstatus(conn_) != CONNECTION_OK; }
     void reconnect();
     void noticeEndedSession();
-    std::vector<PgResult> executeInSavepoint(const Statements& statements);
+    std::vector<PgResult> executeInSavepoint(const Statements& statements, std::vector<detail::KeptUse>* kept = nullptr);
     PGconn* readyReader();
     void openReader();
     void closeReader();

@@ -6,6 +6,7 @@
 #include "platform/db/Values.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace db {
@@ -68,8 +69,7 @@ void Dataset::openOn(PgResult result, const std::vector<Column>& columns) {
     bof_ = true;
     eof_ = isEmpty();
     state_ = State::Browse;
-    notifyLayout();
-    notifyState();
+    notifyLayoutAndState();
     if (afterOpen) afterOpen(*this);
 }
 
@@ -86,8 +86,7 @@ void Dataset::close() {
     current_ = 0;
     bof_ = eof_ = true;
     state_ = State::Inactive;
-    notifyLayout();
-    notifyState();
+    notifyLayoutAndState();
     if (afterClose) afterClose(*this);
 }
 
@@ -149,6 +148,8 @@ bool Dataset::fetchUpTo(int row) {
 // Keeps the Field objects of columns that are still there, so their display settings
 // and the references windows hold survive a re-open.
 void Dataset::bindFields(const std::vector<Column>& columns) {
+    static std::atomic<quint64> lastGeneration{0};
+    fieldsGeneration_ = ++lastGeneration;
     std::vector<std::unique_ptr<Field>> previous = std::move(fields_);
     fields_.clear();
     fieldIndex_.clear();
@@ -427,8 +428,7 @@ void Dataset::startInsert(int at) {
     editBuffer_ = QVariantList(fieldCount());
     editedFields_.assign(static_cast<size_t>(fieldCount()), false);
     state_ = State::Insert;
-    notifyLayout();
-    notifyState();
+    notifyLayoutAndState();
     try {
         if (onNewRecord) onNewRecord(*this);
     } catch (...) {
@@ -499,8 +499,7 @@ void Dataset::remove() {
     }
     current_ = std::max(0, std::min(current_, fetchedCount() - 1));
     eof_ = bof_ = isEmpty();
-    notifyLayout();
-    notifyState();
+    notifyLayoutAndState();
     if (afterDelete) afterDelete(*this);
 }
 
@@ -565,8 +564,7 @@ void Dataset::removeObserver(DatasetObserver* observer) { std::erase(observers_,
 
 void Dataset::enableControls() {
     if (controlsDisabled_ > 0 && --controlsDisabled_ == 0) {
-        notifyLayout();
-        notifyState();
+        notifyLayoutAndState();
     }
 }
 
@@ -578,6 +576,11 @@ void Dataset::notifyState() {
 void Dataset::notifyData(int row, const Field* field) {
     if (controlsDisabled()) return;
     for (DatasetObserver* o : std::vector<DatasetObserver*>(observers_)) o->datasetDataChanged(row, field);
+}
+
+void Dataset::notifyLayoutAndState() {
+    if (controlsDisabled()) return;
+    for (DatasetObserver* o : std::vector<DatasetObserver*>(observers_)) o->datasetReset();
 }
 
 void Dataset::notifyRowsFetched(int first, int count) {

@@ -112,6 +112,9 @@ public:
     // Field names ignore case; fieldByName throws when the dataset has no such field.
     Field* findField(const QString& name) const;
     Field& fieldByName(const QString& name) const;
+    // Changes whenever the fields are made again (an opening), unique among all datasets: a
+    // field found by name stays the same object while it does not change.
+    quint64 fieldsGeneration() const { return fieldsGeneration_; }
 
     // Values of the current row (the edit buffer while editing); invalid when there is none.
     QVariant currentValue(int column) const;
@@ -207,6 +210,7 @@ private:
     void notifyState();
     void notifyData(int row, const Field* field);
     void notifyLayout();
+    void notifyLayoutAndState();
     void notifyRowsFetched(int first, int count);
     Bookmark newBookmark() { return ++lastBookmark_; }
 
@@ -236,6 +240,7 @@ private:
     Bookmark lastBookmark_ = 0;
     quint64 lastChange_ = 0;
     int controlsDisabled_ = 0;
+    quint64 fieldsGeneration_ = 0;
     std::vector<DatasetObserver*> observers_;
 };
 
@@ -249,6 +254,12 @@ public:
     virtual void datasetScrolled(int row) = 0;
     // Rows came or went, the dataset opened or closed: everything may have changed.
     virtual void datasetLayoutChanged() = 0;
+    // The layout and the state changed together (an opening, a closing, an insert, a delete,
+    // controls enabled again).
+    virtual void datasetReset() {
+        datasetLayoutChanged();
+        datasetStateChanged();
+    }
     // Rows of a result read in pages were added at `first`, after every row held before.
     virtual void datasetRowsFetched(int first, int count) {
         Q_UNUSED(first);

@@ -43,6 +43,7 @@ Query::~Query() {
 void Query::sqlChanged() {
     close();
     scanned_ = false;
+    versionedSql_.clear();
 }
 
 void Query::scanIfChanged() {
@@ -143,13 +144,26 @@ PgResult Query::execute(const QString& sql, const std::vector<BoundValue>& value
 }
 
 QString Query::selectSql() const {
-    return rowVersion_ ? rowVersion_->versionedSelect(positionalSql_) : positionalSql_;
+    if (!rowVersion_) return positionalSql_;
+    if (versionedSql_.isEmpty()) versionedSql_ = rowVersion_->versionedSelect(positionalSql_);
+    return versionedSql_;
 }
 
 void Query::prepareSelect() {
     if (!database()) throw DatabaseError(QStringLiteral("Query sem banco de dados."));
     scanIfChanged();
-    rowVersion_ = checkRowVersions_ && updateSql_ ? RowVersion::of(*updateSql_) : std::nullopt;
+    // How the versions are read depends only on the change statements' text, read again
+    // only when it changed (the lists compare at once while they share their data).
+    const bool checks = checkRowVersions_ && updateSql_;
+    const bool fromDelete = checks && updateSql_->modifySql.isEmpty();
+    const QStringList written = !checks ? QStringList() : fromDelete ? updateSql_->deleteSql : updateSql_->modifySql;
+    if (!versionsRead_ || versionsReadFor_.checks != checks || versionsReadFor_.fromDelete != fromDelete ||
+        versionsReadFor_.statement != written) {
+        rowVersion_ = checks ? RowVersion::of(*updateSql_) : std::nullopt;
+        versionsReadFor_ = {checks, fromDelete, written};
+        versionsRead_ = true;
+        versionedSql_.clear();
+    }
     preparedChanges_ = {};
     versionsOfRowsSql_.clear();
 }
@@ -194,6 +208,7 @@ void Query::openTogether(const std::vector<Query*>& queries) {
     Database* db = queries.front()->database();
     std::vector<Query*> together;
     Statements statements;
+    std::vector<bool> keep;
     for (Query* q : queries) {
         if (q->active() || std::find(together.begin(), together.end(), q) != together.end()) continue;
         // What must run in a transaction of its own or on the reader opens by itself.
@@ -204,9 +219,10 @@ void Query::openTogether(const std::vector<Query*>& queries) {
         if (q->beforeOpen) q->beforeOpen(*q);
         q->prepareSelect();
         statements.push_back({q->selectSql(), q->boundParams()});
+        keep.push_back(q->keptOnSession_);
         together.push_back(q);
     }
-    std::vector<PgResult> results = db ? db->executeTogether(statements) : std::vector<PgResult>();
+    std::vector<PgResult> results = db ? db->executeTogether(statements, keep) : std::vector<PgResult>();
     for (size_t i = 0; i < together.size(); ++i) {
         Query* q = together[i];
         std::vector<Column> columns;

@@ -90,8 +90,8 @@ public:
     // On, the statement is kept prepared on the session (Database::executeKept): for a
     // statement a window runs again and again (every reading of a station, every animal),
     // parsed once per session and, once the server settles on a plan for any values, planned
-    // once too. Not for a text built anew each time. Reads in pages go through the reader,
-    // and queries opened together travel in their pipeline, unprepared as before.
+    // once too. Not for a text built anew each time. Reads in pages go through the reader
+    // unprepared; queries opened together travel kept in their pipeline.
     void setKeptOnSession(bool on) { keptOnSession_ = on; }
     bool keptOnSession() const { return keptOnSession_; }
     // Planner settings (name and value) the statement is planned with when it is read in
@@ -195,6 +195,15 @@ private:
     const UpdateSql* updateSql_ = nullptr;
     bool checkRowVersions_ = true;
     std::optional<RowVersion> rowVersion_;  // how the open rows' versions were read
+    // The change statement (or delete statement) rowVersion_ was made from.
+    struct VersionsReadFor {
+        bool checks = false;
+        bool fromDelete = false;
+        QStringList statement;
+    };
+    VersionsReadFor versionsReadFor_;
+    bool versionsRead_ = false;
+    mutable QString versionedSql_;  // selectSql() with the versions, made once per text
     std::array<PreparedChange, 3> preparedChanges_;  // modify, insert, delete
     QString versionsOfRowsSql_;  // kept with them, for the same reason
     QString keyFields_;

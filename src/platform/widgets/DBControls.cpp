@@ -10,6 +10,7 @@
 #include "platform/widgets/Guard.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QFocusEvent>
@@ -73,6 +74,7 @@ QString fieldEditText(const db::Field& field) {
 
 DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent) {
     link_.onRefresh = [this] { showField(); };
+    link_.holdsTypedText = [this] { return pending_; };
     link_.onUpdateRecord = [this] { return commit(); };
     connect(this, &QLineEdit::textEdited, this, [this] { userEdited(); });
     connect(this, &QLineEdit::returnPressed, this, guard([this] { commit(); }));
@@ -93,7 +95,8 @@ void DBEdit::showField() {
     const int limit = size > 0 && inputMask.isEmpty() ? size : kQtDefaultMaxLength;
     if (maxLength() != limit) setMaxLength(limit);
     if (f && isNumber(f->dataType())) setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    const QString texto = !f ? QString() : hasFocus() || !inputMask.isEmpty() ? fieldEditText(*f) : fieldDisplayText(*f);
+    const bool focused = focusProxy() ? hasFocus() : QApplication::focusWidget() == this;
+    const QString texto = !f ? QString() : focused || !inputMask.isEmpty() ? fieldEditText(*f) : fieldDisplayText(*f);
     // A refresh that brings the text the edit already shows, untouched by the user, leaves it
     // alone: a dataset's opening refreshes every bound edit for its layout and again for its
     // state, and a window may hold hundreds of them.
@@ -170,6 +173,7 @@ void DBEdit::keyPressEvent(QKeyEvent* event) {
 
 DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent) {
     link_.onRefresh = [this] { showField(); };
+    link_.holdsTypedText = [this] { return pending_; };
     link_.onUpdateRecord = [this] { return commit(); };
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (showing_ || pending_) return;
@@ -438,6 +442,7 @@ DBDateEdit::DBDateEdit(QWidget* parent)
     setFocusProxy(edit_);
     edit_->installEventFilter(this);
     link_.onRefresh = [this] { showField(); };
+    link_.holdsTypedText = [this] { return pending_; };
     link_.onUpdateRecord = [this] { return commit(); };
     connect(edit_, &QLineEdit::textEdited, this, [this] {
         if (pending_) return;

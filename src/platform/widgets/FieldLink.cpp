@@ -5,10 +5,50 @@
 #include "platform/widgets/Guard.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 
+#include <vector>
+
 namespace {
+
+// The bound controls of a window that may wait while it is hidden (FieldLink::waitWhileHidden),
+// left out of date meanwhile: shown when the window is shown (before its own show handler
+// runs, since this filter sees the show event first), or one by one when asked for.
+class OutOfDateLinks : public QObject {
+public:
+    static OutOfDateLinks* find(const QWidget* window) { return byWindow().value(window); }
+    static void make(QWidget* window) {
+        if (!find(window)) byWindow().insert(window, new OutOfDateLinks(window));
+    }
+    bool hidden() const { return !window_->isVisible(); }
+    void add(const QWidget* control, FieldLink* link) { links_.insert(control, link); }
+    void catchUp(const QWidget* control) {
+        if (const QPointer<FieldLink> link = links_.take(control)) link->showIfOutOfDate();
+    }
+    ~OutOfDateLinks() override { byWindow().remove(window_); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Show) {
+            const QHash<const QWidget*, QPointer<FieldLink>> links = std::exchange(links_, {});
+            for (const QPointer<FieldLink>& link : links)
+                if (link) guard([&link] { link->showIfOutOfDate(); })();
+        }
+        return false;
+    }
+
+private:
+    explicit OutOfDateLinks(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+    static QHash<const QWidget*, OutOfDateLinks*>& byWindow() {
+        static QHash<const QWidget*, OutOfDateLinks*> lists;
+        return lists;
+    }
+    QWidget* window_;
+    QHash<const QWidget*, QPointer<FieldLink>> links_;  // by control
+};
 
 // A label's text as read: without its mnemonic marks and closing colon.
 QString readCaption(const QString& text) {
@@ -26,17 +66,25 @@ QString readCaption(const QString& text) {
 
 FieldLink::FieldLink(QWidget* control) : control_(control) {}
 
+FieldLink::~FieldLink() {
+    if (source_) source_->unwatchField(this);
+}
+
 void FieldLink::bind(db::DataSource* source, const QString& fieldName) {
-    if (source_) disconnect(source_, nullptr, this, nullptr);
+    if (source_) {
+        disconnect(source_, nullptr, this, nullptr);
+        source_->unwatchField(this);
+    }
     source_ = source;
     fieldName_ = fieldName;
+    foundIn_ = nullptr;
     if (source_) {
-        connect(source_, &db::DataSource::layoutChanged, this, [this] { refresh(); });
-        connect(source_, &db::DataSource::scrolled, this, [this] { refresh(); });
-        connect(source_, &db::DataSource::dataChanged, this, [this](int row, const db::Field* f) {
-            const db::Field* mine = field();
-            if (mine && (!f || f == mine) && row == mine->dataset().currentRow()) refresh();
+        // An opening or a closing comes as the layout and then the state: shown once, for the state.
+        connect(source_, &db::DataSource::layoutChanged, this, [this] {
+            if (!source_->resetting()) refresh();
         });
+        connect(source_, &db::DataSource::scrolled, this, [this] { refresh(); });
+        source_->watchField(this, fieldName_);
         connect(source_, &db::DataSource::stateChanged, this, [this] {
             if (onStateChanged) onStateChanged();
             refresh();
@@ -50,8 +98,19 @@ void FieldLink::bind(db::DataSource* source, const QString& fieldName) {
 }
 
 db::Field* FieldLink::field() const {
-    if (!source_ || !source_->dataset() || !source_->dataset()->active()) return nullptr;
-    return source_->dataset()->findField(fieldName_);
+    const db::Dataset* dataset = source_ ? source_->dataset() : nullptr;
+    if (!dataset || !dataset->active()) return nullptr;
+    if (dataset != foundIn_ || dataset->fieldsGeneration() != foundGeneration_) {
+        found_ = dataset->findField(fieldName_);
+        foundIn_ = dataset;
+        foundGeneration_ = dataset->fieldsGeneration();
+    }
+    return found_;
+}
+
+void FieldLink::watchedFieldChanged(const db::Field* changed) {
+    const db::Field* mine = field();
+    if (mine && (!changed || changed == mine)) refresh();
 }
 
 bool FieldLink::canEdit() const {
@@ -89,5 +148,28 @@ QString FieldLink::caption() const {
 }
 
 void FieldLink::refresh() {
+    if (!onRefresh) return;
+    if (control_) {
+        OutOfDateLinks* links = OutOfDateLinks::find(control_->window());
+        if (links && links->hidden() && !(holdsTypedText && holdsTypedText())) {
+            links->add(control_, this);
+            outOfDate_ = true;
+            return;
+        }
+    }
+    outOfDate_ = false;
+    onRefresh();
+}
+
+void FieldLink::showIfOutOfDate() {
+    if (!outOfDate_) return;
+    outOfDate_ = false;
     if (onRefresh) onRefresh();
+}
+
+void FieldLink::waitWhileHidden(QWidget* window) { OutOfDateLinks::make(window); }
+
+void FieldLink::catchUp(const QWidget* control) {
+    if (!control) return;
+    if (OutOfDateLinks* links = OutOfDateLinks::find(control->window())) links->catchUp(control);
 }

@@ -6,6 +6,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
 #include "support/QtPrinters.h"
+#include "support/RoundTrips.h"
 #include "support/TestDatabase.h"
 
 #include <QScopeGuard>
@@ -264,6 +265,68 @@ TEST_F(ConnectionTest, AKeptQueryIsPreparedOnceAndFollowsItsTableAndItsSession) 
     EXPECT_EQ(kept(), 0);
     EXPECT_EQ(name(2), QStringLiteral("DOIS"));
     EXPECT_EQ(kept(), 1);
+}
+
+// A kept query opened together with others travels in their one round trip, prepared with its
+// first run; a column added to its table reaches it, its rows' versions still guard its save,
+// and inside a transaction a failed opening opens neither and undoes only itself.
+TEST_F(ConnectionTest, AKeptQueryOpenedWithOthersIsPreparedOnceInTheirRoundTrip) {
+    db::Query kept(database, {QStringLiteral("SELECT * FROM zorve.teste_conexao WHERE id = :ID")});
+    kept.setKeptOnSession(true);
+    kept.setUpdateObject(&updates);
+    db::Query count(database, {QStringLiteral("SELECT count(*) AS n FROM zorve.teste_conexao")});
+    const auto open = [&](const std::function<void(db::Param&)>& id) {
+        kept.close();
+        count.close();
+        id(kept.paramByName(QStringLiteral("ID")));
+        db::Query::openTogether({&kept, &count});
+        return kept.isEmpty() ? QStringLiteral("-") : kept.fieldByName(QStringLiteral("nome")).asString();
+    };
+    const auto id = [](int n) { return [n](db::Param& p) { p.setAsInteger(n); }; };
+    const auto prepared = [this] {
+        db::Query q(database, {QStringLiteral("SELECT count(*) AS n FROM pg_prepared_statements"),
+                               QStringLiteral(" WHERE statement LIKE '%teste_conexao WHERE id = $1%'")});
+        q.open();
+        return q.fieldByName(QStringLiteral("n")).asInteger();
+    };
+    for (int n : {1, 2}) {
+        RoundTrips idas(conn);
+        EXPECT_EQ(open(id(n)), n == 1 ? QStringLiteral("UM") : QStringLiteral("DOIS"));
+        EXPECT_EQ(idas.count(), 1);
+    }
+    EXPECT_EQ(count.fieldByName(QStringLiteral("n")).asInteger(), 2);
+    EXPECT_EQ(prepared(), 1);
+
+    TestDatabase::instance().adminExec(QStringLiteral("ALTER TABLE zorve.teste_conexao ADD COLUMN extra varchar(5) DEFAULT 'X'"));
+    const auto dropColumn = qScopeGuard(
+        [] { TestDatabase::instance().adminExec(QStringLiteral("ALTER TABLE zorve.teste_conexao DROP COLUMN IF EXISTS extra")); });
+    EXPECT_EQ(open(id(1)), QStringLiteral("UM"));
+    EXPECT_EQ(kept.fieldByName(QStringLiteral("extra")).asString(), QStringLiteral("X"));
+    EXPECT_EQ(prepared(), 1);
+
+    kept.edit();
+    kept.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("MEU"));
+    kept.post();
+    TestDatabase::instance().adminExec(QStringLiteral("UPDATE zorve.teste_conexao SET nome = 'OUTRA MESA' WHERE id = 1"));
+    try {
+        kept.applyUpdates();
+        ADD_FAILURE() << "another desk's change was overwritten";
+    } catch (const db::DatabaseError& e) {
+        EXPECT_EQ(e.sqlState(), db::Query::kRowChangedState);
+    }
+    kept.cancelUpdates();
+    EXPECT_EQ(stored(QStringLiteral("SELECT nome FROM zorve.teste_conexao WHERE id = 1")), QStringLiteral("OUTRA MESA"));
+
+    database.startTransaction();
+    exec(QStringLiteral("INSERT INTO zorve.teste_conexao (id, nome) VALUES (3, 'TRES')"));
+    count.sql().setLines({QStringLiteral("SELECT 1 / (count(*) - 3) AS n FROM zorve.teste_conexao")});
+    EXPECT_THROW(open(id(3)), db::DatabaseError);
+    EXPECT_FALSE(kept.active());
+    count.sql().setLines({QStringLiteral("SELECT count(*) AS n FROM zorve.teste_conexao")});
+    EXPECT_EQ(open(id(3)), QStringLiteral("TRES"));
+    database.commit();
+    EXPECT_EQ(ids(), QStringLiteral("1,2,3"));
+    EXPECT_EQ(prepared(), 1);
 }
 
 TEST_F(ConnectionTest, AResetThatFailsIsTheLostConnectionAgainAndTheNextStatementTriesAgain) {
