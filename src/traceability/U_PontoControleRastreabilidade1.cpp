@@ -427,12 +427,22 @@ void TF_PontoControleRastreabilidade1::AjustaQuadroSequencias() {
     }
 }
 
+// The grid hears of the new rows once they are read, as one change: closing and opening
+// told apart would empty it and fill it again, laying out and painting its titles, scroll
+// bar and rows twice for every animal.
 void TF_PontoControleRastreabilidade1::AtualizaSequenciasGeradas() {
     if (pnlSequencias->isHidden()) return;
-    Q_SequenciasGeradas.close();
-    Q_SequenciasGeradas.paramByName(QStringLiteral("DATA_ABATE")).setAsDate(DataAbate());
-    Q_SequenciasGeradas.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(Parametros.defaultCompany.toDouble());
-    Q_SequenciasGeradas.open();
+    Q_SequenciasGeradas.disableControls();
+    try {
+        Q_SequenciasGeradas.close();
+        Q_SequenciasGeradas.paramByName(QStringLiteral("DATA_ABATE")).setAsDate(DataAbate());
+        Q_SequenciasGeradas.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(Parametros.defaultCompany.toDouble());
+        Q_SequenciasGeradas.open();
+    } catch (...) {
+        Q_SequenciasGeradas.enableControls();
+        throw;
+    }
+    Q_SequenciasGeradas.enableControls();
 }
 
 void TF_PontoControleRastreabilidade1::Pinta(QWidget* controle, const QColor& fundo, const QColor& texto) {
