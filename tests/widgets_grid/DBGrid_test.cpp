@@ -363,12 +363,13 @@ TEST_F(GridTest, CellStyleColoursRowsButNotTheSelection) {
     EXPECT_NE(colourAt(2), QColor(Qt::yellow));  // the selected row shows the selection
 }
 
-// Cell texts are drawn where and as the grid's font draws them, after a value or the font
-// changed too (the grid keeps texts laid out from one paint to the next).
+// Cell texts are drawn where and as the grid's font draws them, at every paint (the grid
+// keeps a text laid out from its second paint on) and after a value or the font changed.
 TEST_F(GridTest, CellTextsAreDrawnAsTheFontDrawsThem) {
     const auto drawnAsTheFontDraws = [&](int row, const char* name, const QString& text) {
         const QModelIndex index = w.cell(row, QString::fromLatin1(name));
         const Qt::Alignment alignment(index.data(Qt::TextAlignmentRole).toInt());
+        const QImage before = w.grid->viewport()->grab().toImage();
         const QImage shown = w.grid->viewport()->grab().toImage();
         const int margin = w.grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w.grid) + 1;
         const QRect area = w.grid->visualRect(index).adjusted(margin, 0, -margin, 0);
@@ -379,7 +380,7 @@ TEST_F(GridTest, CellTextsAreDrawnAsTheFontDrawsThem) {
         painter.setPen(w.grid->palette().color(QPalette::Active, QPalette::Text));
         painter.drawText(QRect(QPoint(), area.size()), static_cast<int>(alignment) | Qt::TextSingleLine, text);
         painter.end();
-        return shown.copy(area) == expected;
+        return before.copy(area) == expected && shown.copy(area) == expected;
     };
     EXPECT_TRUE(drawnAsTheFontDraws(3, "nome", QStringLiteral("Vaca Mansa")));
     EXPECT_TRUE(drawnAsTheFontDraws(1, "peso", QStringLiteral("1.380,10")));

@@ -750,22 +750,29 @@ int DBGrid::titleWidth(const GridColumn& c) const {
     return width;
 }
 
-// Texts of one line are laid out once in the grid's font and kept; the kept ones are
-// forgotten all together when they grow many (a grid shows a few hundred at a time) or when
-// the font changes.
+// A one-line text is laid out and kept the second time it is drawn: kept at its first
+// drawing, a text shown once (a grid's first paint) would cost more than drawText. The kept
+// texts are forgotten all together when they grow many (a grid shows a few hundred at a
+// time) or when the font changes.
 const QStaticText* DBGrid::laidOutText(const QString& text) const {
     if (!(laidOutFont_ == font())) {
         laidOut_.clear();
         laidOutFont_ = font();
     }
-    if (const auto known = laidOut_.constFind(text); known != laidOut_.cend()) return &*known;
-    for (const QChar c : text)
-        if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) return nullptr;
-    if (laidOut_.size() >= kLaidOutTexts) laidOut_.clear();
-    QStaticText laid(text);
-    laid.setTextFormat(Qt::PlainText);
-    laid.prepare(QTransform(), font());
-    return &*laidOut_.insert(text, laid);
+    auto known = laidOut_.find(text);
+    if (known == laidOut_.end()) {
+        if (laidOut_.size() >= kLaidOutTexts) laidOut_.clear();
+        laidOut_.insert(text, QStaticText());  // seen once
+        return nullptr;
+    }
+    if (known->text().isEmpty()) {
+        for (const QChar c : text)
+            if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) return nullptr;
+        known->setText(text);
+        known->setTextFormat(Qt::PlainText);
+        known->prepare(QTransform(), font());
+    }
+    return &*known;
 }
 
 const TextWidth& DBGrid::cellWidths() const {

@@ -129,8 +129,8 @@ private:
     int rowsToMeasure() const;
     // Measures the cells' texts in the grid's font.
     const TextWidth& cellWidths() const;
-    // A one-line text laid out in the grid's font, kept for the next paint; null for a text
-    // with control characters or line breaks.
+    // A one-line text laid out in the grid's font, kept for the next paints; null the first
+    // time a text is drawn and for a text with control characters or line breaks.
     const QStaticText* laidOutText(const QString& text) const;
     static constexpr int kLaidOutTexts = 4096;
     static constexpr int kContentLimit = 320;
