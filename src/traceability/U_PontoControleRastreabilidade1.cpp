@@ -427,15 +427,35 @@ void TF_PontoControleRastreabilidade1::AjustaQuadroSequencias() {
     }
 }
 
+// The grid hears of the new rows once they are read, as one change: closing and opening
+// told apart would empty it and fill it again, laying out and painting its titles, scroll
+// bar and rows twice for every animal.
 void TF_PontoControleRastreabilidade1::AtualizaSequenciasGeradas() {
     if (pnlSequencias->isHidden()) return;
-    Q_SequenciasGeradas.close();
-    Q_SequenciasGeradas.paramByName(QStringLiteral("DATA_ABATE")).setAsDate(DataAbate());
-    Q_SequenciasGeradas.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(Parametros.defaultCompany.toDouble());
-    Q_SequenciasGeradas.open();
+    Q_SequenciasGeradas.disableControls();
+    try {
+        Q_SequenciasGeradas.close();
+        Q_SequenciasGeradas.paramByName(QStringLiteral("DATA_ABATE")).setAsDate(DataAbate());
+        Q_SequenciasGeradas.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(Parametros.defaultCompany.toDouble());
+        Q_SequenciasGeradas.open();
+    } catch (...) {
+        Q_SequenciasGeradas.enableControls();
+        throw;
+    }
+    Q_SequenciasGeradas.enableControls();
 }
 
+// Every step paints the panels and fields again: one already in these colours is left alone.
 void TF_PontoControleRastreabilidade1::Pinta(QWidget* controle, const QColor& fundo, const QColor& texto) {
+    const QPalette& atual = controle->palette();
+    bool jaPintado = controle->autoFillBackground() && controle->testAttribute(Qt::WA_SetPalette);
+    for (const QPalette::ColorGroup grupo : {QPalette::Active, QPalette::Disabled, QPalette::Inactive}) {
+        for (const QPalette::ColorRole papel : {QPalette::Window, QPalette::Base, QPalette::Button})
+            jaPintado = jaPintado && atual.color(grupo, papel) == fundo;
+        for (const QPalette::ColorRole papel : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            jaPintado = jaPintado && atual.color(grupo, papel) == texto;
+    }
+    if (jaPintado) return;
     QPalette p = controle->palette();
     for (const QPalette::ColorRole papel : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(papel, fundo);
     for (const QPalette::ColorRole papel : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(papel, texto);
@@ -527,8 +547,13 @@ void TF_PontoControleRastreabilidade1::DesativaCampos() {
 
     pnlCracha->setEnabled(igual(Parametros.pontoLeituraCracha, 1));
     lblExecPonto2->setVisible(igual(Parametros.pontoLeituraCracha, 2));
-    pnlTipificacaoQualidade->setVisible(igual(Parametros.NaoAlteraClassifPontoAnt, 1));
-    Redimensiona(width(), AlturaJanela());
+    // The window's height follows the typification row; with the row as it was and the
+    // height right, there is nothing to lay out again.
+    const bool tipificacao = igual(Parametros.NaoAlteraClassifPontoAnt, 1);
+    if (pnlTipificacaoQualidade->isHidden() == tipificacao || height() != AlturaJanela()) {
+        pnlTipificacaoQualidade->setVisible(tipificacao);
+        Redimensiona(width(), AlturaJanela());
+    }
 }
 
 void TF_PontoControleRastreabilidade1::FechaListas() {

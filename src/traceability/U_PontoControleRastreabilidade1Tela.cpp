@@ -53,9 +53,13 @@ QLineEdit* campo(const char* nome, QWidget* pai, int pontos = 16) {
     return e;
 }
 
+// The lookups' font: the widget a lookup stands in carries it, set before the lookup is made,
+// and the lookup and its drop-down take it from there. A lookup given a font of its own
+// builds its drop-down list there and then, which costs more than the rest of the lookup.
+QFont fonteLista() { return fonte(13); }
+
 QComboBox* lista(const char* nome, QWidget* pai) {
     auto* c = nomeia(new QComboBox(pai), nome);
-    c->setFont(fonte(13));
     c->setMinimumHeight(kAlturaLinha - 8);
     c->setMinimumWidth(100);
     return c;
@@ -246,6 +250,7 @@ void TF_PontoControleRastreabilidade1::MontaPainelEsquerdo() {
 
     // Breed
     l = nova(kAlturaLinha);
+    l->setFont(fonteLista());
     pnlRaca = CriaPainelAtalho("pnlRaca", QStringLiteral("F7"), tr("Raça"), l);
     adiciona(l, pnlRaca);
     cbRaca = lista("cbRaca", l);
@@ -266,6 +271,7 @@ void TF_PontoControleRastreabilidade1::MontaPainelEsquerdo() {
     const auto container = [this](const char* nome, const char* atalho, const QString& tecla, const QString& titulo,
                                   const char* nomeLista, QLabel*& painel, QComboBox*& lookup) {
         auto* c = nomeia(new QWidget(pnlGeneroCarimbo), nome);
+        c->setFont(fonteLista());
         auto* h = new QHBoxLayout(c);
         h->setContentsMargins(0, 0, 0, 0);
         painel = CriaPainelAtalho(atalho, tecla, titulo, c);
@@ -282,6 +288,7 @@ void TF_PontoControleRastreabilidade1::MontaPainelEsquerdo() {
     // Typification and quality
     pnlTipificacaoQualidade = nova(kAlturaTipificacao - 3);
     pnlTipificacaoQualidade->setObjectName(QStringLiteral("pnlTipificacaoQualidade"));
+    pnlTipificacaoQualidade->setFont(fonteLista());
     pnlTipificacao = CriaPainelAtalho("pnlTipificacao", QStringLiteral("F1"), tr("Tipificação"), pnlTipificacaoQualidade);
     pnlTipificacao->setFixedHeight(kAlturaTipificacao - 20);
     adiciona(pnlTipificacaoQualidade, pnlTipificacao);

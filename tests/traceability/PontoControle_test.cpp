@@ -17,12 +17,14 @@
 #include "traceability/U_PontoControleRastreabilidade1.h"
 #include "traceability/U_ZORVE7.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -151,6 +153,13 @@ TEST_F(PontoControle, TheFrameIsLeftThroughSairOnly) {
     EXPECT_EQ(janela.B_Sair->text(), QStringLiteral("Sair"));
     EXPECT_FALSE(janela.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(janela.Sair1->shortcut().isEmpty());  // the window's own keys take F9, F10 and Ctrl+F4
+    // The lookups and their drop-down lists read from the line too.
+    for (QComboBox* lista : {janela.cbRaca, janela.cbGenero, janela.cbCarimbo, janela.cbTipificacao, janela.cbQualidade}) {
+        SCOPED_TRACE(lista->objectName().toStdString());
+        EXPECT_EQ(lista->font().pointSize(), 13);
+        EXPECT_TRUE(lista->font().bold());
+        EXPECT_EQ(lista->view()->font(), lista->font());
+    }
 }
 
 struct CasoTela {
@@ -236,6 +245,20 @@ TEST_F(PontoControle, TheGridShowsTheDaysRecordsOfTheCompanyNewestFirst) {
     EXPECT_EQ(texto(j.gridSequencias->valueAt(0, QStringLiteral("SEQUENCIA_ABATE"))), QStringLiteral("3"));
     EXPECT_EQ(texto(j.gridSequencias->valueAt(0, QStringLiteral("SIGLA"))), QStringLiteral("UE"));
     EXPECT_EQ(texto(j.gridSequencias->valueAt(2, QStringLiteral("NUMERO_BRINCO"))), QStringLiteral("BR1"));
+
+    // The next animal's record comes in on top; the grid takes the rows read again as one
+    // change, without emptying itself in between (its titles, scroll bar and rows stay laid out).
+    registros(979101, 4, 4);
+    QSignalSpy esvaziada(j.gridSequencias->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy mudada(j.gridSequencias->model(), &QAbstractItemModel::dataChanged);
+    j.AtualizaSequenciasGeradas();
+    EXPECT_EQ(esvaziada.count(), 1);  // four rows where there were three
+    EXPECT_EQ(texto(j.gridSequencias->valueAt(0, QStringLiteral("SEQUENCIA_ABATE"))), QStringLiteral("4"));
+    admin(QStringLiteral("UPDATE zorve_pec.registro_abate SET numero_brinco = 'BR44' WHERE id_lote_abate = 979101 AND sequencia_abate = 4"));
+    j.AtualizaSequenciasGeradas();
+    EXPECT_EQ(esvaziada.count(), 1);
+    EXPECT_EQ(mudada.count(), 1);
+    EXPECT_EQ(j.gridSequencias->model()->index(0, 2).data().toString(), QStringLiteral("BR44"));
 }
 
 // The downgraded animal shows the line's destination; a lot without destination shows none,

@@ -17,6 +17,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
@@ -359,6 +361,41 @@ TEST_F(GridTest, CellStyleColoursRowsButNotTheSelection) {
     EXPECT_NE(colourAt(1), QColor(Qt::yellow));
     animals.setRecNo(3);
     EXPECT_NE(colourAt(2), QColor(Qt::yellow));  // the selected row shows the selection
+}
+
+// Cell texts are drawn where and as the grid's font draws them, at every paint (the grid
+// keeps a text laid out from its second paint on) and after a value or the font changed.
+TEST_F(GridTest, CellTextsAreDrawnAsTheFontDrawsThem) {
+    const auto drawnAsTheFontDraws = [&](int row, const char* name, const QString& text) {
+        const QModelIndex index = w.cell(row, QString::fromLatin1(name));
+        const Qt::Alignment alignment(index.data(Qt::TextAlignmentRole).toInt());
+        const QImage before = w.grid->viewport()->grab().toImage();
+        const QImage shown = w.grid->viewport()->grab().toImage();
+        const int margin = w.grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w.grid) + 1;
+        const QRect area = w.grid->visualRect(index).adjusted(margin, 0, -margin, 0);
+        QImage expected = shown.copy(area);
+        expected.fill(shown.pixelColor(area.topLeft()));
+        QPainter painter(&expected);
+        painter.setFont(w.grid->font());
+        painter.setPen(w.grid->palette().color(QPalette::Active, QPalette::Text));
+        painter.drawText(QRect(QPoint(), area.size()), static_cast<int>(alignment) | Qt::TextSingleLine, text);
+        painter.end();
+        return before.copy(area) == expected && shown.copy(area) == expected;
+    };
+    EXPECT_TRUE(drawnAsTheFontDraws(3, "nome", QStringLiteral("Vaca Mansa")));
+    EXPECT_TRUE(drawnAsTheFontDraws(1, "peso", QStringLiteral("1.380,10")));
+
+    QFont bigger = w.grid->font();
+    bigger.setPointSizeF(bigger.pointSizeF() * 1.5);
+    w.grid->setFont(bigger);
+    animals.setRecNo(4);
+    animals.edit();
+    field("nome").setValue(QStringLiteral("Vaca Brava"));
+    animals.post();
+    animals.first();
+    QApplication::processEvents();
+    EXPECT_TRUE(drawnAsTheFontDraws(3, "nome", QStringLiteral("Vaca Brava")));
+    EXPECT_TRUE(drawnAsTheFontDraws(1, "peso", QStringLiteral("1.380,10")));
 }
 
 // ---- over memory tables --------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "platform/db/Values.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 #include <algorithm>
 #include <functional>
@@ -18,6 +19,16 @@ Param* findParamIn(std::vector<Param>& params, const QString& name) {
     for (Param& p : params)
         if (p.name().compare(name, Qt::CaseInsensitive) == 0) return &p;
     return nullptr;
+}
+
+// A text's parameters, scanned once per thread: windows make a query over the same text
+// for every reading of a station all day, and scanning a long statement costs more than
+// running it prepared. The kept scans are forgotten all together when they grow many.
+const ScannedSql& scannedOnce(const QString& sql) {
+    thread_local QHash<QString, ScannedSql> scans;
+    if (const auto known = scans.constFind(sql); known != scans.cend()) return *known;
+    if (scans.size() >= 512) scans.clear();
+    return *scans.insert(sql, scanParameters(sql));
 }
 }  // namespace
 
@@ -48,7 +59,7 @@ void Query::sqlChanged() {
 
 void Query::scanIfChanged() {
     if (scanned_) return;
-    const ScannedSql scanned = scanParameters(sql_.text());
+    const ScannedSql& scanned = scannedOnce(sql_.text());
     std::vector<Param> params;
     for (const QString& name : scanned.names) {
         Param* kept = findParamIn(params_, name);

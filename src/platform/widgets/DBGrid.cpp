@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStaticText>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -191,10 +192,33 @@ private:
         painter->save();
         painter->setFont(cell.font);
         painter->setPen(cell.palette.color(group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-        const QString text = cell.font == grid_->font() ? grid_->cellWidths().fitted(cell.text, area.width())
-                                                        : cell.fontMetrics.elidedText(cell.text, Qt::ElideRight, area.width());
-        painter->drawText(area, static_cast<int>(cell.displayAlignment) | Qt::TextSingleLine, text);
+        const bool gridFont = cell.font == grid_->font();
+        const QString text = gridFont ? grid_->cellWidths().fitted(cell.text, area.width())
+                                      : cell.fontMetrics.elidedText(cell.text, Qt::ElideRight, area.width());
+        if (!gridFont || !drawLaidOut(painter, area, cell.displayAlignment, text))
+            painter->drawText(area, static_cast<int>(cell.displayAlignment) | Qt::TextSingleLine, text);
         painter->restore();
+    }
+
+    // A text the grid laid out before, drawn where drawText would put it: a grid repaints
+    // the same texts again and again (every row moves down when a new one comes in on top),
+    // and laying a text out costs more than drawing it. False for what it does not place
+    // the same way (texts of several lines or with control characters, other alignments,
+    // right-to-left painting); drawText then draws it.
+    bool drawLaidOut(QPainter* painter, const QRect& area, Qt::Alignment alignment, const QString& text) const {
+        if ((alignment & Qt::AlignVertical_Mask) != Qt::AlignVCenter || painter->layoutDirection() != Qt::LeftToRight ||
+            (alignment & (Qt::AlignJustify | Qt::AlignAbsolute)))
+            return false;
+        const QStaticText* laid = grid_->laidOutText(text);
+        if (!laid) return false;
+        const QSizeF size = laid->size();
+        qreal x = area.left();
+        if (alignment & Qt::AlignRight) x = area.left() + area.width() - size.width();
+        else if (alignment & Qt::AlignHCenter) x = area.left() + (area.width() - size.width()) / 2;
+        const QFontMetricsF& metrics = grid_->cellWidths().metrics();
+        const qreal y = area.top() + (area.height() - (metrics.ascent() + metrics.descent())) / 2;
+        painter->drawStaticText(QPointF(x, y), *laid);
+        return true;
     }
 
     void paintCheck(QPainter* painter, const QStyleOptionViewItem& cell, bool checked) const {
@@ -724,6 +748,31 @@ int DBGrid::titleWidth(const GridColumn& c) const {
     const int width = std::max(size.width(), option.fontMetrics.horizontalAdvance(title) + 16);
     titleWidths_.insert(title, width);
     return width;
+}
+
+// A one-line text is laid out and kept the second time it is drawn: kept at its first
+// drawing, a text shown once (a grid's first paint) would cost more than drawText. The kept
+// texts are forgotten all together when they grow many (a grid shows a few hundred at a
+// time) or when the font changes.
+const QStaticText* DBGrid::laidOutText(const QString& text) const {
+    if (!(laidOutFont_ == font())) {
+        laidOut_.clear();
+        laidOutFont_ = font();
+    }
+    auto known = laidOut_.find(text);
+    if (known == laidOut_.end()) {
+        if (laidOut_.size() >= kLaidOutTexts) laidOut_.clear();
+        laidOut_.insert(text, QStaticText());  // seen once
+        return nullptr;
+    }
+    if (known->text().isEmpty()) {
+        for (const QChar c : text)
+            if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) return nullptr;
+        known->setText(text);
+        known->setTextFormat(Qt::PlainText);
+        known->prepare(QTransform(), font());
+    }
+    return &*known;
 }
 
 const TextWidth& DBGrid::cellWidths() const {

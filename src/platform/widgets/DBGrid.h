@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QHash>
 #include <QPersistentModelIndex>
+#include <QStaticText>
 #include <QTableView>
 
 #include <functional>
@@ -128,6 +129,10 @@ private:
     int rowsToMeasure() const;
     // Measures the cells' texts in the grid's font.
     const TextWidth& cellWidths() const;
+    // A one-line text laid out in the grid's font, kept for the next paints; null the first
+    // time a text is drawn and for a text with control characters or line breaks.
+    const QStaticText* laidOutText(const QString& text) const;
+    static constexpr int kLaidOutTexts = 4096;
     static constexpr int kContentLimit = 320;
     void rememberWidth(int column, int width);
     int lastHiddenColumns() const;
@@ -146,6 +151,8 @@ private:
     bool applyingColumns_ = false;
     int measuredRows_ = 0;  // the rows whose texts sized the columns
     mutable std::optional<TextWidth> cellWidths_;
+    mutable QHash<QString, QStaticText> laidOut_;  // in laidOutFont_
+    mutable QFont laidOutFont_;
     mutable QHash<QString, int> titleWidths_;  // in titleFont_ and titleStyle_
     mutable QFont titleFont_;
     mutable const QStyle* titleStyle_ = nullptr;
