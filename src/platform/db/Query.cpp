@@ -7,9 +7,11 @@
 #include "platform/db/Values.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 #include <algorithm>
 #include <functional>
+#include <mutex>
 
 namespace db {
 
@@ -18,6 +20,39 @@ Param* findParamIn(std::vector<Param>& params, const QString& name) {
     for (Param& p : params)
         if (p.name().compare(name, Qt::CaseInsensitive) == 0) return &p;
     return nullptr;
+}
+
+// The scans of the long texts queries were given lately. A list switches blocks of its text
+// on and off before every opening and reads parameters between the switches, so the same few
+// texts come back again and again; finding one here costs a hash of the text, scanning it
+// again a walk over every character with its quotes and comments. Short texts are scanned
+// as they come.
+class ScanCache {
+public:
+    static constexpr qsizetype kShortest = 1024;
+    static constexpr qsizetype kEntries = 64;
+
+    ScannedSql scan(const QString& text) {
+        if (text.size() < kShortest) return scanParameters(text);
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (const auto it = entries_.constFind(text); it != entries_.cend()) return it.value();
+        }
+        ScannedSql scanned = scanParameters(text);
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (entries_.size() >= kEntries) entries_.clear();
+        entries_.insert(text, scanned);
+        return scanned;
+    }
+
+private:
+    std::mutex mutex_;
+    QHash<QString, ScannedSql> entries_;
+};
+
+ScannedSql scannedText(const QString& text) {
+    static ScanCache cache;
+    return cache.scan(text);
 }
 }  // namespace
 
@@ -47,7 +82,7 @@ void Query::sqlChanged() {
 
 void Query::scanIfChanged() {
     if (scanned_) return;
-    const ScannedSql scanned = scanParameters(sql_.text());
+    const ScannedSql scanned = scannedText(sql_.text());
     std::vector<Param> params;
     for (const QString& name : scanned.names) {
         Param* kept = findParamIn(params_, name);
@@ -143,13 +178,29 @@ PgResult Query::execute(const QString& sql, const std::vector<BoundValue>& value
 }
 
 QString Query::selectSql() const {
-    return rowVersion_ ? rowVersion_->versionedSelect(positionalSql_) : positionalSql_;
+    if (!rowVersion_) return positionalSql_;
+    if (versionedFrom_.isNull() || versionedFrom_ != positionalSql_) {
+        versionedSelect_ = rowVersion_->versionedSelect(positionalSql_);
+        versionedFrom_ = positionalSql_;
+    }
+    return versionedSelect_;
 }
 
 void Query::prepareSelect() {
     if (!database()) throw DatabaseError(QStringLiteral("Query sem banco de dados."));
     scanIfChanged();
-    rowVersion_ = checkRowVersions_ && updateSql_ ? RowVersion::of(*updateSql_) : std::nullopt;
+    // How rows' versions are read follows from the update object's change statement, read
+    // again only when its lines changed since the last opening.
+    if (!checkRowVersions_ || !updateSql_) {
+        rowVersion_.reset();
+        rowVersionOf_.reset();
+        versionedFrom_.clear();
+    } else if (!rowVersionOf_ || rowVersionOf_->modifySql != updateSql_->modifySql ||
+               rowVersionOf_->deleteSql != updateSql_->deleteSql) {
+        rowVersion_ = RowVersion::of(*updateSql_);
+        rowVersionOf_ = UpdateSql{updateSql_->modifySql, {}, updateSql_->deleteSql};
+        versionedFrom_.clear();
+    }
     preparedChanges_ = {};
     versionsOfRowsSql_.clear();
 }
