@@ -1,8 +1,8 @@
 // The payable title list with 500,000 titles of three companies over six years, 15,000 open
 // and not yet due (bench/sql/titulos_pagar_500k.sql, committed and analysed first):
 //  - the list on its default search ("Abertos", every company) with the grid's first page
-//    drawn, beside the same query and parameters through libpq, to the same first page, the
-//    two taking turns;
+//    drawn, beside the same query and parameters through libpq, to the same first page (in
+//    turns, the raw query ran a fifth slower than in a block of its own: they are kept apart);
 //  - the one-key open "Gera Título" makes, beside the same statement through libpq, on a list
 //    never shown and on one that has been shown, the three taking turns;
 //  - the record window shown on a title.
@@ -59,10 +59,7 @@ Consulta consultaAtual(db::Query& q) {
     return c;
 }
 
-// The raw query and the list take turns in one loop, so both meet the same load of this
-// shared machine (run one block after the other, the raw query alone moved by half between
-// blocks).
-void BM_DefaultSearch(benchmark::State& state) {
+void BM_DefaultSearchRaw(benchmark::State& state) {
     lista->VoltaPesquisaPadrao();
     const Consulta c = consultaAtual(lista->Q_TituloPagar);
     // The same statement with its values spliced as literals for a cursor of the raw side.
@@ -70,12 +67,16 @@ void BM_DefaultSearch(benchmark::State& state) {
     for (int i = static_cast<int>(c.textos.size()); i >= 1; --i)
         sql.replace(QStringLiteral("$%1").arg(i), c.textos[i - 1].isNull() ? QStringLiteral("NULL")
                                                                           : u'\'' + QString::fromUtf8(c.textos[i - 1]) + u'\'');
-    const std::string raw = sql.toStdString();
     for (auto _ : state) {
         int linhas = 0;
-        rawListTimes.push_back(bench::firstRowsSeconds(conn, raw, db::Dataset::kPageRows, &linhas));
+        rawListTimes.push_back(bench::firstRowsSeconds(conn, sql.toStdString(), db::Dataset::kPageRows, &linhas));
         state.counters["rows"] = linhas;
+    }
+}
+BENCHMARK(BM_DefaultSearchRaw)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+void BM_DefaultSearchList(benchmark::State& state) {
+    for (auto _ : state) {
         QElapsedTimer relogio;
         relogio.start();
         lista->VoltaPesquisaPadrao();
@@ -83,7 +84,7 @@ void BM_DefaultSearch(benchmark::State& state) {
         listTimes.push_back(relogio.nsecsElapsed() / 1e9);
     }
 }
-BENCHMARK(BM_DefaultSearch)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_DefaultSearchList)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // As "Gera Título" and "Modifica Título" open it.
 void abreChave(TF_Titulo_Pagar* janela) { janela->AbreParaAdiantamento(kChave); }
