@@ -472,6 +472,8 @@ void TF_Titulo_Pagar::Combo_EmpresaCloseUp() {
 }
 
 void TF_Titulo_Pagar::VoltaPesquisaPadrao() {
+    Q_TituloPagar.disableControls();
+    const auto mostra = qScopeGuard([this] { Q_TituloPagar.enableControls(); });
     Q_TituloPagar.close();
     Q_TituloPagar.paramByName(QStringLiteral("CHAVE")).setAsFloat(0);
     Combo_Empresa->setCurrentIndex(std::max(0, Combo_Empresa->findData(0.0)));
