@@ -178,29 +178,13 @@ PgResult Query::execute(const QString& sql, const std::vector<BoundValue>& value
 }
 
 QString Query::selectSql() const {
-    if (!rowVersion_) return positionalSql_;
-    if (versionedFrom_.isNull() || versionedFrom_ != positionalSql_) {
-        versionedSelect_ = rowVersion_->versionedSelect(positionalSql_);
-        versionedFrom_ = positionalSql_;
-    }
-    return versionedSelect_;
+    return rowVersion_ ? rowVersion_->versionedSelect(positionalSql_) : positionalSql_;
 }
 
 void Query::prepareSelect() {
     if (!database()) throw DatabaseError(QStringLiteral("Query sem banco de dados."));
     scanIfChanged();
-    // How rows' versions are read follows from the update object's change statement, read
-    // again only when its lines changed since the last opening.
-    if (!checkRowVersions_ || !updateSql_) {
-        rowVersion_.reset();
-        rowVersionOf_.reset();
-        versionedFrom_.clear();
-    } else if (!rowVersionOf_ || rowVersionOf_->modifySql != updateSql_->modifySql ||
-               rowVersionOf_->deleteSql != updateSql_->deleteSql) {
-        rowVersion_ = RowVersion::of(*updateSql_);
-        rowVersionOf_ = UpdateSql{updateSql_->modifySql, {}, updateSql_->deleteSql};
-        versionedFrom_.clear();
-    }
+    rowVersion_ = checkRowVersions_ && updateSql_ ? RowVersion::of(*updateSql_) : std::nullopt;
     preparedChanges_ = {};
     versionsOfRowsSql_.clear();
 }

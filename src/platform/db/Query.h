@@ -195,9 +195,6 @@ private:
     const UpdateSql* updateSql_ = nullptr;
     bool checkRowVersions_ = true;
     std::optional<RowVersion> rowVersion_;  // how the open rows' versions were read
-    std::optional<UpdateSql> rowVersionOf_;  // the change and delete lines it was read from
-    // The versioned select of the text last opened, kept while text and version stay.
-    mutable QString versionedFrom_, versionedSelect_;
     std::array<PreparedChange, 3> preparedChanges_;  // modify, insert, delete
     QString versionsOfRowsSql_;  // kept with them, for the same reason
     QString keyFields_;
