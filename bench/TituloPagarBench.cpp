@@ -1,9 +1,10 @@
 // The payable title list with 500,000 titles of three companies over six years, 15,000 open
 // and not yet due (bench/sql/titulos_pagar_500k.sql, committed and analysed first):
 //  - the list on its default search ("Abertos", every company) with the grid's first page
-//    drawn, beside the same query and parameters through libpq, to the same first page;
+//    drawn, beside the same query and parameters through libpq, to the same first page (in
+//    turns, the raw query ran a fifth slower than in a block of its own: they are kept apart);
 //  - the one-key open "Gera Título" makes, beside the same statement through libpq, on a list
-//    never shown and on one that has been shown;
+//    never shown and on one that has been shown, the three taking turns;
 //  - the record window shown on a title.
 // Prints the medians, their ratios and the process's peak memory.
 #include "framework/C_DataModule_Library.h"
@@ -88,7 +89,17 @@ BENCHMARK(BM_DefaultSearchList)->Unit(benchmark::kMillisecond)->Iterations(10);
 // As "Gera Título" and "Modifica Título" open it.
 void abreChave(TF_Titulo_Pagar* janela) { janela->AbreParaAdiantamento(kChave); }
 
-void BM_OneKeyRaw(benchmark::State& state) {
+double abreEmSegundos(TF_Titulo_Pagar* janela) {
+    QElapsedTimer relogio;
+    relogio.start();
+    abreChave(janela);
+    benchmark::DoNotOptimize(janela->Q_TituloPagar.fieldByName(QStringLiteral("VALOR_ATUALIZADO")).value());
+    return relogio.nsecsElapsed() / 1e9;
+}
+
+// The same statement through libpq, the open on a list never shown and the open on the list
+// that has been shown (whose searches read in pages), in turns.
+void BM_OneKey(benchmark::State& state) {
     abreChave(gera);
     const Consulta c = consultaAtual(gera->Q_TituloPagar);
     for (auto _ : state) {
@@ -99,32 +110,12 @@ void BM_OneKeyRaw(benchmark::State& state) {
         benchmark::DoNotOptimize(bench::convertPlainly(r));
         PQclear(r);
         rawKeyTimes.push_back(relogio.nsecsElapsed() / 1e9);
-    }
-}
-BENCHMARK(BM_OneKeyRaw)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-void BM_OneKeyList(benchmark::State& state) {
-    for (auto _ : state) {
-        QElapsedTimer relogio;
-        relogio.start();
-        abreChave(gera);
-        benchmark::DoNotOptimize(gera->Q_TituloPagar.fieldByName(QStringLiteral("VALOR_ATUALIZADO")).value());
-        keyTimes.push_back(relogio.nsecsElapsed() / 1e9);
+        keyTimes.push_back(abreEmSegundos(gera));
+        shownKeyTimes.push_back(abreEmSegundos(lista));
     }
 }
-BENCHMARK(BM_OneKeyList)->Unit(benchmark::kMillisecond)->Iterations(20);
-
-// The same open on the list that has been shown, whose searches read in pages.
-void BM_OneKeyShownList(benchmark::State& state) {
-    for (auto _ : state) {
-        QElapsedTimer relogio;
-        relogio.start();
-        abreChave(lista);
-        benchmark::DoNotOptimize(lista->Q_TituloPagar.fieldByName(QStringLiteral("VALOR_ATUALIZADO")).value());
-        shownKeyTimes.push_back(relogio.nsecsElapsed() / 1e9);
-    }
-}
-BENCHMARK(BM_OneKeyShownList)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_OneKey)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // The record window shown on the title in edit, drawn, and left without a change.
 void BM_RecordWindow(benchmark::State& state) {

@@ -456,16 +456,24 @@ void TF_Titulo_Pagar::B_PesquisaClick() {
                              .arg(texto, ComboBox1->currentText()));
         throw Abort();
     }
+    // The grid and the record window's controls are shown the new rows once, not the
+    // closed list first.
+    Q_TituloPagar.disableControls();
+    const auto mostra = qScopeGuard([this] { Q_TituloPagar.enableControls(); });
     DefineParametrosDaPesquisa(true);
     Q_TituloPagar.open();
 }
 
 void TF_Titulo_Pagar::Combo_EmpresaCloseUp() {
+    Q_TituloPagar.disableControls();
+    const auto mostra = qScopeGuard([this] { Q_TituloPagar.enableControls(); });
     DefineParametrosDaPesquisa(false);
     Q_TituloPagar.open();
 }
 
 void TF_Titulo_Pagar::VoltaPesquisaPadrao() {
+    Q_TituloPagar.disableControls();
+    const auto mostra = qScopeGuard([this] { Q_TituloPagar.enableControls(); });
     Q_TituloPagar.close();
     Q_TituloPagar.paramByName(QStringLiteral("CHAVE")).setAsFloat(0);
     Combo_Empresa->setCurrentIndex(std::max(0, Combo_Empresa->findData(0.0)));
@@ -1097,6 +1105,9 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeDelete() {
 
 void TF_Titulo_Pagar::AbreParaAdiantamento(double chave) {
     if (!Q_Empresa.active()) Q_Empresa.open();
+    // The bound controls are shown the title once, not the closed list first.
+    Q_TituloPagar.disableControls();
+    const auto mostra = qScopeGuard([this] { Q_TituloPagar.enableControls(); });
     Q_TituloPagar.close();
     Q_TituloPagar.sql().setText(sql_titulo_pagar);
     Q_TituloPagar.paramByName(QStringLiteral("CHAVE")).setAsFloat(chave);

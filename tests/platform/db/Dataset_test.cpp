@@ -172,6 +172,38 @@ TEST_F(DatasetTest, ParametersAreBoundNeverSpliced) {
     EXPECT_TRUE(empty.fieldByName(QStringLiteral("vazio")).asBoolean());
 }
 
+
+// A long text switched back and forth (as a list switches its blocks) takes its parameters
+// and its statement from the text of the moment, in two queries alike, and a parameter that
+// left the text and came back starts without a value.
+TEST_F(DatasetTest, ALongTextSwitchedBackAndForthReadsTheTextOfTheMoment) {
+    const QString comentario = QStringLiteral("/* ") + QString(1500, u'x') + QStringLiteral(" :fora */");
+    const QString porId = QStringLiteral("SELECT nome FROM zorve.teste_animal %1 WHERE id = :chave").arg(comentario);
+    const QString porNome = QStringLiteral("SELECT nome FROM zorve.teste_animal %1 WHERE nome = :texto").arg(comentario);
+    db::Query q(database), outra(database);
+    for (int volta = 0; volta < 2; ++volta) {
+        SCOPED_TRACE(volta);
+        q.sql().setText(porId);
+        EXPECT_EQ(q.findParam(QStringLiteral("fora")), nullptr);
+        EXPECT_TRUE(q.paramByName(QStringLiteral("chave")).isNull());
+        q.paramByName(QStringLiteral("chave")).setAsInteger(2);
+        q.open();
+        EXPECT_EQ(q.fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("Novilha"));
+
+        q.sql().setText(porNome);
+        EXPECT_EQ(q.paramCount(), 1);
+        EXPECT_EQ(q.findParam(QStringLiteral("chave")), nullptr);
+        q.paramByName(QStringLiteral("texto")).setAsString(QStringLiteral("Garrote"));
+        q.open();
+        EXPECT_EQ(q.fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("Garrote"));
+
+        outra.sql().setText(porId);
+        outra.paramByName(QStringLiteral("chave")).setAsInteger(1);
+        outra.open();
+        EXPECT_EQ(outra.fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("Boi Bravo"));
+        outra.close();
+    }
+}
 TEST_F(DatasetTest, CachedUpdatesRoundTrip) {
     animals.first();
     animals.edit();
