@@ -1251,6 +1251,16 @@ protected:
         };
     }
 
+    // Saves the title; a refused save leaves the window open, which is then left, so the
+    // failure is told and the test goes on.
+    void gravaOuDeixa(TF_Titulo_Pagar_Detalhe& janela) {
+        janela.B_Grava->click();
+        EXPECT_FALSE(janela.isVisible());
+        if (!janela.isVisible()) return;
+        lista->Q_TituloPagar.cancel();
+        janela.close();
+    }
+
     QString vinculoDoAdiantamento() {
         return adminValor(QStringLiteral("SELECT sequencial_titulo_pagar FROM zorve_fin.adiantamento_fornecedor WHERE id_adiantamento_fornecedor = 95001"));
     }
@@ -1286,12 +1296,7 @@ TEST_F(TituloPagarAdiantamentoTest, TituloNovoPreenchidoTravadoEVinculadoAoGrava
             EXPECT_FALSE(travado->isEnabled()) << travado->objectName().toStdString();
         EXPECT_FALSE(janela.Novo1->isEnabled());
         EXPECT_TRUE(janela.DBEdit7->isReadOnly());
-        janela.B_Grava->click();
-        EXPECT_FALSE(janela.isVisible());
-        if (janela.isVisible()) {
-            lista->Q_TituloPagar.cancel();
-            janela.close();
-        }
+        gravaOuDeixa(janela);
     });
     const QVariant chave = lista->GeraTituloAdiantamento(adiantamento, vinculos());
     EXPECT_TRUE(motorista.ran());
@@ -1340,12 +1345,7 @@ TEST_F(TituloPagarAdiantamentoTest, ModalidadeNoTituloAindaNaoGravado) {
         EXPECT_EQ(janela.txtValorCarteira->text(), QStringLiteral("800,00"));
         adicionaNoBanco1();
         EXPECT_EQ(janela.txtValorCarteira->text(), QStringLiteral("0,00"));
-        janela.B_Grava->click();
-        EXPECT_FALSE(janela.isVisible());
-        if (janela.isVisible()) {
-            lista->Q_TituloPagar.cancel();
-            janela.close();
-        }
+        gravaOuDeixa(janela);
     });
     const QVariant chave = lista->GeraTituloAdiantamento(adiantamento, vinculos());
     EXPECT_TRUE(motorista.ran());
@@ -1447,12 +1447,7 @@ TEST_F(TituloPagarAdiantamentoTest, ServidorReiniciadoComOTituloAbertoAGravacaoR
         if (Data_Base().readerConnection()) TestDatabase::instance().endSession(Data_Base().readerConnection());
         ScriptedDialogs dialogos;
         dialogos.expect(Kind::Information, QStringLiteral("A conexão com o banco de dados foi restabelecida."));
-        janela.B_Grava->click();
-        EXPECT_FALSE(janela.isVisible());
-        if (janela.isVisible()) {
-            lista->Q_TituloPagar.cancel();
-            janela.close();
-        }
+        gravaOuDeixa(janela);
     });
     EXPECT_TRUE(lista->AlteraTituloAdiantamento(91001));
     EXPECT_TRUE(motorista.ran());
