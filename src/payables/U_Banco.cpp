@@ -391,9 +391,7 @@ void TF_BancoCopiaConfigBoleto::B_OkClick() {
         return;
 
     db::Database& base = Data_Base();
-    const bool minha = !base.inTransaction();
-    if (minha) base.startTransaction();
-    try {
+    base.runCommitted([&] {
         db::Query apaga(base, {QStringLiteral("DELETE FROM ZORVE_FIN.CONFIG_BOLETO WHERE Codigo_Banco = :codigo_banco AND ") + porTipo});
         apaga.paramByName(QStringLiteral("codigo_banco")).setAsInteger(destino);
         apaga.paramByName(QStringLiteral("tipo")).setAsInteger(tipo);
@@ -410,11 +408,7 @@ void TF_BancoCopiaConfigBoleto::B_OkClick() {
         copia.paramByName(QStringLiteral("codigo_banco")).setAsInteger(origem);
         copia.paramByName(QStringLiteral("tipo")).setAsInteger(tipo);
         copia.execSql();
-        if (minha) base.commit();
-    } catch (...) {
-        if (minha && base.inTransaction()) base.rollback();
-        throw;
-    }
+    });
     Dialogs::information(TextoBanco("Copia Efetuada!"));
 }
 

@@ -94,24 +94,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick() {
     }
 }
 
-namespace {
-
-// Runs one write of the registry in a transaction of its own, committed at once.
-void gravaNoCadastro(db::Query& q) {
-    db::Database& base = *q.database();
-    const bool propria = !base.inTransaction();
-    if (propria) base.startTransaction();
-    try {
-        q.execSql();
-        if (propria) base.commit();
-    } catch (...) {
-        if (propria && base.inTransaction()) base.rollback();
-        throw;
-    }
-}
-
-}  // namespace
-
 // The modality's supplier account into the title supplier's registry row. The database
 // refuses a user without the right, an empty bank, branch or account, a branch or account
 // with other than digits, and a supplier without a registry row; numbers are kept as typed.
@@ -126,7 +108,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AtualizaContaFornecedor() {
     q.paramByName(QStringLiteral("digito_agencia")).setAsString(Texto("DIGITO_AGENCIA_FORNECEDOR"));
     q.paramByName(QStringLiteral("conta")).setAsString(Texto("CONTA_CORRENTE_FORNECEDOR"));
     q.paramByName(QStringLiteral("digito_conta")).setAsString(Texto("DIGITO_CONTA_FORNECEDOR"));
-    gravaNoCadastro(q);
+    q.database()->runCommitted([&q] { q.execSql(); });
     Dialogs::warning(tr("Dados atualizados!"));
 }
 
@@ -139,7 +121,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AtualizaChavePixFornecedor() {
     q.paramByName(QStringLiteral("fornecedor")).setValue(Titulo("CODIGO_FORNECEDOR"));
     q.paramByName(QStringLiteral("tipo_chave")).setAsString(tipo);
     q.paramByName(QStringLiteral("chave_pix")).setAsString(Texto("CHAVE_PIX").trimmed().toUpper());
-    gravaNoCadastro(q);
+    q.database()->runCommitted([&q] { q.execSql(); });
 }
 
 // ---- FGTS, payee, clear buttons ---------------------------------------------------------------

@@ -1126,14 +1126,9 @@ void TF_OrdemCompraDetalhe::AtualizaAliquotaComissaoItens() {
 
 // An item row written and committed on its own, apart from the order's save.
 void TF_OrdemCompraDetalhe::GravaItemNaHora() {
-    db::Database& base = Data_Base();
-    const bool propria = !base.inTransaction();
-    if (propria) base.startTransaction();
     try {
-        Q_Item_Ordem_Compra_Gado.applyUpdates();
-        if (propria) base.commit();
+        Data_Base().runCommitted([this] { Q_Item_Ordem_Compra_Gado.applyUpdates(); });
     } catch (...) {
-        if (propria && base.inTransaction()) base.rollback();
         Q_Item_Ordem_Compra_Gado.cancelUpdates();  // the items show what is stored
         throw;
     }

@@ -25,16 +25,7 @@ const QString kNumero = QStringLiteral("Número Ordem Compra");
 
 // Runs a statement in a transaction committed here: the server routines never commit.
 void executaEConfirma(db::Query& q) {
-    db::Database& base = Data_Base();
-    const bool propria = !base.inTransaction();
-    if (propria) base.startTransaction();
-    try {
-        q.execSql();
-        if (propria) base.commit();
-    } catch (...) {
-        if (propria && base.inTransaction()) base.rollback();
-        throw;
-    }
+    Data_Base().runCommitted([&q] { q.execSql(); });
 }
 
 }  // namespace

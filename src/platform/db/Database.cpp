@@ -61,6 +61,21 @@ QByteArray newStatementName() {
     return "zorve_batch_" + QByteArray::number(++last);
 }
 
+// The results of a pipeline up to its sync (none when nothing was sent); fewer than were sent
+// when the connection went.
+std::vector<PgResult> resultsUpToSync(PGconn* conn, bool sent) {
+    std::vector<PgResult> results;
+    int nullsInARow = 0;  // two in a row only when the connection is gone
+    while (sent && nullsInARow < 2) {
+        PGresult* r = PQgetResult(conn);
+        if (!r) { ++nullsInARow; continue; }
+        nullsInARow = 0;
+        if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) { PQclear(r); break; }
+        results.push_back(adoptResult(r));
+    }
+    return results;
+}
+
 // Bound values as the arrays libpq takes; they point into the values, which must outlive them.
 struct ParamArrays {
     ParamArrays() = default;
@@ -119,15 +134,7 @@ std::vector<PgResult> sendPipelined(PGconn* conn, const Statements& statements, 
         ++expected;
     }
     sent = sent && PQpipelineSync(conn);
-    std::vector<PgResult> results;
-    int nullsInARow = 0;  // two in a row only when the connection is gone
-    while (sent && nullsInARow < 2) {
-        PGresult* r = PQgetResult(conn);
-        if (!r) { ++nullsInARow; continue; }
-        nullsInARow = 0;
-        if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) { PQclear(r); break; }
-        results.push_back(adoptResult(r));
-    }
+    std::vector<PgResult> results = resultsUpToSync(conn, sent);
     PQexitPipelineMode(conn);
     if (!sent || results.size() != expected) checkResult(conn, nullptr);
     if (!kept || expected == statements.size()) return results;
@@ -325,6 +332,21 @@ void Database::commit() {
         throw;
     }
     transactionOpen_ = false;
+}
+
+void Database::runCommitted(const std::function<void()>& work) {
+    if (inTransaction()) {
+        work();
+        return;
+    }
+    startTransaction();
+    try {
+        work();
+        commit();
+    } catch (...) {
+        if (inTransaction()) rollback();
+        throw;
+    }
 }
 
 // Never reconnects: the server undid the transaction when the session ended.
@@ -600,15 +622,7 @@ PgResult Database::executeKept(const QString& sql, const std::vector<BoundValue>
         sent = sent && PQsendQueryPrepared(conn, name.constData(), p.count(), p.data.data(), p.lengths.data(), p.formats.data(), 0);
         if (guarded) sent = sent && PQsendQueryParams(conn, release.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
         sent = sent && PQpipelineSync(conn);
-        std::vector<PgResult> results;
-        int nullsInARow = 0;
-        while (sent && nullsInARow < 2) {
-            PGresult* r = PQgetResult(conn);
-            if (!r) { ++nullsInARow; continue; }
-            nullsInARow = 0;
-            if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) { PQclear(r); break; }
-            results.push_back(adoptResult(r));
-        }
+        std::vector<PgResult> results = resultsUpToSync(conn, sent);
         PQexitPipelineMode(conn);
         const size_t expected = (guarded ? 2 : 0) + (prepares ? 2 : 1);
         if (!sent || results.size() != expected) throwIfFailed(conn, nullptr);

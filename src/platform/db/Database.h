@@ -80,6 +80,9 @@ public:
     void commit();
     void rollback();
     bool inTransaction() const;
+    // Runs `work` inside the transaction already open, or else in a transaction of its own,
+    // committed when `work` returns and rolled back when it throws.
+    void runCommitted(const std::function<void()>& work);
     // Named savepoints of a transaction, sent as they are (not behind a statement savepoint).
     void savepoint(const QString& name);
     void rollbackToSavepoint(const QString& name);

@@ -49,6 +49,18 @@ void keepFocus(QWidget* w) {
     QTimer::singleShot(0, w, [w] { w->setFocus(Qt::OtherFocusReason); });
 }
 
+// The exit step of a control left with a changed value; a refused value keeps the user in the
+// control.
+void runExit(QWidget* control, const std::function<void()>& onExit) {
+    if (!onExit) return;
+    try {
+        onExit();
+    } catch (const Abort&) {
+        keepFocus(control);
+        throw;
+    }
+}
+
 QString dateText(const QDateTime& dt) {
     if (!dt.isValid()) return {};
     return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd/MM/yyyy")) : dt.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
@@ -140,13 +152,7 @@ void DBEdit::focusOutEvent(QFocusEvent* event) {
             return;
         }
         if (link_.field()) showField();
-        if (!hadPending || !onExit) return;
-        try {
-            onExit();
-        } catch (const Abort&) {
-            keepFocus(this);  // a refused value keeps the user in the control
-            throw;
-        }
+        if (hadPending) runExit(this, onExit);
     });
 }
 
@@ -240,13 +246,7 @@ void DBMemo::focusOutEvent(QFocusEvent* event) {
             keepFocus(this);
             return;
         }
-        if (!hadPending || !onExit) return;
-        try {
-            onExit();
-        } catch (const Abort&) {
-            keepFocus(this);  // a refused value keeps the user in the control
-            throw;
-        }
+        if (hadPending) runExit(this, onExit);
     });
 }
 
