@@ -14,6 +14,18 @@
 
 #include <memory>
 
+// The list on one title and its record window over it, as "Gera Título" opens it, in edit,
+// with the title's modalities read.
+inline TF_Titulo_Pagar_Detalhe& abreModalidadesDoTitulo(TF_Titulo_Pagar& lista, int chave) {
+    lista.AbreParaAdiantamento(chave);
+    TF_Titulo_Pagar_Detalhe& j = *lista.Detalhe;
+    j.MainTable = &lista.Q_TituloPagar;
+    j.AtivaOuDesativa = true;
+    lista.Q_TituloPagar.edit();
+    j.AbreModalidades();
+    return j;
+}
+
 class ModalidadeDemoTest : public DataModuleFixture {
 protected:
     static void SetUpTestSuite() { carregaDemo(); }
@@ -22,17 +34,7 @@ protected:
         DataModuleFixture::SetUp();
         ultimaChave = adminValor(QStringLiteral("SELECT max(sequencial_titulo_pagar) FROM zorve_fin.titulo_pagar"));
         lista = std::make_unique<TF_Titulo_Pagar>();
-        const QString chave = adminValor(
-            QStringLiteral("INSERT INTO zorve_fin.titulo_pagar SELECT (jsonb_populate_record(NULL::zorve_fin.titulo_pagar, to_jsonb(t)"
-                           " || jsonb_build_object('sequencial_titulo_pagar', n.k, 'numero_titulo', 'TST' || n.k))).*"
-                           " FROM zorve_fin.titulo_pagar t, (SELECT nextval('zorve_fin.sq_titulo_pagar') k) n"
-                           " WHERE t.sequencial_titulo_pagar = 91002 RETURNING sequencial_titulo_pagar"));
-        lista->AbreParaAdiantamento(chave.toInt());
-        TF_Titulo_Pagar_Detalhe& j = *lista->Detalhe;
-        j.MainTable = &lista->Q_TituloPagar;
-        j.AtivaOuDesativa = true;
-        lista->Q_TituloPagar.edit();
-        j.AbreModalidades();
+        TF_Titulo_Pagar_Detalhe& j = abreModalidadesDoTitulo(*lista, copiaTitulo(91002));
         w = j.F_Titulo_Pagar_Detalhe_Modalidade;
         w->MainTable = &j.Q_Titulo_Modalidade;
         j.Q_Titulo_Modalidade.insert();

@@ -63,17 +63,6 @@ protected:
     }
 
     // A copy of a demo title under a new key and number, with `ajustes` (SET clauses) applied.
-    int novoTitulo(int base, const QString& ajustes = {}) {
-        const QString chave = adminValor(
-            QStringLiteral("INSERT INTO zorve_fin.titulo_pagar SELECT (jsonb_populate_record(NULL::zorve_fin.titulo_pagar, to_jsonb(t)"
-                           " || jsonb_build_object('sequencial_titulo_pagar', n.k, 'numero_titulo', 'TST' || n.k))).*"
-                           " FROM zorve_fin.titulo_pagar t, (SELECT nextval('zorve_fin.sq_titulo_pagar') k) n"
-                           " WHERE t.sequencial_titulo_pagar = %1 RETURNING sequencial_titulo_pagar")
-                .arg(base));
-        if (!ajustes.isEmpty())
-            admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET %1 WHERE sequencial_titulo_pagar = %2").arg(ajustes, chave));
-        return chave.toInt();
-    }
     void linha(int titulo, int empenho, const QString& objeto, const QString& valor) {
         admin(QStringLiteral("INSERT INTO zorve_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho,"
                              " codigo_objeto_custo, valor) VALUES (nextval('zorve_fin.sq_custo_titulo_pagar'), %1, %2, %3, %4)")
@@ -160,7 +149,7 @@ TEST_F(TituloPagarCustoTest, ChecagensDaLinhaNosDoisPlanos) {
                                  " ON CONFLICT DO NOTHING"));
         });
         admin(QStringLiteral("UPDATE zorve.config_zorve SET plano_contas_unificado = %1").arg(caso.unificado));
-        const int chave = novoTitulo(91002, QStringLiteral("data_vencimento = data_emissao + interval '30 days'"));
+        const int chave = copiaTitulo(91002, QStringLiteral("data_vencimento = data_emissao + interval '30 days'"));
         TF_Titulo_Pagar_Detalhe& j = abre(chave);
         j.plano_contas_unificado = caso.unificado;
         j.F_Titulo_Pagar_Detalhe_Custo->plano_contas_unificado = caso.unificado;
@@ -185,7 +174,7 @@ TEST_F(TituloPagarCustoTest, ChecagensDaLinhaNosDoisPlanos) {
 // The first line takes the whole value; the next the rest; deleting the last warns with the
 // whole value.
 TEST_F(TituloPagarCustoTest, PropostaDaLinhaEAvisoDoQueFalta) {
-    const int chave = novoTitulo(91002, QStringLiteral("valor = 1000"));
+    const int chave = copiaTitulo(91002, QStringLiteral("valor = 1000"));
     TF_Titulo_Pagar_Detalhe& j = abre(chave);
     db::Query& q = j.Q_Custo_Titulo_Pagar;
     q.insert();
@@ -211,7 +200,7 @@ TEST_F(TituloPagarCustoTest, RateioConfereAoCentavo) {
         [] { admin(QStringLiteral("UPDATE zorve_fin.especie_titulo SET obrigatorio_rateio_custo_pagar = 0")); });
     for (const auto& [linhaValor, confere] : {std::pair{"100.00", true}, std::pair{"99.99", false}}) {
         SCOPED_TRACE(linhaValor);
-        const int chave = novoTitulo(91002, QStringLiteral("valor = 100, sequencial_especie_titulo = 90001"));
+        const int chave = copiaTitulo(91002, QStringLiteral("valor = 100, sequencial_especie_titulo = 90001"));
         linha(chave, 20, QStringLiteral("12"), QLatin1String(linhaValor));
         TF_Titulo_Pagar_Detalhe& j = abre(chave);
         ScriptedDialogs dialogos;
@@ -227,7 +216,7 @@ TEST_F(TituloPagarCustoTest, RateioConfereAoCentavo) {
 
 // Lines of an invoice title change only in amount, observation and history, and are not deleted.
 TEST_F(TituloPagarCustoTest, LinhasDaNotaSoMudamOValor) {
-    const int chave = novoTitulo(91101);
+    const int chave = copiaTitulo(91101);
     admin(QStringLiteral("SELECT zorve_mat.pkg_nota_entrada_custo_gera_custo_titulo_pagar(90035, %1, NULL)").arg(chave));
     TF_Titulo_Pagar_Detalhe& j = abre(chave);
     db::Query& q = j.Q_Custo_Titulo_Pagar;
@@ -251,7 +240,7 @@ TEST_F(TituloPagarCustoTest, LinhasDaNotaSoMudamOValor) {
 // A changed value of an invoice title is saved and its lines derived in one transaction; a
 // failing derivation leaves the stored value and lines as they were.
 TEST_F(TituloPagarCustoTest, LinhasDaNotaAcompanhamOValor) {
-    const int chave = novoTitulo(91101);
+    const int chave = copiaTitulo(91101);
     admin(QStringLiteral("SELECT zorve_mat.pkg_nota_entrada_custo_gera_custo_titulo_pagar(90035, %1, NULL)").arg(chave));
     TF_Titulo_Pagar_Detalhe& j = abre(chave);
     titulo("VALOR").setValue(QVariant::fromValue(Decimal::parse("12000")));
@@ -273,7 +262,7 @@ TEST_F(TituloPagarCustoTest, LinhasDaNotaAcompanhamOValor) {
 
 // The apportionment table writes its lines with the title's save.
 TEST_F(TituloPagarCustoTest, DistribuicaoPelaTabelaDeRateio) {
-    const int chave = novoTitulo(91002, QStringLiteral("valor = 1000"));
+    const int chave = copiaTitulo(91002, QStringLiteral("valor = 1000"));
     TF_Titulo_Pagar_Detalhe& j = abre(chave);
     titulo("VALOR").setValue(QVariant::fromValue(Decimal::parse("2000")));
     j.Edit2->setText(QStringLiteral("90001"));
@@ -328,7 +317,7 @@ TEST(ParcelasTituloTest, VencimentosDasParcelas) {
 // Lines of 90 copied to an installment of 100: the last line takes the 10; the invoice's
 // last installment takes what is left of the invoice.
 TEST_F(TituloPagarCustoTest, ParcelasCopiamLinhasEFechamANota) {
-    const int chave = novoTitulo(91002, QStringLiteral("valor = 100"));
+    const int chave = copiaTitulo(91002, QStringLiteral("valor = 100"));
     linha(chave, 20, QStringLiteral("12"), QStringLiteral("50"));
     linha(chave, 21, QStringLiteral("13"), QStringLiteral("40"));
     ParcelasTitulo p;
@@ -346,7 +335,7 @@ TEST_F(TituloPagarCustoTest, ParcelasCopiamLinhasEFechamANota) {
     admin(QStringLiteral("UPDATE zorve_mat.nota_entrada SET valor_total = 32500 WHERE id_nota_entrada = 90035"));
     const auto restaura = qScopeGuard(
         [] { admin(QStringLiteral("UPDATE zorve_mat.nota_entrada SET valor_total = 30000 WHERE id_nota_entrada = 90035")); });
-    const int daNota = novoTitulo(91101, QStringLiteral("sequencial_nota_entrada = NULL"));
+    const int daNota = copiaTitulo(91101, QStringLiteral("sequencial_nota_entrada = NULL"));
     admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET sequencial_nota_entrada = 90035 WHERE sequencial_titulo_pagar = %1").arg(daNota));
     admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET valor = 0 WHERE sequencial_titulo_pagar = %1").arg(daNota));
     p.chave = daNota;
@@ -359,7 +348,7 @@ TEST_F(TituloPagarCustoTest, ParcelasCopiamLinhasEFechamANota) {
 
 // Lines that sum more than an installment would leave the last one negative: nothing is written.
 TEST_F(TituloPagarCustoTest, ParcelaComLinhaNegativaNaoGravaNada) {
-    const int chave = novoTitulo(91002, QStringLiteral("valor = 100"));
+    const int chave = copiaTitulo(91002, QStringLiteral("valor = 100"));
     linha(chave, 20, QStringLiteral("12"), QStringLiteral("110"));
     linha(chave, 21, QStringLiteral("13"), QStringLiteral("40"));
     ParcelasTitulo p;
@@ -375,7 +364,7 @@ TEST_F(TituloPagarCustoTest, ParcelaComLinhaNegativaNaoGravaNada) {
 // The dialog: a count that is no number is refused; a number already used at installment 2
 // writes nothing and shows no success; otherwise every installment is written.
 TEST_F(TituloPagarCustoTest, DialogoDeParcelas) {
-    const int chave = novoTitulo(91002, QStringLiteral("valor = 300"));
+    const int chave = copiaTitulo(91002, QStringLiteral("valor = 300"));
     admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET numero_titulo = 'DUP-1' WHERE sequencial_titulo_pagar = %1").arg(chave));
     TF_Titulo_Pagar_Detalhe& j = abre(chave);
     TF_GerarParcelasContasPagar& d = *j.F_GerarParcelasContasPagar;
@@ -386,7 +375,7 @@ TEST_F(TituloPagarCustoTest, DialogoDeParcelas) {
     dialogos.expect(Kind::Error, QStringLiteral("Digite a quantidade de parcelas !"));
     EXPECT_THROW(d.B_OKClick(), Abort);
 
-    const int outro = novoTitulo(chave);
+    const int outro = copiaTitulo(chave);
     admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET numero_titulo = 'DUP-3' WHERE sequencial_titulo_pagar = %1").arg(outro));
     const QString antes = adminValor(QStringLiteral("SELECT count(*) FROM zorve_fin.titulo_pagar"));
     d.Edit1->setText(QStringLiteral("3"));
@@ -412,7 +401,7 @@ TEST_F(TituloPagarCustoTest, DialogoDeParcelas) {
 
 // What each kind of complement proposes, and a kind the user may not use.
 TEST_F(TituloPagarCustoTest, ComplementosPorTipoDeOcorrencia) {
-    const int chave = novoTitulo(91002, QStringLiteral("numero_titulo_banco = '00190777'"));
+    const int chave = copiaTitulo(91002, QStringLiteral("numero_titulo_banco = '00190777'"));
     TF_Titulo_Pagar_Detalhe& j = abre(chave);
     TF_Titulo_Pagar_Detalhe_Ocorrencia& o = *j.F_Titulo_Pagar_Detalhe_Ocorrencia;
     const struct {
@@ -463,7 +452,7 @@ TEST_F(TituloPagarCustoTest, ComplementosPorTipoDeOcorrencia) {
 // window reads again without pending changes; instructions that update the title go
 // last-in, first-out, and deleting one puts the value back.
 TEST_F(TituloPagarCustoTest, OcorrenciasAtualizamOTituloEmOrdem) {
-    const int chave = novoTitulo(91002, QStringLiteral("numero_titulo_banco = '.', data_vencimento = TIMESTAMP '2027-02-10 00:00:00'"));
+    const int chave = copiaTitulo(91002, QStringLiteral("numero_titulo_banco = '.', data_vencimento = TIMESTAMP '2027-02-10 00:00:00'"));
     TF_Titulo_Pagar_Detalhe& j = abre(chave);
     auto adiciona = [&](int tipo, const QString& complemento) {
         ModalDriver motorista([&](QWidget*) {

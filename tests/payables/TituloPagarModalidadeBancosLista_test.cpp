@@ -15,6 +15,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 #include "PesquisaRespondida.h"
+#include "ModalidadeDemo.h"
 #include "TitulosDemo.h"
 
 #include <QComboBox>
@@ -79,12 +80,7 @@ protected:
         ultimaChave = adminValor(QStringLiteral("SELECT max(sequencial_titulo_pagar) FROM zorve_fin.titulo_pagar"));
         admin(QStringLiteral("UPDATE zorve.config_zorve SET validar_cnpj_cpf = 0, aprovacao_pagamento = 1, utiliza_replicacao_dados = 0"));
         lista = std::make_unique<TF_Titulo_Pagar>();
-        chave = adminValor(
-                    QStringLiteral("INSERT INTO zorve_fin.titulo_pagar SELECT (jsonb_populate_record(NULL::zorve_fin.titulo_pagar, to_jsonb(t)"
-                                   " || jsonb_build_object('sequencial_titulo_pagar', n.k, 'numero_titulo', 'TST' || n.k,"
-                                   " 'valor', 1000))).* FROM zorve_fin.titulo_pagar t, (SELECT nextval('zorve_fin.sq_titulo_pagar') k) n"
-                                   " WHERE t.sequencial_titulo_pagar = 91002 RETURNING sequencial_titulo_pagar"))
-                    .toInt();
+        chave = copiaTitulo(91002, QStringLiteral("valor = 1000"));
     }
     void TearDown() override {
         lista.reset();
@@ -92,16 +88,7 @@ protected:
         DataModuleFixture::TearDown();
     }
 
-    TF_Titulo_Pagar_Detalhe& abre() {
-        db::Query& q = lista->Q_TituloPagar;
-        lista->AbreParaAdiantamento(chave);
-        TF_Titulo_Pagar_Detalhe& j = *lista->Detalhe;
-        j.MainTable = &q;
-        j.AtivaOuDesativa = true;
-        q.edit();
-        j.AbreModalidades();
-        return j;
-    }
+    TF_Titulo_Pagar_Detalhe& abre() { return abreModalidadesDoTitulo(*lista, chave); }
     // The window over a new row of the paying bank, or over a stored row of it in edit.
     TF_Titulo_Pagar_Detalhe_Modalidade& janela(TF_Titulo_Pagar_Detalhe& j, int banco, bool inserir, const QString& codigo = {}) {
         if (!inserir) {

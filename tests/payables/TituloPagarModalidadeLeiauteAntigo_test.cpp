@@ -13,6 +13,7 @@
 #include "support/ModalDriver.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "ModalidadeDemo.h"
 #include "TitulosDemo.h"
 
 #include <QLabel>
@@ -39,13 +40,7 @@ protected:
                              "UPDATE zorve_fin.parametros SET dias_minimo_vencimento = 0;"
                              "UPDATE zorve_fin.banco SET leiaute_pagfor = 'PAGFOR' WHERE codigo_banco = 237"));
         lista = std::make_unique<TF_Titulo_Pagar>();
-        chave = adminValor(
-                    QStringLiteral("INSERT INTO zorve_fin.titulo_pagar SELECT (jsonb_populate_record(NULL::zorve_fin.titulo_pagar, to_jsonb(t)"
-                                   " || jsonb_build_object('sequencial_titulo_pagar', n.k, 'numero_titulo', 'TST' || n.k,"
-                                   " 'valor', 1000, 'multa', 0, 'mora_diaria', 0, 'desconto', 0, 'abatimento', 0))).*"
-                                   " FROM zorve_fin.titulo_pagar t, (SELECT nextval('zorve_fin.sq_titulo_pagar') k) n"
-                                   " WHERE t.sequencial_titulo_pagar = 91002 RETURNING sequencial_titulo_pagar"))
-                    .toInt();
+        chave = copiaTitulo(91002, QStringLiteral("valor = 1000, multa = 0, mora_diaria = 0, desconto = 0, abatimento = 0"));
         fornecedor = adminValor(QStringLiteral("SELECT codigo_fornecedor FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1").arg(chave));
         bancoDoFornecedor = adminValor(QStringLiteral("SELECT coalesce(codigo_banco::text, 'NULL') FROM zorve_mat.fornecedor"
                                                       " WHERE codigo_fornecedor = %1").arg(fornecedor));
@@ -59,16 +54,7 @@ protected:
         DataModuleFixture::TearDown();
     }
 
-    TF_Titulo_Pagar_Detalhe& abre() {
-        db::Query& q = lista->Q_TituloPagar;
-        lista->AbreParaAdiantamento(chave);
-        TF_Titulo_Pagar_Detalhe& j = *lista->Detalhe;
-        j.MainTable = &q;
-        j.AtivaOuDesativa = true;
-        q.edit();
-        j.AbreModalidades();
-        return j;
-    }
+    TF_Titulo_Pagar_Detalhe& abre() { return abreModalidadesDoTitulo(*lista, chave); }
     // The window shown over a stored row of the bank (in edit), as the title window opens it.
     TF_Titulo_Pagar_Detalhe_Modalidade& mostra(TF_Titulo_Pagar_Detalhe& j, int banco, const QString& forma,
                                                const QString& bancoFornecedor = {}) {

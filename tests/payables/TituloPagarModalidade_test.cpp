@@ -82,17 +82,6 @@ protected:
         DataModuleFixture::TearDown();
     }
 
-    int novoTitulo(int base, const QString& ajustes = {}) {
-        const QString chave = adminValor(
-            QStringLiteral("INSERT INTO zorve_fin.titulo_pagar SELECT (jsonb_populate_record(NULL::zorve_fin.titulo_pagar, to_jsonb(t)"
-                           " || jsonb_build_object('sequencial_titulo_pagar', n.k, 'numero_titulo', 'TST' || n.k))).*"
-                           " FROM zorve_fin.titulo_pagar t, (SELECT nextval('zorve_fin.sq_titulo_pagar') k) n"
-                           " WHERE t.sequencial_titulo_pagar = %1 RETURNING sequencial_titulo_pagar")
-                .arg(base));
-        if (!ajustes.isEmpty())
-            admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar SET %1 WHERE sequencial_titulo_pagar = %2").arg(ajustes, chave));
-        return chave.toInt();
-    }
     void modalidade(int titulo, const QString& valor, const QString& colunas = {}, const QString& valores = {}) {
         admin(QStringLiteral("INSERT INTO zorve_fin.titulo_pagar_modalidade (sequencial_titulo_pagar, valor, codigo_banco_modalidade,"
                              " modalidade_pagamento, descricao_modalidade%3) VALUES (%1, %2, 1, '01', 'Crédito em Conta Corrente'%4)")
@@ -144,7 +133,7 @@ protected:
 // Only the paying bank's tab shows; bank 237 by its remittance layout; a bank without a tab
 // shows none.
 TEST_F(TituloPagarModalidadeTest, AbaDoBancoPagador) {
-    TF_Titulo_Pagar_Detalhe& j = abre(novoTitulo(91002));
+    TF_Titulo_Pagar_Detalhe& j = abre(copiaTitulo(91002));
     const std::tuple<int, const char*, const char*> casos[] = {
         {1, "", "TabBrasil"},          {33, "", "TabSantander"},     {41, "", "tabBanrisul"},
         {237, "CNAB 240", "TabBradescoCNAB240"}, {237, "CNAB 400", "TabBradesco"}, {341, "", "TabItau"},
@@ -162,7 +151,7 @@ TEST_F(TituloPagarModalidadeTest, AbaDoBancoPagador) {
 // A new row proposes the updated value less what the other rows cover; the rows may add up to
 // the net value and not one centavo more; a changed row is measured against the others only.
 TEST_F(TituloPagarModalidadeTest, ValorPropostoETetoDoTitulo) {
-    const int chave = novoTitulo(91002, QStringLiteral("valor = 1000, multa = 0, mora_diaria = 0, desconto = 0, abatimento = 0"));
+    const int chave = copiaTitulo(91002, QStringLiteral("valor = 1000, multa = 0, mora_diaria = 0, desconto = 0, abatimento = 0"));
     modalidade(chave, QStringLiteral("400.00"));
     TF_Titulo_Pagar_Detalhe& j = abre(chave);
     ASSERT_EQ(titulo("VALOR_LIQUIDO").asDecimal().toString(), QStringLiteral("1000.00"));
@@ -241,7 +230,7 @@ TEST_F(TituloPagarModalidadeTest, ChecagensAntesDeGravar) {
         {"sicoob boleto sem vencimento", 756, "MODALIDADE_PAGAMENTO=11;CODIGO_BARRA_BOLETO=8364;DATA_VENCIMENTO_BOLETO=~",
          Kind::Error, "Atenção! É obrigatório o preenchimento da data vencimento Por favor verique."},
     };
-    const int chave = novoTitulo(91002, QStringLiteral("valor = 1000, multa = 0, mora_diaria = 0, desconto = 0, abatimento = 0"));
+    const int chave = copiaTitulo(91002, QStringLiteral("valor = 1000, multa = 0, mora_diaria = 0, desconto = 0, abatimento = 0"));
     TF_Titulo_Pagar_Detalhe& j = abre(chave);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -271,7 +260,7 @@ TEST_F(TituloPagarModalidadeTest, ChecagensAntesDeGravar) {
 // Other-bank slips paid to a Bradesco account take the branch and account digits by modulus
 // 11 with weights 2 to 7.
 TEST_F(TituloPagarModalidadeTest, DigitosDaContaBradesco) {
-    TF_Titulo_Pagar_Detalhe& j = abre(novoTitulo(91002, QStringLiteral("valor = 1000")));
+    TF_Titulo_Pagar_Detalhe& j = abre(copiaTitulo(91002, QStringLiteral("valor = 1000")));
     for (const auto& [conta, digito] : {std::pair{"1234", "3"}, std::pair{"12345", "5"}}) {
         SCOPED_TRACE(conta);
         janela(j, 1);
@@ -289,7 +278,7 @@ TEST_F(TituloPagarModalidadeTest, DigitosDaContaBradesco) {
 
 // With "validar_cnpj_cpf" at 1 the payee's number is checked where the bank asks for it.
 TEST_F(TituloPagarModalidadeTest, DocumentoDoFavorecidoPelaConfiguracao) {
-    const int chave = novoTitulo(91002, QStringLiteral("valor = 1000"));
+    const int chave = copiaTitulo(91002, QStringLiteral("valor = 1000"));
     TF_Titulo_Pagar_Detalhe& j = abre(chave);
     struct Caso {
         int validar;
@@ -334,7 +323,7 @@ TEST_F(TituloPagarModalidadeTest, DocumentoDoFavorecidoPelaConfiguracao) {
 TEST_F(TituloPagarModalidadeTest, AbrirNaoGravaOTitulo) {
     for (const char* ajuste : {"valor_carteira = NULL", "valor_carteira = NULL, data_baixa = data_vencimento"}) {
         SCOPED_TRACE(ajuste);
-        const int chave = novoTitulo(91002, QLatin1String(ajuste));
+        const int chave = copiaTitulo(91002, QLatin1String(ajuste));
         const QString antes = adminValor(QStringLiteral("SELECT xmin FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1").arg(chave));
         TF_Titulo_Pagar_Detalhe& j = abre(chave, false);
         EXPECT_EQ(lista->Q_TituloPagar.state(), db::Dataset::State::Browse);
@@ -348,7 +337,7 @@ TEST_F(TituloPagarModalidadeTest, AbrirNaoGravaOTitulo) {
 // Adding through the tab: the title is saved, the window stores the row in its own
 // transaction, and the title being edited takes the new portfolio; deleting asks first.
 TEST_F(TituloPagarModalidadeTest, AdicionaEExcluiPelaAba) {
-    const int chave = novoTitulo(91002, QStringLiteral("valor = 1000, multa = 0, mora_diaria = 0, desconto = 0, abatimento = 0"));
+    const int chave = copiaTitulo(91002, QStringLiteral("valor = 1000, multa = 0, mora_diaria = 0, desconto = 0, abatimento = 0"));
     TF_Titulo_Pagar_Detalhe& j = abre(chave);
     ModalDriver motorista([&](QWidget*) {
         TF_Titulo_Pagar_Detalhe_Modalidade& w = *j.F_Titulo_Pagar_Detalhe_Modalidade;
@@ -380,8 +369,8 @@ TEST_F(TituloPagarModalidadeTest, MostraContaDoCadastroTravaFavorecidoELimpaPix)
     admin(QStringLiteral("UPDATE zorve_mat.fornecedor SET codigo_banco = 237, codigo_agencia = '3321', digito_agencia = '4',"
                          " conta_corrente_fornecedor = '778899', digito_conta_corrente = '1' WHERE codigo_fornecedor = %1")
               .arg(fornecedor));
-    const int favorecido = novoTitulo(91002, QStringLiteral("valor = 1000, codigo_favorecido = %1").arg(fornecedor));
-    const int livre = novoTitulo(91002, QStringLiteral("valor = 1000"));
+    const int favorecido = copiaTitulo(91002, QStringLiteral("valor = 1000, codigo_favorecido = %1").arg(fornecedor));
+    const int livre = copiaTitulo(91002, QStringLiteral("valor = 1000"));
     auto dbAg = [](TF_Titulo_Pagar_Detalhe_Modalidade& w) { return w.Controle<DBEdit>(QStringLiteral("dbAgFornBB")); };
     for (const auto& [chave, travado] : {std::pair{favorecido, true}, std::pair{livre, false}}) {
         SCOPED_TRACE(chave);
@@ -400,7 +389,7 @@ TEST_F(TituloPagarModalidadeTest, MostraContaDoCadastroTravaFavorecidoELimpaPix)
         lista->Q_TituloPagar.cancel();
     }
 
-    const int pix = novoTitulo(91002, QStringLiteral("valor = 1000"));
+    const int pix = copiaTitulo(91002, QStringLiteral("valor = 1000"));
     modalidade(pix, QStringLiteral("100"), QStringLiteral("codigo_banco_fornecedor, conta_corrente_fornecedor, pix_qrcode, tipo_chave, chave_pix"),
                QStringLiteral("1, '5555', 'QR', '03', '52998224725'"));
     admin(QStringLiteral("UPDATE zorve_fin.titulo_pagar_modalidade SET codigo_banco_modalidade = 237, modalidade_pagamento = '%1'"
@@ -430,7 +419,7 @@ TEST_F(TituloPagarModalidadeTest, MostraContaDoCadastroTravaFavorecidoELimpaPix)
 // Bank 41: the PIX clearing only with the PIX entry form, which needs its key type and, but
 // for bank data, its key.
 TEST_F(TituloPagarModalidadeTest, GravaDoBanrisulComPix) {
-    TF_Titulo_Pagar_Detalhe& j = abre(novoTitulo(91002, QStringLiteral("valor = 1000")));
+    TF_Titulo_Pagar_Detalhe& j = abre(copiaTitulo(91002, QStringLiteral("valor = 1000")));
     struct Caso {
         const char* forma;
         const char* camara;
@@ -517,7 +506,7 @@ TEST_F(TituloPagarModalidadeTest, TelaPorBancoEFormaDeLancamento) {
         {745, "081", "0", "TabDupBancariaCtb", {{'-', "pnlFilialCCCtb"}}},
     };
     const char* legendas[][2] = {{"lblExercicioBradesco", "Exercício (MMAAAA)"}, {"lblExercicio", "Exercício (\"MMAAAA\")"}};
-    TF_Titulo_Pagar_Detalhe& j = abre(novoTitulo(91002, QStringLiteral("valor = 1000, observacao_pagfor = NULL")));
+    TF_Titulo_Pagar_Detalhe& j = abre(copiaTitulo(91002, QStringLiteral("valor = 1000, observacao_pagfor = NULL")));
     for (const Tela& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2 fgts %3").arg(c.banco).arg(QLatin1String(c.forma), QLatin1String(c.fgts)).toStdString());
         TF_Titulo_Pagar_Detalhe_Modalidade& w = janela(j, c.banco, QStringLiteral("CNAB 240"));
@@ -557,7 +546,7 @@ TEST_F(TituloPagarModalidadeTest, TelaPorBancoEFormaDeLancamento) {
 
 // A new row of a tax form of bank 1 (payee panels hidden) loses the payee a step before filled.
 TEST_F(TituloPagarModalidadeTest, FavorecidoNaoPedidoEEsvaziado) {
-    TF_Titulo_Pagar_Detalhe& j = abre(novoTitulo(91002, QStringLiteral("valor = 1000")));
+    TF_Titulo_Pagar_Detalhe& j = abre(copiaTitulo(91002, QStringLiteral("valor = 1000")));
     TF_Titulo_Pagar_Detalhe_Modalidade& w = janela(j, 1);
     campo(j, "MODALIDADE_PAGAMENTO").setAsString(QStringLiteral("01"));
     w.ConfiguraTelaBanco();
@@ -574,7 +563,7 @@ TEST_F(TituloPagarModalidadeTest, FavorecidoNaoPedidoEEsvaziado) {
 
 // Each item of every bank's list sets its code; a few set their own defaults.
 TEST_F(TituloPagarModalidadeTest, FormasDeLancamentoDasListasFixas) {
-    TF_Titulo_Pagar_Detalhe& j = abre(novoTitulo(91002, QStringLiteral("valor = 1000, observacao_pagfor = NULL")));
+    TF_Titulo_Pagar_Detalhe& j = abre(copiaTitulo(91002, QStringLiteral("valor = 1000, observacao_pagfor = NULL")));
     const char* combos[] = {"dbFormaLancamento",    "dbFormaLancamentoSantander", "DBCBFormaLancamentoBradesco",
                             "dbFormaLancamentoItau", "dbFormaLancamentoReal",      "dbFormaLancamentoUnb",
                             "dbFormaLancamentoCtb"};
@@ -607,7 +596,7 @@ TEST_F(TituloPagarModalidadeTest, DefaultsDasFormasDeLancamento) {
     const QString fornecedor = adminValor(QStringLiteral("SELECT codigo_fornecedor FROM zorve_fin.titulo_pagar WHERE sequencial_titulo_pagar = 91002"));
     admin(QStringLiteral("UPDATE zorve_mat.fornecedor SET tipo_chave = '02', chave_pix = 'PAGAR@FAZENDA.COM' WHERE codigo_fornecedor = %1")
               .arg(fornecedor));
-    TF_Titulo_Pagar_Detalhe& j = abre(novoTitulo(91002, QStringLiteral("valor = 1000")));
+    TF_Titulo_Pagar_Detalhe& j = abre(copiaTitulo(91002, QStringLiteral("valor = 1000")));
     struct Caso {
         int banco;
         const char* combo;
@@ -664,7 +653,7 @@ TEST_F(TituloPagarModalidadeTest, DefaultsDasFormasDeLancamento) {
 
 // The Bradesco CNAB 240 items are stored with their tab characters and read back to the same item.
 TEST_F(TituloPagarModalidadeTest, TextosDoBradescoVoltamDoBanco) {
-    const int chave = novoTitulo(91002, QStringLiteral("valor = 100000"));
+    const int chave = copiaTitulo(91002, QStringLiteral("valor = 100000"));
     TF_Titulo_Pagar_Detalhe& j = abre(chave);
     const std::vector<ModalidadeTabelas::Item>& itens = ModalidadeTabelas::ItensDoBanco(2);
     for (const int i : {0, 3, 12, 17, 19}) {
@@ -707,7 +696,7 @@ TEST_F(TituloPagarModalidadeTest, FavorecidoDaContaDoFornecedor) {
     const auto limpa = qScopeGuard([&] {
         admin(QStringLiteral("DELETE FROM zorve_fin.conta_corrente_entidade WHERE id_entidade_favorecido IS NOT NULL AND conta = '778899'"));
     });
-    TF_Titulo_Pagar_Detalhe& j = abre(novoTitulo(91002));
+    TF_Titulo_Pagar_Detalhe& j = abre(copiaTitulo(91002));
     ScriptedDialogs dialogos;
     titulo("CODIGO_FAVORECIDO").setAsString(fornecedor);
     titulo("RAZAO_FAVORECIDO").setAsString(QStringLiteral("ANTERIOR"));
@@ -733,8 +722,8 @@ namespace {
 // A title of a closed entry invoice shows its modality with everything disabled; the next title
 // finds the window open again.
 TEST_F(TituloPagarModalidadeTest, NotaDeEntradaFechadaDesligaAJanela) {
-    const int fechado = novoTitulo(91002, QStringLiteral("valor = 1000, sequencial_tributacao_entrada = 1"));
-    const int aberto = novoTitulo(91002, QStringLiteral("valor = 1000"));
+    const int fechado = copiaTitulo(91002, QStringLiteral("valor = 1000, sequencial_tributacao_entrada = 1"));
+    const int aberto = copiaTitulo(91002, QStringLiteral("valor = 1000"));
     for (const auto& [chave, travado] : {std::pair{fechado, true}, std::pair{aberto, false}}) {
         SCOPED_TRACE(chave);
         modalidade(chave, QStringLiteral("100"));
@@ -760,7 +749,7 @@ TEST_F(TituloPagarModalidadeTest, NotaDeEntradaFechadaDesligaAJanela) {
 
 // "Cadastrar Bancos" beside the paying bank opens the bank register modally.
 TEST_F(TituloPagarModalidadeTest, CadastrarBancosAbreORegistroDeBancos) {
-    TF_Titulo_Pagar_Detalhe& j = abre(novoTitulo(91002));
+    TF_Titulo_Pagar_Detalhe& j = abre(copiaTitulo(91002));
     TF_Titulo_Pagar_Detalhe_Modalidade& w = janela(j, 1);
     auto* botao = w.findChild<QPushButton*>(QStringLiteral("SpeedButton7"));
     ASSERT_NE(botao, nullptr);
@@ -798,7 +787,7 @@ TEST_F(TituloPagarModalidadeTest, TextosNoIdiomaDoModulo) {
         lista.reset();
         DataModule_Library->siLangDispatcher_Main.setActiveLanguage(caso.idioma);
         lista = std::make_unique<TF_Titulo_Pagar>();
-        TF_Titulo_Pagar_Detalhe& j = abre(novoTitulo(91002));
+        TF_Titulo_Pagar_Detalhe& j = abre(copiaTitulo(91002));
         TF_Titulo_Pagar_Detalhe_Modalidade& w = janela(j, 41);
         EXPECT_EQ((QStringList{w.B_AtualizaCadForn->toolTip(), w.B_Leitor->toolTip()}), caso.dicas);
         QStringList mensagens;
@@ -813,7 +802,7 @@ TEST_F(TituloPagarModalidadeTest, TextosNoIdiomaDoModulo) {
 // drawn either way.
 TEST_F(TituloPagarModalidadeTest, TelasDosBancos) {
     const QString pasta = qEnvironmentVariable("ZORVE_SCREENSHOTS");
-    TF_Titulo_Pagar_Detalhe& j = abre(novoTitulo(91002));
+    TF_Titulo_Pagar_Detalhe& j = abre(copiaTitulo(91002));
     const std::pair<int, const char*> bancos[] = {{1, ""}, {33, ""}, {237, "CNAB 240"}, {341, ""}, {356, ""}, {409, ""},
                                                  {745, ""}, {41, ""}, {756, ""}};
     for (const auto& [banco, leiaute] : bancos) {
