@@ -348,32 +348,30 @@ TEST_F(ModalidadeBancosListaTest, MudancaDoTipoDeChave) {
     }
 }
 
-// Bank 237's key check also runs at the save of a PIX transfer of bank 341.
-TEST_F(ModalidadeBancosListaTest, ChavePixNaGravacaoDoItau) {
-    TF_Titulo_Pagar_Detalhe& j = abre();
-    TF_Titulo_Pagar_Detalhe_Modalidade& w = janela(j, 341, false, QStringLiteral("45"));
-    w.ConfiguraTelaBanco();
-    campo(j, "TIPO_CHAVE").setAsString(QStringLiteral("02"));
-    campo(j, "CHAVE_PIX").setAsString(QStringLiteral("fulano.exemplo.com"));
-    ScriptedDialogs dialogos;
-    dialogos.expect(Kind::Error, QStringLiteral("O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar."));
-    EXPECT_THROW(w.Grava(), Abort);
-    EXPECT_TRUE(j.Q_Titulo_Modalidade.isEditing());
-    j.Q_Titulo_Modalidade.cancel();
-}
-
-// Bank 637's key checks are the same; the save refuses a bad key too.
+// Bank 237's key checks also run at the save of a PIX transfer of banks 341 and 637.
 TEST_F(ModalidadeBancosListaTest, ChavePixNaGravacao) {
-    TF_Titulo_Pagar_Detalhe& j = abre();
-    TF_Titulo_Pagar_Detalhe_Modalidade& w = janela(j, 637, false, QStringLiteral("45"));
-    w.ConfiguraTelaBanco();
-    campo(j, "TIPO_CHAVE").setAsString(QStringLiteral("03"));
-    campo(j, "CHAVE_PIX").setAsString(QStringLiteral("123456789012"));
-    ScriptedDialogs dialogos;
-    dialogos.expect(Kind::Error, QStringLiteral("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar."));
-    EXPECT_THROW(w.Grava(), Abort);
-    EXPECT_TRUE(j.Q_Titulo_Modalidade.isEditing());
-    j.Q_Titulo_Modalidade.cancel();
+    struct Caso {
+        int banco;
+        const char* tipo;
+        const char* chave;
+        QString mensagem;
+    } casos[] = {
+        {341, "02", "fulano.exemplo.com", QStringLiteral("O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar.")},
+        {637, "03", "123456789012", QStringLiteral("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.banco);
+        TF_Titulo_Pagar_Detalhe& j = abre();
+        TF_Titulo_Pagar_Detalhe_Modalidade& w = janela(j, c.banco, false, QStringLiteral("45"));
+        w.ConfiguraTelaBanco();
+        campo(j, "TIPO_CHAVE").setAsString(QLatin1String(c.tipo));
+        campo(j, "CHAVE_PIX").setAsString(QLatin1String(c.chave));
+        ScriptedDialogs dialogos;
+        dialogos.expect(Kind::Error, c.mensagem);
+        EXPECT_THROW(w.Grava(), Abort);
+        EXPECT_TRUE(j.Q_Titulo_Modalidade.isEditing());
+        j.Q_Titulo_Modalidade.cancel();
+    }
 }
 
 // Bank 41: a key of types "01" to "04" locks the supplier account, "Dados Bancários" opens it.

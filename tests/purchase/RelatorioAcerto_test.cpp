@@ -122,17 +122,33 @@ public:
     RelatorioAcertoTest() : JanelaDeDetalhe(kLimpa, kCria) {}
 
     // The statement window of order 950901 over `lotes` (IN-list key 1).
-    std::unique_ptr<TF_OrdemCompraDetalheRelAdiantamento> janela(std::initializer_list<int> lotes, bool unico = false) {
+    std::unique_ptr<TF_OrdemCompraDetalheRelAdiantamento> janela(std::initializer_list<int> lotes, bool unico = false,
+                                                                 int ordem = 950901, const char* aliquota = "2.3") {
         LimpaClausulaIn(1);
         for (int l : lotes) InsereClausulaIn(1, l);
         auto j = std::make_unique<TF_OrdemCompraDetalheRelAdiantamento>();
-        j->vORDEM_COMPRA = 950901;
+        j->vORDEM_COMPRA = ordem;
         j->vFILTRA_LOTE_ABATE = 1;
         j->vIMPRIME_RECIBO_UNICO = unico ? 1 : 0;
-        j->vALIQUOTA_FUNRURAL = Decimal::parse("2.3");
+        j->vALIQUOTA_FUNRURAL = Decimal::parse(QLatin1String(aliquota));
         j->show();
         QApplication::processEvents();
         return j;
+    }
+
+    // Prints with the print button into a PDF file and returns the file's text.
+    QString imprimeEmPdf(TF_OrdemCompraDetalheRelAdiantamento& j) {
+        QTemporaryDir pasta;
+        const QString pdf = QDir(pasta.path()).filePath(QStringLiteral("impressora.pdf"));
+        report::setPrinterSetup([&](QPrinter& impressora, bool) {
+            impressora.setOutputFormat(QPrinter::PdfFormat);
+            impressora.setOutputFileName(pdf);
+            return true;
+        });
+        j.B_Imprime->click();
+        QApplication::processEvents();
+        report::setPrinterSetup({});
+        return pdfText(pdf);
     }
 
     // Sends, answering Yes, and returns the queued statement's text ("" when none).
@@ -294,34 +310,17 @@ TEST_F(RelatorioAcertoTest, LayoutsAEBComValoresCalculadosAMao) {
 // Fundepec's place, IRRF and CSLL, the bonuses and the fetus weighing.
 TEST_F(RelatorioAcertoTest, ODemoImprimeOAcertoDaOrdem2) {
     admin(QStringLiteral("UPDATE zorve_pec.parametro_ordem_compra_gado SET programa_bonus = 1 WHERE codigo_empresa = 1"));
-    QTemporaryDir pasta;
-    const QString pdf = QDir(pasta.path()).filePath(QStringLiteral("impressora.pdf"));
-    report::setPrinterSetup([&](QPrinter& impressora, bool) {
-        impressora.setOutputFormat(QPrinter::PdfFormat);
-        impressora.setOutputFileName(pdf);
-        return true;
-    });
     ScriptedDialogs caixas;
-    LimpaClausulaIn(1);
-    InsereClausulaIn(1, 90003);
-    TF_OrdemCompraDetalheRelAdiantamento j;
-    j.vORDEM_COMPRA = 2;
-    j.vFILTRA_LOTE_ABATE = 1;
-    j.vALIQUOTA_FUNRURAL = Decimal::parse("1.5");
-    j.show();
-    QApplication::processEvents();
-    j.ckbInformaValorAdiantamento->click();
-    j.B_Imprime->click();
-    QApplication::processEvents();
-    report::setPrinterSetup({});
-    const QString texto = pdfText(pdf);
+    auto j = janela({90003}, false, 2, "1.5");
+    j->ckbInformaValorAdiantamento->click();
+    const QString texto = imprimeEmPdf(*j);
     // Bonuses on the lines less their share of the settled Funrural 2,610.45: fidelity 0.5 %
     // 2,529.32, quality 0.6 % 3,035.19; Fundesa 1.50 a head on 92 head.
     for (const char* e : {"Fundesa", "138,00", "Fundeinfra", "5.000,00", "174,03", "58,01", "2.529,32", "3.035,19", "514.039,04",
                           "504.808,55", "14,00"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(e))) << e << "\n" << texto.toStdString();
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
-    j.hide();
+    j->hide();
 }
 
 // Company 2 prints layout B: the demo's order 90031 gives a statement per lot of its one
@@ -329,36 +328,19 @@ TEST_F(RelatorioAcertoTest, ODemoImprimeOAcertoDaOrdem2) {
 // and the settlement's advance of 3,000.00: lot 131 99,200.00 - 1,488.00 - 16.00 - 3,000.00,
 // lot 132 (25,080.00 + 6,840.00) - 478.80 - 8.00 - 3,000.00 with its fetus weighing.
 TEST_F(RelatorioAcertoTest, ODemoImprimeOAcertoDaOrdem90031NoLayoutB) {
-    QTemporaryDir pasta;
-    const QString pdf = QDir(pasta.path()).filePath(QStringLiteral("impressora.pdf"));
-    report::setPrinterSetup([&](QPrinter& impressora, bool) {
-        impressora.setOutputFormat(QPrinter::PdfFormat);
-        impressora.setOutputFileName(pdf);
-        return true;
-    });
     ScriptedDialogs caixas;
-    LimpaClausulaIn(1);
-    for (int lote : {90031, 90032}) InsereClausulaIn(1, lote);
-    TF_OrdemCompraDetalheRelAdiantamento j;
-    j.vORDEM_COMPRA = 90031;
-    j.vFILTRA_LOTE_ABATE = 1;
-    j.vALIQUOTA_FUNRURAL = Decimal::parse("1.5");
-    j.show();
-    QApplication::processEvents();
-    j.ckbInformaValorAdiantamento->click();
-    j.B_Imprime->click();
-    QApplication::processEvents();
-    report::setPrinterSetup({});
-    const QString texto = pdfText(pdf);
+    auto j = janela({90031, 90032}, false, 90031, "1.5");
+    j->ckbInformaValorAdiantamento->click();
+    const QString texto = imprimeEmPdf(*j);
     for (const char* e : {"Valor Líquido", "131 / 1", "132 / 2", "99.200,00", "1.488,00", "16,00", "94.696,00", "25.080,00",
                           "6.840,00", "478,80", "8,00", "28.433,20", "3.000,00", "Fundesa", "11,20", "131.120,00"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(e))) << e << "\n" << texto.toStdString();
     // Sent, it is queued for company 2 from that company's buying e-mail.
-    EXPECT_TRUE(envia(j, caixas).contains(QStringLiteral("28.433,20")));
+    EXPECT_TRUE(envia(*j, caixas).contains(QStringLiteral("28.433,20")));
     EXPECT_EQ(valor(QStringLiteral("SELECT concat_ws('|', remetente, codigo_empresa) FROM zorve.notificacao")),
               QStringLiteral("compras.to@frigorifico-demo.example|2"));
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
-    j.hide();
+    j->hide();
 }
 
 // The print button sends the company's layout (the settlement's advance of 800.00 shown at
